@@ -1,0 +1,12 @@
+#include <QApplication>
+#include <QLabel>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QLabel window(QStringLiteral("Gradix"));
+    window.setWindowTitle(QStringLiteral("Gradix"));
+    window.setAlignment(Qt::AlignCenter);
+    window.resize(640, 480);
+    window.show();
+    return app.exec();
+}

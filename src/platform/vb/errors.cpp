@@ -1,0 +1,30 @@
+#include "platform/vb/errors.h"
+
+#include <map>
+
+namespace vb {
+
+std::string ErrorDescription(int number) {
+    static const std::map<int, std::string> descriptions = {
+        {err::InvalidProcedureCall, "Chamada de procedimento ou argumento inválido"},
+        {err::Overflow, "Estouro"},
+        {err::DivisionByZero, "Divisão por zero"},
+        {err::TypeMismatch, "Tipos incompatíveis"},
+        {err::BadFileName, "Nome ou número de arquivo incorreto"},
+        {err::FileNotFound, "Arquivo não encontrado"},
+        {err::BadFileMode, "Modo de arquivo incorreto"},
+        {err::FileAlreadyOpen, "Arquivo já aberto"},
+        {err::FileAlreadyExists, "O arquivo já existe"},
+        {err::InputPastEnd, "Entrada após o final do arquivo"},
+        {err::DiskNotReady, "O disco não está pronto"},
+        {err::PathFileAccessError, "Erro de acesso ao caminho/arquivo"},
+        {err::PathNotFound, "Caminho não encontrado"},
+        {err::InvalidUseOfNull, "Uso inválido de Null"},
+    };
+    const auto found = descriptions.find(number);
+    return found != descriptions.end() ? found->second : "Erro definido pelo aplicativo ou pelo objeto";
+}
+
+void Raise(int number) { throw RuntimeError(number, ErrorDescription(number)); }
+
+}  // namespace vb
