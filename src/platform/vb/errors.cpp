@@ -19,6 +19,7 @@ std::string ErrorDescription(int number) {
         {err::DiskNotReady, "O disco não está pronto"},
         {err::PathFileAccessError, "Erro de acesso ao caminho/arquivo"},
         {err::PathNotFound, "Caminho não encontrado"},
+        {err::InvalidPatternString, "Seqüência de caracteres padrão inválida"},
         {err::InvalidUseOfNull, "Uso inválido de Null"},
     };
     const auto found = descriptions.find(number);

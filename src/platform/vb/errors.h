@@ -35,6 +35,7 @@ inline constexpr int InputPastEnd = 62;
 inline constexpr int DiskNotReady = 71;
 inline constexpr int PathFileAccessError = 75;
 inline constexpr int PathNotFound = 76;
+inline constexpr int InvalidPatternString = 93;
 inline constexpr int InvalidUseOfNull = 94;
 }  // namespace err
 

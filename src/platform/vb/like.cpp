@@ -1,0 +1,108 @@
+#include "platform/vb/text.h"
+
+#include "platform/vb/codec.h"
+#include "platform/vb/errors.h"
+
+#include <utility>
+
+namespace vb {
+namespace {
+
+// One step of a pattern: a run of anything, or something that matches exactly one character.
+struct Token {
+    enum class Kind { AnyRun, AnyOne, Digit, Literal, List };
+    Kind kind = Kind::Literal;
+    char32_t literal = 0;
+    bool negated = false;
+    std::vector<std::pair<char32_t, char32_t>> ranges;
+
+    bool Matches(char32_t c) const {
+        switch (kind) {
+        case Kind::AnyOne: return true;
+        case Kind::Digit: return c >= U'0' && c <= U'9';
+        case Kind::Literal: return c == literal;
+        case Kind::List: {
+            bool inList = false;
+            for (const auto& [low, high] : ranges) inList = inList || (c >= low && c <= high);
+            return inList != negated;
+        }
+        case Kind::AnyRun: break;
+        }
+        return false;
+    }
+};
+
+[[noreturn]] void InvalidPattern() { Raise(err::InvalidPatternString); }
+
+// Reads a bracketed list starting after its "["; returns the index after its "]".
+std::size_t ReadList(const std::u32string& pattern, std::size_t i, Token& token) {
+    token.kind = Token::Kind::List;
+    if (i < pattern.size() && pattern[i] == U'!') {
+        token.negated = true;
+        ++i;
+    }
+    for (; i < pattern.size() && pattern[i] != U']'; ++i) {
+        const char32_t low = pattern[i];
+        if (i + 2 < pattern.size() && pattern[i + 1] == U'-' && pattern[i + 2] != U']') {
+            const char32_t high = pattern[i + 2];
+            if (high < low) InvalidPattern();
+            token.ranges.emplace_back(low, high);
+            i += 2;
+        } else {
+            token.ranges.emplace_back(low, low);
+        }
+    }
+    if (i >= pattern.size()) InvalidPattern();
+    return i + 1;
+}
+
+std::vector<Token> Parse(const std::u32string& pattern) {
+    std::vector<Token> tokens;
+    for (std::size_t i = 0; i < pattern.size();) {
+        Token token;
+        const char32_t c = pattern[i++];
+        switch (c) {
+        case U'*': token.kind = Token::Kind::AnyRun; break;
+        case U'?': token.kind = Token::Kind::AnyOne; break;
+        case U'#': token.kind = Token::Kind::Digit; break;
+        case U'[':
+            i = ReadList(pattern, i, token);
+            // "[]" matches the empty text: it takes no character.
+            if (token.ranges.empty() && !token.negated) continue;
+            break;
+        default: token.literal = c; break;
+        }
+        tokens.push_back(std::move(token));
+    }
+    return tokens;
+}
+
+}  // namespace
+
+bool Like(std::string_view text, std::string_view pattern) {
+    const std::vector<Token> tokens = Parse(ToU32(pattern));
+    const std::u32string chars = ToU32(text);
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t t = 0;
+    std::size_t p = 0;
+    std::size_t lastRun = kNone;
+    std::size_t runStart = 0;
+    while (t < chars.size()) {
+        if (p < tokens.size() && tokens[p].kind == Token::Kind::AnyRun) {
+            lastRun = p++;
+            runStart = t;
+        } else if (p < tokens.size() && tokens[p].Matches(chars[t])) {
+            ++p;
+            ++t;
+        } else if (lastRun != kNone) {
+            p = lastRun + 1;
+            t = ++runStart;
+        } else {
+            return false;
+        }
+    }
+    while (p < tokens.size() && tokens[p].kind == Token::Kind::AnyRun) ++p;
+    return p == tokens.size();
+}
+
+}  // namespace vb

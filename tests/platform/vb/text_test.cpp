@@ -1,0 +1,195 @@
+#include "platform/vb/errors.h"
+#include "platform/vb/text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using vb::Compare;
+
+int ErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const vb::RuntimeError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+TEST(Text, LengthsAndCutsCountCharacters) {
+    EXPECT_EQ(vb::Len("ração"), 5);
+    EXPECT_EQ(vb::Len(""), 0);
+    EXPECT_EQ(vb::Left("ração", 3), "raç");
+    EXPECT_EQ(vb::Left("ração", 10), "ração");
+    EXPECT_EQ(vb::Right("São Paulo", 5), "Paulo");
+    EXPECT_EQ(vb::Right("ção", 2), "ão");
+    EXPECT_EQ(vb::Right("ab", 9), "ab");
+    EXPECT_EQ(vb::Mid("João da Silva", 3, 2), "ão");
+    EXPECT_EQ(vb::Mid("João da Silva", 6), "da Silva");
+    EXPECT_EQ(vb::Mid("abc", 4), "");
+    EXPECT_EQ(vb::Mid("abc", 2, 0), "");
+    EXPECT_EQ(vb::Mid("abc", 2, 99), "bc");
+}
+
+TEST(Text, MidStatementOverwritesInPlace) {
+    struct Case { const char* target; int start; int length; const char* with; const char* result; };
+    const Case cases[] = {
+        {"11/11/1111", 4, 2, "03", "11/03/1111"},
+        {"ação", 2, -1, "XYZW", "aXYZ"},
+        {"abcdef", 3, 1, "éé", "abédef"},
+        {"abc", 3, -1, "", "abc"},
+    };
+    for (const auto& c : cases) {
+        std::string target = c.target;
+        if (c.length < 0)
+            vb::MidAssign(target, c.start, c.with);
+        else
+            vb::MidAssign(target, c.start, c.length, c.with);
+        EXPECT_EQ(target, c.result) << c.target;
+    }
+}
+
+TEST(Text, InStrFindsCharacterPositions) {
+    EXPECT_EQ(vb::InStr("São Paulo", "Paulo"), 5);
+    EXPECT_EQ(vb::InStr("abcabc", "c"), 3);
+    EXPECT_EQ(vb::InStr(4, "abcabc", "c"), 6);
+    EXPECT_EQ(vb::InStr(7, "abcabc", "c"), 0);
+    EXPECT_EQ(vb::InStr("abc", "x"), 0);
+    EXPECT_EQ(vb::InStr(2, "abc", ""), 2);
+    EXPECT_EQ(vb::InStr("", ""), 0);
+    EXPECT_EQ(vb::InStr("RAÇÃO", "ção"), 0);
+    EXPECT_EQ(vb::InStr(1, "RAÇÃO", "ção", Compare::Text), 3);
+    EXPECT_EQ(vb::InStrRev("c:\\a\\b\\arq.txt", "\\"), 7);
+    EXPECT_EQ(vb::InStrRev("abcabc", "bc", 5), 2);
+    EXPECT_EQ(vb::InStrRev("ãbãb", "b", 3), 2);
+    EXPECT_EQ(vb::InStrRev("abc", "x"), 0);
+    EXPECT_EQ(vb::InStrRev("abc", "a", 9), 0);
+}
+
+TEST(Text, CaseCoversEveryWindows1252Letter) {
+    EXPECT_EQ(vb::UCase("ração"), "RAÇÃO");
+    EXPECT_EQ(vb::UCase("àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿšœž"),
+              "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸŠŒŽ");
+    EXPECT_EQ(vb::LCase("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸŠŒŽ"),
+              "àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿšœž");
+    EXPECT_EQ(vb::UCase("ß µ ÷ 1a"), "ß µ ÷ 1A");
+    EXPECT_EQ(vb::LCase("× ÉB"), "× éb");
+}
+
+TEST(Text, TrimRemovesSpacesOnly) {
+    EXPECT_EQ(vb::Trim("  Rex  "), "Rex");
+    EXPECT_EQ(vb::LTrim("  Rex  "), "Rex  ");
+    EXPECT_EQ(vb::RTrim("  Rex  "), "  Rex");
+    EXPECT_EQ(vb::Trim("\tRex\r\n"), "\tRex\r\n");
+    EXPECT_EQ(vb::Trim("   "), "");
+}
+
+TEST(Text, SpaceStringAndFields) {
+    EXPECT_EQ(vb::Space(3), "   ");
+    EXPECT_EQ(vb::String(3, "ção"), "ççç");
+    EXPECT_EQ(vb::String(2, 95), "__");
+    EXPECT_EQ(vb::String(1, 0x80), "€");
+    EXPECT_EQ(vb::LSet("ITEM", 6), "ITEM  ");
+    EXPECT_EQ(vb::LSet("AÇÚCAR MASCAVO", 6), "AÇÚCAR");
+    EXPECT_EQ(vb::RSet("0,00", 9), "     0,00");
+    EXPECT_EQ(vb::RSet("123456", 3), "123");
+}
+
+TEST(Text, FixedStringPadsAndCuts) {
+    vb::FixedString<5> field;
+    EXPECT_EQ(field.Value(), std::string(5, '\0'));
+    field = "Ração animal";
+    EXPECT_EQ(field.Value(), "Ração");
+    field = "Rex";
+    EXPECT_EQ(field.Value(), "Rex  ");
+    const std::string& asText = field;
+    EXPECT_EQ(vb::Len(asText), 5);
+    EXPECT_EQ(vb::FixedString<3>("abcd"), vb::FixedString<3>("abc"));
+}
+
+TEST(Text, ReplaceSplitAndJoin) {
+    EXPECT_EQ(vb::Replace("1.234,50", ".", ""), "1234,50");
+    EXPECT_EQ(vb::Replace("ação ação", "ção", "cão"), "acão acão");
+    EXPECT_EQ(vb::Replace("aXbxc", "x", "-", 1, -1, Compare::Text), "a-b-c");
+    EXPECT_EQ(vb::Replace("abcabc", "b", "B", 3), "caBc");
+    EXPECT_EQ(vb::Replace("abab", "a", "", 1, 1), "bab");
+    EXPECT_EQ(vb::Replace("abc", "", "x"), "abc");
+
+    EXPECT_EQ(vb::Split("a;b;;c", ";"), (std::vector<std::string>{"a", "b", "", "c"}));
+    EXPECT_EQ(vb::Split("um dois"), (std::vector<std::string>{"um", "dois"}));
+    EXPECT_EQ(vb::Split("a;b;c", ";", 2), (std::vector<std::string>{"a", "b;c"}));
+    EXPECT_EQ(vb::Split("aXbxc", "x", -1, Compare::Text), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(vb::Split("", ";").empty());
+    EXPECT_EQ(vb::Split("abc", ""), (std::vector<std::string>{"abc"}));
+    EXPECT_EQ(vb::Join({"a", "b", "c"}, ", "), "a, b, c");
+    EXPECT_EQ(vb::Join({}, ","), "");
+}
+
+TEST(Text, StrCompBinaryAndText) {
+    EXPECT_EQ(vb::StrComp("a", "b"), -1);
+    EXPECT_EQ(vb::StrComp("a", "B"), 1);
+    EXPECT_EQ(vb::StrComp("abc", "abc"), 0);
+    EXPECT_EQ(vb::StrComp("a", "B", Compare::Text), -1);
+    EXPECT_EQ(vb::StrComp("JOÃO", "joão", Compare::Text), 0);
+    EXPECT_EQ(vb::StrComp("é", "f", Compare::Text), -1);
+    EXPECT_EQ(vb::StrComp("e", "é", Compare::Text), -1);
+}
+
+TEST(Text, AscAndChrUseWindows1252) {
+    EXPECT_EQ(vb::Asc("A"), 65);
+    EXPECT_EQ(vb::Asc("ção"), 231);
+    EXPECT_EQ(vb::Asc("€"), 128);
+    EXPECT_EQ(vb::Asc("\u4E2D"), 63);
+    EXPECT_EQ(vb::Chr(231), "ç");
+    EXPECT_EQ(vb::Chr(150), "–");
+    EXPECT_EQ(vb::Chr(13) + vb::Chr(10), "\r\n");
+}
+
+TEST(Text, LikePatterns) {
+    struct Case { const char* text; const char* pattern; bool matches; };
+    const Case cases[] = {
+        {"MARIA DA SILVA", "MARIA*", true},
+        {"MARIA DA SILVA", "*SILVA", true},
+        {"MARIA DA SILVA", "*DA*", true},
+        {"MARIA", "maria", false},
+        {"Rex", "R?x", true},
+        {"Rãx", "R?x", true},
+        {"Rx", "R?x", false},
+        {"a1b", "a#b", true},
+        {"aXb", "a#b", false},
+        {"b", "[a-c]", true},
+        {"d", "[a-c]", false},
+        {"d", "[!a-c]", true},
+        {"é", "[éè]", true},
+        {"-", "[a-]", true},
+        {"*", "[*]", true},
+        {"a*", "a[*]", true},
+        {"ab", "a[*]", false},
+        {"", "*", true},
+        {"", "?", false},
+        {"abc", "a*c*", true},
+        {"aXbYc", "a*b*c", true},
+        {"abcbd", "a*bd", true},
+        {"abcbe", "a*bd", false},
+        {"abc", "a[]bc", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vb::Like(c.text, c.pattern), c.matches) << c.text << " Like " << c.pattern;
+}
+
+TEST(Text, BadArgumentsRaiseTheOldErrors) {
+    EXPECT_EQ(ErrorOf([] { vb::Left("abc", -1); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { vb::Mid("abc", 0); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { vb::InStr(0, "abc", "a"); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { vb::Space(-1); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { vb::Asc(""); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { vb::Chr(256); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { std::string s = "abc"; vb::MidAssign(s, 4, "x"); }),
+              vb::err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { vb::Like("a", "[a-"); }), vb::err::InvalidPatternString);
+    EXPECT_EQ(ErrorOf([] { vb::Like("a", "[z-a]"); }), vb::err::InvalidPatternString);
+}
+
+}  // namespace
