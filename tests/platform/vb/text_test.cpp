@@ -1,22 +1,12 @@
-#include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
-#include <gtest/gtest.h>
+#include "platform/vb/raised.h"
 
-#include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
 using vb::Compare;
-
-int ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const vb::RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 TEST(Text, LengthsAndCutsCountCharacters) {
     EXPECT_EQ(vb::Len("ração"), 5);
@@ -180,16 +170,16 @@ TEST(Text, LikePatterns) {
 }
 
 TEST(Text, BadArgumentsRaiseTheOldErrors) {
-    EXPECT_EQ(ErrorOf([] { vb::Left("abc", -1); }), vb::err::InvalidProcedureCall);
-    EXPECT_EQ(ErrorOf([] { vb::Mid("abc", 0); }), vb::err::InvalidProcedureCall);
-    EXPECT_EQ(ErrorOf([] { vb::InStr(0, "abc", "a"); }), vb::err::InvalidProcedureCall);
-    EXPECT_EQ(ErrorOf([] { vb::Space(-1); }), vb::err::InvalidProcedureCall);
-    EXPECT_EQ(ErrorOf([] { vb::Asc(""); }), vb::err::InvalidProcedureCall);
-    EXPECT_EQ(ErrorOf([] { vb::Chr(256); }), vb::err::InvalidProcedureCall);
-    EXPECT_EQ(ErrorOf([] { std::string s = "abc"; vb::MidAssign(s, 4, "x"); }),
+    EXPECT_EQ(RaisedError([] { vb::Left("abc", -1); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(RaisedError([] { vb::Mid("abc", 0); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(RaisedError([] { vb::InStr(0, "abc", "a"); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(RaisedError([] { vb::Space(-1); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(RaisedError([] { vb::Asc(""); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(RaisedError([] { vb::Chr(256); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(RaisedError([] { std::string s = "abc"; vb::MidAssign(s, 4, "x"); }),
               vb::err::InvalidProcedureCall);
-    EXPECT_EQ(ErrorOf([] { vb::Like("a", "[a-"); }), vb::err::InvalidPatternString);
-    EXPECT_EQ(ErrorOf([] { vb::Like("a", "[z-a]"); }), vb::err::InvalidPatternString);
+    EXPECT_EQ(RaisedError([] { vb::Like("a", "[a-"); }), vb::err::InvalidPatternString);
+    EXPECT_EQ(RaisedError([] { vb::Like("a", "[z-a]"); }), vb::err::InvalidPatternString);
 }
 
 }  // namespace

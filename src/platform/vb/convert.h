@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/vb/variant.h"
+
+#include <string>
+
+namespace vb {
+
+// Conversions of the old runtime between Variant values, under the workstation's (Brazilian)
+// settings. Null where a value is needed is error 94; a text that does not read as the type
+// is error 13; a value out of the type's range is error 6.
+
+// Numbers with a decimal comma ("1,5"), dates as "dd/mm/yyyy", True as "Verdadeiro".
+std::string CStr(const Variant& value);
+// Half to even: CInt(2.5) = 2, CInt(3.5) = 4.
+std::int16_t CInt(const Variant& value);
+std::int32_t CLng(const Variant& value);
+float CSng(const Variant& value);
+double CDbl(const Variant& value);
+Currency CCur(const Variant& value);
+Date CDate(const Variant& value);
+bool CBool(const Variant& value);
+
+bool IsNull(const Variant& value);
+bool IsEmpty(const Variant& value);
+// True for numbers, Empty, and text that reads as a number ("1.234,50").
+bool IsNumeric(const Variant& value);
+// True for a Date and for text that reads as a date.
+bool IsDate(const Variant& value);
+
+// The & operator: each side as text, Null as "". Null & Null is Null.
+Variant operator&(const Variant& a, const Variant& b);
+
+// Joins any number of values as the & operator does, into text (Null gives "").
+template <typename... Values>
+std::string Cat(const Values&... values) {
+    std::string out;
+    ((out += (IsNull(values) ? std::string() : CStr(values))), ...);
+    return out;
+}
+
+}  // namespace vb

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/vb/variant.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vb {
+
+// Dates as text under the workstation's (Brazilian) settings: short date dd/mm/yyyy,
+// time hh:mm:ss.
+
+// A typed date read as leniently as the old runtime read it: day, month, year in that order
+// with "/", "-", "." or blanks between ("15/3/08", "15-03-2008", "1/2" of the current year,
+// "03/2008" as the 1st of the month, "15 mar 2008", "15 de março de 2008"); a date that is
+// impossible in that order but possible as month/day is taken so ("12/31/2008"); year first
+// when it has 3 or 4 digits ("2008-03-15"). Two-digit years are 1930-2029. A time may
+// follow or stand alone ("14:30", "2:30:15 PM"). Years 100-9999 only.
+std::optional<Date> ParseDate(std::string_view text);
+
+// The old conversion of a date to text: "dd/mm/yyyy", "hh:mm:ss" for a time alone (day 0),
+// or both with a blank between.
+std::string DateText(Date date);
+
+// Only the date part, always "dd/mm/yyyy" (the system's short date).
+std::string ShortDate(Date date);
+
+}  // namespace vb
