@@ -1,0 +1,187 @@
+#include "platform/fs/paths.h"
+
+#include "platform/fs/pathname.h"
+#include "platform/vb/errors.h"
+#include "platform/vb/text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <system_error>
+#include <vector>
+
+namespace fs {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+struct Roots {
+    std::optional<std::string> programFolder;
+    std::map<char, stdfs::path> drives;
+    std::optional<std::string> currentFolder;
+};
+
+Roots& roots() {
+    static Roots instance;
+    return instance;
+}
+
+std::optional<std::string> environmentValue(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    return std::string(value);
+}
+
+stdfs::path dataHome() {
+    if (const auto xdg = environmentValue("XDG_DATA_HOME"); xdg && stdfs::path(*xdg).is_absolute())
+        return *xdg;
+    return stdfs::path(environmentValue("HOME").value_or("/")) / ".local" / "share";
+}
+
+std::string withoutTrailingSeparators(std::string folder) {
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\') &&
+           !(folder.size() == 3 && folder[1] == ':'))
+        folder.pop_back();
+    return folder;
+}
+
+bool entryExists(const stdfs::path& path) {
+    std::error_code error;
+    return stdfs::exists(stdfs::symlink_status(path, error));
+}
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return vb::UCase(a) == vb::UCase(b);
+}
+
+std::vector<std::string> entryNames(const stdfs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (stdfs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return vb::UCase(a) < vb::UCase(b); });
+    return names;
+}
+
+// An 8.3 alias such as "Progra~1": the first six characters of a long name with its blanks
+// removed, then "~" and the name's rank among the long names sharing those characters.
+std::optional<std::string> matchShortAlias(const stdfs::path& folder, std::string_view component) {
+    const std::size_t tilde = component.rfind('~');
+    if (tilde == std::string_view::npos || tilde == 0 || tilde > 6 || tilde + 1 == component.size())
+        return std::nullopt;
+    const std::string_view digits = component.substr(tilde + 1);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return std::nullopt;
+    const int rank = std::atoi(std::string(digits).c_str());
+    const std::string prefix = vb::UCase(component.substr(0, tilde));
+    int seen = 0;
+    for (const std::string& name : entryNames(folder)) {
+        std::string squeezed = name;
+        std::erase(squeezed, ' ');
+        const bool isLong = squeezed.size() > 8 || squeezed.size() != name.size();
+        if (isLong && vb::UCase(squeezed).rfind(prefix, 0) == 0 && ++seen == rank) return name;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> findComponent(const stdfs::path& folder, const std::string& component) {
+    if (entryExists(folder / component)) return component;
+    for (const std::string& name : entryNames(folder))
+        if (sameIgnoringCase(name, component)) return name;
+    return matchShortAlias(folder, component);
+}
+
+stdfs::path driveRoot(char letter) {
+    const stdfs::path folder = DriveFolder(letter);
+    std::error_code error;
+    if (stdfs::is_directory(folder, error)) return folder;
+    // The system disk is always there; any other drive without its folder has no disk in it.
+    if (letter == 'C' && stdfs::create_directories(folder, error)) return folder;
+    vb::Raise(vb::err::DiskNotReady);
+}
+
+}  // namespace
+
+std::string AppPath() {
+    if (roots().programFolder) return *roots().programFolder;
+    if (const auto home = environmentValue("QUORVAL_HOME")) return withoutTrailingSeparators(*home);
+    std::error_code error;
+    const stdfs::path executable = stdfs::read_symlink("/proc/self/exe", error);
+    if (!error) return executable.parent_path().string();
+    return stdfs::current_path().string();
+}
+
+stdfs::path DriveFolder(char letter) {
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (const auto found = roots().drives.find(upper); found != roots().drives.end()) return found->second;
+    if (const auto mapped = environmentValue(std::string("QUORVAL_DRIVE_") + upper)) return *mapped;
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return dataHome() / "quorval" / "drives" / std::string(1, lower);
+}
+
+std::string CurDir() {
+    if (!roots().currentFolder) roots().currentFolder = stdfs::current_path().string();
+    return *roots().currentFolder;
+}
+
+void ChDir(std::string_view folder) {
+    const PathName name = PathName::Parse(folder, CurDir());
+    std::error_code error;
+    if (!stdfs::is_directory(HostPath(name.Text()), error)) vb::Raise(vb::err::PathNotFound);
+    roots().currentFolder = name.Text();
+}
+
+stdfs::path HostPath(std::string_view path) {
+    if (path.empty()) vb::Raise(vb::err::BadFileName);
+    const PathName name = PathName::Parse(path, CurDir());
+    stdfs::path host = name.drive ? driveRoot(*name.drive) : stdfs::path("/");
+    bool resolving = true;
+    for (const std::string& component : name.components) {
+        std::optional<std::string> found;
+        if (resolving) found = findComponent(host, component);
+        resolving = found.has_value();
+        host /= found.value_or(component);
+    }
+    return host;
+}
+
+std::optional<stdfs::path> FindHostPath(std::string_view path) {
+    try {
+        stdfs::path host = HostPath(path);
+        if (entryExists(host)) return host;
+    } catch (const vb::RuntimeError&) {
+    }
+    return std::nullopt;
+}
+
+bool IsDrivePath(std::string_view path) {
+    return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])) &&
+           (path.size() == 2 || path[2] == '\\' || path[2] == '/');
+}
+
+std::pair<std::string, std::string> SplitLastComponent(std::string_view path) {
+    std::size_t cut = path.find_last_of("\\/");
+    if (cut == std::string_view::npos && path.size() >= 2 && path[1] == ':') cut = 1;
+    if (cut == std::string_view::npos) return {std::string(), std::string(path)};
+    return {std::string(path.substr(0, cut + 1)), std::string(path.substr(cut + 1))};
+}
+
+void SetProgramFolder(std::optional<std::string> folder) {
+    roots().programFolder = folder ? std::optional(withoutTrailingSeparators(*folder)) : std::nullopt;
+}
+
+void SetDriveFolder(char letter, std::optional<stdfs::path> folder) {
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (folder)
+        roots().drives[upper] = *folder;
+    else
+        roots().drives.erase(upper);
+}
+
+void ClearDriveFolders() { roots().drives.clear(); }
+
+void SetCurrentFolder(std::string folder) { roots().currentFolder = std::move(folder); }
+
+}  // namespace fs

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fs {
+
+// Windows paths on any host. A path is a drive path ("C:\Impressos\receita.rtf"), a host path
+// ("/home/clinica/dados"), or relative to the current folder; "\" and "/" both separate, and a
+// leading "\" means the root of the current folder's drive. Drive X is a host folder given by
+// QUORVAL_DRIVE_X, else <data home>/quorval/drives/x. Every component is matched without
+// regard to case, as on Windows; a component that does not exist yet keeps the case it was
+// given, so new files are created as named.
+
+// The program folder (App.Path): QUORVAL_HOME when set, else the executable's folder.
+// Never ends in a separator.
+std::string AppPath();
+
+// The host folder behind a drive letter (not checked for existence).
+std::filesystem::path DriveFolder(char letter);
+
+// The current folder (CurDir), kept by the process; starts as the process's working folder.
+std::string CurDir();
+// ChDir: error 76 when the folder does not exist, 71 when its drive is not ready.
+void ChDir(std::string_view folder);
+
+// The host path for `path`: existing components found without regard to case, the rest kept
+// as given. Error 71 when the drive's folder is missing (no disk in the drive), 52 for an
+// empty path.
+std::filesystem::path HostPath(std::string_view path);
+
+// The host path of an existing file or folder, or nothing (a missing drive included).
+std::optional<std::filesystem::path> FindHostPath(std::string_view path);
+
+// True for "X:\..." and "X:" forms.
+bool IsDrivePath(std::string_view path);
+
+// The folder part of a path and its last component, split at the last separator:
+// "C:\Impressos\*.rtf" gives "C:\Impressos\" and "*.rtf".
+std::pair<std::string, std::string> SplitLastComponent(std::string_view path);
+
+// Overrides for the program folder and the drive map, taking the place of the environment
+// variables. Tests set them through TemporaryRoot (testing.h) rather than directly.
+void SetProgramFolder(std::optional<std::string> folder);
+void SetDriveFolder(char letter, std::optional<std::filesystem::path> folder);
+void ClearDriveFolders();
+void SetCurrentFolder(std::string folder);
+
+}  // namespace fs

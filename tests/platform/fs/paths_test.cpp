@@ -1,0 +1,123 @@
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/fs/testing.h"
+#include "platform/fs/textfile.h"
+#include "platform/vb/errors.h"
+
+#include "platform/fs/hostfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using testing_fs::WriteBytes;
+
+int errorNumber(auto&& action) {
+    try {
+        action();
+    } catch (const vb::RuntimeError& error) {
+        return error.Number();
+    }
+    return 0;
+}
+
+class PathsTest : public ::testing::Test {
+protected:
+    fs::TemporaryRoot root;
+};
+
+TEST_F(PathsTest, DrivePathsMapToTheDriveFolders) {
+    EXPECT_EQ(fs::HostPath("C:\\Impressos\\receita.rtf"), root.Drive('C') / "Impressos" / "receita.rtf");
+    EXPECT_EQ(fs::HostPath("d:/Dados/QUORVAL.MDB"), root.Drive('D') / "Dados" / "QUORVAL.MDB");
+    EXPECT_EQ(fs::HostPath("C:\\"), root.Drive('C'));
+    EXPECT_EQ(fs::AppPath(), root.ProgramFolder().string());
+}
+
+TEST_F(PathsTest, EveryComponentIsFoundWithoutRegardToCase) {
+    const auto wordpad = root.Drive('C') / "Program Files" / "Acessórios" / "WORDPAD.EXE";
+    WriteBytes(wordpad, "x");
+    EXPECT_EQ(fs::HostPath("c:\\PROGRAM FILES\\acessÓrios\\wordpad.exe"), wordpad);
+    EXPECT_EQ(fs::HostPath("C:/program files/ACESSÓRIOS/WordPad.Exe"), wordpad);
+    EXPECT_TRUE(fs::FileExists("C:\\program files\\acessórios\\wordpad.exe"));
+
+    const auto kzn = root.ProgramFolder() / "kzn" / "CmdBackup.kzn";
+    WriteBytes(kzn, "x");
+    EXPECT_EQ(fs::HostPath(fs::AppPath() + "\\KZN\\cmdbackup.KZN"), kzn);
+}
+
+TEST_F(PathsTest, MissingComponentsKeepTheirCaseAfterTheLastFoundOne) {
+    std::filesystem::create_directories(root.Drive('C') / "Impressos");
+    EXPECT_EQ(fs::HostPath("C:\\IMPRESSOS\\Novos\\Receita.RTF"), root.Drive('C') / "Impressos" / "Novos" / "Receita.RTF");
+    {
+        fs::TextFile file("c:\\impressos\\Carta Nova.rtf", fs::TextFile::Mode::Output);
+        file.PrintLine("{\\rtf1}");
+    }
+    EXPECT_TRUE(std::filesystem::exists(root.Drive('C') / "Impressos" / "Carta Nova.rtf"));
+}
+
+TEST_F(PathsTest, ShortAliasesNameTheirLongFolders) {
+    const auto browser = root.Drive('C') / "Program Files" / "Internet Explorer" / "IEXPLORE.EXE";
+    WriteBytes(browser, "x");
+    std::filesystem::create_directories(root.Drive('C') / "Programas Antigos");
+    EXPECT_EQ(fs::HostPath("C:\\Progra~1\\Intern~1\\IEXPLORE.EXE"), browser);
+    EXPECT_EQ(fs::HostPath("C:\\PROGRA~2"), root.Drive('C') / "Programas Antigos");
+}
+
+TEST_F(PathsTest, CurrentFolderAndRelativePaths) {
+    std::filesystem::create_directories(root.Drive('C') / "Impressos" / "Modelos");
+    EXPECT_EQ(fs::CurDir(), root.ProgramFolder().string());
+    EXPECT_EQ(fs::HostPath("TELAINICIAL.JPG"), root.ProgramFolder() / "TELAINICIAL.JPG");
+
+    fs::ChDir("c:\\impressos");
+    EXPECT_EQ(fs::CurDir(), "C:\\impressos");
+    EXPECT_EQ(fs::HostPath("modelos\\..\\receita.rtf"), root.Drive('C') / "Impressos" / "receita.rtf");
+    EXPECT_EQ(fs::HostPath("\\Acessórios\\WORDPAD.EXE"), root.Drive('C') / "Acessórios" / "WORDPAD.EXE");
+    EXPECT_EQ(fs::HostPath("..\\..\\..\\x"), root.Drive('C') / "x");
+
+    EXPECT_EQ(errorNumber([] { fs::ChDir("C:\\NaoExiste"); }), vb::err::PathNotFound);
+    EXPECT_EQ(fs::CurDir(), "C:\\impressos");
+    fs::ChDir(fs::AppPath());
+    EXPECT_EQ(fs::CurDir(), root.ProgramFolder().string());
+}
+
+TEST_F(PathsTest, AFloppyDriveWithoutDiskFailsQuietly) {
+    EXPECT_EQ(errorNumber([] { fs::HostPath("A:\\DISQUETE.MDB"); }), vb::err::DiskNotReady);
+    EXPECT_EQ(errorNumber([] { fs::Dir("A:\\DISQUETE.MDB"); }), vb::err::DiskNotReady);
+    EXPECT_EQ(errorNumber([] { fs::TextFile("A:\\x.txt", fs::TextFile::Mode::Input); }), vb::err::DiskNotReady);
+    EXPECT_EQ(errorNumber([] { fs::FileCopy("C:\\x", "A:\\x"); }), vb::err::FileNotFound);
+    EXPECT_EQ(errorNumber([] { fs::ChDir("A:\\"); }), vb::err::DiskNotReady);
+    EXPECT_FALSE(fs::FileExists("A:\\DISQUETE.MDB"));
+    EXPECT_FALSE(fs::FindHostPath("A:\\").has_value());
+
+    root.InsertDisk('A');
+    WriteBytes(root.Drive('A') / "DISQUETE.MDB", "x");
+    EXPECT_TRUE(fs::FileExists("A:\\disquete.mdb"));
+    EXPECT_EQ(fs::Dir("A:\\DISQUETE.MDB"), "DISQUETE.MDB");
+}
+
+TEST_F(PathsTest, SplitLastComponent) {
+    EXPECT_EQ(fs::SplitLastComponent("C:\\Impressos\\*.rtf"), std::make_pair(std::string("C:\\Impressos\\"), std::string("*.rtf")));
+    EXPECT_EQ(fs::SplitLastComponent("A:"), std::make_pair(std::string("A:"), std::string()));
+    EXPECT_EQ(fs::SplitLastComponent("nome.txt"), std::make_pair(std::string(), std::string("nome.txt")));
+}
+
+// Without overrides the drive map and the program folder come from the environment.
+TEST(DriveMapTest, EnvironmentChoosesTheFolders) {
+    setenv("QUORVAL_DRIVE_Q", "/srv/disquete", 1);
+    setenv("XDG_DATA_HOME", "/dados/usuario", 1);
+    setenv("QUORVAL_HOME", "/opt/quorval/", 1);
+    EXPECT_EQ(fs::DriveFolder('q'), "/srv/disquete");
+    EXPECT_EQ(fs::DriveFolder('E'), "/dados/usuario/quorval/drives/e");
+    EXPECT_EQ(fs::AppPath(), "/opt/quorval");
+    unsetenv("QUORVAL_DRIVE_Q");
+    unsetenv("QUORVAL_HOME");
+    unsetenv("XDG_DATA_HOME");
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", "/home/clinica", 1);
+    EXPECT_EQ(fs::DriveFolder('C'), "/home/clinica/.local/share/quorval/drives/c");
+    setenv("HOME", home.c_str(), 1);
+}
+
+}  // namespace
