@@ -89,7 +89,7 @@ bool IsLetter(char32_t c) {
 
 // Splits a text into numbers, words and the marks between them.
 struct Token {
-    enum class Kind { Number, Word, Colon, Separator } kind;
+    enum class Kind { Number, Word, Colon, Separator, Comma } kind;
     Number number;
     std::string word;
 };
@@ -112,7 +112,10 @@ std::optional<std::vector<Token>> Tokenize(std::string_view text) {
         } else if (c == U':') {
             tokens.push_back({Token::Kind::Colon, {}, {}});
             ++i;
-        } else if (c == U'/' || c == U'-' || c == U'.' || c == U',' || c == U' ' || c == U'\t') {
+        } else if (c == U',') {
+            tokens.push_back({Token::Kind::Comma, {}, {}});
+            ++i;
+        } else if (c == U'/' || c == U'-' || c == U'.' || c == U' ' || c == U'\t') {
             tokens.push_back({Token::Kind::Separator, {}, {}});
             ++i;
         } else if (IsLetter(c)) {
@@ -138,6 +141,7 @@ std::optional<Date> ParseDate(std::string_view text) {
     std::vector<Number> timeNumbers;
     int monthByName = 0;
     int meridiem = 0;  // 1 AM, 2 PM
+    bool comma = false;
     for (std::size_t i = 0; i < tokens->size(); ++i) {
         const Token& token = (*tokens)[i];
         const bool beforeColon =
@@ -169,9 +173,12 @@ std::optional<Date> ParseDate(std::string_view text) {
             }
             break;
         case Token::Kind::Separator: break;
+        case Token::Kind::Comma: comma = true; break;
         }
     }
     if (dateNumbers.empty() && timeNumbers.empty() && monthByName == 0) return std::nullopt;
+    // A comma separates only around a month name ("março 15, 2008"); "1,5" is a number.
+    if (comma && monthByName == 0) return std::nullopt;
     if (timeNumbers.size() == 1 || timeNumbers.size() > 3) return std::nullopt;
     if (meridiem != 0 && timeNumbers.empty()) return std::nullopt;
 
