@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// The emulated Windows install on a host that is not Windows: at the paths where the system
+// looks for its outside programs stand small executables that hand their arguments to the
+// host's own programs (xdg-open, xdg-email, a word processor or text editor found on the host,
+// zip).
+struct StandIn {
+    std::string path;    // the Windows path, under "windir" or "PROGRAMFILES" (environ.h)
+    std::string script;  // the executable's text
+};
+
+// Notepad, Paint and the dialer under "windir"; WordPad, the browser, the mail client and
+// WinZip under "PROGRAMFILES".
+std::vector<StandIn> StandIns();
+
+// Installs every stand-in whose path holds no program yet, creating its folders; a program
+// already there (the user's own, or one installed before) is left alone, and so is a path on
+// a drive with no disk. Returns the paths installed.
+std::vector<std::string> InstallStandIns();
+
+}  // namespace shell
