@@ -3,6 +3,7 @@
 #include "platform/vb/clock.h"
 #include "platform/vb/codec.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
 #include <array>
@@ -202,6 +203,20 @@ std::optional<Date> ParseDate(std::string_view text) {
         parts.second = second;
     }
     return DateFromParts(parts);
+}
+
+Date DateValue(std::string_view text) {
+    const auto date = ParseDate(text);
+    if (!date) Raise(err::TypeMismatch);
+    const DateParts p = SplitDate(*date);
+    return DateFromParts({p.year, p.month, p.day});
+}
+
+Date TimeValue(std::string_view text) {
+    const auto date = ParseDate(text);
+    if (!date) Raise(err::TypeMismatch);
+    const DateParts p = SplitDate(*date);
+    return DateFromParts({1899, 12, 30, p.hour, p.minute, p.second});
 }
 
 std::string ShortDate(Date date) {

@@ -19,6 +19,10 @@ namespace vb {
 // follow or stand alone ("14:30", "2:30:15 PM"). Years 100-9999 only.
 std::optional<Date> ParseDate(std::string_view text);
 
+// The date part, or the time part, of a typed date; error 13 when the text is not a date.
+Date DateValue(std::string_view text);
+Date TimeValue(std::string_view text);
+
 // The old conversion of a date to text: "dd/mm/yyyy", "hh:mm:ss" for a time alone (day 0),
 // or both with a blank between.
 std::string DateText(Date date);

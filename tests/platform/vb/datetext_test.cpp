@@ -2,6 +2,7 @@
 
 #include "platform/vb/clock.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/raised.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,12 @@ TEST(DateText, ImpossibleDatesAreRefused) {
                              "25:00", "10:60", "13:00 PM", "15/foo/2008", "1,5", "15/03/2008 14"})
         EXPECT_FALSE(vb::ParseDate(text)) << text;
     EXPECT_TRUE(vb::ParseDate("29/02/2008"));
+}
+
+TEST(DateText, DateValueAndTimeValueKeepOnePart) {
+    EXPECT_EQ(vb::DateValue("15/03/2008 14:30"), Day(2008, 3, 15));
+    EXPECT_EQ(vb::TimeValue("15/03/2008 14:30"), Day(1899, 12, 30, 14, 30, 0));
+    EXPECT_EQ(RaisedError([] { vb::DateValue("31/02/2008"); }), vb::err::TypeMismatch);
 }
 
 TEST(DateText, WritesTheShortDateForm) {
