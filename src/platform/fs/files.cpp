@@ -82,18 +82,19 @@ stdfs::path requireExisting(std::string_view path) {
 
 std::vector<std::string> DirList(std::string_view pattern, int attributes) {
     const auto [folder, mask] = searchFolder(pattern);
-    std::vector<std::string> names;
+    std::vector<std::pair<std::string, std::string>> found;  // capitals for ordering, name
     std::error_code error;
     for (stdfs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+        std::string name = it->path().filename().string();
         std::error_code statusError;
         const bool isFolder = it->is_directory(statusError);
         if (isFolder ? !(attributes & attr::Directory) : !it->is_regular_file(statusError)) continue;
         if (isHiddenName(name) && !(attributes & attr::Hidden)) continue;
-        if (matchesMask(name, mask)) names.push_back(name);
+        if (matchesMask(name, mask)) found.emplace_back(vb::UCase(name), std::move(name));
     }
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return vb::UCase(a) < vb::UCase(b); });
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> names;
+    for (auto& [upper, name] : found) names.push_back(std::move(name));
     return names;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 namespace fs {
@@ -51,18 +52,22 @@ bool entryExists(const stdfs::path& path) {
     return stdfs::exists(stdfs::symlink_status(path, error));
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return vb::UCase(a) == vb::UCase(b);
-}
+struct Entry {
+    std::string upper;  // the name in capitals, for matching and ordering
+    std::string name;
+};
 
-std::vector<std::string> entryNames(const stdfs::path& folder) {
-    std::vector<std::string> names;
+// A folder's entries in alphabetical order without regard to case.
+std::vector<Entry> sortedEntries(const stdfs::path& folder) {
+    std::vector<Entry> entries;
     std::error_code error;
-    for (stdfs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        names.push_back(it->path().filename().string());
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return vb::UCase(a) < vb::UCase(b); });
-    return names;
+    for (stdfs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
+        entries.push_back({vb::UCase(name), std::move(name)});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return std::tie(a.upper, a.name) < std::tie(b.upper, b.name); });
+    return entries;
 }
 
 // An 8.3 alias such as "Progra~1": the first six characters of a long name with its blanks
@@ -77,20 +82,25 @@ std::optional<std::string> matchShortAlias(const stdfs::path& folder, std::strin
     const int rank = std::atoi(std::string(digits).c_str());
     const std::string prefix = vb::UCase(component.substr(0, tilde));
     int seen = 0;
-    for (const std::string& name : entryNames(folder)) {
-        std::string squeezed = name;
+    for (const Entry& entry : sortedEntries(folder)) {
+        std::string squeezed = entry.upper;
         std::erase(squeezed, ' ');
-        const bool isLong = squeezed.size() > 8 || squeezed.size() != name.size();
-        if (isLong && vb::UCase(squeezed).rfind(prefix, 0) == 0 && ++seen == rank) return name;
+        const bool isLong = squeezed.size() > 8 || squeezed.size() != entry.upper.size();
+        if (isLong && squeezed.rfind(prefix, 0) == 0 && ++seen == rank) return entry.name;
     }
     return std::nullopt;
 }
 
 std::optional<std::string> findComponent(const stdfs::path& folder, const std::string& component) {
     if (entryExists(folder / component)) return component;
-    for (const std::string& name : entryNames(folder))
-        if (sameIgnoringCase(name, component)) return name;
-    return matchShortAlias(folder, component);
+    const std::string upper = vb::UCase(component);
+    std::optional<std::string> found;
+    std::error_code error;
+    for (stdfs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
+        if (vb::UCase(name) == upper && (!found || name < *found)) found = std::move(name);
+    }
+    return found ? found : matchShortAlias(folder, component);
 }
 
 stdfs::path driveRoot(char letter) {
@@ -131,6 +141,16 @@ void ChDir(std::string_view folder) {
     std::error_code error;
     if (!stdfs::is_directory(HostPath(name.Text()), error)) vb::Raise(vb::err::PathNotFound);
     roots().currentFolder = name.Text();
+}
+
+void ChDrive(std::string_view drive) {
+    if (drive.empty() || !std::isalpha(static_cast<unsigned char>(drive[0])) ||
+        (drive.size() > 1 && drive[1] != ':'))
+        return;
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
+    if (PathName::Parse(CurDir(), CurDir()).drive == letter) return;
+    driveRoot(letter);
+    roots().currentFolder = std::string(1, letter) + ":\\";
 }
 
 stdfs::path HostPath(std::string_view path) {

@@ -25,6 +25,10 @@ std::filesystem::path DriveFolder(char letter);
 std::string CurDir();
 // ChDir: error 76 when the folder does not exist, 71 when its drive is not ready.
 void ChDir(std::string_view folder);
+// ChDrive: makes a drive's root current unless the current folder is on it already; the drive
+// is the letter the text starts with ("d", "D:", "D:\Dados"). Error 71 when it has no disk.
+// A text that names no drive (a host path) changes nothing.
+void ChDrive(std::string_view drive);
 
 // The host path for `path`: existing components found without regard to case, the rest kept
 // as given. Error 71 when the drive's folder is missing (no disk in the drive), 52 for an

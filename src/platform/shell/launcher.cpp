@@ -102,8 +102,10 @@ ScopedLauncher::ScopedLauncher(Launcher& launcher) : previous_(currentLauncher()
 ScopedLauncher::~ScopedLauncher() { currentLauncher() = previous_; }
 
 std::int64_t Shell(std::string_view program, const std::vector<std::string>& arguments, WindowStyle style) {
-    return CurrentLauncher().Start(Command{std::string(program), arguments, style});
+    return Shell(Command{std::string(program), arguments, style});
 }
+
+std::int64_t Shell(const Command& command) { return CurrentLauncher().Start(command); }
 
 Command SplitCommandLine(std::string_view line, WindowStyle style) {
     const std::string_view text = trimBlanks(line);

@@ -79,6 +79,7 @@ private:
 // Shell: starts `program` with its arguments through the current launcher.
 std::int64_t Shell(std::string_view program, const std::vector<std::string>& arguments = {},
                    WindowStyle style = WindowStyle::NormalFocus);
+std::int64_t Shell(const Command& command);
 
 // The host file a program path names, as Windows would find it: the path itself, else with
 // ".exe" added when it has no extension, else without its ".exe" (a host program carries

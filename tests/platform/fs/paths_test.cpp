@@ -78,6 +78,16 @@ TEST_F(PathsTest, CurrentFolderAndRelativePaths) {
 
     EXPECT_EQ(errorNumber([] { fs::ChDir("C:\\NaoExiste"); }), vb::err::PathNotFound);
     EXPECT_EQ(fs::CurDir(), "C:\\impressos");
+
+    fs::ChDrive("C:\\Program Files");
+    EXPECT_EQ(fs::CurDir(), "C:\\impressos");
+    fs::ChDrive("/opt");
+    EXPECT_EQ(fs::CurDir(), "C:\\impressos");
+    EXPECT_EQ(errorNumber([] { fs::ChDrive("a"); }), vb::err::DiskNotReady);
+    fs::ChDrive("Dados");
+    EXPECT_EQ(fs::CurDir(), "C:\\impressos");
+    fs::ChDrive("d");
+    EXPECT_EQ(fs::CurDir(), "D:\\");
     fs::ChDir(fs::AppPath());
     EXPECT_EQ(fs::CurDir(), root.ProgramFolder().string());
 }
