@@ -1,0 +1,87 @@
+#include "platform/ui/buttons.h"
+
+#include "platform/ui/form.h"
+#include "platform/ui/keys.h"
+
+namespace ui {
+
+void CommandButton::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    Changed(Property::Caption);
+}
+
+void CommandButton::SetDefault(bool isDefault) {
+    if (isDefault) {
+        for (Control* control : Parent().Controls()) {
+            auto* other = dynamic_cast<CommandButton*>(control);
+            if (other && other != this && other->default_) {
+                other->default_ = false;
+                other->Changed(Property::Style);
+            }
+        }
+    }
+    default_ = isDefault;
+    Changed(Property::Style);
+}
+
+void CommandButton::SetCancel(bool isCancel) {
+    if (isCancel) {
+        for (Control* control : Parent().Controls()) {
+            auto* other = dynamic_cast<CommandButton*>(control);
+            if (other && other != this) other->cancel_ = false;
+        }
+    }
+    cancel_ = isCancel;
+}
+
+void CommandButton::Press() { Raise(Click); }
+
+void CommandButton::CharTyped(int keyAscii) {
+    if (keyAscii == vbKeySpace) Press();
+}
+
+void CheckBox::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    Changed(Property::Caption);
+}
+
+void CheckBox::SetValue(int value) {
+    if (value < vbUnchecked || value > vbGrayed) RaiseControlError(err::InvalidPropertyValue);
+    if (value_ == value) return;
+    value_ = value;
+    Changed(Property::Value);
+    Raise(Click);
+}
+
+void CheckBox::ClickedByUser() { SetValue(value_ == vbChecked ? vbUnchecked : vbChecked); }
+
+void CheckBox::CharTyped(int keyAscii) {
+    if (keyAscii == vbKeySpace) ClickedByUser();
+}
+
+void OptionButton::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    Changed(Property::Caption);
+}
+
+void OptionButton::SetValue(bool value) {
+    if (value_ == value) return;
+    if (value) {
+        for (Control* control : Parent().Controls()) {
+            auto* other = dynamic_cast<OptionButton*>(control);
+            if (other && other != this && other->value_ && other->Container() == Container()) {
+                other->value_ = false;
+                other->Changed(Property::Value);
+            }
+        }
+    }
+    value_ = value;
+    Changed(Property::Value);
+    if (value) Raise(Click);
+}
+
+void OptionButton::CharTyped(int keyAscii) {
+    if (keyAscii == vbKeySpace) SetValue(true);
+}
+
+}  // namespace ui

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// MsgBox styles: one button set, plus an icon, plus a default button.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+// The button that closed a message box.
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+struct MessageBoxRequest {
+    std::string prompt;
+    std::string title;
+    int style = vbOKOnly;
+
+    int ButtonSet() const { return style & 0x7; }
+    int Icon() const { return style & 0x70; }
+    // 1, 2 or 3: which of the buttons is the default.
+    int DefaultButton() const { return ((style >> 8) & 0x3) + 1; }
+    // The buttons, left to right.
+    std::vector<MsgBoxResult> Buttons() const;
+};
+
+struct InputBoxRequest {
+    std::string prompt;
+    std::string title;
+    std::string defaultText;
+};
+
+struct FileDialogRequest {
+    bool save = false;
+    std::string title;
+    std::string initialFolder;
+    std::string fileName;
+    // "Description|*.ext|Other|*.a;*.b", as the old dialog took it.
+    std::string filter;
+    int filterIndex = 1;
+};
+
+// Message boxes, input boxes and file dialogs. The Qt backend shows real ones; tests script
+// them (ScriptedDialogs).
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual MsgBoxResult ShowMessage(const MessageBoxRequest& box) = 0;
+    // nullopt: the user cancelled.
+    virtual std::optional<std::string> AskText(const InputBoxRequest& box) = 0;
+    // The chosen path, or nullopt when the user cancelled.
+    virtual std::optional<std::string> ChooseFile(const FileDialogRequest& dialog) = 0;
+};
+
+// The old MsgBox and InputBox on the current application's dialogs. Without a title of its own
+// a box carries the application's title.
+MsgBoxResult MsgBox(std::string_view prompt, int style = vbOKOnly);
+MsgBoxResult MsgBox(std::string_view prompt, int style, std::string_view title);
+// Cancel gives "".
+std::string InputBox(std::string_view prompt);
+std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText = {});
+
+// The system's standard error box: "Aviso: " + the description, critical icon, title
+// "Rotina " + the procedure's name. A vb::RuntimeError gives its Description(), any other
+// exception its what().
+void ErrorBox(const std::exception& error, std::string_view procedure);
+void ErrorBox(std::string_view description, std::string_view procedure);
+
+}  // namespace ui

@@ -1,0 +1,38 @@
+#include "platform/ui/pictures.h"
+
+#include "platform/fs/paths.h"
+#include "platform/vb/errors.h"
+
+namespace ui {
+
+Picture LoadPicture(std::string_view path) {
+    Picture picture;
+    if (path.empty()) return picture;
+    const auto found = fs::FindHostPath(path);
+    if (!found || !std::filesystem::is_regular_file(*found)) vb::Raise(vb::err::FileNotFound);
+    picture.hostPath_ = found->string();
+    picture.sourceName_ = std::string(path);
+    return picture;
+}
+
+void PictureBox::SetPicture(ui::Picture picture) {
+    picture_ = std::move(picture);
+    Changed(Property::Picture);
+}
+
+void PictureBox::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    Changed(Property::Style);
+}
+
+void Image::SetPicture(ui::Picture picture) {
+    picture_ = std::move(picture);
+    Changed(Property::Picture);
+}
+
+void Image::SetStretch(bool stretch) {
+    stretch_ = stretch;
+    Changed(Property::Style);
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+#include "platform/ui/static_controls.h"
+
+namespace ui {
+
+void Label::SetCaption(std::string caption) {
+    if (caption_ == caption) return;
+    caption_ = std::move(caption);
+    Changed(Property::Caption);
+    Raise(Change);
+}
+
+void Label::SetAlignment(ui::Alignment alignment) {
+    alignment_ = alignment;
+    Changed(Property::Style);
+}
+
+void Label::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    Changed(Property::Style);
+}
+
+void Label::SetWordWrap(bool wordWrap) {
+    wordWrap_ = wordWrap;
+    Changed(Property::Style);
+}
+
+void Frame::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    Changed(Property::Caption);
+}
+
+}  // namespace ui

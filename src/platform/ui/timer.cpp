@@ -1,0 +1,17 @@
+#include "platform/ui/timer.h"
+
+#include "platform/ui/errors.h"
+
+namespace ui {
+
+void Timer::SetInterval(int milliseconds) {
+    if (milliseconds < 0 || milliseconds > 65535) RaiseControlError(err::InvalidPropertyValue);
+    interval_ = milliseconds;
+    Changed(Property::Timer);
+}
+
+void Timer::Elapse() {
+    if (Running()) Raise(Tick);
+}
+
+}  // namespace ui

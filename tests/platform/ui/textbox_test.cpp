@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/form.h"
+#include "platform/ui/textbox.h"
+#include "platform/vb/errors.h"
+#include "platform/vb/text.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+class EditForm : public ui::Form {
+public:
+    EditForm() : Form("EditForm") {
+        Text1.Change = [this] { log.Add("Text1_Change:" + Text1.Text()); };
+        Text1.KeyPress = [this](int& keyAscii) { log.Add("Text1_KeyPress:" + std::to_string(keyAscii)); };
+        Text1.KeyDown = [this](int& keyCode, int) { log.Add("Text1_KeyDown:" + std::to_string(keyCode)); };
+        Text1.KeyUp = [this](int& keyCode, int) { log.Add("Text1_KeyUp:" + std::to_string(keyCode)); };
+    }
+
+    EventLog log;
+    ui::TextBox Text1{*this, "Text1"};
+    ui::TextBox Text2{*this, "Text2"};
+};
+
+class TextBoxTest : public UiTest {
+protected:
+    TextBoxTest() {
+        form.Show();
+        form.log.Take();
+    }
+    EditForm form;
+};
+
+TEST_F(TextBoxTest, ChangeIsRaisedByCodeAndByTypingButNotForTheSameText) {
+    form.Text1.SetText("abc");
+    EXPECT_EQ(form.log.Take(), (Events{"Text1_Change:abc"}));
+    form.Text1.SetText("abc");
+    EXPECT_EQ(form.log.Take(), Events{});
+
+    form.Text1.SetSelStart(3);
+    form.TypeText("d");
+    EXPECT_EQ(form.log.Take(),
+              (Events{"Text1_KeyDown:68", "Text1_KeyPress:100", "Text1_Change:abcd", "Text1_KeyUp:68"}));
+}
+
+TEST_F(TextBoxTest, TypingReplacesTheSelectionAndCountsCharacters) {
+    form.Text1.SetText("ração");
+    form.Text1.SetSelStart(1);
+    form.Text1.SetSelLength(3);
+    EXPECT_EQ(form.Text1.SelText(), "açã");
+    form.TypeText("é");
+    EXPECT_EQ(form.Text1.Text(), "réo");
+    EXPECT_EQ(form.Text1.SelStart(), 2);
+
+    form.PressKey(ui::vbKeyBack);
+    EXPECT_EQ(form.Text1.Text(), "ro");
+    form.PressKey(ui::vbKeyDelete);
+    EXPECT_EQ(form.Text1.Text(), "r");
+    form.Text1.SetSelStart(99);
+    EXPECT_EQ(form.Text1.SelStart(), 1);
+    EXPECT_THROW(form.Text1.SetSelStart(-1), vb::RuntimeError);
+}
+
+TEST_F(TextBoxTest, MaxLengthLimitsTypingOnly) {
+    form.Text1.SetMaxLength(3);
+    form.TypeText("abcd");
+    EXPECT_EQ(form.Text1.Text(), "abc");
+    form.Text1.SetText("longer than three");
+    EXPECT_EQ(form.Text1.Text(), "longer than three");
+
+    // Typing over a selection may stay within the limit.
+    form.Text1.SetText("abc");
+    form.Text1.SetSelStart(0);
+    form.Text1.SetSelLength(1);
+    form.TypeText("z");
+    EXPECT_EQ(form.Text1.Text(), "zbc");
+}
+
+TEST_F(TextBoxTest, LockedKeepsItsTextButRaisesKeyEvents) {
+    form.Text1.SetText("fixo");
+    form.Text1.SetLocked(true);
+    form.log.Take();
+    form.TypeText("x");
+    form.PressKey(ui::vbKeyBack);
+    EXPECT_EQ(form.Text1.Text(), "fixo");
+    EXPECT_EQ(form.log.Take(), (Events{"Text1_KeyDown:88", "Text1_KeyPress:120", "Text1_KeyUp:88",
+                                       "Text1_KeyDown:8", "Text1_KeyPress:8", "Text1_KeyUp:8"}));
+}
+
+TEST_F(TextBoxTest, KeyPressRewritesOrDropsTheKey) {
+    form.Text1.KeyPress = [this](int& keyAscii) {
+        if (keyAscii == '-') keyAscii = 0;
+        else keyAscii = vb::Asc(vb::UCase(vb::Chr(keyAscii)));
+    };
+    form.TypeText("a-ção");
+    EXPECT_EQ(form.Text1.Text(), "AÇÃO");
+}
+
+TEST_F(TextBoxTest, EnterAndEscapeTypeNothingInASingleLineBox) {
+    form.Text1.SetText("x");
+    form.Text1.SetSelStart(1);
+    form.PressKey(ui::vbKeyReturn);
+    form.PressKey(ui::vbKeyEscape);
+    EXPECT_EQ(form.Text1.Text(), "x");
+
+    form.Text1.SetMultiLine(true);
+    form.TypeText("\ny");
+    EXPECT_EQ(form.Text1.Text(), "x\r\ny");
+}
+
+TEST_F(TextBoxTest, ChangeHandlersMayReenter) {
+    // An upper-casing handler sets the text again from inside its own Change.
+    form.Text1.Change = [this] {
+        form.log.Add("Change:" + form.Text1.Text());
+        const std::string upper = vb::UCase(form.Text1.Text());
+        if (upper != form.Text1.Text()) form.Text1.SetText(upper);
+    };
+    form.Text1.SetText("rex");
+    EXPECT_EQ(form.Text1.Text(), "REX");
+    EXPECT_EQ(form.log.Take(), (Events{"Change:rex", "Change:REX"}));
+}
+
+TEST_F(TextBoxTest, AHandlerMayRehookItselfWhileRunning) {
+    form.Text1.Change = [this] {
+        form.Text1.Change = [this] { form.log.Add("second"); };
+        form.log.Add("first:" + form.Text1.Text());
+    };
+    form.Text1.SetText("a");
+    form.Text1.SetText("b");
+    EXPECT_EQ(form.log.Take(), (Events{"first:a", "second"}));
+}
+
+TEST_F(TextBoxTest, PasswordCharHidesOnlyTheDisplay) {
+    form.Text1.SetPasswordChar("*");
+    form.TypeText("1234");
+    EXPECT_EQ(form.Text1.Text(), "1234");
+    EXPECT_EQ(form.Text1.DefaultValue(), vb::Variant("1234"));
+}
+
+TEST_F(TextBoxTest, EditsReportedByTheBackendRaiseChange) {
+    form.Text1.UserEdit("colado", 6);
+    EXPECT_EQ(form.log.Take(), (Events{"Text1_Change:colado"}));
+    EXPECT_EQ(form.Text1.SelStart(), 6);
+    form.Text1.UserEdit("colado", 2);
+    EXPECT_EQ(form.log.Take(), Events{});
+}
+
+}  // namespace
