@@ -82,7 +82,7 @@ stdfs::path requireExisting(std::string_view path) {
 
 std::vector<std::string> DirList(std::string_view pattern, int attributes) {
     const auto [folder, mask] = searchFolder(pattern);
-    std::vector<std::pair<std::string, std::string>> found;  // capitals for ordering, name
+    std::vector<std::string> names;
     std::error_code error;
     for (stdfs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string name = it->path().filename().string();
@@ -90,11 +90,12 @@ std::vector<std::string> DirList(std::string_view pattern, int attributes) {
         const bool isFolder = it->is_directory(statusError);
         if (isFolder ? !(attributes & attr::Directory) : !it->is_regular_file(statusError)) continue;
         if (isHiddenName(name) && !(attributes & attr::Hidden)) continue;
-        if (matchesMask(name, mask)) found.emplace_back(vb::UCase(name), std::move(name));
+        if (matchesMask(name, mask)) names.push_back(std::move(name));
     }
-    std::sort(found.begin(), found.end());
-    std::vector<std::string> names;
-    for (auto& [upper, name] : found) names.push_back(std::move(name));
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int order = vb::StrComp(a, b, vb::Compare::Text);
+        return order != 0 ? order < 0 : a < b;
+    });
     return names;
 }
 

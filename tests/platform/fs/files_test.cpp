@@ -28,7 +28,7 @@ int errorNumber(auto&& action) {
 class FilesTest : public ::testing::Test {
 protected:
     FilesTest() {
-        for (const char* name : {"Receita.rtf", "carta.RTF", "notas.txt", "LEIAME", ".oculto.rtf"})
+        for (const char* name : {"Receita.rtf", "carta.RTF", "notas.txt", "LEIAME", ".oculto.rtf", "Ótica.doc", "Zebra.doc"})
             WriteBytes(impressos() / name, name);
         std::filesystem::create_directories(impressos() / "Modelos.rtf");
     }
@@ -46,8 +46,8 @@ TEST_F(FilesTest, DirPatterns) {
     };
     const Case cases[] = {
         {"C:\\Impressos\\*.rtf", fs::attr::Normal, {"carta.RTF", "Receita.rtf"}},
-        {"c:\\IMPRESSOS\\*.*", fs::attr::Normal, {"carta.RTF", "LEIAME", "notas.txt", "Receita.rtf"}},
-        {"C:\\Impressos\\", fs::attr::Normal, {"carta.RTF", "LEIAME", "notas.txt", "Receita.rtf"}},
+        {"c:\\IMPRESSOS\\*.*", fs::attr::Normal, {"carta.RTF", "LEIAME", "notas.txt", "Ótica.doc", "Receita.rtf", "Zebra.doc"}},
+        {"C:\\Impressos\\", fs::attr::Normal, {"carta.RTF", "LEIAME", "notas.txt", "Ótica.doc", "Receita.rtf", "Zebra.doc"}},
         {"C:\\Impressos\\*.", fs::attr::Normal, {"LEIAME"}},
         {"C:\\Impressos\\R?CEITA.*", fs::attr::Normal, {"Receita.rtf"}},
         {"C:\\Impressos\\receita.rtf", fs::attr::Normal, {"Receita.rtf"}},
@@ -55,24 +55,25 @@ TEST_F(FilesTest, DirPatterns) {
         {"C:\\Impressos\\*.rtf", fs::attr::Directory, {"carta.RTF", "Modelos.rtf", "Receita.rtf"}},
         {"C:\\Impressos\\*.rtf", fs::attr::Hidden, {".oculto.rtf", "carta.RTF", "Receita.rtf"}},
         {"C:\\NaoExiste\\*.rtf", fs::attr::Normal, {}},
-        {"C:\\Impressos\\*.doc", fs::attr::Normal, {}},
+        {"C:\\Impressos\\*.doc", fs::attr::Normal, {"Ótica.doc", "Zebra.doc"}},
+        {"C:\\Impressos\\ó*", fs::attr::Normal, {"Ótica.doc"}},
     };
     for (const Case& c : cases) EXPECT_EQ(fs::DirList(c.pattern, c.attributes), c.expected) << c.pattern;
 
     fs::ChDir("C:\\Impressos");
     EXPECT_EQ(fs::DirList("*.txt"), Names{"notas.txt"});
-    EXPECT_EQ(fs::DirList("").size(), 4u);
+    EXPECT_EQ(fs::DirList("").size(), 6u);
 }
 
 TEST_F(FilesTest, DirIteratesWithSuccessiveCalls) {
     Names seen{fs::Dir("C:\\Impressos\\*.*")};
     for (std::string name = fs::Dir(); !name.empty(); name = fs::Dir()) seen.push_back(name);
-    EXPECT_EQ(seen, (Names{"carta.RTF", "LEIAME", "notas.txt", "Receita.rtf"}));
+    EXPECT_EQ(seen, (Names{"carta.RTF", "LEIAME", "notas.txt", "Ótica.doc", "Receita.rtf", "Zebra.doc"}));
     EXPECT_EQ(errorNumber([] { fs::Dir(); }), vb::err::InvalidProcedureCall);
 
     // A new search starts over; a search that finds nothing ends at once.
     EXPECT_EQ(fs::Dir("C:\\Impressos\\*.rtf"), "carta.RTF");
-    EXPECT_EQ(fs::Dir("C:\\Impressos\\*.doc"), "");
+    EXPECT_EQ(fs::Dir("C:\\Impressos\\*.pdf"), "");
     EXPECT_EQ(errorNumber([] { fs::Dir(); }), vb::err::InvalidProcedureCall);
 }
 
@@ -103,7 +104,7 @@ TEST_F(FilesTest, FileCopyReplacesTheTargetWhateverItsCase) {
 TEST_F(FilesTest, KillDeletesWhatThePatternMatches) {
     fs::Kill("C:\\Impressos\\*.RTF");
     EXPECT_EQ(fs::DirList("C:\\Impressos\\*.*", fs::attr::Hidden | fs::attr::Directory),
-              (Names{".oculto.rtf", "LEIAME", "Modelos.rtf", "notas.txt"}));
+              (Names{".oculto.rtf", "LEIAME", "Modelos.rtf", "notas.txt", "Ótica.doc", "Zebra.doc"}));
     EXPECT_EQ(errorNumber([] { fs::Kill("C:\\Impressos\\*.rtf"); }), vb::err::FileNotFound);
     fs::Kill("c:\\impressos\\NOTAS.TXT");
     EXPECT_FALSE(std::filesystem::exists(impressos() / "notas.txt"));
