@@ -1,0 +1,422 @@
+#include "platform/db/connection.h"
+
+#include "platform/db/errors.h"
+#include "platform/db/values.h"
+#include "platform/vb/errors.h"
+#include "platform/vb/text.h"
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace db::detail {
+namespace {
+
+constexpr int kBusyTimeoutMs = 15000;
+
+bool IsAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c; }
+
+int CollateText(void*, int leftLength, const void* left, int rightLength, const void* right) {
+    return CompareText(std::string_view(static_cast<const char*>(left), static_cast<std::size_t>(leftLength)),
+                       std::string_view(static_cast<const char*>(right), static_cast<std::size_t>(rightLength)));
+}
+
+// "*" runs and literal characters only, both texts plain ASCII: matched without the general
+// pattern machinery, since finds run this once per row.
+bool SimpleAsciiLike(std::string_view text, std::string_view pattern, bool& matched) {
+    if (!IsAscii(text) || !IsAscii(pattern) ||
+        pattern.find_first_of("?#[") != std::string_view::npos)
+        return false;
+    auto equalUpper = [](std::string_view a, std::string_view b) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+        return true;
+    };
+    std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) {
+        matched = text.size() == pattern.size() && equalUpper(text, pattern);
+        return true;
+    }
+    const std::string_view head = pattern.substr(0, star);
+    if (text.size() < head.size() || !equalUpper(text.substr(0, head.size()), head)) {
+        matched = false;
+        return true;
+    }
+    std::size_t at = head.size();
+    pattern.remove_prefix(star + 1);
+    while (true) {
+        star = pattern.find('*');
+        const std::string_view piece = pattern.substr(0, star);
+        if (star == std::string_view::npos) {
+            matched = text.size() - at >= piece.size() &&
+                      equalUpper(text.substr(text.size() - piece.size()), piece);
+            return true;
+        }
+        bool found = false;
+        for (; at + piece.size() <= text.size(); ++at) {
+            if (equalUpper(text.substr(at, piece.size()), piece)) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            matched = false;
+            return true;
+        }
+        at += piece.size();
+        pattern.remove_prefix(star + 1);
+    }
+}
+
+std::string_view ValueText(sqlite3_value* value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value)))
+                : std::string_view();
+}
+
+// like(pattern, text): the old pattern match, without regard to letter case.
+void LikeFunction(sqlite3_context* context, int, sqlite3_value** args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const std::string_view pattern = ValueText(args[0]);
+    const std::string_view text = ValueText(args[1]);
+    bool matched = false;
+    try {
+        if (!SimpleAsciiLike(text, pattern, matched))
+            matched = vb::Like(vb::UCase(text), vb::UCase(pattern));
+    } catch (const vb::RuntimeError& error) {
+        sqlite3_result_error(context, error.Description().c_str(), -1);
+        return;
+    }
+    sqlite3_result_int(context, matched ? 1 : 0);
+}
+
+// vb_datetext(stored date): the regional text of a stored date, as criteria match it.
+void DateTextFunction(sqlite3_context* context, int, sqlite3_value** args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const std::string_view stored = ValueText(args[0]);
+    const auto date = ParseIso(stored);
+    const std::string text = date ? RegionalText(*date) : std::string(stored);
+    sqlite3_result_text(context, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string After(std::string_view message, std::string_view prefix) {
+    const auto at = message.find(prefix);
+    if (at == std::string_view::npos) return {};
+    return std::string(message.substr(at + prefix.size()));
+}
+
+}  // namespace
+
+int CompareText(std::string_view a, std::string_view b) {
+    if (IsAscii(a) && IsAscii(b)) {
+        const std::size_t common = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            const char x = AsciiUpper(a[i]);
+            const char y = AsciiUpper(b[i]);
+            if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
+        }
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    }
+    return vb::StrComp(a, b, vb::Compare::Text);
+}
+
+std::string Quote(std::string_view name) {
+    std::string quoted = "\"";
+    for (const char c : name) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+void RegisterFunctions(sqlite3* db) {
+    sqlite3_create_collation(db, "VBTEXT", SQLITE_UTF8, nullptr, CollateText);
+    sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            LikeFunction, nullptr, nullptr);
+    sqlite3_create_function(db, "vb_datetext", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            DateTextFunction, nullptr, nullptr);
+}
+
+// An advisory lock on a file beside the database: shared users hold it shared, an exclusive
+// user alone. SQLite's own locks only last a transaction, so they cannot tell that another
+// window keeps the file open. The last user removes the lock file.
+class FileLock {
+public:
+    FileLock(const std::string& databasePath, bool exclusive) : path_(databasePath + "-lock") {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        while (true) {
+            fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (fd_ < 0) return;  // a read-only folder: nobody can write there anyway
+            if (::flock(fd_, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) {
+                if (SameFile()) return;
+            } else if (std::chrono::steady_clock::now() >= deadline) {
+                ::close(fd_);
+                Raise(err::FileInUse, databasePath);
+            }
+            ::close(fd_);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    ~FileLock() {
+        if (fd_ < 0) return;
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) ::unlink(path_.c_str());
+        ::close(fd_);
+    }
+
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    // False when the last user removed the file between our open and our lock.
+    bool SameFile() const {
+        struct stat opened{};
+        struct stat named{};
+        return ::fstat(fd_, &opened) == 0 && ::stat(path_.c_str(), &named) == 0 &&
+               opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
+    }
+
+    std::string path_;
+    int fd_ = -1;
+};
+
+Statement::Statement(Connection& connection, std::string_view sql)
+    : connection_(&connection), sql_(sql) {
+    const int rc = sqlite3_prepare_v2(connection.Handle(), sql_.data(), static_cast<int>(sql_.size()),
+                                      &statement_, nullptr);
+    if (rc != SQLITE_OK) connection.Fail(rc, sql_);
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : connection_(other.connection_), statement_(other.statement_), sql_(std::move(other.sql_)) {
+    other.statement_ = nullptr;
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+    if (this != &other) {
+        sqlite3_finalize(statement_);
+        connection_ = other.connection_;
+        statement_ = other.statement_;
+        sql_ = std::move(other.sql_);
+        other.statement_ = nullptr;
+    }
+    return *this;
+}
+
+Statement::~Statement() { sqlite3_finalize(statement_); }
+
+int Statement::ParameterCount() const { return sqlite3_bind_parameter_count(statement_); }
+
+void Statement::BindAll(const std::vector<vb::Variant>& parameters) {
+    const int expected = ParameterCount();
+    if (static_cast<int>(parameters.size()) < expected)
+        Raise(err::TooFewParameters, std::to_string(expected));
+    for (int i = 0; i < expected; ++i) Bind(i + 1, parameters[static_cast<std::size_t>(i)]);
+}
+
+void Statement::Bind(int index, const vb::Variant& value) { detail::Bind(statement_, index, value); }
+
+bool Statement::Step() {
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    sqlite3_reset(statement_);
+    connection_->Fail(rc, sql_);
+}
+
+void Statement::Reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+Connection::Connection(std::string path, OpenFlags flags) : path_(std::move(path)), flags_(flags) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path_, error)) Raise(err::FileNotFound, path_);
+    lock_ = std::make_unique<FileLock>(path_, flags_.exclusive);
+    const int mode = flags_.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int rc = sqlite3_open_v2(path_.c_str(), &db_, mode | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        Raise(err::CannotOpen, path_);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    RegisterFunctions(db_);
+    try {
+        // A rollback journal, not WAL: the file may lie on a network folder, where WAL's
+        // shared memory does not work.
+        if (!flags_.readOnly) Exec("PRAGMA journal_mode=DELETE");
+        Exec("PRAGMA synchronous=FULL");
+        if (flags_.loadSchema) LoadSchema();
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
+}
+
+Connection::~Connection() {
+    while (!userTransactions.empty()) userTransactions.pop_back();
+    sqlite3_close_v2(db_);
+}
+
+void Connection::Exec(std::string_view sql) {
+    Statement statement(*this, sql);
+    while (statement.Step()) {
+    }
+}
+
+void Connection::Fail(int rc, std::string_view context) {
+    const std::string message = db_ ? sqlite3_errmsg(db_) : "";
+    switch (rc & 0xFF) {
+    case SQLITE_CONSTRAINT:
+        if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+            Raise(err::DuplicateKey);
+        if (rc == SQLITE_CONSTRAINT_NOTNULL) Raise(err::RequiredField, After(message, "failed: "));
+        Raise(err::InvalidArgument);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: Raise(err::Locked);
+    case SQLITE_READONLY: Raise(err::ReadOnly);
+    case SQLITE_FULL: Raise(err::DiskFull);
+    case SQLITE_NOTADB: Raise(err::UnrecognizedFormat, path_);
+    case SQLITE_CORRUPT: Raise(err::CannotOpen, path_);
+    case SQLITE_CANTOPEN: Raise(err::FileNotFound, path_);
+    default: break;
+    }
+    if (const std::string column = After(message, "no such column: "); !column.empty())
+        Raise(err::UnknownField, column);
+    if (const std::string table = After(message, "no such table: "); !table.empty())
+        Raise(err::UnknownTable, table);
+    if (message.find("syntax error") != std::string::npos || message.find("unrecognized token") != std::string::npos ||
+        message.find("incomplete input") != std::string::npos)
+        Raise(err::SyntaxError, context);
+    std::string description = ErrorDescription(err::ReservedError);
+    description.replace(description.find('|'), 1, std::to_string(rc));
+    throw vb::RuntimeError(err::ReservedError, description + " (" + message + ")");
+}
+
+WriteScope::WriteScope(Connection& connection)
+    : connection_(connection), level_(connection.transactionDepth + 1) {
+    if (connection_.ReadOnly()) Raise(err::ReadOnly);
+    connection_.Exec(level_ == 1 ? std::string("BEGIN IMMEDIATE")
+                                 : "SAVEPOINT level" + std::to_string(level_));
+    connection_.transactionDepth = level_;
+}
+
+WriteScope::~WriteScope() {
+    if (!open_) return;
+    try {
+        Rollback();
+    } catch (const vb::RuntimeError&) {
+        // SQLite has already rolled the transaction back when a statement failed this way.
+    }
+}
+
+void WriteScope::Commit() {
+    if (!open_) Raise(err::NoTransaction);
+    if (level_ == 1) {
+        connection_.Exec("COMMIT");
+    } else {
+        connection_.Exec("RELEASE level" + std::to_string(level_));
+    }
+    open_ = false;
+    connection_.transactionDepth = level_ - 1;
+}
+
+void WriteScope::Rollback() {
+    if (!open_) Raise(err::NoTransaction);
+    open_ = false;
+    connection_.transactionDepth = level_ - 1;
+    if (level_ == 1) {
+        if (!sqlite3_get_autocommit(connection_.Handle())) connection_.Exec("ROLLBACK");
+    } else {
+        const std::string name = "level" + std::to_string(level_);
+        connection_.Exec("ROLLBACK TO " + name);
+        connection_.Exec("RELEASE " + name);
+    }
+}
+
+void Connection::LoadSchema() {
+    Statement version(*this, "PRAGMA schema_version");
+    version.Step();
+    const long current = static_cast<long>(sqlite3_column_int64(version.Handle(), 0));
+    if (current == schemaVersion_) return;
+
+    tables_.clear();
+    Statement hasCatalog(*this,
+                         "SELECT count(*) FROM sqlite_master WHERE name IN ('qsys_fields', 'qsys_indexes')");
+    hasCatalog.Step();
+    if (sqlite3_column_int(hasCatalog.Handle(), 0) < 2) Raise(err::UnrecognizedFormat, path_);
+
+    Statement fields(*this,
+                     "SELECT table_name, name, type, size, attributes, required, allow_zero_length, "
+                     "default_value FROM qsys_fields ORDER BY rowid");
+    while (fields.Step()) {
+        sqlite3_stmt* row = fields.Handle();
+        const std::string table = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        if (tables_.empty() || tables_.back().Name() != table) tables_.emplace_back(table);
+        FieldDef field;
+        field.name = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+        field.type = static_cast<FieldType>(sqlite3_column_int(row, 2));
+        field.size = sqlite3_column_int(row, 3);
+        field.attributes = sqlite3_column_int(row, 4);
+        field.required = sqlite3_column_int(row, 5) != 0;
+        field.allowZeroLength = sqlite3_column_int(row, 6) != 0;
+        if (sqlite3_column_type(row, 7) != SQLITE_NULL) field.defaultValue = Read(row, 7, field.type);
+        tables_.back().AppendField(std::move(field));
+    }
+    Statement indexes(*this,
+                      "SELECT table_name, name, fields, is_primary, is_unique FROM qsys_indexes "
+                      "ORDER BY rowid");
+    while (indexes.Step()) {
+        sqlite3_stmt* row = indexes.Handle();
+        const std::string table = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        IndexDef index;
+        index.name = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+        index.fields = vb::Split(reinterpret_cast<const char*>(sqlite3_column_text(row, 2)), ";");
+        index.primary = sqlite3_column_int(row, 3) != 0;
+        index.unique = sqlite3_column_int(row, 4) != 0;
+        for (TableDef& def : tables_)
+            if (def.Name() == table) def.AppendIndex(std::move(index));
+    }
+    schemaVersion_ = current;
+}
+
+const TableDef* Connection::FindTable(std::string_view name) {
+    LoadSchema();
+    for (const TableDef& table : tables_)
+        if (SameName(table.Name(), name)) return &table;
+    return nullptr;
+}
+
+const TableDef& Connection::Table(std::string_view name) {
+    const TableDef* table = FindTable(name);
+    if (!table) Raise(err::UnknownTable, name);
+    return *table;
+}
+
+std::vector<TableDef> Connection::Tables() {
+    LoadSchema();
+    return tables_;
+}
+
+}  // namespace db::detail

@@ -1,0 +1,124 @@
+#pragma once
+
+// One open database file: the SQLite connection with the engine's text rules registered, the
+// table definitions kept in the file, and the lock that tells shared from exclusive users.
+// Shared by a Database and the recordsets opened on it; the last one to let go closes it.
+
+#include "platform/db/tabledef.h"
+#include "platform/vb/variant.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db::detail {
+
+class Connection;
+
+class Statement {
+public:
+    Statement() = default;
+    Statement(Connection& connection, std::string_view sql);
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    sqlite3_stmt* Handle() const { return statement_; }
+    int ParameterCount() const;
+    // Binds every "?" in order; error 3061 when too few values are given.
+    void BindAll(const std::vector<vb::Variant>& parameters);
+    void Bind(int index, const vb::Variant& value);
+    // True while there is a row; engine errors are raised.
+    bool Step();
+    void Reset();
+
+private:
+    Connection* connection_ = nullptr;
+    sqlite3_stmt* statement_ = nullptr;
+    std::string sql_;
+};
+
+class FileLock;
+class WriteScope;
+
+struct OpenFlags {
+    bool exclusive = false;
+    bool readOnly = false;
+    bool loadSchema = true;  // false to reach a damaged file's pages without its catalog
+};
+
+class Connection {
+public:
+    Connection(std::string path, OpenFlags flags);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* Handle() const { return db_; }
+    const std::string& Path() const { return path_; }
+    bool ReadOnly() const { return flags_.readOnly; }
+
+    void Exec(std::string_view sql);
+    // Raises the engine error that matches SQLite's result code `rc`; `context` names the
+    // statement or object in the description where the engine did.
+    [[noreturn]] void Fail(int rc, std::string_view context);
+
+    // Table definitions kept in the file, read again when another connection changed them.
+    const TableDef* FindTable(std::string_view name);
+    const TableDef& Table(std::string_view name);  // error 3078 when absent
+    std::vector<TableDef> Tables();
+    void ForgetSchema() { schemaVersion_ = -1; }
+
+    // Nesting depth of open transactions (BeginTrans or an update in progress).
+    int transactionDepth = 0;
+    // The transactions begun by BeginTrans, innermost last.
+    std::vector<std::unique_ptr<WriteScope>> userTransactions;
+
+private:
+    void LoadSchema();
+
+    std::string path_;
+    OpenFlags flags_;
+    std::unique_ptr<FileLock> lock_;
+    sqlite3* db_ = nullptr;
+    long schemaVersion_ = -1;
+    std::vector<TableDef> tables_;
+};
+
+// One unit of writing: the outermost opens a transaction that takes the write lock at once
+// (BEGIN IMMEDIATE, so two writers queue instead of failing half-way), inner ones a savepoint.
+// Left without Commit, it rolls back.
+class WriteScope {
+public:
+    explicit WriteScope(Connection& connection);
+    ~WriteScope();
+    WriteScope(const WriteScope&) = delete;
+    WriteScope& operator=(const WriteScope&) = delete;
+
+    void Commit();
+    void Rollback();
+
+private:
+    Connection& connection_;
+    int level_;
+    bool open_ = true;
+};
+
+// Registers the engine's text collation ("VBTEXT"), LIKE with the old wildcards and the
+// regional date text (vb_datetext) on a connection.
+void RegisterFunctions(sqlite3* db);
+
+// Comparison of two texts as the engine's collation does it.
+int CompareText(std::string_view a, std::string_view b);
+
+// Quotes a name for SQL: "NAME".
+std::string Quote(std::string_view name);
+
+}  // namespace db::detail

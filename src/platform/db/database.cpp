@@ -1,0 +1,250 @@
+#include "platform/db/database.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/errors.h"
+#include "platform/db/sqltext.h"
+#include "platform/db/values.h"
+#include "platform/vb/text.h"
+
+#include <sqlite3.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace db {
+namespace {
+
+std::string Literal(const vb::Variant& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, vb::Empty> || std::is_same_v<T, vb::Null>) return "NULL";
+            else if constexpr (std::is_same_v<T, bool>) return v ? "-1" : "0";
+            else if constexpr (std::is_integral_v<T>) return std::to_string(v);
+            else if constexpr (std::is_floating_point_v<T>) {
+                char buffer[40];
+                std::snprintf(buffer, sizeof buffer, "%.17g", static_cast<double>(v));
+                return buffer;
+            } else if constexpr (std::is_same_v<T, vb::Currency>) {
+                char buffer[40];
+                std::snprintf(buffer, sizeof buffer, "%.4f", static_cast<double>(v.scaled) / 10000.0);
+                return buffer;
+            } else if constexpr (std::is_same_v<T, vb::Date>) {
+                return "'" + detail::IsoText(v) + "'";
+            } else {
+                return "'" + vb::Replace(v, "'", "''") + "'";
+            }
+        },
+        value.Value());
+}
+
+std::string ColumnDefinition(const FieldDef& field) {
+    std::string column = detail::Quote(field.name) + " ";
+    switch (field.type) {
+    case FieldType::Boolean: column += "BIT"; break;
+    case FieldType::Integer: column += "SMALLINT"; break;
+    case FieldType::Long:
+        column += field.IsAutoIncrement() ? "INTEGER PRIMARY KEY AUTOINCREMENT" : "INTEGER";
+        break;
+    case FieldType::Currency: column += "CURRENCY"; break;
+    case FieldType::Single: column += "REAL"; break;
+    case FieldType::Double: column += "DOUBLE"; break;
+    case FieldType::Date: column += "DATETIME"; break;
+    case FieldType::Text: column += "VARCHAR(" + std::to_string(field.size) + ") COLLATE VBTEXT"; break;
+    case FieldType::Memo: column += "TEXT COLLATE VBTEXT"; break;
+    }
+    const vb::Variant initial = detail::Coerce(field.type, field.defaultValue);
+    if (!initial.IsNull()) column += " DEFAULT " + Literal(initial);
+    return column;
+}
+
+void CheckOk(sqlite3* db, int rc, const std::string& path) {
+    if (rc == SQLITE_OK) return;
+    std::string description = ErrorDescription(err::CannotOpen);
+    description.replace(description.find('|'), 1, path);
+    throw vb::RuntimeError(err::CannotOpen, description + " (" + (db ? sqlite3_errmsg(db) : "") + ")");
+}
+
+// Writes an empty database with its catalog under `path`, which must not exist.
+void WriteEmptyDatabase(const std::string& path, std::string_view locale, int options) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
+    CheckOk(raw, rc, path);
+    detail::RegisterFunctions(raw);
+    const std::string sql =
+        "PRAGMA journal_mode=DELETE;"
+        "BEGIN;"
+        "CREATE TABLE qsys_fields (table_name TEXT NOT NULL, ordinal INTEGER NOT NULL, "
+        "name TEXT NOT NULL, type INTEGER NOT NULL, size INTEGER NOT NULL, attributes INTEGER NOT NULL, "
+        "required INTEGER NOT NULL, allow_zero_length INTEGER NOT NULL, default_value, "
+        "PRIMARY KEY (table_name, ordinal));"
+        "CREATE TABLE qsys_indexes (table_name TEXT NOT NULL, ordinal INTEGER NOT NULL, "
+        "name TEXT NOT NULL, fields TEXT NOT NULL, is_primary INTEGER NOT NULL, "
+        "is_unique INTEGER NOT NULL, PRIMARY KEY (table_name, ordinal));"
+        "CREATE TABLE qsys_properties (name TEXT PRIMARY KEY, value);"
+        "INSERT INTO qsys_properties VALUES ('Locale', " + Literal(std::string(locale)) + ");"
+        "INSERT INTO qsys_properties VALUES ('Options', " + std::to_string(options) + ");"
+        "COMMIT;";
+    CheckOk(raw, sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), path);
+}
+
+}  // namespace
+
+Database::Database() = default;
+Database::~Database() = default;
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::Database(std::shared_ptr<detail::Connection> connection)
+    : connection_(std::move(connection)) {}
+
+Database Database::Create(const std::string& path, std::string_view locale, int options) {
+    namespace stdfs = std::filesystem;
+    std::error_code error;
+    if (stdfs::exists(path, error)) Raise(err::DatabaseExists);
+    const stdfs::path target(path);
+    if (target.has_parent_path() && !stdfs::is_directory(target.parent_path(), error))
+        Raise(err::InvalidPath, path);
+
+    // Built under a name of its own, then linked in place: the file is there complete or
+    // not at all, and an existing file is never replaced.
+    const std::string building = path + "-new" + std::to_string(::getpid());
+    stdfs::remove(building, error);
+    try {
+        WriteEmptyDatabase(building, locale, options);
+    } catch (...) {
+        stdfs::remove(building, error);
+        throw;
+    }
+    const int linked = ::link(building.c_str(), path.c_str());
+    stdfs::remove(building, error);
+    if (linked != 0) Raise(errno == EEXIST ? err::DatabaseExists : err::InvalidPath, path);
+    return Open(path);
+}
+
+Database Database::Open(const std::string& path, OpenOptions options) {
+    return Database(std::make_shared<detail::Connection>(
+        path, detail::OpenFlags{options.exclusive, options.readOnly}));
+}
+
+detail::Connection& Database::Connection() const {
+    if (!connection_) Raise(err::ObjectClosed);
+    return *connection_;
+}
+
+void Database::Close() {
+    Connection();
+    connection_.reset();
+}
+
+const std::string& Database::Name() const { return Connection().Path(); }
+
+std::vector<TableDef> Database::TableDefs() const { return Connection().Tables(); }
+
+TableDef Database::GetTableDef(std::string_view name) const {
+    const TableDef* table = Connection().FindTable(name);
+    if (!table) Raise(err::ItemNotFound);
+    return *table;
+}
+
+void Database::AppendTableDef(const TableDef& table) {
+    detail::Connection& connection = Connection();
+    if (table.Fields().empty() || vb::Trim(table.Name()).empty()) Raise(err::InvalidArgument);
+    if (connection.FindTable(table.Name())) Raise(err::TableExists, table.Name());
+
+    std::string columns;
+    for (const FieldDef& field : table.Fields())
+        columns += (columns.empty() ? "" : ", ") + ColumnDefinition(field);
+
+    detail::WriteScope scope(connection);
+    const std::string name = detail::Quote(table.Name());
+    connection.Exec("CREATE TABLE " + name + " (" + columns + ")");
+    for (const IndexDef& index : table.Indexes()) {
+        std::string fields;
+        for (const std::string& field : index.fields)
+            fields += (fields.empty() ? "" : ", ") + detail::Quote(table.Field(field).name);
+        connection.Exec(std::string(index.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
+                        detail::Quote(table.Name() + "." + index.name) + " ON " + name + " (" +
+                        fields + ")");
+    }
+
+    detail::Statement addField(connection, "INSERT INTO qsys_fields VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    int ordinal = 0;
+    for (const FieldDef& field : table.Fields()) {
+        addField.Reset();
+        addField.BindAll({table.Name(), ++ordinal, field.name, static_cast<int>(field.type),
+                          field.size, field.attributes, field.required, field.allowZeroLength,
+                          detail::Coerce(field.type, field.defaultValue)});
+        addField.Step();
+    }
+    detail::Statement addIndex(connection, "INSERT INTO qsys_indexes VALUES (?, ?, ?, ?, ?, ?)");
+    ordinal = 0;
+    for (const IndexDef& index : table.Indexes()) {
+        addIndex.Reset();
+        addIndex.BindAll({table.Name(), ++ordinal, index.name, vb::Join(index.fields, ";"),
+                          index.primary, index.unique});
+        addIndex.Step();
+    }
+    scope.Commit();
+    connection.ForgetSchema();
+}
+
+Recordset Database::OpenRecordset(std::string_view source, RecordsetType type,
+                                  const Params& parameters) {
+    Connection();
+    return detail::OpenRecordset(connection_, source, type, parameters);
+}
+
+long Database::Execute(std::string_view sql, const Params& parameters) {
+    detail::Connection& connection = Connection();
+    const std::string target = detail::TargetTable(sql);
+    const TableDef* table = target.empty() ? nullptr : connection.FindTable(target);
+    detail::WriteScope scope(connection);
+    detail::Statement statement(connection, detail::TranslateSql(sql, table));
+    statement.BindAll(parameters);
+    while (statement.Step()) {
+    }
+    const long changes = sqlite3_changes(connection.Handle());
+    scope.Commit();
+    return changes;
+}
+
+void Database::BeginTrans() {
+    detail::Connection& connection = Connection();
+    connection.userTransactions.push_back(std::make_unique<detail::WriteScope>(connection));
+}
+
+void Database::CommitTrans() {
+    detail::Connection& connection = Connection();
+    if (connection.userTransactions.empty()) Raise(err::NoTransaction);
+    connection.userTransactions.back()->Commit();
+    connection.userTransactions.pop_back();
+}
+
+void Database::Rollback() {
+    detail::Connection& connection = Connection();
+    if (connection.userTransactions.empty()) Raise(err::NoTransaction);
+    connection.userTransactions.back()->Rollback();
+    connection.userTransactions.pop_back();
+}
+
+Transaction::Transaction(Database& database) : database_(database) { database_.BeginTrans(); }
+
+Transaction::~Transaction() {
+    if (!open_) return;
+    try {
+        database_.Rollback();
+    } catch (const vb::RuntimeError&) {
+        // A failed statement has already ended the transaction in SQLite.
+    }
+}
+
+void Transaction::Commit() {
+    database_.CommitTrans();
+    open_ = false;
+}
+
+}  // namespace db

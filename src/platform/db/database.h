@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/db/recordset.h"
+#include "platform/db/tabledef.h"
+#include "platform/vb/variant.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace db {
+
+namespace detail {
+class Connection;
+}
+
+// The old engine's general collating order, the locale the system creates its files with.
+inline constexpr std::string_view kLangGeneral = ";LANGID=0x0409;CP=1252;COUNTRY=0";
+
+struct OpenOptions {
+    bool exclusive = false;  // refused while anyone else has the file open (error 3045)
+    bool readOnly = false;
+};
+
+// An open database file. Several processes may share one file: writes take SQLite's lock for
+// the length of one update or transaction and wait for each other (a busy timeout), and a
+// crash in the middle of a write leaves the file as it was before it (rollback journal).
+// Recordsets keep the connection alive after the Database is closed or destroyed.
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+
+    // A new, empty database file. Error 3204 when the file exists (it is never touched).
+    // The locale and options are recorded only: text always compares by the engine's rules,
+    // and a file is never encrypted.
+    static Database Create(const std::string& path, std::string_view locale = kLangGeneral,
+                           int options = 0);
+    // Error 3024 when the file is missing, 3045 when it is in use and exclusive use is asked
+    // for (or someone holds it exclusively), 3343 when it is not a database.
+    static Database Open(const std::string& path, OpenOptions options = {});
+
+    bool IsOpen() const { return connection_ != nullptr; }
+    void Close();
+    const std::string& Name() const;
+
+    // The tables in the order they were made.
+    std::vector<TableDef> TableDefs() const;
+    // Looked up without regard to case; error 3265 when absent.
+    TableDef GetTableDef(std::string_view name) const;
+    TableDef CreateTableDef(std::string name) const { return TableDef(std::move(name)); }
+    // Makes the table with all its fields and indexes at once, or nothing (error 3010 when a
+    // table of that name exists).
+    void AppendTableDef(const TableDef& table);
+
+    // A recordset over a table name or a SELECT; every "?" in the SELECT takes the next
+    // parameter.
+    Recordset OpenRecordset(std::string_view source, RecordsetType type = RecordsetType::Dynaset,
+                            const Params& parameters = {});
+
+    // Runs an action statement of the old dialect; returns the number of rows it touched.
+    long Execute(std::string_view sql, const Params& parameters = {});
+
+    void BeginTrans();
+    void CommitTrans();  // error 3034 without BeginTrans
+    void Rollback();     // error 3034 without BeginTrans
+
+private:
+    explicit Database(std::shared_ptr<detail::Connection> connection);
+    detail::Connection& Connection() const;
+
+    std::shared_ptr<detail::Connection> connection_;
+};
+
+// Begins a transaction; Commit makes it last, and leaving the scope any other way (an
+// exception, an early return) rolls it back.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+
+private:
+    Database& database_;
+    bool open_ = true;
+};
+
+// Writes a compacted copy of `source` to `target` (error 3204 when the target exists). The
+// source must not be in use by anyone else (error 3045) and is never changed.
+void CompactDatabase(const std::string& source, const std::string& target);
+
+// Checks the file and rebuilds it from what can be read; the rebuilt file replaces the
+// original only after it has been written and checked. Error 3045 while the file is in use.
+void RepairDatabase(const std::string& path);
+
+}  // namespace db

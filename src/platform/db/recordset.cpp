@@ -1,0 +1,524 @@
+#include "platform/db/recordset.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/errors.h"
+#include "platform/db/sqltext.h"
+#include "platform/db/values.h"
+#include "platform/vb/text.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace db {
+
+FieldRef::operator vb::Variant() const { return recordset_.Value(name_); }
+
+vb::Variant FieldRef::Value() const { return recordset_.Value(name_); }
+
+FieldRef& FieldRef::operator=(const vb::Variant& value) {
+    recordset_.SetValue(name_, value);
+    return *this;
+}
+
+struct Recordset::Impl {
+    // Declared first so that it is released last, after the statements on it.
+    std::shared_ptr<detail::Connection> connection;
+    detail::Statement fetch;  // every field of one row, by rowid
+
+    TableDef table{""};
+    std::vector<int> visible;  // the recordset's fields, as indexes into the table's
+    RecordsetType type = RecordsetType::Dynaset;
+    bool updatable = false;
+    std::string membershipSql;
+    Params parameters;
+
+    std::vector<std::int64_t> members;
+    std::size_t baseSize = 0;  // members from the opening; the rest were added here
+    std::vector<char> deleted;
+    std::vector<long> deletedPositions;  // sorted
+    std::unordered_map<std::int64_t, long> positionOf;
+    bool positionsBuilt = false;
+
+    long pos = -1;
+    long highWater = -1;
+    std::vector<vb::Variant> row;
+
+    EditMode mode = EditMode::None;
+    std::vector<vb::Variant> buffer;
+    std::vector<vb::Variant> original;
+
+    bool noMatch = false;
+    std::int64_t lastModified = 0;
+
+    long Size() const { return static_cast<long>(members.size()); }
+    long LiveCount() const { return Size() - static_cast<long>(deletedPositions.size()); }
+    bool OnRow() const { return pos >= 0 && pos < Size() && !deleted[static_cast<std::size_t>(pos)]; }
+
+    void LoadMembers() {
+        members.clear();
+        detail::Statement query(*connection, membershipSql);
+        query.BindAll(parameters);
+        while (query.Step()) members.push_back(sqlite3_column_int64(query.Handle(), 0));
+        baseSize = members.size();
+        deleted.assign(members.size(), 0);
+        deletedPositions.clear();
+        positionOf.clear();
+        positionsBuilt = false;
+        mode = EditMode::None;
+        pos = -1;
+        highWater = -1;
+        SeekForward(0);
+    }
+
+    void BuildPositions() {
+        if (positionsBuilt) return;
+        positionOf.reserve(members.size());
+        for (long p = 0; p < Size(); ++p) positionOf.emplace(members[static_cast<std::size_t>(p)], p);
+        positionsBuilt = true;
+    }
+
+    // Reads the stored row; false when it is gone.
+    bool ReadStored(std::int64_t rowid, std::vector<vb::Variant>& values) {
+        fetch.Reset();
+        sqlite3_bind_int64(fetch.Handle(), 1, rowid);
+        if (!fetch.Step()) return false;
+        const auto& fields = table.Fields();
+        values.resize(fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            values[i] = detail::Read(fetch.Handle(), static_cast<int>(i), fields[i].type);
+        fetch.Reset();
+        return true;
+    }
+
+    // Makes row p current; false (nothing changed) when it was deleted.
+    bool Fetch(long p) {
+        if (deleted[static_cast<std::size_t>(p)]) return false;
+        std::vector<vb::Variant> values;
+        if (!ReadStored(members[static_cast<std::size_t>(p)], values)) return false;
+        row = std::move(values);
+        pos = p;
+        highWater = std::max(highWater, p);
+        mode = EditMode::None;
+        return true;
+    }
+
+    bool SeekForward(long from) {
+        for (long p = std::max(from, 0L); p < Size(); ++p)
+            if (Fetch(p)) return true;
+        pos = Size();
+        mode = EditMode::None;
+        return false;
+    }
+
+    bool SeekBackward(long from) {
+        for (long p = std::min(from, Size() - 1); p >= 0; --p)
+            if (Fetch(p)) return true;
+        pos = -1;
+        mode = EditMode::None;
+        return false;
+    }
+
+    void RequireRow() const {
+        if (pos < 0 || pos >= Size()) Raise(err::NoCurrentRecord);
+        if (deleted[static_cast<std::size_t>(pos)]) Raise(err::RecordDeleted);
+    }
+
+    void RequireUpdatable() const {
+        if (!updatable) Raise(err::ReadOnly);
+    }
+
+    int FieldIndex(std::string_view name) const {
+        for (const int index : visible)
+            if (SameName(table.Fields()[static_cast<std::size_t>(index)].name, name)) return index;
+        Raise(err::ItemNotFound);
+    }
+
+    void Find(std::string_view criteria, const Params& params, bool forward, long after) {
+        detail::Statement query(*connection, "SELECT rowid FROM " + detail::Quote(table.Name()) +
+                                                 " WHERE " + detail::TranslateSql(criteria, &table));
+        query.BindAll(params);
+        BuildPositions();
+        std::vector<long> candidates;
+        while (query.Step()) {
+            const auto found = positionOf.find(sqlite3_column_int64(query.Handle(), 0));
+            if (found == positionOf.end()) continue;
+            const long p = found->second;
+            if (forward ? p > after : p < after) candidates.push_back(p);
+        }
+        std::sort(candidates.begin(), candidates.end());
+        if (!forward) std::reverse(candidates.begin(), candidates.end());
+        for (const long p : candidates) {
+            if (Fetch(p)) {
+                noMatch = false;
+                return;
+            }
+        }
+        noMatch = true;
+    }
+
+    void Validate() const {
+        const auto& fields = table.Fields();
+        const IndexDef* primary = table.PrimaryIndex();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const FieldDef& field = fields[i];
+            if (field.IsAutoIncrement()) continue;
+            const vb::Variant& value = buffer[i];
+            const std::string qualified = table.Name() + "." + field.name;
+            if (const auto* text = value.Get<std::string>()) {
+                if (field.type == FieldType::Text && vb::Len(*text) > field.size)
+                    Raise(err::FieldTooSmall);
+                if (text->empty() && !field.allowZeroLength) Raise(err::ZeroLength, qualified);
+            }
+            if (value.IsNull()) {
+                if (field.required) Raise(err::RequiredField, qualified);
+                if (primary && std::any_of(primary->fields.begin(), primary->fields.end(),
+                                           [&](const std::string& f) { return SameName(f, field.name); }))
+                    Raise(err::PrimaryKeyNull);
+            }
+        }
+    }
+
+    void Insert() {
+        const auto& fields = table.Fields();
+        std::string names;
+        std::string marks;
+        std::vector<std::size_t> stored;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (fields[i].IsAutoIncrement()) continue;
+            names += (names.empty() ? "" : ", ") + detail::Quote(fields[i].name);
+            marks += marks.empty() ? "?" : ", ?";
+            stored.push_back(i);
+        }
+        const std::string sql =
+            stored.empty() ? "INSERT INTO " + detail::Quote(table.Name()) + " DEFAULT VALUES"
+                           : "INSERT INTO " + detail::Quote(table.Name()) + " (" + names +
+                                 ") VALUES (" + marks + ")";
+        detail::WriteScope scope(*connection);
+        detail::Statement insert(*connection, sql);
+        for (std::size_t k = 0; k < stored.size(); ++k) insert.Bind(static_cast<int>(k + 1), buffer[stored[k]]);
+        insert.Step();
+        const std::int64_t rowid = sqlite3_last_insert_rowid(connection->Handle());
+        scope.Commit();
+
+        const bool wasPastEnd = pos >= Size();
+        members.push_back(rowid);
+        deleted.push_back(0);
+        if (positionsBuilt) positionOf.emplace(rowid, Size() - 1);
+        if (wasPastEnd) pos = Size();
+        lastModified = rowid;
+        mode = EditMode::None;
+    }
+
+    void Store() {
+        const std::int64_t rowid = members[static_cast<std::size_t>(pos)];
+        detail::WriteScope scope(*connection);
+        std::vector<vb::Variant> stored;
+        if (!ReadStored(rowid, stored)) {
+            mode = EditMode::None;
+            Raise(err::RecordDeleted);
+        }
+        // Another user saved this row since Edit read it: refuse rather than overwrite.
+        if (stored != original) {
+            row = std::move(stored);
+            mode = EditMode::None;
+            Raise(err::WriteConflict);
+        }
+        const auto& fields = table.Fields();
+        std::string assignments;
+        std::vector<std::size_t> changed;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (buffer[i] == original[i]) continue;
+            assignments += (assignments.empty() ? "" : ", ") + detail::Quote(fields[i].name) + " = ?";
+            changed.push_back(i);
+        }
+        if (!changed.empty()) {
+            detail::Statement update(*connection, "UPDATE " + detail::Quote(table.Name()) + " SET " +
+                                                      assignments + " WHERE rowid = ?");
+            for (std::size_t k = 0; k < changed.size(); ++k)
+                update.Bind(static_cast<int>(k + 1), buffer[changed[k]]);
+            sqlite3_bind_int64(update.Handle(), static_cast<int>(changed.size() + 1), rowid);
+            update.Step();
+        }
+        scope.Commit();
+        row = buffer;
+        lastModified = rowid;
+        mode = EditMode::None;
+    }
+};
+
+namespace {
+
+std::string PrimaryOrder(const TableDef& table) {
+    std::string order;
+    if (const IndexDef* primary = table.PrimaryIndex())
+        for (const std::string& field : primary->fields) order += detail::Quote(field) + ", ";
+    return order + "rowid";
+}
+
+std::string Unbracketed(std::string_view name) {
+    std::string trimmed = vb::Trim(name);
+    if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']')
+        trimmed = trimmed.substr(1, trimmed.size() - 2);
+    return trimmed;
+}
+
+}  // namespace
+
+Recordset detail::OpenRecordset(const std::shared_ptr<Connection>& connection,
+                                std::string_view source, RecordsetType type,
+                                const Params& parameters) {
+    auto impl = std::make_unique<Recordset::Impl>();
+    impl->connection = connection;
+    impl->type = type;
+    impl->parameters = parameters;
+    std::string where;
+    std::string order;
+    if (IsSelect(source)) {
+        if (type == RecordsetType::Table) Raise(err::InvalidArgument);
+        const auto select = ParseSimpleSelect(source);
+        if (!select) Raise(err::NotSupported);
+        impl->table = connection->Table(select->table);
+        for (const std::string& column : select->columns) {
+            const FieldDef* field = impl->table.FindField(column);
+            if (!field) Raise(err::UnknownField, column);
+            impl->visible.push_back(static_cast<int>(field - impl->table.Fields().data()));
+        }
+        if (!select->where.empty()) where = " WHERE " + TranslateSql(select->where, &impl->table);
+        order = select->orderBy.empty() ? PrimaryOrder(impl->table)
+                                        : TranslateSql(select->orderBy, &impl->table) + ", rowid";
+    } else {
+        impl->table = connection->Table(Unbracketed(source));
+        order = PrimaryOrder(impl->table);
+    }
+    if (impl->visible.empty())
+        for (std::size_t i = 0; i < impl->table.Fields().size(); ++i)
+            impl->visible.push_back(static_cast<int>(i));
+
+    std::string columns;
+    for (const FieldDef& field : impl->table.Fields())
+        columns += (columns.empty() ? "" : ", ") + Quote(field.name);
+    const std::string table = Quote(impl->table.Name());
+    impl->fetch = Statement(*connection, "SELECT " + columns + " FROM " + table + " WHERE rowid = ?");
+    impl->membershipSql = "SELECT rowid FROM " + table + where + " ORDER BY " + order;
+    impl->updatable = !connection->ReadOnly() && type != RecordsetType::Snapshot;
+    impl->LoadMembers();
+    return Recordset(std::move(impl));
+}
+
+Recordset::Recordset() = default;
+Recordset::Recordset(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+
+Recordset::Impl& Recordset::Self() const {
+    if (!impl_) Raise(err::ObjectClosed);
+    return *impl_;
+}
+
+void Recordset::Close() {
+    Self();
+    impl_.reset();
+}
+
+RecordsetType Recordset::Type() const { return Self().type; }
+bool Recordset::Updatable() const { return Self().updatable; }
+const std::string& Recordset::TableName() const { return Self().table.Name(); }
+
+void Recordset::Requery() { Self().LoadMembers(); }
+
+bool Recordset::Bof() const {
+    const Impl& self = Self();
+    return self.LiveCount() == 0 || self.pos < 0;
+}
+
+bool Recordset::Eof() const {
+    const Impl& self = Self();
+    return self.LiveCount() == 0 || self.pos >= self.Size();
+}
+
+void Recordset::MoveFirst() {
+    Impl& self = Self();
+    if (self.LiveCount() == 0) Raise(err::NoCurrentRecord);
+    self.SeekForward(0);
+}
+
+void Recordset::MoveLast() {
+    Impl& self = Self();
+    if (self.LiveCount() == 0) Raise(err::NoCurrentRecord);
+    self.highWater = self.Size() - 1;
+    self.SeekBackward(self.Size() - 1);
+}
+
+void Recordset::MoveNext() {
+    Impl& self = Self();
+    if (Eof()) Raise(err::NoCurrentRecord);
+    self.SeekForward(self.pos + 1);
+}
+
+void Recordset::MovePrevious() {
+    Impl& self = Self();
+    if (Bof()) Raise(err::NoCurrentRecord);
+    self.SeekBackward(self.pos - 1);
+}
+
+void Recordset::Move(long rows) {
+    Impl& self = Self();
+    if (!self.OnRow()) Raise(err::NoCurrentRecord);
+    if (rows == 0) {
+        self.Fetch(self.pos);
+        return;
+    }
+    for (; rows > 0 && !Eof(); --rows) self.SeekForward(self.pos + 1);
+    for (; rows < 0 && !Bof(); ++rows) self.SeekBackward(self.pos - 1);
+}
+
+long Recordset::RecordCount() const {
+    const Impl& self = Self();
+    const long deleted = static_cast<long>(self.deletedPositions.size());
+    if (self.type == RecordsetType::Table) return self.Size() - deleted;
+    const long base = static_cast<long>(self.baseSize);
+    const long visited = std::min(self.highWater + 1, base) + (self.Size() - base);
+    return std::max(0L, visited - deleted);
+}
+
+long Recordset::AbsolutePosition() const {
+    const Impl& self = Self();
+    if (!self.OnRow() || self.mode == EditMode::Add) return -1;
+    const auto before = std::lower_bound(self.deletedPositions.begin(), self.deletedPositions.end(), self.pos);
+    return self.pos - static_cast<long>(before - self.deletedPositions.begin());
+}
+
+void Recordset::SetAbsolutePosition(long position) {
+    Impl& self = Self();
+    if (position < 0 || position >= self.LiveCount()) Raise(err::InvalidArgument);
+    long p = position;
+    for (const long d : self.deletedPositions)
+        if (d <= p) ++p;
+    if (!self.Fetch(p)) Raise(err::RecordDeleted);
+}
+
+Bookmark Recordset::GetBookmark() const {
+    const Impl& self = Self();
+    self.RequireRow();
+    return Bookmark{self.members[static_cast<std::size_t>(self.pos)]};
+}
+
+void Recordset::SetBookmark(const Bookmark& bookmark) {
+    Impl& self = Self();
+    self.BuildPositions();
+    const auto found = self.positionOf.find(bookmark.row);
+    if (found == self.positionOf.end()) Raise(err::InvalidBookmark);
+    if (!self.Fetch(found->second)) Raise(err::RecordDeleted);
+}
+
+Bookmark Recordset::LastModified() const {
+    const Impl& self = Self();
+    if (self.lastModified == 0) Raise(err::NoCurrentRecord);
+    return Bookmark{self.lastModified};
+}
+
+void Recordset::FindFirst(std::string_view criteria, const Params& parameters) {
+    Self().Find(criteria, parameters, true, -1);
+}
+
+void Recordset::FindLast(std::string_view criteria, const Params& parameters) {
+    Self().Find(criteria, parameters, false, Self().Size());
+}
+
+void Recordset::FindNext(std::string_view criteria, const Params& parameters) {
+    Impl& self = Self();
+    self.Find(criteria, parameters, true, self.pos);
+}
+
+void Recordset::FindPrevious(std::string_view criteria, const Params& parameters) {
+    Impl& self = Self();
+    self.Find(criteria, parameters, false, self.pos);
+}
+
+bool Recordset::NoMatch() const { return Self().noMatch; }
+
+void Recordset::AddNew() {
+    Impl& self = Self();
+    self.RequireUpdatable();
+    const auto& fields = self.table.Fields();
+    self.buffer.assign(fields.size(), vb::Null{});
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (!fields[i].IsAutoIncrement())
+            self.buffer[i] = detail::Coerce(fields[i].type, fields[i].defaultValue);
+    self.mode = EditMode::Add;
+}
+
+void Recordset::Edit() {
+    Impl& self = Self();
+    self.RequireUpdatable();
+    self.RequireRow();
+    self.buffer = self.row;
+    self.original = self.row;
+    self.mode = EditMode::InProgress;
+}
+
+void Recordset::Update() {
+    Impl& self = Self();
+    if (self.mode == EditMode::None) Raise(err::UpdateWithoutEdit);
+    self.Validate();
+    if (self.mode == EditMode::Add)
+        self.Insert();
+    else
+        self.Store();
+}
+
+void Recordset::CancelUpdate() {
+    Impl& self = Self();
+    if (self.mode == EditMode::None) Raise(err::UpdateWithoutEdit);
+    self.mode = EditMode::None;
+}
+
+void Recordset::Delete() {
+    Impl& self = Self();
+    self.RequireUpdatable();
+    self.RequireRow();
+    self.mode = EditMode::None;
+    detail::WriteScope scope(*self.connection);
+    detail::Statement remove(*self.connection,
+                             "DELETE FROM " + detail::Quote(self.table.Name()) + " WHERE rowid = ?");
+    sqlite3_bind_int64(remove.Handle(), 1, self.members[static_cast<std::size_t>(self.pos)]);
+    remove.Step();
+    scope.Commit();
+    self.deleted[static_cast<std::size_t>(self.pos)] = 1;
+    self.deletedPositions.insert(
+        std::lower_bound(self.deletedPositions.begin(), self.deletedPositions.end(), self.pos), self.pos);
+}
+
+EditMode Recordset::GetEditMode() const { return Self().mode; }
+
+int Recordset::FieldCount() const { return static_cast<int>(Self().visible.size()); }
+
+const FieldDef& Recordset::Field(int index) const {
+    const Impl& self = Self();
+    if (index < 0 || index >= FieldCount()) Raise(err::ItemNotFound);
+    return self.table.Fields()[static_cast<std::size_t>(self.visible[static_cast<std::size_t>(index)])];
+}
+
+vb::Variant Recordset::Value(std::string_view field) const {
+    const Impl& self = Self();
+    const auto index = static_cast<std::size_t>(self.FieldIndex(field));
+    if (self.mode != EditMode::None) return self.buffer[index];
+    self.RequireRow();
+    return self.row[index];
+}
+
+vb::Variant Recordset::Value(int index) const { return Value(Field(index).name); }
+
+void Recordset::SetValue(std::string_view field, const vb::Variant& value) {
+    Impl& self = Self();
+    const auto index = static_cast<std::size_t>(self.FieldIndex(field));
+    if (self.mode == EditMode::None) Raise(err::UpdateWithoutEdit);
+    const FieldDef& definition = self.table.Fields()[index];
+    if (definition.IsAutoIncrement()) Raise(err::FieldNotUpdatable);
+    self.buffer[index] = detail::Coerce(definition.type, value);
+}
+
+}  // namespace db

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "platform/db/tabledef.h"
+#include "platform/vb/variant.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace db {
+
+namespace detail {
+class Connection;
+}
+
+// Values for the "?" of a SELECT, a statement or criteria, in order. Outside values always
+// travel this way, never pasted into the text: rs.FindFirst("NOMECOMPLETO = ?", {name}).
+using Params = std::vector<vb::Variant>;
+
+enum class RecordsetType { Table = 1, Dynaset = 2, Snapshot = 4 };
+
+enum class EditMode { None = 0, InProgress = 1, Add = 2 };
+
+// Where a row stands in a recordset; valid for the recordset that gave it.
+struct Bookmark {
+    std::int64_t row = 0;
+    friend bool operator==(const Bookmark&, const Bookmark&) = default;
+};
+
+class Recordset;
+
+namespace detail {
+Recordset OpenRecordset(const std::shared_ptr<Connection>& connection, std::string_view source,
+                        RecordsetType type, const Params& parameters);
+}
+
+// A field of the current row, read and assigned like the old Fields("NAME").
+class FieldRef {
+public:
+    FieldRef(Recordset& recordset, std::string_view name) : recordset_(recordset), name_(name) {}
+    operator vb::Variant() const;
+    vb::Variant Value() const;
+    FieldRef& operator=(const vb::Variant& value);
+
+private:
+    Recordset& recordset_;
+    std::string name_;
+};
+
+// A set of rows of one table, with a current row.
+//
+// A table recordset holds every row of the table; a dynaset the rows of its SELECT. Both keep
+// the rows they had when opened (and the rows they add, at the end): rows added by others
+// appear on Requery. Rows come in the order of the SELECT's ORDER BY, else in the order of
+// the table's primary index. Values are read when a row becomes current, so other users'
+// changes to a member row are seen; a row deleted by another user is passed over.
+//
+// RecordCount of a dynaset counts the rows visited so far (all of them after MoveLast), as
+// the old engine did; a table recordset counts all its rows.
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+
+    bool IsOpen() const { return impl_ != nullptr; }
+    void Close();
+    RecordsetType Type() const;
+    bool Updatable() const;
+    // Re-reads which rows belong, then makes the first current.
+    void Requery();
+
+    bool Bof() const;
+    bool Eof() const;
+    // Error 3021 when there is no row to move to.
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    void Move(long rows);
+
+    long RecordCount() const;
+    // 0 for the first row; -1 without a current row.
+    long AbsolutePosition() const;
+    void SetAbsolutePosition(long position);
+
+    Bookmark GetBookmark() const;
+    void SetBookmark(const Bookmark& bookmark);  // error 3159 for a row not in the set
+    Bookmark LastModified() const;               // the row last added or changed here
+
+    // The first, last, next or previous row (from the current one) that meets the criteria,
+    // in the old dialect with "?" for each parameter. When no row meets them, NoMatch is
+    // true and the current row stays where it was.
+    void FindFirst(std::string_view criteria, const Params& parameters = {});
+    void FindLast(std::string_view criteria, const Params& parameters = {});
+    void FindNext(std::string_view criteria, const Params& parameters = {});
+    void FindPrevious(std::string_view criteria, const Params& parameters = {});
+    bool NoMatch() const;
+
+    // AddNew and Edit fill a copy buffer; Update stores it (checking size, Required,
+    // AllowZeroLength and unique indexes) and leaves the current row where it was;
+    // CancelUpdate drops it. Moving away drops it too.
+    void AddNew();
+    void Edit();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    EditMode GetEditMode() const;
+
+    // The recordset's fields in order; names match without regard to case.
+    int FieldCount() const;
+    const FieldDef& Field(int index) const;
+    vb::Variant Value(std::string_view field) const;
+    vb::Variant Value(int index) const;
+    void SetValue(std::string_view field, const vb::Variant& value);
+    FieldRef operator[](std::string_view field) { return FieldRef(*this, field); }
+
+    // The table behind the recordset.
+    const std::string& TableName() const;
+
+private:
+    friend Recordset detail::OpenRecordset(const std::shared_ptr<detail::Connection>&,
+                                           std::string_view, RecordsetType, const Params&);
+    struct Impl;
+    explicit Recordset(std::unique_ptr<Impl> impl);
+    Impl& Self() const;
+
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace db

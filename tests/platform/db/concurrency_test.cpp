@@ -1,0 +1,153 @@
+#include "db_fixture.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace db::testing {
+namespace {
+
+class ConcurrencyTest : public DbTest {
+protected:
+    long Count() {
+        return Database::Open(Path("QUORVAL.MDB")).OpenRecordset("CLIENTES", RecordsetType::Table).RecordCount();
+    }
+
+    // Runs `work` in a child process that opens the file itself; returns its pid.
+    template <typename Work>
+    pid_t Spawn(Work&& work) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            int status = 0;
+            try {
+                work();
+            } catch (...) {
+                status = 1;
+            }
+            ::_exit(status);
+        }
+        return pid;
+    }
+
+    static int Wait(pid_t pid) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return status;
+    }
+};
+
+TEST_F(ConcurrencyTest, TwoConnectionsWriteTheSameFile) {
+    Database second = Database::Open(Path("QUORVAL.MDB"));
+    Recordset mine = database_.OpenRecordset("CLIENTES");
+    Recordset theirs = second.OpenRecordset("CLIENTES");
+    for (int i = 0; i < 20; ++i) {
+        mine.AddNew();
+        mine["NOMECOMPLETO"] = "MINE " + std::to_string(i);
+        mine.Update();
+        theirs.AddNew();
+        theirs["NOMECOMPLETO"] = "THEIRS " + std::to_string(i);
+        theirs.Update();
+    }
+    EXPECT_EQ(Count(), 40);
+}
+
+TEST_F(ConcurrencyTest, NoLostUpdateWhenTwoEditTheSameRow) {
+    AddOwners({"ANA"});
+    Database second = Database::Open(Path("QUORVAL.MDB"));
+    Recordset mine = database_.OpenRecordset("CLIENTES");
+    Recordset theirs = second.OpenRecordset("CLIENTES");
+    mine.Edit();
+    theirs.Edit();
+    mine["CIDADE"] = "RIO";
+    mine.Update();
+    theirs["CIDADE"] = "SANTOS";
+    EXPECT_EQ(ErrorOf([&] { theirs.Update(); }), err::WriteConflict);
+    EXPECT_EQ(theirs.Value("CIDADE"), vb::Variant("RIO")) << "the refused edit shows the saved row";
+    theirs.Edit();
+    theirs["CIDADE"] = "SANTOS";
+    theirs.Update();
+    mine.Move(0);
+    EXPECT_EQ(mine.Value("CIDADE"), vb::Variant("SANTOS"));
+}
+
+TEST_F(ConcurrencyTest, ExclusiveUseIsRefusedWhileTheFileIsOpen) {
+    const std::string path = Path("QUORVAL.MDB");
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path, {.exclusive = true}); }), err::FileInUse);
+    database_.Close();
+    Database alone = Database::Open(path, {.exclusive = true});
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path); }), err::FileInUse);
+    const pid_t child = Spawn([&] { Database::Open(path); });
+    EXPECT_NE(Wait(child), 0) << "another process is refused too";
+    alone.Close();
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path); }), 0);
+    EXPECT_FALSE(std::filesystem::exists(path + "-lock")) << "the last user tidies up";
+}
+
+TEST_F(ConcurrencyTest, TwoProcessesAddingAtOnceLoseNothing) {
+    const std::string path = Path("QUORVAL.MDB");
+    auto writer = [&](const std::string& prefix) {
+        return Spawn([&path, prefix] {
+            Database database = Database::Open(path);
+            Recordset owners = database.OpenRecordset("CLIENTES");
+            for (int i = 0; i < 150; ++i) {
+                owners.AddNew();
+                owners["NOMECOMPLETO"] = prefix + std::to_string(i);
+                owners.Update();
+                if (i % 10 == 0) {
+                    owners.MoveLast();
+                    owners.Edit();
+                    owners["CIDADE"] = prefix;
+                    owners.Update();
+                }
+            }
+        });
+    };
+    const pid_t first = writer("FIRST ");
+    const pid_t second = writer("SECOND ");
+    EXPECT_EQ(Wait(first), 0);
+    EXPECT_EQ(Wait(second), 0);
+    EXPECT_EQ(Count(), 300);
+}
+
+TEST_F(ConcurrencyTest, ProcessKilledInTheMiddleOfATransactionLeavesTheDataIntact) {
+    AddOwners({"BEFORE"});
+    database_.Close();
+    const std::string path = Path("QUORVAL.MDB");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = Spawn([&] {
+        Database database = Database::Open(path);
+        database.BeginTrans();
+        Recordset owners = database.OpenRecordset("CLIENTES");
+        // Enough to spill pages into the file before the commit that never comes.
+        for (int i = 0; i < 4000; ++i) {
+            owners.AddNew();
+            owners["NOMECOMPLETO"] = "HALF " + std::to_string(i);
+            owners["CLINICA"] = std::string(2000, 'x');
+            owners.Update();
+        }
+        const char byte = 1;
+        (void)!::write(ready[1], &byte, 1);
+        ::pause();
+    });
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::kill(child, SIGKILL);
+    Wait(child);
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    EXPECT_TRUE(std::filesystem::exists(path + "-journal")) << "the crash left a hot journal";
+    Database reopened = Database::Open(path);
+    Recordset owners = reopened.OpenRecordset("CLIENTES");
+    EXPECT_EQ(owners.Value("NOMECOMPLETO"), vb::Variant("BEFORE"));
+    owners.MoveLast();
+    EXPECT_EQ(owners.RecordCount(), 1);
+    owners.Close();
+    reopened.Close();
+    EXPECT_EQ(ErrorOf([&] { RepairDatabase(path); }), 0);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged")) << "the file was sound";
+}
+
+}  // namespace
+}  // namespace db::testing

@@ -1,0 +1,108 @@
+#include "db_fixture.h"
+
+#include <fstream>
+
+namespace db::testing {
+namespace {
+
+class MaintenanceTest : public DbTest {
+protected:
+    std::vector<std::string> FolderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    void AddMany(int count) {
+        Recordset owners = database_.OpenRecordset("CLIENTES");
+        for (int i = 0; i < count; ++i) {
+            owners.AddNew();
+            owners["NOMECOMPLETO"] = "DONO " + std::to_string(i);
+            owners["CLINICA"] = std::string(300, 'n');
+            owners.Update();
+        }
+    }
+};
+
+TEST_F(MaintenanceTest, CompactWritesAFullCopyAndLeavesTheSourceAlone) {
+    AddMany(500);
+    database_.Execute("DELETE FROM CLIENTES WHERE CONTADOR > 100");
+    database_.Close();
+    const std::string source = Path("QUORVAL.MDB");
+    const std::string target = Path("QuorvalTemp.mdb");
+    const auto sourceSize = std::filesystem::file_size(source);
+
+    CompactDatabase(source, target);
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"QUORVAL.MDB", "QuorvalTemp.mdb"}));
+    EXPECT_EQ(std::filesystem::file_size(source), sourceSize);
+    EXPECT_LT(std::filesystem::file_size(target), sourceSize);
+
+    Database compacted = Database::Open(target);
+    EXPECT_EQ(compacted.GetTableDef("CLIENTES").Fields().size(), 11u);
+    Recordset owners = compacted.OpenRecordset("CLIENTES");
+    owners.MoveLast();
+    EXPECT_EQ(owners.RecordCount(), 100);
+    owners.FindFirst("NOMECOMPLETO = ?", {"dono 42"});
+    EXPECT_FALSE(owners.NoMatch());
+    owners.AddNew();
+    owners["NOMECOMPLETO"] = "NOVO";
+    owners.Update();
+    owners.SetBookmark(owners.LastModified());
+    EXPECT_EQ(owners.Value("CONTADOR"), vb::Variant(std::int32_t{501})) << "numbers are not reused";
+}
+
+TEST_F(MaintenanceTest, CompactRefusesAnExistingTargetAndAFileInUse) {
+    const std::string source = Path("QUORVAL.MDB");
+    const std::string target = Path("QuorvalTemp.mdb");
+    EXPECT_EQ(ErrorOf([&] { CompactDatabase(source, target); }), err::FileInUse);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    database_.Close();
+    std::ofstream(target) << "keep";
+    EXPECT_EQ(ErrorOf([&] { CompactDatabase(source, target); }), err::DatabaseExists);
+    EXPECT_EQ(std::filesystem::file_size(target), 4u);
+    EXPECT_EQ(ErrorOf([&] { CompactDatabase(Path("none.mdb"), Path("x.mdb")); }), err::FileNotFound);
+}
+
+TEST_F(MaintenanceTest, RepairOfASoundFileKeepsEverything) {
+    AddMany(50);
+    const std::string path = Path("QUORVAL.MDB");
+    EXPECT_EQ(ErrorOf([&] { RepairDatabase(path); }), err::FileInUse);
+    database_.Close();
+    RepairDatabase(path);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"QUORVAL.MDB"});
+    Recordset owners = Database::Open(path).OpenRecordset("CLIENTES", RecordsetType::Table);
+    EXPECT_EQ(owners.RecordCount(), 50);
+}
+
+TEST_F(MaintenanceTest, RepairRebuildsADamagedFileAndKeepsTheOriginal) {
+    AddMany(2000);
+    database_.Close();
+    const std::string path = Path("QUORVAL.MDB");
+    const auto size = std::filesystem::file_size(path);
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(size - 40 * 4096));
+        const std::string garbage(4096 * 3, '\x5A');
+        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    RepairDatabase(path);
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+    Database repaired = Database::Open(path);
+    Recordset owners = repaired.OpenRecordset("CLIENTES", RecordsetType::Table);
+    EXPECT_GT(owners.RecordCount(), 1000);
+    owners.FindFirst("NOMECOMPLETO = ?", {"DONO 1"});
+    EXPECT_FALSE(owners.NoMatch());
+}
+
+TEST_F(MaintenanceTest, RepairOfSomethingUnreadableChangesNothing) {
+    const std::string path = Path("junk.mdb");
+    std::ofstream(path) << std::string(8192, 'j');
+    EXPECT_NE(ErrorOf([&] { RepairDatabase(path); }), 0);
+    EXPECT_EQ(std::filesystem::file_size(path), 8192u);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+}
+
+}  // namespace
+}  // namespace db::testing

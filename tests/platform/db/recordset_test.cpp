@@ -1,0 +1,262 @@
+#include "db_fixture.h"
+
+#include "platform/vb/datetime.h"
+
+namespace db::testing {
+namespace {
+
+class RecordsetTest : public DbTest {
+protected:
+    static std::vector<std::string> Names(Recordset& rs) {
+        std::vector<std::string> names;
+        if (rs.RecordCount() == 0) return names;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            names.push_back(*rs.Value("NOMECOMPLETO").Get<std::string>());
+        return names;
+    }
+};
+
+TEST_F(RecordsetTest, TableAndPlainSelectComeInPrimaryIndexOrder) {
+    AddOwners({"carlos", "Ágata", "BRUNO", "ana", "Érica", "Zé"});
+    // Accents order after the letter: Á sorts with A, by the rest of the name.
+    const std::vector<std::string> expected = {"Ágata", "ana", "BRUNO", "carlos", "Érica", "Zé"};
+    Recordset table = database_.OpenRecordset("CLIENTES", RecordsetType::Table);
+    EXPECT_EQ(Names(table), expected);
+    Recordset select = database_.OpenRecordset("SELECT * FROM Clientes WHERE DIVIDA = False");
+    EXPECT_EQ(Names(select), expected);
+    Recordset ordered = database_.OpenRecordset("SELECT * FROM CLIENTES ORDER BY CONTADOR DESC");
+    EXPECT_EQ(Names(ordered), (std::vector<std::string>{"Zé", "Érica", "ana", "BRUNO", "Ágata", "carlos"}));
+}
+
+TEST_F(RecordsetTest, DynasetKeepsItsMembershipAndAddsItsOwnRowsAtTheEnd) {
+    AddOwners({"B", "D"});
+    Recordset dynaset = database_.OpenRecordset("CLIENTES");
+    AddOwners({"C"});  // another recordset's addition
+    dynaset.AddNew();
+    dynaset["NOMECOMPLETO"] = "A";
+    dynaset.Update();
+    EXPECT_EQ(Names(dynaset), (std::vector<std::string>{"B", "D", "A"}));
+    dynaset.Requery();
+    EXPECT_EQ(Names(dynaset), (std::vector<std::string>{"A", "B", "C", "D"}));
+}
+
+TEST_F(RecordsetTest, MovesPositionsAndCounts) {
+    AddOwners({"A", "B", "C", "D", "E"});
+    Recordset rs = database_.OpenRecordset("CLIENTES");
+    EXPECT_FALSE(rs.Bof());
+    EXPECT_EQ(rs.AbsolutePosition(), 0);
+    EXPECT_EQ(rs.RecordCount(), 1);  // a dynaset counts the rows visited
+    rs.Move(2);
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("C"));
+    EXPECT_EQ(rs.RecordCount(), 3);
+    rs.MoveLast();
+    EXPECT_EQ(rs.RecordCount(), 5);
+    EXPECT_EQ(rs.AbsolutePosition(), 4);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_EQ(rs.AbsolutePosition(), -1);
+    EXPECT_EQ(ErrorOf([&] { rs.MoveNext(); }), err::NoCurrentRecord);
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("E"));
+    rs.MoveFirst();
+    rs.MovePrevious();
+    EXPECT_TRUE(rs.Bof());
+    EXPECT_EQ(ErrorOf([&] { rs.MovePrevious(); }), err::NoCurrentRecord);
+
+    rs.SetAbsolutePosition(2);
+    rs.Delete();  // C
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("B"));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("D"));
+    EXPECT_EQ(rs.AbsolutePosition(), 2);
+    EXPECT_EQ(rs.RecordCount(), 4);
+    EXPECT_EQ(database_.OpenRecordset("CLIENTES", RecordsetType::Table).RecordCount(), 4);
+}
+
+TEST_F(RecordsetTest, FindsForwardsAndBackwardsKeepThePlaceWhenNothingMatches) {
+    AddOwners({"ANA MARIA", "ANA PAULA", "BEATRIZ", "ANABELA", "CARLA"});
+    Recordset rs = database_.OpenRecordset("CLIENTES");
+    // Order: ANA MARIA, ANA PAULA, ANABELA, BEATRIZ, CARLA.
+    rs.FindFirst("NOMECOMPLETO like ?", {"ana*"});
+    EXPECT_FALSE(rs.NoMatch());
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("ANA MARIA"));
+    rs.FindNext("NOMECOMPLETO like ?", {"ana*"});
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("ANA PAULA"));
+    rs.FindLast("NOMECOMPLETO like ?", {"ana*"});
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("ANABELA"));
+    rs.FindPrevious("NOMECOMPLETO like ?", {"ana*"});
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("ANA PAULA"));
+    rs.FindNext("NOMECOMPLETO like 'C*'");
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("CARLA"));
+    rs.FindNext("NOMECOMPLETO like 'C*'");
+    EXPECT_TRUE(rs.NoMatch());
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("CARLA"));
+    rs.FindFirst("NOMECOMPLETO = ?", {"NINGUÉM"});
+    EXPECT_TRUE(rs.NoMatch());
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("CARLA"));
+    EXPECT_EQ(ErrorOf([&] { rs.FindFirst("NADA like 'x*'"); }), err::UnknownField);
+    EXPECT_EQ(ErrorOf([&] { rs.FindFirst("NOMECOMPLETO = ?"); }), err::TooFewParameters);
+    EXPECT_EQ(ErrorOf([&] { rs.FindFirst("NOMECOMPLETO like 'D'Ávila*'"); }), err::SyntaxError);
+}
+
+TEST_F(RecordsetTest, TextComparisonIgnoresCaseAndAccentedCase) {
+    AddOwners({"CONCEIÇÃO", "joão"});
+    Recordset rs = database_.OpenRecordset("CLIENTES");
+    rs.FindFirst("NOMECOMPLETO = ?", {"conceição"});
+    EXPECT_FALSE(rs.NoMatch());
+    rs.FindFirst("NOMECOMPLETO like ?", {"JOÃ*"});
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("joão"));
+    rs.FindFirst("NOMECOMPLETO like ?", {"JOA*"});
+    EXPECT_TRUE(rs.NoMatch()) << "an accent still makes a different letter";
+}
+
+TEST_F(RecordsetTest, OldWildcards) {
+    AddOwners({"REX 12", "REX AB", "MAX 3"});
+    Recordset rs = database_.OpenRecordset("CLIENTES");
+    struct Case {
+        const char* pattern;
+        const char* first;  // nullptr: no match
+    };
+    const Case cases[] = {{"rex ##", "REX 12"}, {"?AX*", "MAX 3"}, {"REX [a-b]*", "REX AB"},
+                          {"REX [!0-9]*", "REX AB"}, {"*3", "MAX 3"}, {"R*Z", nullptr}};
+    for (const Case& c : cases) {
+        rs.FindFirst("NOMECOMPLETO like ?", {c.pattern});
+        if (c.first == nullptr) {
+            EXPECT_TRUE(rs.NoMatch()) << c.pattern;
+        } else {
+            EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant(c.first)) << c.pattern;
+        }
+    }
+}
+
+TEST_F(RecordsetTest, DatesMatchAsRegionalTextAndCompareAsDates) {
+    Recordset rs = database_.OpenRecordset("CLIENTES");
+    const struct {
+        const char* name;
+        vb::DateParts when;
+    } rows[] = {{"A", {2008, 3, 14}}, {"B", {2008, 3, 15, 10, 30, 0}}, {"C", {2008, 3, 16}}};
+    for (const auto& row : rows) {
+        rs.AddNew();
+        rs["NOMECOMPLETO"] = row.name;
+        rs["ULTALT"] = vb::DateFromParts(row.when);
+        rs["MES"] = std::int16_t{12};
+        rs.Update();
+    }
+    rs.FindFirst("ULTALT like '15/03/2008*'");
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("B"));
+    rs.FindFirst("UltAlt like ?", {"16/03/2008*"});
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("C"));
+    rs.FindFirst("ULTALT > ?", {vb::DateFromParts({2008, 3, 15})});
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("B"));
+    rs.FindFirst("ULTALT < #3/15/2008#");
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("A"));
+    rs.FindFirst("Mes like '*2*'");
+    EXPECT_FALSE(rs.NoMatch());
+    EXPECT_EQ(rs.Value("ULTALT"), vb::Variant(vb::DateFromParts({2008, 3, 14})));
+}
+
+TEST_F(RecordsetTest, NameWithApostropheIsFoundSavedAndDeleted) {
+    AddOwners({"ANA", "D'ÁVILA", "ZECA"});
+    Recordset rs = database_.OpenRecordset("SELECT * FROM CLIENTES WHERE NOMECOMPLETO <> ?",
+                                           RecordsetType::Dynaset, {"ZECA"});
+    rs.FindFirst("NOMECOMPLETO = ?", {"d'ávila"});
+    ASSERT_FALSE(rs.NoMatch());
+    rs.Edit();
+    rs["NOMECOMPLETO"] = "D'ÁVILA SANT'ANA";
+    rs.Update();
+    rs.FindFirst("NOMECOMPLETO like ?", {"D'ÁVILA S*"});
+    ASSERT_FALSE(rs.NoMatch());
+    rs.Delete();
+    EXPECT_EQ(database_.Execute("DELETE FROM CLIENTES WHERE NOMECOMPLETO = ?", {"D'ÁVILA SANT'ANA"}), 0);
+    EXPECT_EQ(database_.OpenRecordset("CLIENTES", RecordsetType::Table).RecordCount(), 2);
+}
+
+TEST_F(RecordsetTest, BookmarksAndLastModified) {
+    AddOwners({"A", "B", "C"});
+    Recordset rs = database_.OpenRecordset("CLIENTES");
+    rs.MoveNext();
+    const Bookmark atB = rs.GetBookmark();
+    rs.MoveLast();
+    rs.SetBookmark(atB);
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("B"));
+
+    rs.AddNew();
+    rs["NOMECOMPLETO"] = "AA";
+    rs.Update();
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("B")) << "the current row stays after adding";
+    rs.SetBookmark(rs.LastModified());
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("AA"));
+    EXPECT_EQ(rs.AbsolutePosition(), 3);
+
+    rs.MoveFirst();
+    rs.Edit();
+    rs["CIDADE"] = "RIO";
+    rs.Update();
+    EXPECT_EQ(rs.LastModified(), rs.GetBookmark());
+
+    Recordset other = database_.OpenRecordset("SELECT * FROM CLIENTES WHERE NOMECOMPLETO = 'C'");
+    EXPECT_EQ(ErrorOf([&] { other.SetBookmark(atB); }), err::InvalidBookmark);
+    rs.SetBookmark(atB);
+    rs.Delete();
+    EXPECT_EQ(ErrorOf([&] { rs.SetBookmark(atB); }), err::RecordDeleted);
+}
+
+TEST_F(RecordsetTest, SelectOfSomeFieldsAndBooleanCriteria) {
+    AddOwners({"A", "B"});
+    database_.Execute("UPDATE CLIENTES SET DIVIDA = True, CIDADE = \"SÃO PAULO\" WHERE NOMECOMPLETO = ?", {"B"});
+    Recordset debtors = database_.OpenRecordset("SELECT NOMECOMPLETO, [Cidade] FROM CLIENTES WHERE DIVIDA = true ");
+    EXPECT_EQ(debtors.FieldCount(), 2);
+    EXPECT_EQ(debtors.Field(1).name, "CIDADE");
+    EXPECT_EQ(debtors.Value("cidade"), vb::Variant("SÃO PAULO"));
+    EXPECT_EQ(ErrorOf([&] { debtors.Value("DIVIDA"); }), err::ItemNotFound);
+    EXPECT_EQ(debtors.RecordCount(), 1);
+
+    Recordset zero = database_.OpenRecordset("SELECT * FROM CLIENTES WHERE DIVIDA = 0");
+    EXPECT_EQ(zero.Value("NOMECOMPLETO"), vb::Variant("A"));
+}
+
+TEST_F(RecordsetTest, ReadOnlyAndSnapshotRefuseWrites) {
+    AddOwners({"A"});
+    Recordset snapshot = database_.OpenRecordset("CLIENTES", RecordsetType::Snapshot);
+    EXPECT_EQ(ErrorOf([&] { snapshot.Edit(); }), err::ReadOnly);
+    database_.Close();
+    Database readOnly = Database::Open(Path("QUORVAL.MDB"), {.readOnly = true});
+    Recordset rs = readOnly.OpenRecordset("CLIENTES");
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("A"));
+    EXPECT_EQ(ErrorOf([&] { rs.AddNew(); }), err::ReadOnly);
+}
+
+TEST_F(RecordsetTest, RecordsetOutlivesItsDatabaseObject) {
+    AddOwners({"A"});
+    Recordset rs = Database::Open(Path("QUORVAL.MDB")).OpenRecordset("CLIENTES");
+    rs.Edit();
+    rs["CIDADE"] = "RIO";
+    rs.Update();
+    EXPECT_EQ(rs.Value("CIDADE"), vb::Variant("RIO"));
+}
+
+TEST_F(RecordsetTest, TransactionsCommitAndRollBack) {
+    {
+        Transaction transaction(database_);
+        AddOwners({"KEPT"});
+        transaction.Commit();
+    }
+    try {
+        Transaction transaction(database_);
+        AddOwners({"GONE"});
+        AddOwners({"KEPT"});  // duplicate: the whole unit is undone
+        transaction.Commit();
+    } catch (const vb::RuntimeError& error) {
+        EXPECT_EQ(error.Number(), err::DuplicateKey);
+    }
+    database_.BeginTrans();
+    AddOwners({"ALSO GONE"});
+    database_.Rollback();
+    EXPECT_EQ(ErrorOf([&] { database_.CommitTrans(); }), err::NoTransaction);
+    Recordset rs = database_.OpenRecordset("CLIENTES");
+    EXPECT_EQ(Names(rs), std::vector<std::string>{"KEPT"});
+}
+
+}  // namespace
+}  // namespace db::testing
