@@ -1,0 +1,20 @@
+#include "platform/print/picture.h"
+
+#include "platform/print/errors.h"
+#include "platform/vb/errors.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace print {
+
+PictureSize MeasurePicture(const std::string& hostPath) {
+    const QString path = QString::fromStdString(hostPath);
+    if (hostPath.empty()) Raise(err::InvalidPicture);
+    if (!QFileInfo(path).isFile()) vb::Raise(vb::err::FileNotFound);
+    const QSize pixels = QImageReader(path).size();
+    if (!pixels.isValid() || pixels.isEmpty()) Raise(err::InvalidPicture);
+    return {pixels.width() * 15.0, pixels.height() * 15.0};
+}
+
+}  // namespace print

@@ -1,0 +1,216 @@
+#include "platform/print/qt_printer.h"
+
+#include "platform/print/errors.h"
+#include "platform/print/qt_font.h"
+#include "platform/print/text_metrics.h"
+#include "platform/rtf/text_document.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace print {
+namespace {
+
+// A PDF has no unprintable edge; it gets one like a laser printer's, so that a page looks
+// the same on paper and on screen.
+constexpr double kPdfMargin = 240;
+constexpr int kPdfDotsPerInch = 600;
+
+// RTF's own margins when a document names none.
+constexpr double kRtfSideMargin = 1800;
+constexpr double kRtfTopMargin = 1440;
+
+QColor ToQColor(Color color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+
+double PointsToTwips(double points) { return points * 20; }
+
+std::unique_ptr<QPrinter> MakePrinter(const Target& target) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (target.kind == Target::Kind::PdfFile) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(target.pdfPath));
+        printer->setResolution(kPdfDotsPerInch);
+    } else {
+        QPrinterInfo info = target.printerName.empty() ? QPrinterInfo::defaultPrinter()
+                                                       : QPrinterInfo::printerInfo(QString::fromStdString(target.printerName));
+        if (info.isNull() && target.printerName.empty() && !QPrinterInfo::availablePrinters().isEmpty())
+            info = QPrinterInfo::availablePrinters().front();
+        if (!info.isNull()) printer->setPrinterName(info.printerName());
+    }
+    return printer;
+}
+
+bool Installed(const Target& target) {
+    if (target.kind == Target::Kind::PdfFile) return true;
+    if (target.printerName.empty()) return !QPrinterInfo::availablePrinters().isEmpty();
+    return !QPrinterInfo::printerInfo(QString::fromStdString(target.printerName)).isNull();
+}
+
+DeviceInfo Describe(QPrinter& printer, const Target& target) {
+    DeviceInfo device;
+    device.installed = Installed(target);
+    const QPageLayout layout = printer.pageLayout();
+    const QSizeF points = layout.pageSize().size(QPageSize::Point);
+    device.defaultPaper = PaperDimensions{PointsToTwips(points.width()), PointsToTwips(points.height())};
+    device.paperSize = PaperCodeFor(device.defaultPaper).value_or(paper::User);
+    if (target.kind == Target::Kind::PdfFile) {
+        device.margins = Margins{kPdfMargin, kPdfMargin, kPdfMargin, kPdfMargin};
+        device.dotsPerInch = kPdfDotsPerInch;
+    } else {
+        const QMarginsF minimum = layout.minimumMargins();
+        device.margins = Margins{PointsToTwips(minimum.left()), PointsToTwips(minimum.top()),
+                                 PointsToTwips(minimum.right()), PointsToTwips(minimum.bottom())};
+        device.dotsPerInch = printer.resolution();
+    }
+    return device;
+}
+
+}  // namespace
+
+Target Target::SystemPrinter(std::string name) {
+    Target target;
+    target.printerName = std::move(name);
+    return target;
+}
+
+Target Target::PdfFile(std::string hostPath) {
+    Target target;
+    target.kind = Kind::PdfFile;
+    target.pdfPath = std::move(hostPath);
+    return target;
+}
+
+Target TargetFromEnvironment() {
+    const char* pdf = std::getenv("QUORVAL_PRINT_PDF");
+    if (pdf != nullptr && *pdf != '\0') return Target::PdfFile(pdf);
+    return Target::SystemPrinter();
+}
+
+QtPrinter::QtPrinter(const Target& target) : QtPrinter(MakePrinter(target), target) {}
+
+QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer, const Target& target)
+    : Printer(Describe(*printer, target)), target_(target), printer_(std::move(printer)) {}
+
+QtPrinter::~QtPrinter() {
+    // A document never ended is not sent.
+    if (painter_ && painter_->isActive()) abortDocument();
+}
+
+// Qt lays the page out upright and turns it; the margins given are those of the sheet as it
+// lies, which is what the painter's origin follows.
+void QtPrinter::applyLayout(const PageSetup& page, const Margins& margins) {
+    const bool landscape = page.orientation == orientation::Landscape;
+    const double uprightWidth = landscape ? page.height : page.width;
+    const double uprightHeight = landscape ? page.width : page.height;
+    const QPageSize size(QSizeF(uprightWidth / 20, uprightHeight / 20), QPageSize::Point);
+    QPageLayout layout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(margins.left / 20, margins.top / 20, margins.right / 20, margins.bottom / 20),
+                       QPageLayout::Point);
+    printer_->setPageLayout(layout);
+}
+
+void QtPrinter::startPainting() {
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(printer_.get())) {
+        painter_.reset();
+        Raise(err::PrinterError);
+    }
+}
+
+void QtPrinter::beginPage(const PageSetup& page, bool firstOfDocument) {
+    applyLayout(page, page.margins);
+    if (firstOfDocument) {
+        startPainting();
+    } else if (!printer_->newPage()) {
+        Raise(err::PrinterError);
+    }
+    // The painter works in twips from the top left of the printable area.
+    const double scale = printer_->resolution() / 1440.0;
+    painter_->resetTransform();
+    painter_->scale(scale, scale);
+}
+
+void QtPrinter::draw(const DrawingCall& call) {
+    QPainter& painter = *painter_;
+    if (const auto* text = std::get_if<TextCall>(&call)) {
+        if (text->text.empty()) return;
+        painter.setFont(ToQFont(text->font));
+        painter.setPen(ToQColor(text->color));
+        painter.drawText(QPointF(text->left, text->top + AscentTwips(text->font)), QString::fromStdString(text->text));
+    } else if (const auto* line = std::get_if<LineCall>(&call)) {
+        const QRectF box = QRectF(QPointF(line->left1, line->top1), QPointF(line->left2, line->top2)).normalized();
+        if (line->shape == Shape::FilledBox) {
+            painter.fillRect(box, ToQColor(line->color));
+            return;
+        }
+        QPen pen(ToQColor(line->color));
+        pen.setWidthF(line->drawWidth * 1440.0 / printer_->resolution());
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        if (line->shape == Shape::Box)
+            painter.drawRect(box);
+        else
+            painter.drawLine(QPointF(line->left1, line->top1), QPointF(line->left2, line->top2));
+    } else if (const auto* picture = std::get_if<PictureCall>(&call)) {
+        const QImage image(QString::fromStdString(picture->path));
+        if (image.isNull()) Raise(err::InvalidPicture);
+        painter.drawImage(QRectF(picture->left, picture->top, picture->widthTwips, picture->heightTwips), image);
+    }
+}
+
+void QtPrinter::endDocument() {
+    const bool ended = painter_->end();
+    painter_.reset();
+    if (!ended) Raise(err::PrinterError);
+}
+
+void QtPrinter::abortDocument() {
+    if (target_.kind == Target::Kind::SystemPrinter) printer_->abort();
+    painter_->end();
+    painter_.reset();
+    if (target_.kind == Target::Kind::PdfFile) QFile::remove(QString::fromStdString(target_.pdfPath));
+}
+
+// Laid out by Qt's rich text on the printer's own resolution, page by page.
+void QtPrinter::printRichText(const rtf::Document& document, const PageSetup& page) {
+    const rtf::PageSetup& wanted = document.page;
+    const auto margin = [](const std::optional<int>& value, double fallback, double minimum) {
+        return std::max(value ? static_cast<double>(*value) : fallback, minimum);
+    };
+    const Margins margins{margin(wanted.marginLeft, kRtfSideMargin, page.margins.left),
+                          margin(wanted.marginTop, kRtfTopMargin, page.margins.top),
+                          margin(wanted.marginRight, kRtfSideMargin, page.margins.right),
+                          margin(wanted.marginBottom, kRtfTopMargin, page.margins.bottom)};
+    applyLayout(page, margins);
+    startPainting();
+    QPainter& painter = *painter_;
+
+    QTextDocument text;
+    text.documentLayout()->setPaintDevice(printer_.get());
+    rtf::FillTextDocument(document, text, printer_->resolution() / 1440.0);
+    text.setDocumentMargin(0);
+    const QSizeF body(printer_->width(), printer_->height());
+    text.setPageSize(body);
+    for (int index = 0; index < text.pageCount(); ++index) {
+        if (index > 0 && !printer_->newPage()) Raise(err::PrinterError);
+        painter.save();
+        painter.translate(0, -index * body.height());
+        const QRectF area(0, index * body.height(), body.width(), body.height());
+        painter.setClipRect(area);
+        text.drawContents(&painter, area);
+        painter.restore();
+    }
+    endDocument();
+}
+
+}  // namespace print
