@@ -389,6 +389,9 @@ private:
         if (skipping() || state_.destination == Destination::FontTable ||
             state_.destination == Destination::ColorTable)
             return;
+        // Tabs and line breaks come from their control words; other control characters
+        // (a stray \'0d, \u10) are not text.
+        if (cp < 0x20 && cp != U'\t' && cp != U'\v') return;
         CharFormat format = state_.format;
         const int font = state_.fontNumber >= 0 ? state_.fontNumber : defaultFont_;
         if (const auto found = fonts_.find(font); found != fonts_.end()) format.font = found->second;
