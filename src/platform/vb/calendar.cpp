@@ -3,6 +3,7 @@
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 

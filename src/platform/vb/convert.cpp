@@ -2,6 +2,7 @@
 
 #include "platform/vb/currency.h"
 #include "platform/vb/datetext.h"
+#include "platform/vb/datetime.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
@@ -13,10 +14,6 @@
 
 namespace vb {
 namespace {
-
-// The earliest and latest serials of the old Date: 01/01/100 and 31/12/9999 23:59:59.
-constexpr double kFirstSerial = -657434.0;
-constexpr double kLastSerial = 2958465.99999;
 
 std::string CurrencyText(Currency value) {
     const std::int64_t scaled = value.scaled;
@@ -106,7 +103,7 @@ Date CDate(const Variant& value) {
         Raise(err::TypeMismatch);
     }
     const double serial = CDbl(value);
-    if (!(serial >= kFirstSerial && serial <= kLastSerial)) Raise(err::Overflow);
+    if (!(serial >= kFirstDateSerial && serial <= kLastDateSerial)) Raise(err::Overflow);
     return Date{serial};
 }
 

@@ -7,7 +7,6 @@
 #include "platform/vb/text.h"
 
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -231,9 +230,9 @@ std::string DateText(Date date) {
     char time[16];
     std::snprintf(time, sizeof time, "%02d:%02d:%02d", p.hour, p.minute, p.second);
     const bool hasTime = p.hour != 0 || p.minute != 0 || p.second != 0;
-    const bool hasDay = std::trunc(date.serial) != 0.0 || !hasTime;
+    // Day 0 (30/12/1899) is never shown: the value is a time of day.
+    if (p.year == 1899 && p.month == 12 && p.day == 30) return time;
     if (!hasTime) return ShortDate(date);
-    if (!hasDay) return time;
     return ShortDate(date) + " " + time;
 }
 

@@ -23,8 +23,8 @@ std::optional<Date> ParseDate(std::string_view text);
 Date DateValue(std::string_view text);
 Date TimeValue(std::string_view text);
 
-// The old conversion of a date to text: "dd/mm/yyyy", "hh:mm:ss" for a time alone (day 0),
-// or both with a blank between.
+// The old conversion of a date to text: "dd/mm/yyyy" at midnight, "hh:mm:ss" on day 0
+// (30/12/1899, midnight included), otherwise both with a blank between.
 std::string DateText(Date date);
 
 // Only the date part, always "dd/mm/yyyy" (the system's short date).

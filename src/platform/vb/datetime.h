@@ -19,6 +19,10 @@ struct DateParts {
     friend bool operator==(const DateParts&, const DateParts&) = default;
 };
 
+// The span of the old Date: 01/01/100 to 31/12/9999 23:59:59.
+inline constexpr double kFirstDateSerial = -657434.0;
+inline constexpr double kLastDateSerial = 2958465.99999;
+
 // Builds a Date from valid calendar fields (no overflow of months or days into the next unit).
 Date DateFromParts(const DateParts& parts);
 

@@ -2,6 +2,7 @@
 
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
+#include "platform/vb/datetime.h"
 #include "platform/vb/formatmask.h"
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
@@ -11,9 +12,6 @@
 
 namespace vb {
 namespace {
-
-constexpr double kFirstSerial = -657434.0;
-constexpr double kLastSerial = 2958465.99999;
 
 // Masks that stand for a named format under the Brazilian settings.
 std::optional<std::string> NamedMask(const std::string& name) {
@@ -49,7 +47,7 @@ std::optional<Date> DateOf(const Variant& value) {
     if (const std::string* text = value.Get<std::string>()) return ParseDate(*text);
     if (value.IsEmpty() || value.IsNull()) return std::nullopt;
     const double serial = CDbl(value);
-    if (!(serial >= kFirstSerial && serial <= kLastSerial)) return std::nullopt;
+    if (!(serial >= kFirstDateSerial && serial <= kLastDateSerial)) return std::nullopt;
     return Date{serial};
 }
 

@@ -3,7 +3,6 @@
 #include "platform/vb/codec.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
-#include "platform/vb/text.h"
 
 #include <cstdio>
 

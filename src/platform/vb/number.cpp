@@ -1,7 +1,8 @@
 #include "platform/vb/number.h"
 
+#include "platform/vb/errors.h"
+
 #include <cctype>
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -140,6 +141,7 @@ double Int(double number) { return std::floor(number); }
 double Fix(double number) { return std::trunc(number); }
 
 double Round(double number, int decimals) {
+    if (decimals < 0) Raise(err::InvalidProcedureCall);
     const double scale = std::pow(10.0, decimals);
     return std::nearbyint(number * scale) / scale;
 }

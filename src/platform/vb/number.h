@@ -32,6 +32,7 @@ std::string NumberText(double number, char decimalMark, int digits = 15);
 double Int(double number);   // largest whole number not above
 double Fix(double number);   // whole part, towards zero
 // Half to even at `decimals` places: Round(2.5) = 2, Round(3.5) = 4, Round(0.125, 2) = 0.12.
+// Negative decimals are error 5.
 double Round(double number, int decimals = 0);
 double Abs(double number);
 int Sgn(double number);

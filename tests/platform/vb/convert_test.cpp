@@ -32,7 +32,7 @@ TEST(Convert, CStrWritesBrazilianText) {
         {Variant(Day(1111, 11, 11)), "11/11/1111"},
         {Variant(Day(2008, 3, 5, 14, 30, 5)), "05/03/2008 14:30:05"},
         {Variant(vb::Date{0.75}), "18:00:00"},
-        {Variant(vb::Date{0.0}), "30/12/1899"},
+        {Variant(vb::Date{0.0}), "00:00:00"},
         {Variant("texto"), "texto"},
     };
     for (const auto& c : cases) EXPECT_EQ(vb::CStr(c.value), c.text) << c.text;

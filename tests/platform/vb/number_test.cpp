@@ -64,6 +64,7 @@ TEST(Number, WholeParts) {
     EXPECT_DOUBLE_EQ(vb::Round(0.375, 2), 0.38);
     EXPECT_DOUBLE_EQ(vb::Round(1234.5678, 2), 1234.57);
     EXPECT_DOUBLE_EQ(vb::Abs(-2.5), 2.5);
+    EXPECT_EQ(RaisedError([] { vb::Round(1.5, -1); }), vb::err::InvalidProcedureCall);
 }
 
 TEST(Currency, ArithmeticIsExact) {
