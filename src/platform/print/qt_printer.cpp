@@ -6,7 +6,10 @@
 #include "platform/rtf/text_document.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -36,9 +39,8 @@ double PointsToTwips(double points) { return points * 20; }
 
 std::unique_ptr<QPrinter> MakePrinter(const Target& target) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (target.kind == Target::Kind::PdfFile) {
+    if (target.kind != Target::Kind::SystemPrinter) {
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(QString::fromStdString(target.pdfPath));
         printer->setResolution(kPdfDotsPerInch);
     } else {
         QPrinterInfo info = target.printerName.empty() ? QPrinterInfo::defaultPrinter()
@@ -51,7 +53,7 @@ std::unique_ptr<QPrinter> MakePrinter(const Target& target) {
 }
 
 bool Installed(const Target& target) {
-    if (target.kind == Target::Kind::PdfFile) return true;
+    if (target.kind != Target::Kind::SystemPrinter) return true;
     if (target.printerName.empty()) return !QPrinterInfo::availablePrinters().isEmpty();
     return !QPrinterInfo::printerInfo(QString::fromStdString(target.printerName)).isNull();
 }
@@ -63,7 +65,7 @@ DeviceInfo Describe(QPrinter& printer, const Target& target) {
     const QSizeF points = layout.pageSize().size(QPageSize::Point);
     device.defaultPaper = PaperDimensions{PointsToTwips(points.width()), PointsToTwips(points.height())};
     device.paperSize = PaperCodeFor(device.defaultPaper).value_or(paper::User);
-    if (target.kind == Target::Kind::PdfFile) {
+    if (target.kind != Target::Kind::SystemPrinter) {
         device.margins = Margins{kPdfMargin, kPdfMargin, kPdfMargin, kPdfMargin};
         device.dotsPerInch = kPdfDotsPerInch;
     } else {
@@ -86,14 +88,21 @@ Target Target::SystemPrinter(std::string name) {
 Target Target::PdfFile(std::string hostPath) {
     Target target;
     target.kind = Kind::PdfFile;
-    target.pdfPath = std::move(hostPath);
+    target.path = std::move(hostPath);
+    return target;
+}
+
+Target Target::PdfFolder(std::string hostPath) {
+    Target target;
+    target.kind = Kind::PdfFolder;
+    target.path = std::move(hostPath);
     return target;
 }
 
 Target TargetFromEnvironment() {
     const char* pdf = std::getenv("QUORVAL_PRINT_PDF");
-    if (pdf != nullptr && *pdf != '\0') return Target::PdfFile(pdf);
-    return Target::SystemPrinter();
+    if (pdf == nullptr || *pdf == '\0') return Target::SystemPrinter();
+    return QFileInfo(QString::fromLocal8Bit(pdf)).isDir() ? Target::PdfFolder(pdf) : Target::PdfFile(pdf);
 }
 
 QtPrinter::QtPrinter(const Target& target) : QtPrinter(MakePrinter(target), target) {}
@@ -119,7 +128,23 @@ void QtPrinter::applyLayout(const PageSetup& page, const Margins& margins) {
     printer_->setPageLayout(layout);
 }
 
+// In a folder, a new file per document, so that the front of a card is not overwritten by
+// its back.
+std::string QtPrinter::nextPdfPath() const {
+    if (target_.kind == Target::Kind::PdfFile) return target_.path;
+    const QDir folder(QString::fromStdString(target_.path));
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    QString name = folder.filePath("impressao-" + stamp + ".pdf");
+    for (int copy = 2; QFileInfo::exists(name); ++copy)
+        name = folder.filePath(QString("impressao-%1-%2.pdf").arg(stamp).arg(copy));
+    return name.toStdString();
+}
+
 void QtPrinter::startPainting() {
+    if (printsToPdf()) {
+        documentPath_ = nextPdfPath();
+        printer_->setOutputFileName(QString::fromStdString(documentPath_));
+    }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
@@ -178,7 +203,7 @@ void QtPrinter::abortDocument() {
     if (target_.kind == Target::Kind::SystemPrinter) printer_->abort();
     painter_->end();
     painter_.reset();
-    if (target_.kind == Target::Kind::PdfFile) QFile::remove(QString::fromStdString(target_.pdfPath));
+    if (printsToPdf()) QFile::remove(QString::fromStdString(documentPath_));
 }
 
 // Laid out by Qt's rich text on the printer's own resolution, page by page.

@@ -12,18 +12,22 @@ namespace print {
 
 // Where the Qt printer sends its pages.
 struct Target {
-    enum class Kind { SystemPrinter, PdfFile };
+    enum class Kind { SystemPrinter, PdfFile, PdfFolder };
 
     Kind kind = Kind::SystemPrinter;
     std::string printerName;  // empty: the system's default printer
-    std::string pdfPath;      // host path; each document replaces the file
+    // Host path of the PDF file, which each document replaces, or of the folder in which
+    // each document becomes a new file, named by the time it was printed.
+    std::string path;
 
     static Target SystemPrinter(std::string name = {});
     static Target PdfFile(std::string hostPath);
+    static Target PdfFolder(std::string hostPath);
 };
 
-// QUORVAL_PRINT_PDF, when set, names a PDF file that takes every document in place of a
-// printer (a workstation without one); otherwise the system's default printer.
+// QUORVAL_PRINT_PDF, when set, sends every document to PDF in place of a printer (a
+// workstation without one): into that folder when it is one, else into that file.
+// Otherwise the system's default printer.
 Target TargetFromEnvironment();
 
 // The printer object on Qt's printing: a system printer or a PDF file. A system printer
@@ -45,10 +49,13 @@ private:
 
     void applyLayout(const PageSetup& page, const Margins& margins);
     void startPainting();
+    bool printsToPdf() const { return target_.kind != Target::Kind::SystemPrinter; }
+    std::string nextPdfPath() const;
 
     Target target_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
+    std::string documentPath_;  // the PDF being written
 };
 
 }  // namespace print

@@ -123,11 +123,24 @@ TEST_F(QtPrinterTest, AnUnknownSystemPrinterIsNoPrinter) {
     EXPECT_THROW(printer.PaperSize(), vb::RuntimeError);
 }
 
-TEST(PrintTarget, EnvironmentChoosesAPdfFile) {
-    qputenv("QUORVAL_PRINT_PDF", "/tmp/out.pdf");
-    const print::Target pdf = print::TargetFromEnvironment();
-    EXPECT_EQ(pdf.kind, print::Target::Kind::PdfFile);
-    EXPECT_EQ(pdf.pdfPath, "/tmp/out.pdf");
+TEST_F(QtPrinterTest, AFolderTakesEachDocumentAsANewFile) {
+    print::QtPrinter printer(print::Target::PdfFolder(folder.path().toStdString()));
+    printer.Print("frente");
+    printer.EndDoc();
+    printer.Print("verso");
+    printer.EndDoc();
+    printer.Print("descartado");
+    printer.KillDoc();
+    const QStringList files = QDir(folder.path()).entryList({"impressao-*.pdf"}, QDir::Files);
+    EXPECT_EQ(files.size(), 2);
+}
+
+TEST_F(QtPrinterTest, EnvironmentChoosesPdf) {
+    qputenv("QUORVAL_PRINT_PDF", PdfPath().toLocal8Bit());
+    EXPECT_EQ(print::TargetFromEnvironment().kind, print::Target::Kind::PdfFile);
+    EXPECT_EQ(print::TargetFromEnvironment().path, PdfPath().toStdString());
+    qputenv("QUORVAL_PRINT_PDF", folder.path().toLocal8Bit());
+    EXPECT_EQ(print::TargetFromEnvironment().kind, print::Target::Kind::PdfFolder);
     qunsetenv("QUORVAL_PRINT_PDF");
     EXPECT_EQ(print::TargetFromEnvironment().kind, print::Target::Kind::SystemPrinter);
 }
