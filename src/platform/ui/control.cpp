@@ -94,7 +94,7 @@ void VisualControl::UserClick() {
 }
 
 void VisualControl::UserDblClick() {
-    if (Enabled()) Raise(DblClick);
+    if (Enabled()) DoubleClickedByUser();
 }
 
 void VisualControl::UserMouseDown(int button, int shift, float x, float y) {
@@ -106,5 +106,7 @@ void VisualControl::UserMouseUp(int button, int shift, float x, float y) {
 }
 
 void VisualControl::ClickedByUser() { Raise(Click); }
+
+void VisualControl::DoubleClickedByUser() { Raise(DblClick); }
 
 }  // namespace ui

@@ -167,8 +167,9 @@ public:
 protected:
     // Whether this kind of control can hold the focus at all.
     virtual bool TakesFocus() const { return false; }
-    // What a click of the user does; by default it raises Click.
+    // What a click and a double-click of the user do; by default they raise Click and DblClick.
     virtual void ClickedByUser();
+    virtual void DoubleClickedByUser();
     // A character that passed KeyPress (never 0), and a key without a character.
     virtual void CharTyped(int /*keyAscii*/) {}
     virtual void KeyAction(int /*keyCode*/, int /*shift*/) {}
