@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <filesystem>
 #include <thread>
 
@@ -118,6 +119,35 @@ void DateTextFunction(sqlite3_context* context, int, sqlite3_value** args) {
     sqlite3_result_text(context, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+// The day that a LIKE pattern on a date names in full at its start ("15/03/2008*"), or
+// nothing when it names none.
+std::optional<vb::Date> PatternDay(sqlite3_value* pattern) {
+    const std::string_view text = ValueText(pattern);
+    if (text.size() < 10 || text[2] != '/' || text[5] != '/') return std::nullopt;
+    for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    if (text.size() > 10 && text[10] != ' ' && text[10] != '*') return std::nullopt;
+    return ParseIso(std::string(text.substr(6, 4)) + "-" + std::string(text.substr(3, 2)) + "-" +
+                    std::string(text.substr(0, 2)));
+}
+
+void ResultText(sqlite3_context* context, const std::string& text) {
+    sqlite3_result_text(context, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// vb_likelow(pattern), vb_likehigh(pattern): stored dates from the pattern's day (inclusive)
+// to the next day (exclusive); "" and "~" (below and above every stored date) when the
+// pattern names no day.
+void LikeLowFunction(sqlite3_context* context, int, sqlite3_value** args) {
+    const auto day = PatternDay(args[0]);
+    ResultText(context, day ? IsoText(*day) : std::string());
+}
+
+void LikeHighFunction(sqlite3_context* context, int, sqlite3_value** args) {
+    const auto day = PatternDay(args[0]);
+    ResultText(context, day ? IsoText(vb::Date{day->serial + 1}) : std::string("~"));
+}
+
 std::string After(std::string_view message, std::string_view prefix) {
     const auto at = message.find(prefix);
     if (at == std::string_view::npos) return {};
@@ -152,6 +182,10 @@ void RegisterFunctions(sqlite3* db) {
     sqlite3_create_collation(db, "VBTEXT", SQLITE_UTF8, nullptr, CollateText);
     sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                             LikeFunction, nullptr, nullptr);
+    sqlite3_create_function(db, "vb_likelow", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            LikeLowFunction, nullptr, nullptr);
+    sqlite3_create_function(db, "vb_likehigh", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            LikeHighFunction, nullptr, nullptr);
     sqlite3_create_function(db, "vb_datetext", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                             DateTextFunction, nullptr, nullptr);
 }

@@ -26,6 +26,8 @@ struct Recordset::Impl {
     // Declared first so that it is released last, after the statements on it.
     std::shared_ptr<detail::Connection> connection;
     detail::Statement fetch;  // every field of one row, by rowid
+    detail::Statement insert;  // prepared on the first AddNew
+    std::vector<std::size_t> inserted;  // the fields it stores
 
     TableDef table{""};
     std::vector<int> visible;  // the recordset's fields, as indexes into the table's
@@ -180,24 +182,28 @@ struct Recordset::Impl {
         }
     }
 
-    void Insert() {
+    void PrepareInsert() {
         const auto& fields = table.Fields();
         std::string names;
         std::string marks;
-        std::vector<std::size_t> stored;
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (fields[i].IsAutoIncrement()) continue;
             names += (names.empty() ? "" : ", ") + detail::Quote(fields[i].name);
             marks += marks.empty() ? "?" : ", ?";
-            stored.push_back(i);
+            inserted.push_back(i);
         }
-        const std::string sql =
-            stored.empty() ? "INSERT INTO " + detail::Quote(table.Name()) + " DEFAULT VALUES"
-                           : "INSERT INTO " + detail::Quote(table.Name()) + " (" + names +
-                                 ") VALUES (" + marks + ")";
+        insert = detail::Statement(
+            *connection, inserted.empty() ? "INSERT INTO " + detail::Quote(table.Name()) + " DEFAULT VALUES"
+                                          : "INSERT INTO " + detail::Quote(table.Name()) + " (" + names +
+                                                ") VALUES (" + marks + ")");
+    }
+
+    void Insert() {
+        if (!insert.Handle()) PrepareInsert();
         detail::WriteScope scope(*connection);
-        detail::Statement insert(*connection, sql);
-        for (std::size_t k = 0; k < stored.size(); ++k) insert.Bind(static_cast<int>(k + 1), buffer[stored[k]]);
+        insert.Reset();
+        for (std::size_t k = 0; k < inserted.size(); ++k)
+            insert.Bind(static_cast<int>(k + 1), buffer[inserted[k]]);
         insert.Step();
         const std::int64_t rowid = sqlite3_last_insert_rowid(connection->Handle());
         scope.Commit();
@@ -250,10 +256,11 @@ struct Recordset::Impl {
 
 namespace {
 
-std::string PrimaryOrder(const TableDef& table) {
+std::string PrimaryOrder(const TableDef& table, std::string_view prefix = "") {
     std::string order;
     if (const IndexDef* primary = table.PrimaryIndex())
-        for (const std::string& field : primary->fields) order += detail::Quote(field) + ", ";
+        for (const std::string& field : primary->fields)
+            order += std::string(prefix) + detail::Quote(field) + ", ";
     return order + "rowid";
 }
 
@@ -286,8 +293,10 @@ Recordset detail::OpenRecordset(const std::shared_ptr<Connection>& connection,
             impl->visible.push_back(static_cast<int>(field - impl->table.Fields().data()));
         }
         if (!select->where.empty()) where = " WHERE " + TranslateSql(select->where, &impl->table);
-        order = select->orderBy.empty() ? PrimaryOrder(impl->table)
-                                        : TranslateSql(select->orderBy, &impl->table) + ", rowid";
+        // With a WHERE, the few rows it selects are sorted rather than the whole primary
+        // index walked in order ("+" keeps SQLite from taking the index for the order).
+        order = !select->orderBy.empty() ? TranslateSql(select->orderBy, &impl->table) + ", rowid"
+                                         : PrimaryOrder(impl->table, where.empty() ? "" : "+");
     } else {
         impl->table = connection->Table(Unbracketed(source));
         order = PrimaryOrder(impl->table);

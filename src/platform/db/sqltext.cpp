@@ -97,6 +97,19 @@ bool BeforeLike(const std::vector<Token>& tokens, std::size_t i) {
     return next < tokens.size() && IsWord(tokens[next], "LIKE");
 }
 
+// The index of the pattern in "field LIKE pattern" when the pattern is one text or one "?",
+// or 0.
+std::size_t PlainLikePattern(const std::vector<Token>& tokens, std::size_t i) {
+    const std::size_t like = NextSolid(tokens, i + 1);
+    if (like >= tokens.size() || !IsWord(tokens[like], "LIKE")) return 0;
+    const std::size_t pattern = NextSolid(tokens, like + 1);
+    if (pattern >= tokens.size()) return 0;
+    if (tokens[pattern].kind != Token::Kind::String && tokens[pattern].text != "?") return 0;
+    const std::size_t after = NextSolid(tokens, pattern + 1);
+    if (after < tokens.size() && IsWord(tokens[after], "ESCAPE")) return 0;
+    return pattern;
+}
+
 // #m/d/yyyy# (the SQL form of the old engine, month first) as stored ISO text.
 std::string DateLiteral(std::string_view literal, std::string_view whole) {
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
@@ -120,6 +133,7 @@ std::string TranslateSql(std::string_view text, const TableDef* table) {
     const std::vector<Token> tokens = Tokenize(text);
     std::string sql;
     sql.reserve(text.size() + 16);
+    int parameter = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const Token& token = tokens[i];
         switch (token.kind) {
@@ -136,7 +150,18 @@ std::string TranslateSql(std::string_view text, const TableDef* table) {
             const std::string name = NameOf(token);
             const FieldDef* field = table ? table->FindField(name) : nullptr;
             const bool qualified = i > 0 && tokens[i - 1].text == ".";
-            if (field && field->type == FieldType::Date && !qualified && BeforeLike(tokens, i))
+            const bool dateBeforeLike =
+                field && field->type == FieldType::Date && !qualified && BeforeLike(tokens, i);
+            if (const std::size_t pattern = dateBeforeLike ? PlainLikePattern(tokens, i) : 0) {
+                // The day a pattern names ("15/03/2008*") bounds the search, so the field's
+                // index finds the rows instead of a pass over the whole table.
+                const std::string p = tokens[pattern].text == "?" ? "?" + std::to_string(++parameter)
+                                                                  : std::string(tokens[pattern].text);
+                const std::string column = Quote(name);
+                sql += "(" + column + " >= vb_likelow(" + p + ") AND " + column + " < vb_likehigh(" +
+                       p + ") AND vb_datetext(" + column + ") LIKE " + p + ")";
+                i = pattern;
+            } else if (dateBeforeLike)
                 sql += "vb_datetext(" + Quote(name) + ")";
             else if (token.kind == Token::Kind::Name)
                 sql += Quote(name);
@@ -151,7 +176,10 @@ std::string TranslateSql(std::string_view text, const TableDef* table) {
         }
         case Token::Kind::DateLiteral: sql += DateLiteral(token.text, text); break;
         case Token::Kind::Symbol:
-            sql += token.text == "&" ? std::string_view("||") : token.text;
+            if (token.text == "?")
+                sql += "?" + std::to_string(++parameter);
+            else
+                sql += token.text == "&" ? std::string_view("||") : token.text;
             break;
         default: sql += token.text; break;
         }

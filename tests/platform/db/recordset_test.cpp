@@ -149,6 +149,12 @@ TEST_F(RecordsetTest, DatesMatchAsRegionalTextAndCompareAsDates) {
     EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("C"));
     rs.FindFirst("ULTALT > ?", {vb::DateFromParts({2008, 3, 15})});
     EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("B"));
+    rs.FindFirst("NOMECOMPLETO <> ? AND ULTALT like ? AND MES = ?", {"A", "15/03/2008 10:30*", 12});
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("B"));
+    rs.FindFirst("ULTALT not like '14*'");
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("B"));
+    rs.FindFirst("ULTALT like '*/03/2008'");
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("A"));
     rs.FindFirst("ULTALT < #3/15/2008#");
     EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("A"));
     rs.FindFirst("Mes like '*2*'");
