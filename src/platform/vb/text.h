@@ -79,14 +79,14 @@ std::string LSet(std::string_view text, int width);
 std::string RSet(std::string_view text, int width);
 
 // A fixed-width text (the old "String * N"): always `Width` characters; an assignment pads
-// with blanks or cuts. Before the first assignment it holds Width zero characters, as the
-// old runtime's did.
+// with blanks or cuts. It starts blank (the old runtime filled it with zero characters,
+// which a settings file's scrambling cannot carry).
 template <int Width>
 class FixedString {
     static_assert(Width > 0);
 
 public:
-    FixedString() : text_(Width, '\0') {}
+    FixedString() : text_(Width, ' ') {}
     FixedString(std::string_view text) : text_(LSet(text, Width)) {}
 
     FixedString& operator=(std::string_view text) {

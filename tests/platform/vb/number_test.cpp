@@ -39,6 +39,10 @@ TEST(Number, StrAndNumberText) {
     EXPECT_EQ(vb::Str(1.5), " 1.5");
     EXPECT_EQ(vb::Str(0), " 0");
     EXPECT_EQ(vb::Str(0.1 + 0.2), " 0.3");
+    EXPECT_EQ(vb::Str(1234567.89), " 1234567.89");
+    EXPECT_EQ(vb::Str(12.50), " 12.5");
+    EXPECT_EQ(vb::Str(100.00), " 100");
+    EXPECT_EQ(vb::Str(318.14), " 318.14");
     EXPECT_EQ(vb::NumberText(1234.5, ','), "1234,5");
     EXPECT_EQ(vb::NumberText(1e20, ','), "1E+20");
     EXPECT_EQ(vb::NumberText(0.00001, ','), "1E-05");

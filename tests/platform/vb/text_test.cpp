@@ -89,7 +89,7 @@ TEST(Text, SpaceStringAndFields) {
 
 TEST(Text, FixedStringPadsAndCuts) {
     vb::FixedString<5> field;
-    EXPECT_EQ(field.Value(), std::string(5, '\0'));
+    EXPECT_EQ(field.Value(), "     ");
     field = "Ração animal";
     EXPECT_EQ(field.Value(), "Ração");
     field = "Rex";
