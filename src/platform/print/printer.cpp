@@ -349,6 +349,14 @@ void Printer::printLines(std::string_view text, bool advanceAfterLast) {
 }
 
 void Printer::drawLine(std::string_view line) {
+    // A line that would run off the bottom goes to the top of a new page, as the old
+    // printer object did; nothing printed is lost below the paper's edge.
+    const double height = LineHeightTwips(font_);
+    if (currentY_ > 0 && toTop(currentY_) + height > CurrentPage().PrintableHeight() + 0.5) {
+        pageOpen_ = false;
+        ensurePage();
+        currentY_ = 0;
+    }
     TextCall call;
     call.text = std::string(line);
     call.x = currentX_;
@@ -356,7 +364,7 @@ void Printer::drawLine(std::string_view line) {
     call.left = toLeft(currentX_);
     call.top = toTop(currentY_);
     call.width = TextWidthTwips(font_, line);
-    call.height = LineHeightTwips(font_);
+    call.height = height;
     call.font = font_;
     call.color = foreColor_;
     draw(call);

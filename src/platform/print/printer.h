@@ -51,8 +51,9 @@ struct DeviceInfo {
 // Positions are in the current scale (twips at first) from the top left of the printable
 // area. Printing a line draws it with its top left corner at (CurrentX, CurrentY) and moves
 // to x = 0 of the next line, one line height lower; with a negative ScaleLeft, x = 0 is the
-// left margin. A document starts with the first thing drawn and is sent by EndDoc; NewPage
-// ends the page, and a page on which nothing was drawn is never sent. Changing paper or
+// left margin; a line that would pass the bottom of the page starts a new one. A document
+// starts with the first thing drawn and is sent by EndDoc; NewPage ends the page, and a page
+// on which nothing was drawn is never sent. Changing paper or
 // orientation keeps the size of the scale's unit (a twip stays a twip) and the origin.
 //
 // Without a printer installed every member raises error 484; a value the printer cannot

@@ -272,6 +272,23 @@ TEST_F(RecordingPrinterTest, PagesAndDocuments) {
     EXPECT_EQ(printer.PrintedPages().back().TextLines(), std::vector<std::string>{"kept"});
 }
 
+TEST_F(RecordingPrinterTest, TextPastTheBottomGoesOnANewPage) {
+    printer.SetFontSize(12);
+    const double line = printer.TextHeight("x");
+    const int fitting = static_cast<int>(kPrintableA4Height / line);
+    for (int i = 0; i <= fitting; ++i) printer.Print("linha " + std::to_string(i));
+    EXPECT_DOUBLE_EQ(printer.CurrentY(), line);
+    printer.SetCurrentY(kPrintableA4Height + 5000);
+    printer.Line(0, kPrintableA4Height + 100, 1000, kPrintableA4Height + 100);  // a line is not moved
+    printer.EndDoc();
+    const auto pages = printer.PrintedPages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].Texts().size(), static_cast<std::size_t>(fitting));
+    EXPECT_EQ(pages[1].TextLines(), std::vector<std::string>{"linha " + std::to_string(fitting)});
+    EXPECT_EQ(pages[1].Texts()[0].y, 0);
+    EXPECT_EQ(pages[1].Lines().size(), 1u);
+}
+
 TEST_F(RecordingPrinterTest, FontsAndPen) {
     EXPECT_EQ(ErrorNumberOf([&] { printer.SetFontSize(0); }), print::err::InvalidPropertyValue);
     EXPECT_EQ(ErrorNumberOf([&] { printer.SetFontSize(-3); }), print::err::InvalidPropertyValue);
