@@ -44,11 +44,16 @@ std::optional<double> NumberOf(const Variant& value) {
 
 std::optional<Date> DateOf(const Variant& value) {
     if (const Date* date = value.Get<Date>()) return *date;
-    if (const std::string* text = value.Get<std::string>()) return ParseDate(*text);
-    if (value.IsEmpty() || value.IsNull()) return std::nullopt;
-    const double serial = CDbl(value);
-    if (!(serial >= kFirstDateSerial && serial <= kLastDateSerial)) return std::nullopt;
-    return Date{serial};
+    std::optional<double> serial;
+    if (const std::string* text = value.Get<std::string>()) {
+        if (const auto date = ParseDate(*text)) return date;
+        serial = ParseNumber(*text);
+    } else if (!value.IsEmpty() && !value.IsNull()) {
+        serial = CDbl(value);
+    }
+    if (!serial) return std::nullopt;
+    if (!(*serial >= kFirstDateSerial && *serial <= kLastDateSerial)) return std::nullopt;
+    return Date{*serial};
 }
 
 std::string FormatNumberMask(double number, std::string_view mask) {

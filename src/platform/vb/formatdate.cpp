@@ -76,17 +76,11 @@ std::vector<Token> Tokenize(std::string_view mask) {
         }
         tokens.push_back(std::move(token));
     }
-    // "m" right after an hour, or right before seconds, is minutes.
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].letter != U'm' || tokens[i].count > 2) continue;
-        auto neighbour = [&](int step) -> char32_t {
-            for (auto j = static_cast<long>(i) + step; j >= 0 && j < static_cast<long>(tokens.size()); j += step) {
-                const Token& t = tokens[static_cast<std::size_t>(j)];
-                if (t.letter != 0 || !t.am.empty()) return t.letter;
-            }
-            return 0;
-        };
-        if (neighbour(-1) == U'h' || neighbour(1) == U's') tokens[i].letter = U'n';
+    // "m" or "mm" whose nearest date letter before it is an hour means minutes.
+    char32_t previous = 0;
+    for (Token& token : tokens) {
+        if (token.letter == U'm' && token.count <= 2 && previous == U'h') token.letter = U'n';
+        if (token.letter != 0 || !token.am.empty()) previous = token.letter;
     }
     return tokens;
 }

@@ -105,40 +105,44 @@ std::string FormatMagnitude(double magnitude, std::string_view section, bool& al
     std::string whole = digits.whole;
     if (static_cast<int>(whole.size()) < zeroPlaces)
         whole.insert(0, static_cast<std::size_t>(zeroPlaces) - whole.size(), '0');
-    if (grouping)
-        for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
-            whole.insert(static_cast<std::size_t>(at), 1, '.');
 
     // Trailing zeros go where the placeholder is "#".
     std::string fraction = digits.fraction;
     while (!fraction.empty() && fractionPlaces[fraction.size() - 1] == '#' && fraction.back() == '0')
         fraction.pop_back();
 
+    // Whole digits sit right-aligned on their placeholders, the first placeholder taking any
+    // digits beyond them; text between placeholders stays where it stands.
+    const int size = static_cast<int>(whole.size());
+    int next = 0;  // next whole digit to write
+    const auto writeWholeUpTo = [&](int last, std::string& out) {
+        for (; next <= last && next < size; ++next) {
+            out += whole[static_cast<std::size_t>(next)];
+            const int rest = size - 1 - next;
+            if (grouping && rest > 0 && rest % 3 == 0) out += '.';
+        }
+    };
+
     std::string out;
-    bool wholeWritten = false;
+    int wholePlace = 0;
     std::size_t fractionIndex = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         if (piece.IsLiteral()) {
             out += piece.literal;
         } else if (IsPlaceholder(piece)) {
-            if (i < point && !wholeWritten) {
-                out += whole;
-                wholeWritten = true;
-            } else if (i > point) {
+            if (i < point) {
+                writeWholeUpTo(size - wholePlaces + wholePlace, out);
+                ++wholePlace;
+            } else {
                 if (fractionIndex < fraction.size()) out += fraction[fractionIndex];
                 ++fractionIndex;
             }
         } else if (i == point) {
-            if (!wholeWritten) {
-                out += whole;
-                wholeWritten = true;
-            }
+            writeWholeUpTo(size - 1, out);
             out += ',';
         } else if (piece.symbol != U',') {
-            std::string text;
-            AppendUtf8(text, piece.symbol);
-            out += text;
+            AppendUtf8(out, piece.symbol);
         }
     }
     return out;
