@@ -32,6 +32,7 @@ constexpr int kPdfDotsPerInch = 600;
 // RTF's own margins when a document names none.
 constexpr double kRtfSideMargin = 1800;
 constexpr double kRtfTopMargin = 1440;
+constexpr double kFooterDistance = 720;
 
 QColor ToQColor(Color color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
@@ -206,7 +207,8 @@ void QtPrinter::abortDocument() {
     if (printsToPdf()) QFile::remove(QString::fromStdString(documentPath_));
 }
 
-// Laid out by Qt's rich text on the printer's own resolution, page by page.
+// Laid out by Qt's rich text on the printer's own resolution, page by page, with the
+// document's footer at the foot of every page.
 void QtPrinter::printRichText(const rtf::Document& document, const PageSetup& page) {
     const rtf::PageSetup& wanted = document.page;
     const auto margin = [](const std::optional<int>& value, double fallback, double minimum) {
@@ -219,13 +221,27 @@ void QtPrinter::printRichText(const rtf::Document& document, const PageSetup& pa
     applyLayout(page, margins);
     startPainting();
     QPainter& painter = *painter_;
-
-    QTextDocument text;
-    text.documentLayout()->setPaintDevice(printer_.get());
-    rtf::FillTextDocument(document, text, printer_->resolution() / 1440.0);
-    text.setDocumentMargin(0);
+    const double dotsPerTwip = printer_->resolution() / 1440.0;
     const QSizeF body(printer_->width(), printer_->height());
+
+    const auto layOut = [&](QTextDocument& text, const std::vector<rtf::Paragraph>& paragraphs) {
+        text.documentLayout()->setPaintDevice(printer_.get());
+        rtf::Document part;
+        part.paragraphs = paragraphs;
+        rtf::FillTextDocument(part, text, dotsPerTwip);
+        text.setDocumentMargin(0);
+    };
+    QTextDocument text;
+    layOut(text, document.paragraphs);
     text.setPageSize(body);
+    QTextDocument footer;
+    if (!document.footer.empty()) {
+        layOut(footer, document.footer);
+        footer.setTextWidth(body.width());
+    }
+    // The footer ends half an inch above the paper's edge, where RTF puts it by default.
+    const double footerTop = body.height() + (margins.bottom - kFooterDistance) * dotsPerTwip - footer.size().height();
+
     for (int index = 0; index < text.pageCount(); ++index) {
         if (index > 0 && !printer_->newPage()) Raise(err::PrinterError);
         painter.save();
@@ -234,6 +250,12 @@ void QtPrinter::printRichText(const rtf::Document& document, const PageSetup& pa
         painter.setClipRect(area);
         text.drawContents(&painter, area);
         painter.restore();
+        if (!document.footer.empty()) {
+            painter.save();
+            painter.translate(0, footerTop);
+            footer.drawContents(&painter);
+            painter.restore();
+        }
     }
     endDocument();
 }

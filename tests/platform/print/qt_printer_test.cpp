@@ -91,13 +91,18 @@ TEST_F(QtPrinterTest, PrintsSeveralPagesOnTheirOwnPaper) {
 
 TEST_F(QtPrinterTest, PrintsRichText) {
     print::QtPrinter printer(print::Target::PdfFile(PdfPath().toStdString()));
-    std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\margl1000\\margt1000\\f0\\fs24 ";
+    std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\margl1000\\margt1000\\f0\\fs24 "
+                      "{\\footer\\pard\\qc\\b Rua das Flores, 10\\par}";
     for (int i = 0; i < 120; ++i) rtf += "\\pard\\qc Linha de receita n\\'famero " + std::to_string(i) + "\\par ";
     rtf += "}";
     printer.PrintRichText(rtf::Parse(rtf));
     const auto pages = Render();
     ASSERT_GE(pages.size(), 2u);  // 120 lines do not fit on one page
-    EXPECT_GT(DarkPixels(pages[0]), 100);
+    for (const QImage& page : pages) {
+        EXPECT_GT(DarkPixels(page, QRect(0, 0, page.width(), page.height() / 2)), 100);
+        // The footer, in the last inch of every page.
+        EXPECT_GT(DarkPixels(page, QRect(0, page.height() - 50, page.width(), 30)), 20);
+    }
 }
 
 TEST_F(QtPrinterTest, KilledDocumentLeavesNoFile) {
