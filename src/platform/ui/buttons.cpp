@@ -28,13 +28,17 @@ void CommandButton::SetCancel(bool isCancel) {
     if (isCancel) {
         for (Control* control : Parent().Controls()) {
             auto* other = dynamic_cast<CommandButton*>(control);
-            if (other && other != this) other->cancel_ = false;
+            if (other && other != this && other->cancel_) {
+                other->cancel_ = false;
+                other->Changed(Property::Style);
+            }
         }
     }
     cancel_ = isCancel;
+    Changed(Property::Style);
 }
 
-void CommandButton::Press() { Raise(Click); }
+void CommandButton::Press() { RaiseEvent(Click); }
 
 void CommandButton::CharTyped(int keyAscii) {
     if (keyAscii == vbKeySpace) Press();
@@ -50,7 +54,7 @@ void CheckBox::SetValue(int value) {
     if (value_ == value) return;
     value_ = value;
     Changed(Property::Value);
-    Raise(Click);
+    RaiseEvent(Click);
 }
 
 void CheckBox::ClickedByUser() { SetValue(value_ == vbChecked ? vbUnchecked : vbChecked); }
@@ -77,7 +81,7 @@ void OptionButton::SetValue(bool value) {
     }
     value_ = value;
     Changed(Property::Value);
-    if (value) Raise(Click);
+    if (value) RaiseEvent(Click);
 }
 
 void OptionButton::CharTyped(int keyAscii) {

@@ -98,15 +98,15 @@ void VisualControl::UserDblClick() {
 }
 
 void VisualControl::UserMouseDown(int button, int shift, float x, float y) {
-    if (Enabled()) Raise(MouseDown, button, shift, x, y);
+    if (Enabled()) RaiseEvent(MouseDown, button, shift, x, y);
 }
 
 void VisualControl::UserMouseUp(int button, int shift, float x, float y) {
-    if (Enabled()) Raise(MouseUp, button, shift, x, y);
+    if (Enabled()) RaiseEvent(MouseUp, button, shift, x, y);
 }
 
-void VisualControl::ClickedByUser() { Raise(Click); }
+void VisualControl::ClickedByUser() { RaiseEvent(Click); }
 
-void VisualControl::DoubleClickedByUser() { Raise(DblClick); }
+void VisualControl::DoubleClickedByUser() { RaiseEvent(DblClick); }
 
 }  // namespace ui

@@ -39,7 +39,7 @@ enum class Property {
     Picture,
     Checked,     // menu item
     Shortcut,    // menu item
-    Timer,       // Interval or Enabled of a timer
+    Timer,       // a timer's Interval
     WindowState,
     Folder,      // drive, folder, file pattern of the file-system lists
 };
@@ -47,7 +47,7 @@ enum class Property {
 // Raises an event: a handler that is not hooked does nothing. The handler is copied first so
 // that it may rehook itself (or another handler of the same control) while it runs.
 template <typename Handler, typename... Args>
-void Raise(const Handler& handler, Args&&... args) {
+void RaiseEvent(const Handler& handler, Args&&... args) {
     if (handler) {
         const Handler running = handler;
         running(std::forward<Args>(args)...);

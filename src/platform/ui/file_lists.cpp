@@ -58,7 +58,7 @@ void DriveListBox::SetDrive(std::string_view drive) {
     if (chosen == drive_) return;
     drive_ = chosen;
     Changed(Property::Folder);
-    Raise(Change);
+    RaiseEvent(Change);
 }
 
 void DriveListBox::SelectionMoved() {
@@ -76,12 +76,12 @@ void DirListBox::SetPath(std::string_view path) {
     path_ = folder;
     Refresh();
     Changed(Property::Folder);
-    Raise(Change);
+    RaiseEvent(Change);
 }
 
 void DirListBox::DoubleClickedByUser() {
     if (ListIndex() >= 0) SetPath(List(ListIndex()));
-    Raise(DblClick);
+    RaiseEvent(DblClick);
 }
 
 void DirListBox::Refresh() {
@@ -103,7 +103,7 @@ void FileListBox::SetPath(std::string_view path) {
     path_ = folder;
     Refresh();
     Changed(Property::Folder);
-    Raise(PathChange);
+    RaiseEvent(PathChange);
 }
 
 void FileListBox::SetPattern(std::string pattern) {
@@ -111,7 +111,7 @@ void FileListBox::SetPattern(std::string pattern) {
     pattern_ = std::move(pattern);
     Refresh();
     Changed(Property::Folder);
-    Raise(PatternChange);
+    RaiseEvent(PatternChange);
 }
 
 void FileListBox::Refresh() {

@@ -96,6 +96,16 @@ void Form::SetBackColor(Color color) {
     NotifyForm(Property::Colors);
 }
 
+void Form::SetForeColor(Color color) {
+    foreColor_ = color;
+    NotifyForm(Property::Colors);
+}
+
+void Form::SetPicture(ui::Picture picture) {
+    picture_ = std::move(picture);
+    NotifyForm(Property::Picture);
+}
+
 void Form::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
@@ -245,12 +255,12 @@ void Form::DeliverKey(int keyCode, int shift, int keyAscii) {
     int code = keyCode;
     if (code != 0) {
         if (formFirst) Form_KeyDown(code, shift);
-        if (code != 0 && target) Raise(target->KeyDown, code, shift);
+        if (code != 0 && target) RaiseEvent(target->KeyDown, code, shift);
     }
     if (keyAscii != 0) {
         int ascii = keyAscii;
         if (formFirst) Form_KeyPress(ascii);
-        if (ascii != 0 && target) Raise(target->KeyPress, ascii);
+        if (ascii != 0 && target) RaiseEvent(target->KeyPress, ascii);
         if (ascii != 0 && target && loaded_) target->CharTyped(ascii);
     } else if (code != 0 && target && loaded_) {
         target->KeyAction(code, shift);
@@ -258,7 +268,7 @@ void Form::DeliverKey(int keyCode, int shift, int keyAscii) {
     if (keyCode != 0) {
         int up = keyCode;
         if (formFirst) Form_KeyUp(up, shift);
-        if (up != 0 && target) Raise(target->KeyUp, up, shift);
+        if (up != 0 && target) RaiseEvent(target->KeyUp, up, shift);
     }
 }
 
@@ -321,14 +331,14 @@ bool Form::MoveFocus(VisualControl* target) {
     if (previous == target) return true;
     if (previous && target && target->CausesValidation()) {
         bool cancel = false;
-        Raise(previous->Validate, cancel);
+        RaiseEvent(previous->Validate, cancel);
         if (cancel) return false;
     }
     activeControl_ = target;
-    if (previous) Raise(previous->LostFocus);
+    if (previous) RaiseEvent(previous->LostFocus);
     const auto observers = observers_;
     for (FormObserver* observer : observers) observer->FocusChanged(*this, activeControl_);
-    if (target && activeControl_ == target) Raise(target->GotFocus);
+    if (target && activeControl_ == target) RaiseEvent(target->GotFocus);
     return true;
 }
 

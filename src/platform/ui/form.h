@@ -6,6 +6,7 @@
 
 #include "platform/ui/control.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/style.h"
 
 namespace ui {
@@ -75,6 +76,11 @@ public:
     void SetWindowState(ui::WindowState state);
     Color BackColor() const { return backColor_; }
     void SetBackColor(Color color);
+    Color ForeColor() const { return foreColor_; }
+    void SetForeColor(Color color);
+    // The background picture.
+    const ui::Picture& Picture() const { return picture_; }
+    void SetPicture(ui::Picture picture);
 
     bool Visible() const { return visible_; }
     bool Enabled() const { return enabled_; }
@@ -180,6 +186,8 @@ private:
     ui::StartUpPosition startUpPosition_ = ui::StartUpPosition::WindowsDefault;
     ui::WindowState windowState_ = ui::WindowState::Normal;
     Color backColor_ = vbButtonFace;
+    Color foreColor_ = vbButtonText;
+    ui::Picture picture_;
     bool visible_ = false;
     bool enabled_ = true;
     int helpContextId_ = 0;

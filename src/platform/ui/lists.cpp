@@ -72,7 +72,7 @@ void ListControl::SetListIndex(int index) {
     listIndex_ = index;
     SelectionMoved();
     Changed(Property::ListIndex);
-    Raise(Click);
+    RaiseEvent(Click);
 }
 
 void ListControl::UserSelect(int index) {
@@ -123,7 +123,7 @@ void ListBox::SetSelected(int index, bool selected) {
     SetMarked(index, selected);
     SetListIndexQuietly(index);
     Changed(Property::List);
-    Raise(Click);
+    RaiseEvent(Click);
 }
 
 int ListBox::SelCount() const {
@@ -165,7 +165,7 @@ void ComboBox::SetText(std::string text) {
     if (text == edit_.Text()) return;
     edit_.Assign(std::move(text));
     Changed(Property::Text);
-    Raise(Change);
+    RaiseEvent(Change);
 }
 
 void ComboBox::SetSelStart(int start) {
@@ -189,7 +189,7 @@ void ComboBox::UserEdit(std::string text, int caret) {
     if (edit_.Text() == before) return;
     SetListIndexQuietly(FindExact(edit_.Text()));
     Changed(Property::Text);
-    Raise(Change);
+    RaiseEvent(Change);
 }
 
 void ComboBox::CharTyped(int keyAscii) {

@@ -54,7 +54,7 @@ bool Menu::Available() const {
 }
 
 void Menu::Choose() {
-    if (Available()) Raise(Click);
+    if (Available()) RaiseEvent(Click);
 }
 
 }  // namespace ui

@@ -6,7 +6,7 @@ void Label::SetCaption(std::string caption) {
     if (caption_ == caption) return;
     caption_ = std::move(caption);
     Changed(Property::Caption);
-    Raise(Change);
+    RaiseEvent(Change);
 }
 
 void Label::SetAlignment(ui::Alignment alignment) {

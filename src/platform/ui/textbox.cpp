@@ -10,7 +10,7 @@ void TextBox::SetText(std::string text) {
     if (text == edit_.Text()) return;
     edit_.Assign(std::move(text));
     Changed(Property::Text);
-    Raise(Change);
+    RaiseEvent(Change);
 }
 
 void TextBox::SetMaxLength(int length) {
@@ -105,7 +105,7 @@ void TextBox::EditDone(const std::string& before) {
     Changed(Property::Selection);
     if (edit_.Text() == before) return;
     Changed(Property::Text);
-    Raise(Change);
+    RaiseEvent(Change);
 }
 
 }  // namespace ui

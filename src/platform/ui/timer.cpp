@@ -11,7 +11,7 @@ void Timer::SetInterval(int milliseconds) {
 }
 
 void Timer::Elapse() {
-    if (Running()) Raise(Tick);
+    if (Running()) RaiseEvent(Tick);
 }
 
 }  // namespace ui
