@@ -57,7 +57,11 @@ std::optional<DateParts> DayFromNumbers(const std::vector<Number>& numbers, int 
         return DateParts{y, m, d};
     };
     if (monthByName != 0) {
-        if (numbers.size() == 1) return make(thisYear, monthByName, numbers[0].value);
+        // The other number is the day, or the year when it cannot be a day ("jan 35").
+        if (numbers.size() == 1) {
+            if (auto day = make(thisYear, monthByName, numbers[0].value)) return day;
+            return make(FullYear(numbers[0]), monthByName, 1);
+        }
         if (numbers.size() == 2) {
             if (numbers[0].digits > 2) return make(numbers[0].value, monthByName, numbers[1].value);
             return make(FullYear(numbers[1]), monthByName, numbers[0].value);
@@ -65,17 +69,24 @@ std::optional<DateParts> DayFromNumbers(const std::vector<Number>& numbers, int 
         return std::nullopt;
     }
     if (numbers.size() == 2) {
+        // Day and month of this year, else month and year ("03/2008", "2/30" of 1930).
         const Number& a = numbers[0];
         const Number& b = numbers[1];
-        if (b.digits > 2 || b.value > 31) return make(FullYear(b), a.value, 1);
-        if (auto day = make(thisYear, b.value, a.value)) return day;
-        return make(thisYear, a.value, b.value);
+        if (b.digits <= 2) {
+            if (auto day = make(thisYear, b.value, a.value)) return day;
+            if (auto day = make(thisYear, a.value, b.value)) return day;
+        }
+        if (auto day = make(FullYear(b), a.value, 1)) return day;
+        if (a.digits <= 2) return make(FullYear(a), b.value, 1);
+        return std::nullopt;
     }
     if (numbers.size() == 3) {
+        // Day, month, year; else month, day, year; year first when it cannot be a day or
+        // has more than two digits.
         const Number& a = numbers[0];
         const Number& b = numbers[1];
         const Number& c = numbers[2];
-        if (a.digits > 2) return make(a.value, b.value, c.value);
+        if (a.digits > 2 || a.value > 31) return make(FullYear(a), b.value, c.value);
         if (auto day = make(FullYear(c), b.value, a.value)) return day;
         if (b.value > 12) return make(FullYear(c), a.value, b.value);
     }
@@ -115,7 +126,7 @@ std::optional<std::vector<Token>> Tokenize(std::string_view text) {
         } else if (c == U',') {
             tokens.push_back({Token::Kind::Comma, {}, {}});
             ++i;
-        } else if (c == U'/' || c == U'-' || c == U'.' || c == U' ' || c == U'\t') {
+        } else if (c == U'/' || c == U'-' || c == U' ' || c == U'\t') {
             tokens.push_back({Token::Kind::Separator, {}, {}});
             ++i;
         } else if (IsLetter(c)) {
@@ -179,6 +190,11 @@ std::optional<Date> ParseDate(std::string_view text) {
     if (dateNumbers.empty() && timeNumbers.empty() && monthByName == 0) return std::nullopt;
     // A comma separates only around a month name ("março 15, 2008"); "1,5" is a number.
     if (comma && monthByName == 0) return std::nullopt;
+    // "1 am": a lone number with a marker is an hour.
+    if (meridiem != 0 && timeNumbers.empty() && dateNumbers.size() == 1 && monthByName == 0) {
+        timeNumbers = {dateNumbers.front(), Number{0, 1}};
+        dateNumbers.clear();
+    }
     if (timeNumbers.size() == 1 || timeNumbers.size() > 3) return std::nullopt;
     if (meridiem != 0 && timeNumbers.empty()) return std::nullopt;
 
@@ -192,10 +208,8 @@ std::optional<Date> ParseDate(std::string_view text) {
         int hour = timeNumbers[0].value;
         const int minute = timeNumbers[1].value;
         const int second = timeNumbers.size() > 2 ? timeNumbers[2].value : 0;
-        if (meridiem != 0) {
-            if (hour < 1 || hour > 12) return std::nullopt;
-            hour = hour % 12 + (meridiem == 2 ? 12 : 0);
-        }
+        // A marker counts only on hours up to 12 ("13:00 AM" is 13:00).
+        if (meridiem != 0 && hour <= 12) hour = hour % 12 + (meridiem == 2 ? 12 : 0);
         if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
         parts.hour = hour;
         parts.minute = minute;

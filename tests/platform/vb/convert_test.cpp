@@ -94,7 +94,7 @@ TEST(Convert, TypeTests) {
     struct Case { Variant value; bool numeric; bool date; };
     const Case cases[] = {
         {Variant("1.234,50"), true, false}, {Variant("12"), true, false},
-        {Variant(""), false, false},        {Variant("12a"), false, false},
+        {Variant(""), false, false},        {Variant("12x"), false, false},
         {Variant(vb::Null{}), false, false}, {Variant(), true, false},
         {Variant(3.5), true, false},        {Variant(Day(2008, 3, 15)), false, true},
         {Variant("15/03/2008"), false, true}, {Variant("1/2"), false, true},
