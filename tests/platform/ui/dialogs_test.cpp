@@ -102,6 +102,12 @@ TEST_F(DialogsTest, TheFileDialogKeepsTheFileNameOnCancelAndMovesToTheChosenFold
     EXPECT_EQ(request.initialFolder, "C:\\Dados\\");
 }
 
+class PictureForm : public ui::Form {
+public:
+    PictureForm() : Form("frmFoto") {}
+    ui::Image ImageFoto{*this, "ImageFoto"};
+};
+
 TEST_F(DialogsTest, PicturesLoadFromFilesFoundWithoutRegardToCase) {
     std::filesystem::create_directories(root.ProgramFolder() / "BMP");
     std::ofstream(root.ProgramFolder() / "BMP" / "LOGOTIPO.BMP") << "BM";
@@ -110,6 +116,13 @@ TEST_F(DialogsTest, PicturesLoadFromFilesFoundWithoutRegardToCase) {
     EXPECT_FALSE(logo.IsEmpty());
     EXPECT_EQ(std::filesystem::path(logo.HostPath()), root.ProgramFolder() / "BMP" / "LOGOTIPO.BMP");
     EXPECT_TRUE(ui::LoadPicture("").IsEmpty());
+
+    PictureForm form;
+    form.ImageFoto.SetStretch(true);
+    form.ImageFoto.SetPicture(logo);
+    EXPECT_EQ(form.ImageFoto.Picture().SourceName(), app.Path() + "\\bmp\\logotipo.bmp");
+    form.ImageFoto.SetPicture(ui::LoadPicture());
+    EXPECT_TRUE(form.ImageFoto.Picture().IsEmpty());
 
     try {
         ui::LoadPicture("C:\\BMP\\falta.bmp");

@@ -137,6 +137,39 @@ TEST_F(FormTest, QueryUnloadAndUnloadMayCancel) {
     EXPECT_EQ(form.log.Take().front(), "Form_Load");
 }
 
+// What a backend listening to the form learns.
+struct BackendRecorder : ui::FormObserver {
+    std::vector<std::string> seen;
+    void FormChanged(ui::Form& form, ui::Property property) override {
+        if (property == ui::Property::Visible) seen.push_back(form.Visible() ? "shown" : "hidden");
+        if (property == ui::Property::Caption) seen.push_back("caption:" + form.Caption());
+    }
+    void ControlChanged(ui::Control& control, ui::Property property) override {
+        if (property == ui::Property::Text) seen.push_back(control.Name() + ".Text");
+        if (property == ui::Property::Enabled) seen.push_back(control.Name() + ".Enabled");
+    }
+    void FocusChanged(ui::Form&, ui::VisualControl* control) override {
+        seen.push_back("focus:" + (control ? control->Name() : std::string("none")));
+    }
+};
+
+TEST_F(FormTest, ABackendIsToldOfEveryChangeItMustShow) {
+    BackendRecorder backend;
+    form.AddObserver(backend);
+    form.SetCaption("Agenda");
+    form.Show();
+    form.TypeText("a");
+    form.Text2.SetText("b");
+    form.Command1.SetEnabled(false);
+    form.Hide();
+    form.Show();
+    form.Unload();
+    form.RemoveObserver(backend);
+    EXPECT_EQ(backend.seen, (std::vector<std::string>{"caption:Agenda", "shown", "focus:Text1", "Text1.Text",
+                                                      "Text2.Text", "Command1.Enabled", "hidden", "shown",
+                                                      "hidden"}));
+}
+
 TEST_F(FormTest, ResizeFollowsSizeChangesOfALoadedForm) {
     form.Move(0, 0, 9330, 4350);
     form.Show();
