@@ -97,14 +97,41 @@ std::optional<double> ParseNumber(std::string_view text) {
             skipBlanks();
         }
     };
-    std::string number;
+    const auto readSign = [&](bool& negative) {
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+            negative = text[i++] == '-';
+            skipBlanks();
+            skipCurrency();
+            return true;
+        }
+        return false;
+    };
+
     skipBlanks();
-    skipCurrency();
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        number += text[i++];
+    const bool parenthesised = i < text.size() && text[i] == '(';
+    if (parenthesised) {
+        ++i;
         skipBlanks();
-        skipCurrency();
     }
+    skipCurrency();
+    bool negative = false;
+    const bool leadingSign = readSign(negative);
+
+    std::string number;
+    if (i + 1 < text.size() && text[i] == '&' && !parenthesised && !leadingSign) {
+        const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+        const int radix = kind == 'H' ? 16 : kind == 'O' ? 8 : 0;
+        std::size_t end = i + 2;
+        while (end < text.size() && std::isxdigit(static_cast<unsigned char>(text[end]))) ++end;
+        const std::string digits(text.substr(i + 2, end - i - 2));
+        std::size_t rest = end;
+        while (rest < text.size() && (text[rest] == ' ' || text[rest] == '\t')) ++rest;
+        if (radix == 0 || digits.empty() || rest != text.size()) return std::nullopt;
+        for (const char c : digits)
+            if (radix == 8 && (c < '0' || c > '7')) return std::nullopt;
+        return RadixValue(digits, radix);
+    }
+
     bool digits = false;
     while (i < text.size() && (IsDigit(text[i]) || (text[i] == '.' && digits))) {
         if (text[i] != '.') {
@@ -131,10 +158,18 @@ std::optional<double> ParseNumber(std::string_view text) {
         if (i == firstDigit) return std::nullopt;
     }
     skipBlanks();
+    skipCurrency();
+    if (!leadingSign) readSign(negative);
+    if (parenthesised) {
+        if (negative || i >= text.size() || text[i] != ')') return std::nullopt;
+        negative = true;
+        ++i;
+        skipBlanks();
+    }
     if (i != text.size()) return std::nullopt;
     const double value = std::strtod(number.c_str(), nullptr);
     if (!std::isfinite(value)) return std::nullopt;
-    return value;
+    return negative ? -value : value;
 }
 
 double Int(double number) { return std::floor(number); }

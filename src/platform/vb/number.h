@@ -19,9 +19,10 @@ double Val(std::string_view text);
 std::string Str(double number);
 
 // A text read as a number under the workstation's (Brazilian) settings, as the old CDbl and
-// IsNumeric read it: blanks around, a leading sign, "R$", "." between thousands (anywhere in
-// the whole part, as the old parser allowed), "," before the decimals, an exponent.
-// "1.234,50" is 1234.5; "1.5" is 15. Nothing when the text is not a number.
+// IsNumeric read it: blanks around, a sign before or after, "R$", parentheses for a negative
+// amount, "." between thousands (anywhere in the whole part, as the old parser allowed), ","
+// before the decimals, an exponent, "&H"/"&O" numbers. "1.234,50" is 1234.5; "1.5" is 15;
+// "(5,00)" and "5-" are -5. Nothing when the text is not a number.
 std::optional<double> ParseNumber(std::string_view text);
 
 // Shortest text of a number with `digits` significant digits and the given decimal mark;

@@ -28,7 +28,10 @@ TEST(Number, ParseNumberReadsBrazilianText) {
         {"-3,25", -3.25},     {"R$ 1.000,00", 1000.0}, {"1.5", 15.0}, {",5", 0.5},
         {"1,5e2", 150.0},     {"", std::nullopt},  {"  ", std::nullopt}, {"abc", std::nullopt},
         {"1,2,3", std::nullopt}, {"12a", std::nullopt}, {"1,234.5", std::nullopt},
-        {"-", std::nullopt},
+        {"-", std::nullopt},   {"5-", -5.0},          {"(5,00)", -5.0},  {"( R$ 5 )", -5.0},
+        {"-R$ 1.234,50", -1234.5}, {"R$ -2", -2.0}, {"+3", 3.0},       {"&H1F", 31.0},
+        {"&HFFFF", -1.0},     {"&O17", 15.0},      {"(-5)", std::nullopt}, {"(5", std::nullopt},
+        {"-5-", std::nullopt}, {"&H", std::nullopt}, {"&O8", std::nullopt}, {"1 2", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(vb::ParseNumber(c.text), c.value) << c.text;
 }
