@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace rtf {
 namespace {
@@ -23,9 +22,10 @@ void AppendUnicode(std::string& out, char32_t cp) {
 }
 
 void AppendHexByte(std::string& out, int byte) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "\\'%02x", byte);
-    out += hex;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    out += "\\'";
+    out += kDigits[(byte >> 4) & 0xF];
+    out += kDigits[byte & 0xF];
 }
 
 // Text of a run or a font name, as ASCII.
