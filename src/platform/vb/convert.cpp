@@ -116,6 +116,20 @@ bool CBool(const Variant& value) {
     return CDbl(value) != 0.0;
 }
 
+std::string Str(const Variant& value) {
+    if (const float* single = value.Get<float>()) {
+        const std::string text = NumberText(*single, '.', 7);
+        return *single < 0 ? text : " " + text;
+    }
+    if (const Currency* amount = value.Get<Currency>()) {
+        std::string text = CurrencyText(*amount);
+        for (char& c : text)
+            if (c == ',') c = '.';
+        return amount->scaled < 0 ? text : " " + text;
+    }
+    return Str(CDbl(value));
+}
+
 bool IsNull(const Variant& value) { return value.IsNull(); }
 bool IsEmpty(const Variant& value) { return value.IsEmpty(); }
 

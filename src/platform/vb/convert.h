@@ -21,6 +21,10 @@ Currency CCur(const Variant& value);
 Date CDate(const Variant& value);
 bool CBool(const Variant& value);
 
+// The old Str of any value: a Single with 7 digits, a Currency exactly, text read as a
+// number; Null is error 94.
+std::string Str(const Variant& value);
+
 bool IsNull(const Variant& value);
 bool IsEmpty(const Variant& value);
 // True for numbers, Empty, and text that reads as a number ("1.234,50").

@@ -16,6 +16,7 @@ namespace vb {
 double Val(std::string_view text);
 
 // The old Str: the number with a decimal point and a leading blank when not negative.
+// For a Single, use Str(Variant), which keeps its 7 significant digits.
 std::string Str(double number);
 
 // A text read as a number under the workstation's (Brazilian) settings, as the old CDbl and

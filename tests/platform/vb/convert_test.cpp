@@ -2,6 +2,7 @@
 
 #include "platform/vb/currency.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/number.h"
 #include "platform/vb/raised.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,14 @@ TEST(Convert, TypeTests) {
         EXPECT_EQ(vb::IsNumeric(c.value), c.numeric) << vb::Cat(c.value);
         EXPECT_EQ(vb::IsDate(c.value), c.date) << vb::Cat(c.value);
     }
+}
+
+TEST(Convert, StrOfAnyValue) {
+    EXPECT_EQ(vb::Str(Variant(1.1f)), " 1.1");
+    EXPECT_EQ(vb::Str(Variant(vb::CurrencyFromDouble(-1234.56))), "-1234.56");
+    EXPECT_EQ(vb::Str(Variant(vb::CurrencyFromUnits(100))), " 100");
+    EXPECT_EQ(vb::Str(Variant("1.234,5")), " 1234.5");
+    EXPECT_EQ(RaisedError([] { vb::Str(Variant(vb::Null{})); }), vb::err::InvalidUseOfNull);
 }
 
 TEST(Convert, AmpersandTakesNullAsEmpty) {
