@@ -66,6 +66,13 @@ void VisualControl::SetBackColor(Color color) {
     Changed(Property::Colors);
 }
 
+void VisualControl::SetBorderStyle(ui::BorderStyle style) {
+    if (style != ui::BorderStyle::None && style != ui::BorderStyle::FixedSingle)
+        RaiseControlError(err::InvalidPropertyValue);
+    borderStyle_ = style;
+    Changed(Property::Style);
+}
+
 void VisualControl::SetContainer(ContainerControl* container) {
     for (const VisualControl* holder = container; holder; holder = holder->Container())
         if (holder == this) RaiseControlError(err::InvalidPropertyValue);

@@ -129,6 +129,8 @@ public:
     void SetForeColor(Color color);
     Color BackColor() const { return backColor_; }
     void SetBackColor(Color color);
+    ui::BorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(ui::BorderStyle style);
 
     // The frame or picture box that holds the control; nullptr: the form itself.
     ContainerControl* Container() const { return container_; }
@@ -190,6 +192,7 @@ private:
     ui::Font font_;
     Color foreColor_ = vbButtonText;
     Color backColor_ = vbButtonFace;
+    ui::BorderStyle borderStyle_ = ui::BorderStyle::None;
     ContainerControl* container_ = nullptr;
 };
 

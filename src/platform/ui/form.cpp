@@ -223,6 +223,7 @@ void Form::PressKey(int keyCode, int shift) {
         ShowHelp();
         return;
     }
+    if (shift == vbAltMask && AccessKeyPressed(keyCode)) return;
     if (DefaultOrCancelKey(keyCode, shift)) return;
     if (keyCode == vbKeyTab && (shift & ~vbShiftMask) == 0 && activeControl_) {
         Tab((shift & vbShiftMask) != 0);
@@ -286,6 +287,28 @@ bool Form::DefaultOrCancelKey(int keyCode, int shift) {
         if (!button || !button->CanTakeFocus()) continue;
         if (keyCode == vbKeyReturn ? button->Default() : button->Cancel()) {
             button->Press();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Form::AccessKeyPressed(int keyCode) {
+    for (Menu* menu : menuBar_) {
+        if (menu->Available() && AccessKey(menu->Caption()) == keyCode) {
+            menu->Choose();
+            return true;
+        }
+    }
+    for (Control* control : controls_) {
+        auto* visual = dynamic_cast<VisualControl*>(control);
+        if (!visual || !visual->CanTakeFocus()) continue;
+        std::string caption;
+        if (const auto* button = dynamic_cast<CommandButton*>(visual)) caption = button->Caption();
+        if (const auto* check = dynamic_cast<CheckBox*>(visual)) caption = check->Caption();
+        if (const auto* option = dynamic_cast<OptionButton*>(visual)) caption = option->Caption();
+        if (AccessKey(caption) == keyCode) {
+            visual->UserClick();
             return true;
         }
     }

@@ -125,8 +125,10 @@ public:
     // that had it kept it through Validate.
     bool UserFocus(VisualControl& control);
     // A key without a character of its own (arrows, Delete, F-keys, Enter, Esc, Tab,
-    // Backspace), to the control with the focus. Menu shortcuts and F1 are taken first; Enter
-    // clicks the Default button and Esc the Cancel button; Tab moves the focus.
+    // Backspace), to the control with the focus. Menu shortcuts and F1 are taken first; Alt
+    // with a caption's access key chooses that top-level menu or clicks that button, check
+    // box or option button; Enter clicks the Default button and Esc the Cancel button; Tab
+    // moves the focus.
     void PressKey(int keyCode, int shift = 0);
     // Characters typed, one after the other, to the control with the focus: KeyDown, KeyPress
     // (which may rewrite or drop the character), the control's own handling, KeyUp.
@@ -170,6 +172,7 @@ private:
     // control with the focus, or to the form itself when no control holds it.
     void DeliverKey(int keyCode, int shift, int keyAscii);
     bool DefaultOrCancelKey(int keyCode, int shift);
+    bool AccessKeyPressed(int keyCode);
     void ShowHelp() const;
     void Close();
 

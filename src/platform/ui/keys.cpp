@@ -1,5 +1,7 @@
 #include "platform/ui/keys.h"
 
+#include <cctype>
+
 namespace ui {
 
 namespace {
@@ -15,6 +17,19 @@ std::string KeyName(int keyCode) {
 }
 
 }  // namespace
+
+int AccessKey(std::string_view caption) {
+    for (std::size_t at = 0; at + 1 < caption.size(); ++at) {
+        if (caption[at] != '&') continue;
+        const char next = caption[at + 1];
+        if (next == '&') {
+            ++at;
+            continue;
+        }
+        return std::toupper(static_cast<unsigned char>(next));
+    }
+    return 0;
+}
 
 std::string Shortcut::Text() const {
     if (!IsSet()) return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -34,6 +35,10 @@ inline constexpr int vbAltMask = 4;
 
 // F-key code by number: FKey(5) is vbKeyF1 + 4.
 constexpr int FKey(int number) { return vbKeyF1 + number - 1; }
+
+// The access key a caption marks with "&" ("Sai&r" gives 'R'), upper case; 0 when none ("&&"
+// stands for a plain "&").
+int AccessKey(std::string_view caption);
 
 // A menu item's shortcut key: a key code with Ctrl or Shift, or an F-key alone.
 struct Shortcut {

@@ -35,7 +35,10 @@ struct Font {
 
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
 
+// A form's border; a control's is None or FixedSingle.
 enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
+
+enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
 
 enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2, WindowsDefault = 3 };
 

@@ -24,6 +24,11 @@ void TextBox::SetMultiLine(bool multiLine) {
     Changed(Property::Style);
 }
 
+void TextBox::SetScrollBars(ui::ScrollBars scrollBars) {
+    scrollBars_ = scrollBars;
+    Changed(Property::Style);
+}
+
 void TextBox::SetLocked(bool locked) {
     locked_ = locked;
     Changed(Property::Style);

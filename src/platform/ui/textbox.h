@@ -27,6 +27,8 @@ public:
     void SetMaxLength(int length);
     bool MultiLine() const { return multiLine_; }
     void SetMultiLine(bool multiLine);
+    ui::ScrollBars ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(ui::ScrollBars scrollBars);
     // A locked box takes the focus and its key events but keeps its text against typing.
     bool Locked() const { return locked_; }
     void SetLocked(bool locked);
@@ -65,6 +67,7 @@ private:
     EditBuffer edit_;
     int maxLength_ = 0;
     bool multiLine_ = false;
+    ui::ScrollBars scrollBars_ = ui::ScrollBars::None;
     bool locked_ = false;
     std::string passwordChar_;
     ui::Alignment alignment_ = ui::Alignment::Left;

@@ -384,6 +384,21 @@ TEST_F(DialogFormTest, MenuShortcutsChooseAvailableItemsOnly) {
     EXPECT_TRUE(form.Separador1.IsSeparator());
 }
 
+TEST_F(DialogFormTest, AltWithAnAccessKeyClicksItsButton) {
+    form.CmdOk.SetCaption("&Ok");
+    form.CmdCancelar.SetCaption("Cance&lar");
+    form.Check1.SetCaption("Tosa && banho");
+    form.MenuArquivo.Click = [this] { form.log.Add("MenuArquivo_Click"); };
+    form.txtNome.SetFocus();
+    form.PressKey('L', ui::vbAltMask);
+    EXPECT_EQ(form.ActiveControl(), &form.CmdCancelar);
+    form.PressKey('A', ui::vbAltMask);
+    form.PressKey('B', ui::vbAltMask);
+    EXPECT_EQ(form.log.Take(), (Events{"CmdCancelar_Click", "MenuArquivo_Click"}));
+    EXPECT_EQ(ui::AccessKey("Sai&r"), 'R');
+    EXPECT_EQ(ui::AccessKey("Tosa && banho"), 0);
+}
+
 TEST_F(DialogFormTest, MenuCaptionsChangeAtRunTime) {
     struct Recorder : ui::FormObserver {
         std::vector<std::string> changes;
