@@ -63,7 +63,7 @@ void Application::Beep() {
 void Application::End() {
     ended_ = true;
     const auto forms = forms_;
-    for (Form* form : forms) form->Discard();
+    for (Form* form : forms) form->Close();
     forms_.clear();
     throw ProgramEnd{};
 }

@@ -181,8 +181,6 @@ void Form::Close() {
     if (wasVisible) NotifyForm(Property::Visible);
 }
 
-void Form::Discard() { Close(); }
-
 void Form::Refresh() {
     if (visible_) Paint();
 }

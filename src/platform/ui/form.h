@@ -33,9 +33,11 @@ public:
 // control that had it), then Form_Paint.
 //
 // Paint is raised, and only then: each time the form is shown (first showing and showing again
-// after Hide); each Show on a form that is already shown (it is brought forward); when it is
-// restored from minimised; on Refresh; and when the backend reports that the window was
-// uncovered (Exposed). A test raises it with Refresh or Exposed.
+// after Hide); each Show on a form that is already shown, and each time the user brings it
+// forward (UserActivate); when it is restored from minimised; on Refresh; and when the backend
+// reports that the window was uncovered after another lay over it (Exposed). The backend's own
+// redrawing raises nothing: the windows do real work in Paint (hand-overs, mode by caption).
+// A test raises it with Refresh or Exposed.
 class Form {
 public:
     explicit Form(std::string name);
@@ -162,8 +164,6 @@ private:
     void Paint();
     void Activate();
     void Deactivated();
-    // Ends the form without its closing steps (the program's End).
-    void Discard();
     bool MoveFocus(VisualControl* target);
     VisualControl* FirstInTabOrder() const;
     void Tab(bool backwards);
@@ -174,6 +174,7 @@ private:
     bool DefaultOrCancelKey(int keyCode, int shift);
     bool AccessKeyPressed(int keyCode);
     void ShowHelp() const;
+    // Unloaded without the closing events: after Unload's events, and at the program's End.
     void Close();
 
     std::string name_;
