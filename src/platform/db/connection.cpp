@@ -311,6 +311,9 @@ Connection::Connection(std::string path, OpenFlags flags) : path_(std::move(path
 Connection::~Connection() {
     while (!userTransactions.empty()) userTransactions.pop_back();
     sqlite3_close_v2(db_);
+    lock_.reset();
+    std::error_code error;
+    if (!ownedFolder.empty()) std::filesystem::remove_all(ownedFolder, error);
 }
 
 void Connection::Exec(std::string_view sql) {
@@ -439,6 +442,8 @@ const TableDef* Connection::FindTable(std::string_view name) {
     LoadSchema();
     for (const TableDef& table : tables_)
         if (SameName(table.Name(), name)) return &table;
+    if (dbaseNames && name.size() > 4 && SameName(name.substr(name.size() - 4), ".DBF"))
+        return FindTable(name.substr(0, name.size() - 4));
     return nullptr;
 }
 

@@ -7,7 +7,7 @@
 #include "platform/db/tabledef.h"
 #include "platform/vb/variant.h"
 
-#include <map>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +80,10 @@ public:
     int transactionDepth = 0;
     // The transactions begun by BeginTrans, innermost last.
     std::vector<std::unique_ptr<WriteScope>> userTransactions;
+    // A folder of its own (a copy of a legacy file) removed when the connection closes.
+    std::filesystem::path ownedFolder;
+    // Tables copied from dBASE files also answer to their file's name: "FAZENDA.DBF".
+    bool dbaseNames = false;
 
 private:
     void LoadSchema();

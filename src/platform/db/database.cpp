@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/db/legacy.h"
 #include "platform/db/sqltext.h"
 #include "platform/db/values.h"
 #include "platform/vb/text.h"
@@ -125,10 +126,14 @@ Database Database::Create(const std::string& path, std::string_view locale, int 
     return Open(path);
 }
 
-Database Database::Open(const std::string& path, OpenOptions options) {
+Database Database::Open(const std::string& path, OpenOptions options, std::string_view connect) {
+    if (vb::UCase(connect).starts_with("DBASE")) return OpenDbaseFolder(path);
+    if (IsLegacyMdb(path)) return OpenLegacyMdb(path);
     return Database(std::make_shared<detail::Connection>(
         path, detail::OpenFlags{options.exclusive, options.readOnly}));
 }
+
+Database detail::Wrap(std::shared_ptr<Connection> connection) { return Database(std::move(connection)); }
 
 detail::Connection& Database::Connection() const {
     if (!connection_) Raise(err::ObjectClosed);

@@ -11,8 +11,11 @@
 
 namespace db {
 
+class Database;
+
 namespace detail {
 class Connection;
+Database Wrap(std::shared_ptr<Connection> connection);
 }
 
 // The old engine's general collating order, the locale the system creates its files with.
@@ -41,7 +44,10 @@ public:
                            int options = 0);
     // Error 3024 when the file is missing, 3045 when it is in use and exclusive use is asked
     // for (or someone holds it exclusively), 3343 when it is not a database.
-    static Database Open(const std::string& path, OpenOptions options = {});
+    // A file of the old engine, or a folder of dBASE files with the connect string
+    // "dBASE III;", opens as a private copy (legacy.h).
+    static Database Open(const std::string& path, OpenOptions options = {},
+                         std::string_view connect = {});
 
     bool IsOpen() const { return connection_ != nullptr; }
     void Close();
@@ -69,6 +75,7 @@ public:
     void Rollback();     // error 3034 without BeginTrans
 
 private:
+    friend Database detail::Wrap(std::shared_ptr<detail::Connection> connection);
     explicit Database(std::shared_ptr<detail::Connection> connection);
     detail::Connection& Connection() const;
 

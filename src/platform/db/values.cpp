@@ -1,7 +1,10 @@
 #include "platform/db/values.h"
 
 #include "platform/db/errors.h"
+#include "platform/vb/convert.h"
+#include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/number.h"
 
 #include <sqlite3.h>
 
@@ -12,28 +15,6 @@
 
 namespace db::detail {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
-// A number typed the regional way: a comma before the decimals, points between thousands.
-std::optional<double> ParseNumber(std::string_view text) {
-    text = Trimmed(text);
-    std::string plain;
-    for (const char c : text) {
-        if (c == '.') continue;
-        plain += c == ',' ? '.' : c;
-    }
-    if (plain.empty()) return std::nullopt;
-    if (plain.front() == '+') plain.erase(0, 1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
-    return value;
-}
 
 bool ReadInt(std::string_view& text, int maxDigits, int& value) {
     int digits = 0;
@@ -67,41 +48,6 @@ bool ReadTime(std::string_view& text, vb::DateParts& parts) {
     return true;
 }
 
-// "dd/mm/yyyy", "dd/mm/yy", optionally followed by a time; or a time alone.
-std::optional<vb::Date> ParseRegional(std::string_view text) {
-    text = Trimmed(text);
-    vb::DateParts parts;
-    std::string_view rest = text;
-    int first = 0;
-    if (!ReadInt(rest, 4, first)) return std::nullopt;
-    if (Skip(rest, ':')) {
-        rest = text;
-        if (!ReadTime(rest, parts) || !rest.empty()) return std::nullopt;
-        return ValidParts(parts) ? std::optional(vb::DateFromParts(parts)) : std::nullopt;
-    }
-    parts.day = first;
-    if (!Skip(rest, '/') || !ReadInt(rest, 2, parts.month) || !Skip(rest, '/'))
-        return std::nullopt;
-    const std::size_t beforeYear = rest.size();
-    if (!ReadInt(rest, 4, parts.year)) return std::nullopt;
-    if (beforeYear - rest.size() <= 2) parts.year += parts.year < 30 ? 2000 : 1900;
-    if (Skip(rest, ' ')) {
-        rest = Trimmed(rest);
-        if (!ReadTime(rest, parts)) return std::nullopt;
-    }
-    if (!rest.empty() || !ValidParts(parts)) return std::nullopt;
-    return vb::DateFromParts(parts);
-}
-
-std::string RegionalNumber(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    std::string text = buffer;
-    for (char& c : text)
-        if (c == '.') c = ',';
-    return text;
-}
-
 double AsDouble(const vb::Variant& value) {
     return std::visit(
         [](const auto& v) -> double {
@@ -111,7 +57,7 @@ double AsDouble(const vb::Variant& value) {
             else if constexpr (std::is_same_v<T, vb::Currency>) return static_cast<double>(v.scaled) / 10000.0;
             else if constexpr (std::is_same_v<T, vb::Date>) return v.serial;
             else if constexpr (std::is_same_v<T, std::string>) {
-                const auto number = ParseNumber(v);
+                const auto number = vb::ParseNumber(v);
                 if (!number) Raise(err::ConversionError);
                 return *number;
             } else {
@@ -127,26 +73,10 @@ std::int64_t Whole(double value, double low, double high) {
     return static_cast<std::int64_t>(rounded);
 }
 
-std::string AsText(const vb::Variant& value) {
-    return std::visit(
-        [](const auto& v) -> std::string {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::string>) return v;
-            else if constexpr (std::is_same_v<T, bool>) return v ? "Verdadeiro" : "Falso";
-            else if constexpr (std::is_integral_v<T>) return std::to_string(v);
-            else if constexpr (std::is_floating_point_v<T>) return RegionalNumber(v);
-            else if constexpr (std::is_same_v<T, vb::Currency>) return RegionalNumber(static_cast<double>(v.scaled) / 10000.0);
-            else if constexpr (std::is_same_v<T, vb::Date>) return RegionalText(v);
-            else return std::string();
-        },
-        value.Value());
-}
-
 vb::Date AsDate(const vb::Variant& value) {
     if (const auto* date = value.Get<vb::Date>()) return *date;
     if (const auto* text = value.Get<std::string>()) {
-        if (auto date = ParseRegional(*text)) return *date;
-        if (auto date = ParseIso(Trimmed(*text))) return *date;
+        if (auto date = vb::ParseDate(*text)) return *date;
         Raise(err::ConversionError);
     }
     return vb::Date{AsDouble(value)};
@@ -175,20 +105,7 @@ std::optional<vb::Date> ParseIso(std::string_view text) {
     return vb::DateFromParts(parts);
 }
 
-std::string RegionalText(vb::Date date) {
-    const vb::DateParts p = vb::SplitDate(date);
-    const bool hasTime = p.hour != 0 || p.minute != 0 || p.second != 0;
-    const bool hasDate = !(p.year == 1899 && p.month == 12 && p.day == 30);
-    char buffer[40];
-    if (!hasDate && hasTime)
-        std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", p.hour, p.minute, p.second);
-    else if (hasTime)
-        std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d:%02d", p.day, p.month,
-                      p.year, p.hour, p.minute, p.second);
-    else
-        std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", p.day, p.month, p.year);
-    return buffer;
-}
+std::string RegionalText(vb::Date date) { return vb::DateText(date); }
 
 vb::Variant Coerce(FieldType type, const vb::Variant& value) {
     if (value.IsNull() || value.IsEmpty())
@@ -215,7 +132,7 @@ vb::Variant Coerce(FieldType type, const vb::Variant& value) {
     case FieldType::Double: return AsDouble(value);
     case FieldType::Date: return AsDate(value);
     case FieldType::Text:
-    case FieldType::Memo: return AsText(value);
+    case FieldType::Memo: return vb::CStr(value);
     }
     Raise(err::ConversionError);
 }

@@ -17,8 +17,8 @@ namespace db::detail {
 // "yyyy-mm-dd", with " hh:mm:ss" when the date has a time of day.
 std::string IsoText(vb::Date date);
 std::optional<vb::Date> ParseIso(std::string_view text);
-// The regional text: "dd/mm/yyyy", " hh:mm:ss" after it when there is a time of day, the time
-// alone for a time without a date.
+// The regional text, as the old runtime wrote a date: "dd/mm/yyyy", " hh:mm:ss" after it
+// when there is a time of day, the time alone on day 0.
 std::string RegionalText(vb::Date date);
 
 // The value converted to what a field of `type` holds; Null and Empty give Null (false for a

@@ -1,0 +1,137 @@
+#include "db_fixture.h"
+
+#include "platform/db/legacy.h"
+#include "platform/vb/datetime.h"
+
+#include <fstream>
+
+namespace db::testing {
+namespace {
+
+struct DbfField {
+    std::string name;
+    char type;
+    int length;
+    int decimals = 0;
+};
+
+// Writes a dBASE III table as the old programs did: Windows-1252 text, fields padded.
+void WriteDbf(const std::string& path, const std::vector<DbfField>& fields,
+              const std::vector<std::pair<bool, std::vector<std::string>>>& records) {
+    int recordLength = 1;
+    for (const DbfField& field : fields) recordLength += field.length;
+    const int headerLength = 32 + 32 * static_cast<int>(fields.size()) + 1;
+    std::string bytes(32, '\0');
+    bytes[0] = 0x03;
+    bytes[1] = 98;
+    bytes[2] = 5;
+    bytes[3] = 17;
+    const auto put16 = [&](std::size_t at, int v) {
+        bytes[at] = static_cast<char>(v & 0xFF);
+        bytes[at + 1] = static_cast<char>(v >> 8);
+    };
+    bytes[4] = static_cast<char>(records.size());
+    put16(8, headerLength);
+    put16(10, recordLength);
+    for (const DbfField& field : fields) {
+        std::string descriptor(32, '\0');
+        descriptor.replace(0, field.name.size(), field.name);
+        descriptor[11] = field.type;
+        descriptor[16] = static_cast<char>(field.length);
+        descriptor[17] = static_cast<char>(field.decimals);
+        bytes += descriptor;
+    }
+    bytes += '\x0D';
+    for (const auto& [deleted, values] : records) {
+        bytes += deleted ? '*' : ' ';
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            std::string value = values[i];
+            value.resize(static_cast<std::size_t>(fields[i].length), ' ');
+            bytes += value;
+        }
+    }
+    bytes += '\x1A';
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class LegacyTest : public DbTest {
+protected:
+    void WriteFarms() {
+        const std::vector<DbfField> fields = {{"FAZENDA", 'C', 20}, {"AREA", 'N', 5},
+                                              {"PRECO", 'N', 8, 2},  {"DATACAD", 'D', 8},
+                                              {"ATIVA", 'L', 1},     {"BRUCELOSE", 'C', 1},
+                                              {"OBSERVACAO", 'M', 10}};
+        WriteDbf(Path("FAZENDA.DBF"), fields,
+                 {{false, {"S\xC3O JO\xC3O", "  120", "  1234.50", "19980305", "T", "S", "         1"}},
+                  {true, {"APAGADA", "1", "1", "19990101", "F", "N", ""}},
+                  {false, {"", "", "", "", " ", "N", ""}}});
+        std::string memo(512, '\0');
+        memo += "pasto bom\x1A\x1A";
+        std::ofstream(Path("fazenda.dbt"), std::ios::binary) << memo;
+        WriteDbf(Path("racao.dbf"), {{"ALIMENTO", 'C', 10}}, {{false, {"MILHO"}}});
+    }
+};
+
+TEST_F(LegacyTest, DbaseFolderReadsAsADatabaseOfItsFiles) {
+    WriteFarms();
+    const auto before = std::filesystem::file_size(Path("FAZENDA.DBF"));
+    Database source = Database::Open(folder_.string(), {}, kDbaseIII);
+    ASSERT_EQ(source.TableDefs().size(), 2u);
+    EXPECT_EQ(source.GetTableDef("FAZENDA").Field("AREA").type, FieldType::Long);
+    EXPECT_EQ(source.GetTableDef("FAZENDA").Field("PRECO").type, FieldType::Double);
+    EXPECT_EQ(source.GetTableDef("FAZENDA").Field("FAZENDA").size, 20);
+
+    Recordset farms = source.OpenRecordset("FAZENDA.DBF");
+    EXPECT_EQ(farms.Value("FAZENDA"), vb::Variant("SÃO JOÃO"));
+    EXPECT_EQ(farms.Value("AREA"), vb::Variant(std::int32_t{120}));
+    EXPECT_EQ(farms.Value("PRECO"), vb::Variant(1234.5));
+    EXPECT_EQ(farms.Value("DATACAD"), vb::Variant(vb::DateFromParts({1998, 3, 5})));
+    EXPECT_EQ(farms.Value("ATIVA"), vb::Variant(true));
+    EXPECT_EQ(farms.Value("BRUCELOSE"), vb::Variant("S"));
+    EXPECT_EQ(farms.Value("OBSERVACAO"), vb::Variant("pasto bom"));
+    farms.MoveNext();  // the deleted record is not there
+    EXPECT_TRUE(farms.Value("FAZENDA").IsNull());
+    EXPECT_TRUE(farms.Value("AREA").IsNull());
+    EXPECT_TRUE(farms.Value("DATACAD").IsNull());
+    EXPECT_EQ(farms.Value("ATIVA"), vb::Variant(false));
+    farms.MoveNext();
+    EXPECT_TRUE(farms.Eof());
+
+    farms.MoveFirst();
+    farms.Edit();
+    farms["FAZENDA"] = "OUTRA";
+    farms.Update();
+    EXPECT_EQ(std::filesystem::file_size(Path("FAZENDA.DBF")), before) << "the source is never written";
+    EXPECT_EQ(source.OpenRecordset("Racao").Value("ALIMENTO"), vb::Variant("MILHO"));
+}
+
+TEST_F(LegacyTest, TheCopyGoesAwayWithItsLastUser) {
+    WriteFarms();
+    const auto copies = [] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+            count += entry.path().filename().string().rfind("quorval-legacy-", 0) == 0;
+        return count;
+    };
+    const int before = copies();
+    {
+        Database source = Database::Open(folder_.string(), {}, kDbaseIII);
+        Recordset farms = source.OpenRecordset("FAZENDA");
+        source.Close();
+        EXPECT_EQ(copies(), before + 1);
+        EXPECT_FALSE(farms.Eof());
+    }
+    EXPECT_EQ(copies(), before);
+}
+
+TEST_F(LegacyTest, WhatIsNotALegacyFileIsRefused) {
+    EXPECT_FALSE(IsLegacyMdb(Path("QUORVAL.MDB")));
+    EXPECT_EQ(ErrorOf([&] { MdbReader reader(Path("QUORVAL.MDB")); }), err::UnrecognizedFormat);
+    EXPECT_EQ(ErrorOf([&] { MdbReader reader(Path("none.mdb")); }), err::FileNotFound);
+    std::ofstream(Path("bad.dbf"), std::ios::binary) << std::string(40, '\x7F');
+    EXPECT_EQ(ErrorOf([&] { DbfReader reader(Path("bad.dbf")); }), err::UnrecognizedFormat);
+    EXPECT_EQ(ErrorOf([&] { Database::Open(Path("nowhere"), {}, kDbaseIII); }), err::InvalidPath);
+}
+
+}  // namespace
+}  // namespace db::testing
