@@ -306,6 +306,17 @@ void BM_FindCashBookDay(benchmark::State& state) {
 }
 BENCHMARK(BM_FindCashBookDay)->Unit(benchmark::kMillisecond);
 
+// The cash-book window opening on the book and finding a day at once.
+void BM_OpenCashBookAndFindDay(benchmark::State& state) {
+    db::Database database = db::Database::Open(Fixture());
+    for (auto _ : state) {
+        db::Recordset book = database.OpenRecordset("LIVROCAIXA");
+        book.FindFirst("ULTALT like ?", {"15/03/2008*"});
+        benchmark::DoNotOptimize(book.NoMatch());
+    }
+}
+BENCHMARK(BM_OpenCashBookAndFindDay)->Unit(benchmark::kMillisecond);
+
 void BM_FindCashBookDayRaw(benchmark::State& state) {
     RawDatabase raw;
     sqlite3_stmt* find = nullptr;

@@ -72,7 +72,7 @@ void CheckOk(sqlite3* db, int rc, const std::string& path) {
 void WriteEmptyDatabase(const std::string& path, std::string_view locale, int options) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
     CheckOk(raw, rc, path);
     detail::RegisterFunctions(raw);
@@ -128,7 +128,10 @@ Database Database::Create(const std::string& path, std::string_view locale, int 
 
 Database Database::Open(const std::string& path, OpenOptions options, std::string_view connect) {
     if (vb::UCase(connect).starts_with("DBASE")) return OpenDbaseFolder(path);
-    if (IsLegacyMdb(path)) return OpenLegacyMdb(path);
+    if (IsLegacyMdb(path)) {
+        if (!options.legacyCopy) Raise(err::UnrecognizedFormat, path);
+        return OpenLegacyMdb(path);
+    }
     return Database(std::make_shared<detail::Connection>(
         path, detail::OpenFlags{options.exclusive, options.readOnly}));
 }

@@ -24,6 +24,9 @@ inline constexpr std::string_view kLangGeneral = ";LANGID=0x0409;CP=1252;COUNTRY
 struct OpenOptions {
     bool exclusive = false;  // refused while anyone else has the file open (error 3045)
     bool readOnly = false;
+    // A file of the old engine opens as a private copy (legacy.h) rather than failing with
+    // error 3343. Only the imports ask for it: writes to the copy are not kept.
+    bool legacyCopy = false;
 };
 
 // An open database file. Several processes may share one file: writes take SQLite's lock for
@@ -44,8 +47,8 @@ public:
                            int options = 0);
     // Error 3024 when the file is missing, 3045 when it is in use and exclusive use is asked
     // for (or someone holds it exclusively), 3343 when it is not a database.
-    // A file of the old engine, or a folder of dBASE files with the connect string
-    // "dBASE III;", opens as a private copy (legacy.h).
+    // A folder of dBASE files opens, with the connect string "dBASE III;", as a private
+    // copy (legacy.h); so does a file of the old engine when the options ask for it.
     static Database Open(const std::string& path, OpenOptions options = {},
                          std::string_view connect = {});
 

@@ -97,6 +97,11 @@ bool BeforeLike(const std::vector<Token>& tokens, std::size_t i) {
     return next < tokens.size() && IsWord(tokens[next], "LIKE");
 }
 
+bool PreviousIsWord(const std::vector<Token>& tokens, std::size_t i, std::string_view word) {
+    while (i > 0 && tokens[i - 1].kind == Token::Kind::Space) --i;
+    return i > 0 && IsWord(tokens[i - 1], word);
+}
+
 // The index of the pattern in "field LIKE pattern" when the pattern is one text or one "?",
 // or 0.
 std::size_t PlainLikePattern(const std::vector<Token>& tokens, std::size_t i) {
@@ -163,8 +168,8 @@ std::string TranslateSql(std::string_view text, const TableDef* table) {
                 i = pattern;
             } else if (dateBeforeLike)
                 sql += "vb_datetext(" + Quote(name) + ")";
-            else if (token.kind == Token::Kind::Name)
-                sql += Quote(name);
+            else if (token.kind == Token::Kind::Name || (field && !qualified))
+                sql += Quote(name);  // a field may bear the name of an SQL keyword
             else
                 sql += token.text;
             break;
@@ -176,6 +181,7 @@ std::string TranslateSql(std::string_view text, const TableDef* table) {
         }
         case Token::Kind::DateLiteral: sql += DateLiteral(token.text, text); break;
         case Token::Kind::Symbol:
+            if (token.text == "*" && PreviousIsWord(tokens, i, "DELETE")) break;  // DELETE * FROM
             if (token.text == "?")
                 sql += "?" + std::to_string(++parameter);
             else

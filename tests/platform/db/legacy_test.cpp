@@ -131,6 +131,14 @@ TEST_F(LegacyTest, WhatIsNotALegacyFileIsRefused) {
     std::ofstream(Path("bad.dbf"), std::ios::binary) << std::string(40, '\x7F');
     EXPECT_EQ(ErrorOf([&] { DbfReader reader(Path("bad.dbf")); }), err::UnrecognizedFormat);
     EXPECT_EQ(ErrorOf([&] { Database::Open(Path("nowhere"), {}, kDbaseIII); }), err::InvalidPath);
+
+    // A file of the old engine in place of the working database must not open as a copy
+    // whose changes would be thrown away.
+    std::string jet(4096, '\0');
+    jet.replace(4, 15, "Standard Jet DB");
+    std::ofstream(Path("OLD.MDB"), std::ios::binary) << jet;
+    EXPECT_TRUE(IsLegacyMdb(Path("OLD.MDB")));
+    EXPECT_EQ(ErrorOf([&] { Database::Open(Path("OLD.MDB")); }), err::UnrecognizedFormat);
 }
 
 }  // namespace

@@ -220,6 +220,9 @@ TEST_F(RecordsetTest, SelectOfSomeFieldsAndBooleanCriteria) {
 
     Recordset zero = database_.OpenRecordset("SELECT * FROM CLIENTES WHERE DIVIDA = 0");
     EXPECT_EQ(zero.Value("NOMECOMPLETO"), vb::Variant("A"));
+
+    EXPECT_EQ(database_.Execute("DELETE * FROM Clientes WHERE [NomeCompleto] = ?", {"a"}), 1);
+    EXPECT_EQ(database_.OpenRecordset("CLIENTES", RecordsetType::Table).RecordCount(), 1);
 }
 
 TEST_F(RecordsetTest, ReadOnlyAndSnapshotRefuseWrites) {
