@@ -123,7 +123,7 @@ Date TimeSerial(int hour, int minute, int second) {
 }
 
 Date DateAdd(std::string_view interval, double number, Date date) {
-    const auto count = static_cast<long long>(std::trunc(number));
+    const auto count = static_cast<long long>(std::nearbyint(number));
     double secondsPerUnit = 1.0;
     switch (ParseInterval(interval)) {
     case Interval::Year: return AddMonths(date, count * 12);
@@ -152,13 +152,16 @@ long long DateDiff(std::string_view interval, Date from, Date to, int firstDayOf
     const auto days = static_cast<long long>(y.day - x.day);
     const auto seconds = static_cast<long long>((y.day * 86400.0 + y.seconds) -
                                                 (x.day * 86400.0 + x.seconds));
+    const auto secondsOf = [](const DayAndSeconds& at) {
+        return static_cast<long long>(at.day) * 86400 + static_cast<long long>(at.seconds);
+    };
     const auto boundaries = [&](long long unit) {
-        return FloorDiv(static_cast<long long>(y.day) * 86400 + static_cast<long long>(y.seconds), unit) -
-               FloorDiv(static_cast<long long>(x.day) * 86400 + static_cast<long long>(x.seconds), unit);
+        return FloorDiv(secondsOf(y), unit) - FloorDiv(secondsOf(x), unit);
     };
     switch (ParseInterval(interval)) {
     case Interval::Year: return b.year - a.year;
-    case Interval::Quarter: return (b.year * 4LL + (b.month - 1) / 3) - (a.year * 4LL + (a.month - 1) / 3);
+    case Interval::Quarter:
+        return (b.year * 4LL + (b.month - 1) / 3) - (a.year * 4LL + (a.month - 1) / 3);
     case Interval::Month: return (b.year * 12LL + b.month) - (a.year * 12LL + a.month);
     case Interval::DayOfYear:
     case Interval::Day: return days;

@@ -32,8 +32,8 @@ Wide DivideHalfEven(Wide numerator, Wide divisor) {
 Currency CurrencyFromDouble(double value) {
     const double scaled = std::nearbyint(value * static_cast<double>(kCurrencyScale));
     // 2^63 is the first double out of the 64-bit range.
-    if (!std::isfinite(scaled) || scaled >= 9223372036854775808.0 || scaled < -9223372036854775808.0)
-        Raise(err::Overflow);
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!std::isfinite(scaled) || scaled >= kLimit || scaled < -kLimit) Raise(err::Overflow);
     return Currency{static_cast<std::int64_t>(scaled)};
 }
 

@@ -114,7 +114,8 @@ std::optional<std::vector<Token>> Tokenize(std::string_view text) {
             Token token{Token::Kind::Number, {}, {}};
             while (i < chars.size() && chars[i] >= U'0' && chars[i] <= U'9') {
                 if (token.number.digits < 6)
-                    token.number.value = token.number.value * 10 + static_cast<int>(chars[i] - U'0');
+                    token.number.value =
+                        token.number.value * 10 + static_cast<int>(chars[i] - U'0');
                 ++token.number.digits;
                 ++i;
             }

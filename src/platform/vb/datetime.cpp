@@ -47,7 +47,8 @@ DateParts SplitDate(Date date) {
         whole += date.serial < 0 ? -1.0 : 1.0;
     }
     DateParts parts;
-    CivilFromDays(static_cast<std::int64_t>(whole) - kEpochOffset, parts.year, parts.month, parts.day);
+    CivilFromDays(static_cast<std::int64_t>(whole) - kEpochOffset, parts.year, parts.month,
+                  parts.day);
     const int secs = static_cast<int>(seconds);
     parts.hour = secs / 3600;
     parts.minute = secs % 3600 / 60;

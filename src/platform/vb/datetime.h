@@ -57,9 +57,9 @@ Date TimeSerial(int hour, int minute, int second);
 // DateAdd, whole weeks in DateDiff, the weekday in DatePart), "ww" weeks, "h", "n", "s".
 // Any other interval is error 5.
 
-// Adds whole intervals (the number's fraction is dropped); a month or year step keeps the
-// day, or takes the month's last day when it has fewer ("31/01" + 1 month = "29/02" in a
-// leap year). Error 5 outside the years 100-9999.
+// Adds whole intervals (the number rounded half to even, as a Long); a month or year step
+// keeps the day, or takes the month's last day when it has fewer ("31/01" + 1 month =
+// "29/02" in a leap year). Error 5 outside the years 100-9999.
 Date DateAdd(std::string_view interval, double number, Date date);
 // How many interval boundaries lie between the two dates (negative when `to` is earlier):
 // DateDiff("yyyy", 31/12/2007, 01/01/2008) = 1. "ww" counts the `firstDayOfWeek`s crossed.

@@ -31,7 +31,8 @@ std::string ErrorDescription(int number) {
         {err::InvalidUseOfNull, "Uso inválido de Null"},
     };
     const auto found = descriptions.find(number);
-    return found != descriptions.end() ? found->second : "Erro definido pelo aplicativo ou pelo objeto";
+    return found != descriptions.end() ? found->second
+                                       : "Erro definido pelo aplicativo ou pelo objeto";
 }
 
 void Raise(int number) { throw RuntimeError(number, ErrorDescription(number)); }

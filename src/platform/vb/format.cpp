@@ -69,12 +69,15 @@ std::string FormatNumberMask(double number, std::string_view mask) {
 }
 
 // The text a value shows when the mask cannot apply to it.
-std::string Unformatted(const Variant& value) { return value.IsNull() ? std::string() : CStr(value); }
+std::string Unformatted(const Variant& value) {
+    return value.IsNull() ? std::string() : CStr(value);
+}
 
 int SettingsDecimals(int decimals) { return decimals < 0 ? 2 : decimals; }
 
 std::string Zeros(int decimals) {
-    return decimals > 0 ? "." + std::string(static_cast<std::size_t>(decimals), '0') : std::string();
+    if (decimals <= 0) return {};
+    return "." + std::string(static_cast<std::size_t>(decimals), '0');
 }
 
 }  // namespace
@@ -86,7 +89,8 @@ std::string Format(const Variant& value, std::string_view mask) {
     if (value.IsNull()) {
         const std::vector<std::string> sections = mask::Sections(mask);
         bool allZero = false;
-        return sections.size() > 3 ? mask::FormatMagnitude(0.0, sections[3], allZero) : std::string();
+        if (sections.size() <= 3) return {};
+        return mask::FormatMagnitude(0.0, sections[3], allZero);
     }
     if (const auto words = NamedWords(name)) {
         const auto number = NumberOf(value);

@@ -10,7 +10,8 @@ std::vector<Piece> Split(std::string_view mask) {
     for (std::size_t i = 0; i < chars.size(); ++i) {
         if (chars[i] == U'"') {
             Piece piece;
-            for (++i; i < chars.size() && chars[i] != U'"'; ++i) AppendUtf8(piece.literal, chars[i]);
+            for (++i; i < chars.size() && chars[i] != U'"'; ++i)
+                AppendUtf8(piece.literal, chars[i]);
             pieces.push_back(std::move(piece));
         } else if (chars[i] == U'\\') {
             Piece piece;

@@ -43,7 +43,8 @@ Digits ToDigits(double magnitude, int decimals) {
     if (roundUp) {
         std::string all = d.whole + d.fraction;
         int i = static_cast<int>(all.size()) - 1;
-        for (; i >= 0 && all[static_cast<std::size_t>(i)] == '9'; --i) all[static_cast<std::size_t>(i)] = '0';
+        for (; i >= 0 && all[static_cast<std::size_t>(i)] == '9'; --i)
+            all[static_cast<std::size_t>(i)] = '0';
         if (i >= 0)
             ++all[static_cast<std::size_t>(i)];
         else
@@ -87,7 +88,8 @@ std::string FormatMagnitude(double magnitude, std::string_view section, bool& al
                 seenWholePlace = true;
             } else if (piece.symbol == U',' && seenWholePlace) {
                 bool placeAfter = false;
-                for (std::size_t j = i + 1; j < point; ++j) placeAfter = placeAfter || IsPlaceholder(pieces[j]);
+                for (std::size_t j = i + 1; j < point; ++j)
+                    placeAfter = placeAfter || IsPlaceholder(pieces[j]);
                 if (placeAfter)
                     grouping = true;
                 else
@@ -108,7 +110,8 @@ std::string FormatMagnitude(double magnitude, std::string_view section, bool& al
 
     // Trailing zeros go where the placeholder is "#".
     std::string fraction = digits.fraction;
-    while (!fraction.empty() && fractionPlaces[fraction.size() - 1] == '#' && fraction.back() == '0')
+    while (!fraction.empty() && fraction.back() == '0' &&
+           fractionPlaces[fraction.size() - 1] == '#')
         fraction.pop_back();
 
     // Whole digits sit right-aligned on their placeholders, the first placeholder taking any

@@ -1,4 +1,3 @@
-// Developer working on this folder: first read /work/briefs/common.md (rules for this shared tree and the owner's rules), and follow it. Remove this line.
 #pragma once
 
 #include <cstdint>

@@ -65,7 +65,8 @@ TEST(Calendar, DateAdd) {
     const Case cases[] = {
         {"d", 30, Day(2008, 3, 15), Day(2008, 4, 14)},
         {"d", -1, Day(2008, 3, 1), Day(2008, 2, 29)},
-        {"D", 1.9, Day(2008, 3, 1), Day(2008, 3, 2)},
+        {"D", 1.9, Day(2008, 3, 1), Day(2008, 3, 3)},
+        {"d", 2.5, Day(2008, 3, 1), Day(2008, 3, 3)},
         {"y", 1, Day(2008, 12, 31), Day(2009, 1, 1)},
         {"w", 2, Day(2008, 3, 15), Day(2008, 3, 17)},
         {"ww", 2, Day(2008, 3, 15), Day(2008, 3, 29)},
@@ -86,9 +87,10 @@ TEST(Calendar, DateAdd) {
     for (const auto& c : cases)
         EXPECT_EQ(vb::DateAdd(c.interval, c.number, c.from), c.expected)
             << c.interval << " " << c.number << " " << c.from.serial;
-    EXPECT_EQ(RaisedError([] { vb::DateAdd("x", 1, Day(2008, 1, 1)); }), vb::err::InvalidProcedureCall);
-    EXPECT_EQ(RaisedError([] { vb::DateAdd("d", 1, Day(9999, 12, 31)); }), vb::err::InvalidProcedureCall);
-    EXPECT_EQ(RaisedError([] { vb::DateAdd("yyyy", -1, Day(100, 6, 1)); }), vb::err::InvalidProcedureCall);
+    constexpr int kInvalid = vb::err::InvalidProcedureCall;
+    EXPECT_EQ(RaisedError([] { vb::DateAdd("x", 1, Day(2008, 1, 1)); }), kInvalid);
+    EXPECT_EQ(RaisedError([] { vb::DateAdd("d", 1, Day(9999, 12, 31)); }), kInvalid);
+    EXPECT_EQ(RaisedError([] { vb::DateAdd("yyyy", -1, Day(100, 6, 1)); }), kInvalid);
 }
 
 TEST(Calendar, DateDiffCountsBoundaries) {

@@ -80,7 +80,8 @@ TEST(Currency, ArithmeticIsExact) {
     Currency sum{};
     for (int i = 0; i < 10; ++i) sum += a;
     EXPECT_EQ(sum, vb::CurrencyFromUnits(1));
-    EXPECT_EQ(vb::CurrencyFromDouble(1234.5) - vb::CurrencyFromDouble(0.5), vb::CurrencyFromUnits(1234));
+    EXPECT_EQ(vb::CurrencyFromDouble(1234.5) - vb::CurrencyFromDouble(0.5),
+              vb::CurrencyFromUnits(1234));
     EXPECT_EQ(-vb::CurrencyFromDouble(2.5), vb::CurrencyFromDouble(-2.5));
     EXPECT_EQ(vb::CurrencyFromDouble(19.9) * 3, vb::CurrencyFromDouble(59.7));
     EXPECT_DOUBLE_EQ(vb::CurrencyFromUnits(10) / vb::CurrencyFromUnits(4), 2.5);
@@ -92,8 +93,10 @@ TEST(Currency, RoundsHalfToEvenAtFourDecimals) {
         {1.23456, 12346},  {-1.23454, -12345}, {0.12345678, 1235},
         {2.5, 25000},      {900000000000000.0, 9000000000000000000},
     };
-    for (const auto& c : cases) EXPECT_EQ(vb::CurrencyFromDouble(c.value).scaled, c.scaled) << c.value;
-    // 1,0001 × 1,0001 = 1,00020001 → 1,0002; 0,0003 × 0,5 = 0,00015 → 0,0002; 0,0001 × 0,5 → 0
+    for (const auto& c : cases)
+        EXPECT_EQ(vb::CurrencyFromDouble(c.value).scaled, c.scaled) << c.value;
+    // 1,0001 × 1,0001 = 1,00020001 → 1,0002; 0,0003 × 0,5 = 0,00015 → 0,0002;
+    // 0,0001 × 0,5 → 0
     EXPECT_EQ((vb::Currency{10001} * vb::Currency{10001}).scaled, 10002);
     EXPECT_EQ((vb::Currency{3} * vb::Currency{5000}).scaled, 2);
     EXPECT_EQ((vb::Currency{1} * vb::Currency{5000}).scaled, 0);

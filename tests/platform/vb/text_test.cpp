@@ -24,7 +24,13 @@ TEST(Text, LengthsAndCutsCountCharacters) {
 }
 
 TEST(Text, MidStatementOverwritesInPlace) {
-    struct Case { const char* target; int start; int length; const char* with; const char* result; };
+    struct Case {
+        const char* target;
+        int start;
+        int length;
+        const char* with;
+        const char* result;
+    };
     const Case cases[] = {
         {"11/11/1111", 4, 2, "03", "11/03/1111"},
         {"ação", 2, -1, "XYZW", "aXYZ"},
@@ -110,7 +116,8 @@ TEST(Text, ReplaceSplitAndJoin) {
     EXPECT_EQ(vb::Split("a;b;;c", ";"), (std::vector<std::string>{"a", "b", "", "c"}));
     EXPECT_EQ(vb::Split("um dois"), (std::vector<std::string>{"um", "dois"}));
     EXPECT_EQ(vb::Split("a;b;c", ";", 2), (std::vector<std::string>{"a", "b;c"}));
-    EXPECT_EQ(vb::Split("aXbxc", "x", -1, Compare::Text), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(vb::Split("aXbxc", "x", -1, Compare::Text),
+              (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_TRUE(vb::Split("", ";").empty());
     EXPECT_EQ(vb::Split("abc", ""), (std::vector<std::string>{"abc"}));
     EXPECT_EQ(vb::Join({"a", "b", "c"}, ", "), "a, b, c");
