@@ -161,11 +161,18 @@ void ComboBox::SetText(std::string text) {
         SetListIndex(index);
         return;
     }
-    SetListIndexQuietly(FindExact(text));
     if (text == edit_.Text()) return;
     edit_.Assign(std::move(text));
+    SelectItemOfText();
     Changed(Property::Text);
     RaiseEvent(Change);
+}
+
+void ComboBox::SelectItemOfText() {
+    const int index = FindExact(edit_.Text());
+    if (index == ListIndex()) return;
+    SetListIndexQuietly(index);
+    Changed(Property::ListIndex);
 }
 
 void ComboBox::SetSelStart(int start) {
@@ -187,7 +194,7 @@ void ComboBox::UserEdit(std::string text, int caret) {
     edit_.Select(caret, 0);
     Changed(Property::Selection);
     if (edit_.Text() == before) return;
-    SetListIndexQuietly(FindExact(edit_.Text()));
+    SelectItemOfText();
     Changed(Property::Text);
     RaiseEvent(Change);
 }

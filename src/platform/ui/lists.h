@@ -140,6 +140,8 @@ protected:
 
 private:
     bool Editable() const { return style_ != ComboStyle::DropdownList; }
+    // The selection of an editable box follows its text to the item that reads the same.
+    void SelectItemOfText();
 
     ComboStyle style_ = ComboStyle::DropdownCombo;
     EditBuffer edit_;

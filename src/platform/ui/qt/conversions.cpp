@@ -1,5 +1,6 @@
 #include "platform/ui/qt/conversions.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 

@@ -1,0 +1,395 @@
+#include "platform/ui/qt/form_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/ui/application.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/qt/backend.h"
+#include "platform/ui/qt/conversions.h"
+#include "platform/ui/qt/key_mapping.h"
+#include "platform/ui/qt/menu_bar.h"
+
+namespace ui::qt {
+
+namespace {
+
+// Sets a flag for the length of a scope.
+class Applying {
+public:
+    explicit Applying(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~Applying() { flag_ = before_; }
+    Applying(const Applying&) = delete;
+    Applying& operator=(const Applying&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
+int MouseButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+WindowState StateOf(Qt::WindowStates states) {
+    if (states & Qt::WindowMinimized) return WindowState::Minimized;
+    if (states & Qt::WindowMaximized) return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+}  // namespace
+
+FrameMetrics FrameOf(const Form& form) {
+    const bool captionBar = !form.Caption().empty() || form.ControlBox() || form.MinButton() || form.MaxButton();
+    switch (form.BorderStyle()) {
+    case BorderStyle::None: return {0, 0};
+    case BorderStyle::Sizable: return {4, captionBar ? 19 : 0};
+    default: return {3, captionBar ? 19 : 0};
+    }
+}
+
+FormWindow::FormWindow(Backend& backend, Form& form) : backend_(backend), form_(form) {
+    setObjectName(ToQString(form.Name()));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    layout->addWidget(client_);
+    menus_ = std::make_unique<MenuBarView>(*this);
+    if (QMenuBar* bar = menus_->Bar()) layout->setMenuBar(bar);
+    CreateViews();
+    {
+        const Applying applying(applying_);
+        setWindowTitle(ToQString(form.Caption()));
+        ShowStyle();
+        ShowColors();
+        setEnabled(form.Enabled());
+        ShowGeometry();
+    }
+    form_.AddObserver(*this);
+    if (form_.Visible()) ShowVisible();
+}
+
+FormWindow::~FormWindow() {
+    if (attached_) form_.RemoveObserver(*this);
+    // The views' widgets go before the client area that holds them.
+    views_.clear();
+}
+
+void FormWindow::Detach(bool formAlive) {
+    if (!attached_) return;
+    if (formAlive) form_.RemoveObserver(*this);
+    attached_ = false;
+    if (modalLoop_) modalLoop_->quit();
+    hide();
+}
+
+QWidget* FormWindow::HolderFor(const VisualControl& control) const {
+    if (const ContainerControl* container = control.Container()) {
+        if (auto* view = dynamic_cast<WidgetView*>(ViewOf(*container))) return view->ContentWidget();
+    }
+    return client_;
+}
+
+QPoint FormWindow::OriginFor(const VisualControl& control) const {
+    if (const ContainerControl* container = control.Container()) {
+        if (auto* view = dynamic_cast<WidgetView*>(ViewOf(*container))) return view->ContentOrigin();
+    }
+    return {};
+}
+
+ControlView* FormWindow::ViewOf(const Control& control) const {
+    const auto found = viewOf_.find(&control);
+    return found == viewOf_.end() ? nullptr : found->second;
+}
+
+void FormWindow::Dispatch(const std::string& procedure, const std::function<void()>& action) {
+    if (!attached_) return;
+    backend_.Dispatch(procedure, action);
+}
+
+void FormWindow::Watch(WidgetView& view) {
+    for (QWidget* widget : view.InputWidgets()) {
+        if (!widget || inputOf_.contains(widget)) continue;
+        inputOf_[widget] = &view;
+        widget->installEventFilter(this);
+    }
+}
+
+void FormWindow::CreateViews() {
+    // Every view first, so that each container has its widget before the controls it holds
+    // are placed in it.
+    for (Control* control : form_.Controls()) {
+        if (dynamic_cast<Menu*>(control)) continue;
+        auto view = backend_.Views().Create(*control, *this);
+        if (!view) continue;
+        viewOf_[control] = view.get();
+        views_.push_back(std::move(view));
+    }
+    for (const auto& view : views_) {
+        if (auto* widgetView = dynamic_cast<WidgetView*>(view.get())) Watch(*widgetView);
+        view->UpdateAll();
+    }
+}
+
+ControlView* FormWindow::EnsureView(Control& control) {
+    if (ControlView* view = ViewOf(control)) return view;
+    auto view = backend_.Views().Create(control, *this);
+    if (!view) return nullptr;
+    ControlView* created = view.get();
+    viewOf_[&control] = created;
+    views_.push_back(std::move(view));
+    if (auto* widgetView = dynamic_cast<WidgetView*>(created)) Watch(*widgetView);
+    created->UpdateAll();
+    return created;
+}
+
+QSize FormWindow::ClientSize() const {
+    const FrameMetrics frame = FrameOf(form_);
+    return {std::max(0, Pixels(form_.Width()) - 2 * frame.border),
+            std::max(0, Pixels(form_.Height()) - frame.caption - 2 * frame.border)};
+}
+
+void FormWindow::ShowGeometry() {
+    const Applying applying(applying_);
+    const QSize size = ClientSize();
+    if (form_.BorderStyle() == BorderStyle::Sizable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (form_.WindowState() == WindowState::Normal) resize(size);
+    } else {
+        setFixedSize(size);
+    }
+    // A window left to the desktop's placement keeps it until the form moves it.
+    if (form_.StartUpPosition() != StartUpPosition::WindowsDefault || positioned_)
+        move(Pixels(form_.Left()), Pixels(form_.Top()));
+}
+
+void FormWindow::ShowVisible() {
+    if (form_.Visible()) {
+        {
+            const Applying applying(applying_);
+            ShowGeometry();
+            ShowWindowState();
+            show();
+            raise();
+        }
+        positioned_ = true;
+        SyncFocus();
+        backend_.RequestActivation(*this);
+    } else {
+        const Applying applying(applying_);
+        hide();
+        setWindowModality(Qt::NonModal);
+        if (modalLoop_) modalLoop_->quit();
+    }
+}
+
+void FormWindow::ShowStyle() {
+    Qt::WindowFlags flags = Qt::Window;
+    if (form_.BorderStyle() == BorderStyle::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (form_.ControlBox()) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            const bool dialog = form_.BorderStyle() == BorderStyle::FixedDialog;
+            if (form_.MinButton() && !dialog) flags |= Qt::WindowMinimizeButtonHint;
+            if (form_.MaxButton() && !dialog) flags |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    if (windowFlags() != flags) {
+        const bool shown = isVisible();
+        setWindowFlags(flags);
+        if (shown) show();
+    }
+    ShowGeometry();
+}
+
+void FormWindow::ShowWindowState() {
+    Qt::WindowStates states = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (form_.WindowState() == WindowState::Minimized) states |= Qt::WindowMinimized;
+    if (form_.WindowState() == WindowState::Maximized) states |= Qt::WindowMaximized;
+    if (states != windowState()) setWindowState(states);
+}
+
+void FormWindow::ShowColors() {
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, ToQColor(form_.BackColor()));
+    client_->setPalette(palette);
+}
+
+void FormWindow::SyncFocus() {
+    if (!attached_ || !form_.Visible()) return;
+    QWidget* target = this;
+    if (VisualControl* control = form_.ActiveControl()) {
+        if (auto* view = dynamic_cast<WidgetView*>(ViewOf(*control))) target = view->Widget();
+    }
+    if (target->focusPolicy() == Qt::NoFocus) target = this;
+    if (focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::FormChanged(Form& /*form*/, Property property) {
+    const Applying applying(applying_);
+    switch (property) {
+    case Property::Caption: setWindowTitle(ToQString(form_.Caption())); break;
+    case Property::Geometry: ShowGeometry(); break;
+    case Property::Visible: ShowVisible(); break;
+    case Property::Enabled: setEnabled(form_.Enabled()); break;
+    case Property::Style: ShowStyle(); break;
+    case Property::WindowState: ShowWindowState(); break;
+    case Property::Colors: ShowColors(); break;
+    default: break;
+    }
+}
+
+void FormWindow::ControlChanged(Control& control, Property property) {
+    if (auto* menu = dynamic_cast<Menu*>(&control)) {
+        menus_->Update(*menu, property);
+        return;
+    }
+    if (ControlView* view = EnsureView(control)) view->Update(property);
+}
+
+void FormWindow::FocusChanged(Form& /*form*/, VisualControl* /*control*/) { SyncFocus(); }
+
+bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && attached_ && !applying_ && form_.Visible() &&
+        !backend_.TakeActivation(*this) && Screen().ActiveForm() != &form_) {
+        Dispatch("Form_Activate", [this] { form_.UserActivate(); });
+    }
+    return QWidget::event(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Dispatch("Form_QueryUnload", [this] { form_.UserClose(); });
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (applying_ || !attached_ || !isVisible() || form_.WindowState() == WindowState::Minimized) return;
+    const FrameMetrics frame = FrameOf(form_);
+    const int width = size().width() + 2 * frame.border;
+    const int height = size().height() + frame.caption + 2 * frame.border;
+    if (width == Pixels(form_.Width()) && height == Pixels(form_.Height())) return;
+    Dispatch("Form_Resize", [this, width, height] { form_.UserResize(Twips(width), Twips(height)); });
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (applying_ || !attached_ || !isVisible()) return;
+    const QPoint place = pos();
+    if (place.x() == Pixels(form_.Left()) && place.y() == Pixels(form_.Top())) return;
+    Dispatch("Form_Move", [this, place] { form_.Move(Twips(place.x()), Twips(place.y())); });
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || applying_ || !attached_) return;
+    const WindowState state = StateOf(windowState());
+    if (state == form_.WindowState()) return;
+    Dispatch("Form_Resize", [this, state] { form_.SetWindowState(state); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (!HandleKey(nullptr, *event)) QWidget::keyPressEvent(event);
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
+    // A click on the form's own surface gives it the keyboard when no control holds it.
+    if (!form_.ActiveControl()) setFocus(Qt::MouseFocusReason);
+    QWidget::mouseReleaseEvent(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = inputOf_.find(watched);
+    if (found == inputOf_.end() || !attached_) return QWidget::eventFilter(watched, event);
+    WidgetView& view = *found->second;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // A key that a widget forwards to an inner one is seen once, where the focus is.
+        if (watched != QApplication::focusWidget()) return false;
+        return HandleKey(&view, static_cast<QKeyEvent&>(*event));
+    case QEvent::KeyRelease: {
+        const auto code = KeyCode(static_cast<QKeyEvent*>(event)->key());
+        return !code || !view.PassesKey(*code, ShiftMask(static_cast<QKeyEvent*>(event)->modifiers()));
+    }
+    case QEvent::FocusIn: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // The focus follows the model: a move that Qt made on its own is undone.
+        if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && form_.ActiveControl() != &view.Visual())
+            QTimer::singleShot(0, this, [this] { SyncFocus(); });
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: return HandleMouse(view, watched, *event);
+    default: return false;
+    }
+}
+
+bool FormWindow::HandleKey(WidgetView* view, QKeyEvent& event) {
+    if (!attached_) return true;
+    const std::string procedure = (view ? view->Visual().Name() : std::string("Form")) + "_KeyPress";
+    if (TypesCharacter(event)) {
+        const std::string text = ToUtf8(event.text());
+        Dispatch(procedure, [this, text] { form_.TypeText(text); });
+        return true;
+    }
+    const auto code = KeyCode(event.key());
+    if (!code) return false;
+    const int shift = ShiftMask(event.modifiers());
+    Dispatch(procedure, [this, code, shift] { form_.PressKey(*code, shift); });
+    return attached_ ? !(view && view->PassesKey(*code, shift)) : true;
+}
+
+bool FormWindow::HandleMouse(WidgetView& view, QObject* watched, QEvent& event) {
+    auto& mouse = static_cast<QMouseEvent&>(event);
+    VisualControl& control = view.Visual();
+    const QPoint at = static_cast<QWidget*>(watched)->mapTo(view.Widget(), mouse.position().toPoint());
+    const int button = MouseButton(mouse.button());
+    const int shift = ShiftMask(mouse.modifiers());
+    const auto x = static_cast<float>(Twips(at.x()));
+    const auto y = static_cast<float>(Twips(at.y()));
+    const std::string name = control.Name();
+    switch (event.type()) {
+    case QEvent::MouseButtonPress: {
+        bool refused = false;
+        if (control.CanTakeFocus() && !control.HasFocus())
+            Dispatch(name + "_GotFocus", [&] { refused = !form_.UserFocus(control); });
+        if (refused || !attached_) {
+            // Validate kept the focus where it was: the press goes nowhere.
+            SyncFocus();
+            return true;
+        }
+        Dispatch(name + "_MouseDown", [&] { control.UserMouseDown(button, shift, x, y); });
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        Dispatch(name + "_MouseUp", [&] { control.UserMouseUp(button, shift, x, y); });
+        if (attached_ && button == 1 && view.ClicksOnMouseRelease() && view.Widget()->rect().contains(at))
+            Dispatch(name + "_Click", [&] { control.UserClick(); });
+        return false;
+    default:
+        Dispatch(name + "_DblClick", [&] { control.UserDblClick(); });
+        return false;
+    }
+}
+
+}  // namespace ui::qt
