@@ -16,7 +16,8 @@ TEST(Number, ValReadsOnlyWhatTheOldValRead) {
         {".5", 0.5},     {"1e3", 1000},       {"1E-2", 0.01},      {"2d2", 200},
         {"1e", 1},       {"12abc34", 12},     {"1.2.3", 1.2},      {"&HFF", 255},
         {"&HFFFF", -1},  {"&H10000", 65536},  {"&O17", 15},        {"R$ 5", 0},
-        {"007", 7},      {"3,00", 3},         {"\r1", 0},
+        {"007", 7},      {"3,00", 3},         {"\r1", 0},         {"24 and 57", 24},
+        {"    1615 198th Street N.E.", 1615198},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::Val(c.text), c.value) << c.text;
 }
