@@ -170,6 +170,19 @@ TEST_F(FormTest, ABackendIsToldOfEveryChangeItMustShow) {
                                                       "hidden"}));
 }
 
+TEST_F(FormTest, UnloadFromInsideTheClosingEventsIsIgnored) {
+    struct SelfClosing : ui::Form {
+        SelfClosing() : Form("frmSelf") {}
+        int unloads = 0;
+        void Form_QueryUnload(bool&, int) override { EXPECT_FALSE(Unload()); }
+        void Form_Unload(bool&) override { ++unloads; }
+    } window;
+    window.Show();
+    EXPECT_TRUE(window.Unload());
+    EXPECT_EQ(window.unloads, 1);
+    EXPECT_FALSE(window.IsLoaded());
+}
+
 TEST_F(FormTest, ResizeFollowsSizeChangesOfALoadedForm) {
     form.Move(0, 0, 9330, 4350);
     form.Show();
@@ -427,6 +440,13 @@ TEST_F(DialogFormTest, KeyPreviewLetsTheFormSeeKeysFirst) {
     preview.Show();
     preview.TypeText("ab\nc");
     EXPECT_EQ(preview.Text1.Text(), "ABC");
+}
+
+TEST_F(DialogFormTest, LabelsRaiseChangeWhenTheirCaptionChanges) {
+    form.LabelNome[0].Change = [this] { form.log.Add("LabelNome_Change:" + form.LabelNome[0].Caption()); };
+    form.LabelNome[0].SetCaption("REX (2:3)");
+    form.LabelNome[0].SetCaption("REX (2:3)");
+    EXPECT_EQ(form.log.Take(), (Events{"LabelNome_Change:REX (2:3)"}));
 }
 
 TEST_F(DialogFormTest, TimersTickOnlyWhenRunning) {
