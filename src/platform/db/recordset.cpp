@@ -9,6 +9,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
 #include <unordered_map>
 
 namespace db {
@@ -22,6 +24,26 @@ FieldRef& FieldRef::operator=(const vb::Variant& value) {
     return *this;
 }
 
+namespace {
+
+// The field type behind a column's declared type, as this layer declares them.
+std::optional<FieldType> DeclaredType(const char* declared) {
+    if (!declared) return std::nullopt;
+    const std::string type = vb::UCase(declared);
+    if (type == "BIT") return FieldType::Boolean;
+    if (type == "SMALLINT") return FieldType::Integer;
+    if (type.starts_with("INTEGER")) return FieldType::Long;
+    if (type == "CURRENCY") return FieldType::Currency;
+    if (type == "REAL") return FieldType::Single;
+    if (type == "DOUBLE") return FieldType::Double;
+    if (type == "DATETIME") return FieldType::Date;
+    if (type.starts_with("VARCHAR")) return FieldType::Text;
+    if (type.starts_with("TEXT")) return FieldType::Memo;
+    return std::nullopt;
+}
+
+}  // namespace
+
 struct Recordset::Impl {
     // Declared first so that it is released last, after the statements on it.
     std::shared_ptr<detail::Connection> connection;
@@ -31,6 +53,7 @@ struct Recordset::Impl {
 
     TableDef table{""};
     std::vector<int> visible;  // the recordset's fields, as indexes into the table's
+    std::vector<char> untyped;  // fields of a snapshot that no table field stands behind
     RecordsetType type = RecordsetType::Dynaset;
     bool updatable = false;
     std::string membershipSql;
@@ -53,6 +76,65 @@ struct Recordset::Impl {
 
     bool noMatch = false;
     std::int64_t lastModified = 0;
+
+    // A SELECT that is more than one table's rows is copied into a temporary table of the
+    // connection, and read from there.
+    std::string snapshotSql;
+    std::string snapshotTable;
+
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    ~Impl() {
+        if (snapshotTable.empty()) return;
+        fetch = detail::Statement();
+        try {
+            connection->Exec("DROP TABLE IF EXISTS temp." + detail::Quote(snapshotTable));
+        } catch (const vb::RuntimeError&) {
+            // The connection's temporary tables go with it anyway.
+        }
+    }
+
+    // Any other SELECT (several tables, groups, expressions): a read-only copy of its rows,
+    // in the order the statement gives them.
+    void OpenSnapshot(std::string_view source) {
+        static long snapshots = 0;
+        snapshotTable = "qsnap" + std::to_string(++snapshots);
+        snapshotSql = detail::TranslateSql(source, nullptr);
+        Materialise();
+        detail::Statement probe(*connection, snapshotSql);
+        TableDef copy(snapshotTable);
+        detail::Statement columns(*connection, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
+        columns.Bind(1, snapshotTable);
+        for (int i = 0; columns.Step(); ++i) {
+            const auto declared = DeclaredType(sqlite3_column_decltype(probe.Handle(), i));
+            copy.AppendField(copy.CreateField(reinterpret_cast<const char*>(sqlite3_column_text(columns.Handle(), 0)),
+                                              declared.value_or(FieldType::Memo)));
+            untyped.push_back(!declared);
+        }
+        table = std::move(copy);
+        visible.resize(table.Fields().size());
+        std::iota(visible.begin(), visible.end(), 0);
+        membershipSql = "SELECT rowid FROM " + detail::Quote(snapshotTable) + " ORDER BY rowid";
+        PrepareFetch();
+    }
+
+    void Requery() {
+        if (!snapshotTable.empty()) {
+            Materialise();
+            PrepareFetch();
+        }
+        LoadMembers();
+    }
+
+    void Materialise() {
+        fetch = detail::Statement();
+        connection->Exec("DROP TABLE IF EXISTS temp." + detail::Quote(snapshotTable));
+        detail::Statement copy(*connection, "CREATE TEMP TABLE " + detail::Quote(snapshotTable) +
+                                                " AS " + snapshotSql);
+        copy.BindAll(parameters);
+        copy.Step();
+    }
 
     long Size() const { return static_cast<long>(members.size()); }
     long LiveCount() const { return Size() - static_cast<long>(deletedPositions.size()); }
@@ -89,9 +171,18 @@ struct Recordset::Impl {
         const auto& fields = table.Fields();
         values.resize(fields.size());
         for (std::size_t i = 0; i < fields.size(); ++i)
-            values[i] = detail::Read(fetch.Handle(), static_cast<int>(i), fields[i].type);
+            values[i] = untyped[i] ? detail::ReadUntyped(fetch.Handle(), static_cast<int>(i))
+                                   : detail::Read(fetch.Handle(), static_cast<int>(i), fields[i].type);
         fetch.Reset();
         return true;
+    }
+
+    void PrepareFetch() {
+        std::string columns;
+        for (const FieldDef& field : table.Fields())
+            columns += (columns.empty() ? "" : ", ") + detail::Quote(field.name);
+        fetch = detail::Statement(*connection, "SELECT " + columns + " FROM " +
+                                                   detail::Quote(table.Name()) + " WHERE rowid = ?");
     }
 
     // Makes row p current; false (nothing changed) when it was deleted.
@@ -285,7 +376,11 @@ Recordset detail::OpenRecordset(const std::shared_ptr<Connection>& connection,
     if (IsSelect(source)) {
         if (type == RecordsetType::Table) Raise(err::InvalidArgument);
         const auto select = ParseSimpleSelect(source);
-        if (!select) Raise(err::NotSupported);
+        if (!select) {
+            impl->OpenSnapshot(source);
+            impl->LoadMembers();
+            return Recordset(std::move(impl));
+        }
         impl->table = connection->Table(select->table);
         for (const std::string& column : select->columns) {
             const FieldDef* field = impl->table.FindField(column);
@@ -305,12 +400,9 @@ Recordset detail::OpenRecordset(const std::shared_ptr<Connection>& connection,
         for (std::size_t i = 0; i < impl->table.Fields().size(); ++i)
             impl->visible.push_back(static_cast<int>(i));
 
-    std::string columns;
-    for (const FieldDef& field : impl->table.Fields())
-        columns += (columns.empty() ? "" : ", ") + Quote(field.name);
-    const std::string table = Quote(impl->table.Name());
-    impl->fetch = Statement(*connection, "SELECT " + columns + " FROM " + table + " WHERE rowid = ?");
-    impl->membershipSql = "SELECT rowid FROM " + table + where + " ORDER BY " + order;
+    impl->untyped.assign(impl->table.Fields().size(), 0);
+    impl->PrepareFetch();
+    impl->membershipSql = "SELECT rowid FROM " + Quote(impl->table.Name()) + where + " ORDER BY " + order;
     impl->updatable = !connection->ReadOnly() && type != RecordsetType::Snapshot;
     impl->LoadMembers();
     return Recordset(std::move(impl));
@@ -336,7 +428,7 @@ RecordsetType Recordset::Type() const { return Self().type; }
 bool Recordset::Updatable() const { return Self().updatable; }
 const std::string& Recordset::TableName() const { return Self().table.Name(); }
 
-void Recordset::Requery() { Self().LoadMembers(); }
+void Recordset::Requery() { Self().Requery(); }
 
 bool Recordset::Bof() const {
     const Impl& self = Self();

@@ -57,6 +57,9 @@ private:
 // the table's primary index. Values are read when a row becomes current, so other users'
 // changes to a member row are seen; a row deleted by another user is passed over.
 //
+// Any other SELECT (several tables, GROUP BY, DISTINCT, expressions) gives a read-only
+// snapshot: a copy of its rows taken at opening (and at Requery).
+//
 // RecordCount of a dynaset counts the rows visited so far (all of them after MoveLast), as
 // the old engine did; a table recordset counts all its rows.
 class Recordset {

@@ -225,6 +225,35 @@ TEST_F(RecordsetTest, SelectOfSomeFieldsAndBooleanCriteria) {
     EXPECT_EQ(database_.OpenRecordset("CLIENTES", RecordsetType::Table).RecordCount(), 1);
 }
 
+TEST_F(RecordsetTest, OtherSelectsGiveReadOnlySnapshots) {
+    AddOwners({"A", "B", "C"});
+    database_.Execute("UPDATE CLIENTES SET CIDADE = 'RIO', ULTALT = ? WHERE NOMECOMPLETO <> 'C'",
+                      {vb::DateFromParts({2008, 3, 15})});
+    Recordset cities = database_.OpenRecordset(
+        "SELECT Cidade, COUNT(*) AS Donos, MAX(ULTALT) AS Ultima FROM CLIENTES GROUP BY CIDADE ORDER BY CIDADE DESC");
+    ASSERT_EQ(cities.FieldCount(), 3);
+    EXPECT_EQ(cities.Field(0).type, FieldType::Text);
+    EXPECT_EQ(cities.Value("CIDADE"), vb::Variant("RIO"));
+    EXPECT_EQ(cities.Value("donos"), vb::Variant(std::int32_t{2}));
+    cities.MoveNext();
+    EXPECT_TRUE(cities.Value("Cidade").IsNull());
+    cities.FindFirst("Donos > ?", {1});
+    EXPECT_EQ(cities.AbsolutePosition(), 0);
+    EXPECT_EQ(ErrorOf([&] { cities.Edit(); }), err::ReadOnly);
+
+    AddOwners({"D"});
+    database_.Execute("UPDATE CLIENTES SET CIDADE = 'RIO' WHERE NOMECOMPLETO = 'D'");
+    cities.MoveFirst();
+    EXPECT_EQ(cities.Value("Donos"), vb::Variant(std::int32_t{2})) << "a copy taken at opening";
+    cities.Requery();
+    EXPECT_EQ(cities.Value("Donos"), vb::Variant(std::int32_t{3}));
+
+    Recordset days = database_.OpenRecordset("SELECT DISTINCT ULTALT FROM CLIENTES WHERE ULTALT IS NOT NULL");
+    EXPECT_EQ(days.Value("ULTALT"), vb::Variant(vb::DateFromParts({2008, 3, 15})));
+    days.FindFirst("ULTALT like '15/03/2008'");
+    EXPECT_FALSE(days.NoMatch());
+}
+
 TEST_F(RecordsetTest, ReadOnlyAndSnapshotRefuseWrites) {
     AddOwners({"A"});
     Recordset snapshot = database_.OpenRecordset("CLIENTES", RecordsetType::Snapshot);
