@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace db::detail {

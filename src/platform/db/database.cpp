@@ -42,20 +42,7 @@ std::string Literal(const vb::Variant& value) {
 }
 
 std::string ColumnDefinition(const FieldDef& field) {
-    std::string column = detail::Quote(field.name) + " ";
-    switch (field.type) {
-    case FieldType::Boolean: column += "BIT"; break;
-    case FieldType::Integer: column += "SMALLINT"; break;
-    case FieldType::Long:
-        column += field.IsAutoIncrement() ? "INTEGER PRIMARY KEY AUTOINCREMENT" : "INTEGER";
-        break;
-    case FieldType::Currency: column += "CURRENCY"; break;
-    case FieldType::Single: column += "REAL"; break;
-    case FieldType::Double: column += "DOUBLE"; break;
-    case FieldType::Date: column += "DATETIME"; break;
-    case FieldType::Text: column += "VARCHAR(" + std::to_string(field.size) + ") COLLATE VBTEXT"; break;
-    case FieldType::Memo: column += "TEXT COLLATE VBTEXT"; break;
-    }
+    std::string column = detail::Quote(field.name) + " " + detail::ColumnType(field);
     const vb::Variant initial = detail::Coerce(field.type, field.defaultValue);
     if (!initial.IsNull()) column += " DEFAULT " + Literal(initial);
     return column;

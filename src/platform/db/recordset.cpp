@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <optional>
 #include <unordered_map>
 
 namespace db {
@@ -23,26 +22,6 @@ FieldRef& FieldRef::operator=(const vb::Variant& value) {
     recordset_.SetValue(name_, value);
     return *this;
 }
-
-namespace {
-
-// The field type behind a column's declared type, as this layer declares them.
-std::optional<FieldType> DeclaredType(const char* declared) {
-    if (!declared) return std::nullopt;
-    const std::string type = vb::UCase(declared);
-    if (type == "BIT") return FieldType::Boolean;
-    if (type == "SMALLINT") return FieldType::Integer;
-    if (type.starts_with("INTEGER")) return FieldType::Long;
-    if (type == "CURRENCY") return FieldType::Currency;
-    if (type == "REAL") return FieldType::Single;
-    if (type == "DOUBLE") return FieldType::Double;
-    if (type == "DATETIME") return FieldType::Date;
-    if (type.starts_with("VARCHAR")) return FieldType::Text;
-    if (type.starts_with("TEXT")) return FieldType::Memo;
-    return std::nullopt;
-}
-
-}  // namespace
 
 struct Recordset::Impl {
     // Declared first so that it is released last, after the statements on it.
@@ -107,7 +86,7 @@ struct Recordset::Impl {
         detail::Statement columns(*connection, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
         columns.Bind(1, snapshotTable);
         for (int i = 0; columns.Step(); ++i) {
-            const auto declared = DeclaredType(sqlite3_column_decltype(probe.Handle(), i));
+            const auto declared = detail::TypeOfColumn(sqlite3_column_decltype(probe.Handle(), i));
             copy.AppendField(copy.CreateField(reinterpret_cast<const char*>(sqlite3_column_text(columns.Handle(), 0)),
                                               declared.value_or(FieldType::Memo)));
             untyped.push_back(!declared);

@@ -5,6 +5,7 @@
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
 #include "platform/vb/number.h"
+#include "platform/vb/text.h"
 
 #include <sqlite3.h>
 
@@ -106,6 +107,36 @@ std::optional<vb::Date> ParseIso(std::string_view text) {
 }
 
 std::string RegionalText(vb::Date date) { return vb::DateText(date); }
+
+std::string ColumnType(const FieldDef& field) {
+    switch (field.type) {
+    case FieldType::Boolean: return "BIT";
+    case FieldType::Integer: return "SMALLINT";
+    case FieldType::Long: return field.IsAutoIncrement() ? "INTEGER PRIMARY KEY AUTOINCREMENT" : "INTEGER";
+    case FieldType::Currency: return "CURRENCY";
+    case FieldType::Single: return "REAL";
+    case FieldType::Double: return "DOUBLE";
+    case FieldType::Date: return "DATETIME";
+    case FieldType::Text: return "VARCHAR(" + std::to_string(field.size) + ") COLLATE VBTEXT";
+    case FieldType::Memo: return "TEXT COLLATE VBTEXT";
+    }
+    return "TEXT";
+}
+
+std::optional<FieldType> TypeOfColumn(const char* declared) {
+    if (!declared) return std::nullopt;
+    const std::string type = vb::UCase(declared);
+    if (type == "BIT") return FieldType::Boolean;
+    if (type == "SMALLINT") return FieldType::Integer;
+    if (type.starts_with("INTEGER")) return FieldType::Long;
+    if (type == "CURRENCY") return FieldType::Currency;
+    if (type == "REAL") return FieldType::Single;
+    if (type == "DOUBLE") return FieldType::Double;
+    if (type == "DATETIME") return FieldType::Date;
+    if (type.starts_with("VARCHAR")) return FieldType::Text;
+    if (type.starts_with("TEXT")) return FieldType::Memo;
+    return std::nullopt;
+}
 
 vb::Variant Coerce(FieldType type, const vb::Variant& value) {
     if (value.IsNull() || value.IsEmpty())

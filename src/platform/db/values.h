@@ -21,6 +21,11 @@ std::optional<vb::Date> ParseIso(std::string_view text);
 // when there is a time of day, the time alone on day 0.
 std::string RegionalText(vb::Date date);
 
+// The SQL column type a field is declared with (collation and row key included), and the
+// field type back from a declared column type (nothing for an expression's column).
+std::string ColumnType(const FieldDef& field);
+std::optional<FieldType> TypeOfColumn(const char* declared);
+
 // The value converted to what a field of `type` holds; Null and Empty give Null (false for a
 // Boolean, which is never without a value). Error 3421
 // when it cannot be converted, 3349 when a number is out of the field's range.
