@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/tabledef.h"
 #include "platform/vb/variant.h"
 
 #include <string>
@@ -9,18 +10,9 @@
 
 namespace schema {
 
-// The old engine's field type numbers; the files' layouts are written in these terms.
-enum class FieldType : int {
-    Boolean = 1,
-    Integer = 3,  // 16-bit
-    Long = 4,
-    Currency = 5,
-    Single = 6,
-    Double = 7,
-    Date = 8,
-    Text = 10,
-    Memo = 12,
-};
+// Boolean 1, Integer (16-bit) 3, Long 4, Currency 5, Single 6, Double 7, Date 8, Text 10,
+// Memo 12: the engine's own type numbers.
+using FieldType = db::FieldType;
 
 // One field as the creation makes it. A property that is not set keeps the engine's
 // default: not required, empty text refused, no default value. A Text field of size 0
