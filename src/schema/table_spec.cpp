@@ -6,17 +6,10 @@ namespace schema {
 
 namespace {
 
-// Every table, field and index name of both files is plain ASCII.
-bool SameName(std::string_view a, std::string_view b)
-{
-    const auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return upper(x) == upper(y); });
-}
-
 template <typename Spec>
 const Spec* FindByName(const std::vector<Spec>& specs, std::string_view name)
 {
-    const auto it = std::ranges::find_if(specs, [&](const Spec& s) { return SameName(s.name, name); });
+    const auto it = std::ranges::find_if(specs, [&](const Spec& s) { return db::SameName(s.name, name); });
     return it == specs.end() ? nullptr : &*it;
 }
 
@@ -77,11 +70,6 @@ FieldSpec Text(std::string name, int size)
 const FieldSpec* TableSpec::FindField(std::string_view fieldName) const
 {
     return FindByName(fields, fieldName);
-}
-
-const IndexSpec* TableSpec::FindIndex(std::string_view indexName) const
-{
-    return FindByName(indexes, indexName);
 }
 
 TableSpec ArchiveTwin(const TableSpec& live)

@@ -60,9 +60,8 @@ struct TableSpec {
     std::vector<FieldSpec> fields;
     std::vector<IndexSpec> indexes;
 
-    // The field or index of that name, matched without regard to case; null when absent.
+    // The field of that name, matched without regard to case; null when absent.
     const FieldSpec* FindField(std::string_view fieldName) const;
-    const IndexSpec* FindIndex(std::string_view indexName) const;
 
     friend bool operator==(const TableSpec&, const TableSpec&) = default;
 };
