@@ -25,7 +25,7 @@ enum class Property {
     Text,
     Selection,   // SelStart/SelLength of a text box
     Value,       // check box, option button, command button
-    List,        // the items of a list or combo box, their ItemData or selection marks
+    List,        // the items of a list or combo box and, with them, the selection
     ListIndex,
     Geometry,
     Visible,

@@ -105,7 +105,8 @@ private:
 enum class ComboStyle { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
 
 // The combo box in its three styles. In the two editable ones, Text is free and typing raises
-// Change; in the drop-down list, Text is always the selected item's (or "").
+// Change; in the drop-down list, Text is always the selected item's (or ""). Clear empties the
+// text in every style; losing the selection otherwise leaves an editable box's text alone.
 class ComboBox : public ListControl {
 public:
     using ListControl::ListControl;

@@ -200,6 +200,14 @@ void FormWindow::ShowVisible() {
     }
 }
 
+void FormWindow::ShowModal() {
+    const Applying applying(applying_);
+    hide();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+}
+
 void FormWindow::ShowStyle() {
     Qt::WindowFlags flags = Qt::Window;
     if (form_.BorderStyle() == BorderStyle::None) {

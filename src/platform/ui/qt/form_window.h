@@ -55,6 +55,8 @@ public:
     // Routes the keys and mouse events of the view's input widgets to the model.
     void Watch(WidgetView& view);
 
+    // Shows the window again as application-modal, for a form shown with vbModal.
+    void ShowModal();
     // Ends a modal run of this window when the form is hidden or unloaded.
     void SetModalLoop(QEventLoop* loop) { modalLoop_ = loop; }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "platform/ui/qt/form_window.h"
+
+namespace ui::qt {
+
+// The client picture of a window inside a classic frame: raised border, blue caption with the
+// title, and the close box, as the window looks on the desktop.
+QImage DrawClassicFrame(const QImage& client, const QString& title, const FrameMetrics& frame, bool closeBox);
+
+}  // namespace ui::qt

@@ -1,0 +1,613 @@
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/file_lists.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/pictures.h"
+#include "platform/ui/qt/control_view.h"
+#include "platform/ui/qt/conversions.h"
+#include "platform/ui/qt/form_window.h"
+#include "platform/ui/static_controls.h"
+#include "platform/ui/textbox.h"
+#include "platform/ui/timer.h"
+
+namespace ui::qt {
+
+namespace {
+
+Qt::Alignment HorizontalAlignment(Alignment alignment) {
+    switch (alignment) {
+    case Alignment::Right: return Qt::AlignRight;
+    case Alignment::Center: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+bool IsCaretKey(int keyCode) {
+    return keyCode == vbKeyLeft || keyCode == vbKeyRight || keyCode == vbKeyHome || keyCode == vbKeyEnd;
+}
+
+// Copy, cut, paste, undo and select-all, which the edit widget does itself.
+bool IsEditShortcut(int keyCode, int shift) {
+    if (shift == vbShiftMask) return keyCode == vbKeyInsert;
+    if (shift != vbCtrlMask) return false;
+    return keyCode == vbKeyInsert || keyCode == vbKeyA + ('A' - 'A') || keyCode == vbKeyA + ('C' - 'A') ||
+           keyCode == vbKeyA + ('V' - 'A') || keyCode == vbKeyA + ('X' - 'A') || keyCode == vbKeyA + ('Z' - 'A') ||
+           keyCode == vbKeyA + ('Y' - 'A');
+}
+
+// The widget's selection as the model counts it: start and length in characters.
+struct Span {
+    int start = 0;
+    int length = 0;
+};
+
+Span ModelSpan(const QString& text, int start, int end) {
+    const int modelStart = ToModelPosition(text, std::min(start, end));
+    return {modelStart, ToModelPosition(text, std::max(start, end)) - modelStart};
+}
+
+std::unique_ptr<QWidget> Focusable(std::unique_ptr<QWidget> widget) {
+    widget->setFocusPolicy(Qt::StrongFocus);
+    return widget;
+}
+
+std::unique_ptr<QWidget> Unfocusable(std::unique_ptr<QWidget> widget) {
+    widget->setFocusPolicy(Qt::NoFocus);
+    return widget;
+}
+
+// The single-line text box.
+class LineEditView final : public WidgetView {
+public:
+    LineEditView(TextBox& box, FormWindow& window)
+        : WidgetView(box, window, Focusable(std::make_unique<QLineEdit>())), box_(box),
+          edit_(static_cast<QLineEdit&>(*Widget())) {
+        // Edits the widget makes by itself (paste, cut, drop, undo) reach the model as one.
+        QObject::connect(&edit_, &QLineEdit::textEdited, &edit_, [this](const QString& text) {
+            Dispatch("Change", [this, text] { box_.UserEdit(ToModelText(text), ToModelPosition(text, edit_.cursorPosition())); });
+            if (Window().Attached()) ShowText();
+        });
+        QObject::connect(&edit_, &QLineEdit::cursorPositionChanged, &edit_, [this] { ReportSelection(); });
+        QObject::connect(&edit_, &QLineEdit::selectionChanged, &edit_, [this] { ReportSelection(); });
+    }
+
+    bool PassesKey(int keyCode, int shift) const override {
+        return ((shift & vbAltMask) == 0 && IsCaretKey(keyCode)) || IsEditShortcut(keyCode, shift);
+    }
+
+protected:
+    bool KeepsDefaultColors() const override { return true; }
+
+    void UpdateOwn(Property property) override {
+        switch (property) {
+        case Property::Text:
+        case Property::Selection: ShowText(); break;
+        case Property::Style: {
+            edit_.setReadOnly(box_.Locked());
+            edit_.setEchoMode(box_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+            edit_.setAlignment(HorizontalAlignment(box_.Alignment()) | Qt::AlignVCenter);
+            break;
+        }
+        default: break;
+        }
+    }
+
+private:
+    void ShowText() {
+        const QSignalBlocker blocker(edit_);
+        const QString text = ToWidgetText(box_.Text());
+        if (edit_.text() != text) edit_.setText(text);
+        const int start = ToWidgetPosition(box_.Text(), box_.SelStart());
+        const int end = ToWidgetPosition(box_.Text(), box_.SelStart() + box_.SelLength());
+        if (end > start)
+            edit_.setSelection(start, end - start);
+        else
+            edit_.setCursorPosition(start);
+    }
+
+    void ReportSelection() {
+        const int start = edit_.hasSelectedText() ? edit_.selectionStart() : edit_.cursorPosition();
+        const int end = edit_.hasSelectedText() ? edit_.selectionEnd() : start;
+        const Span span = ModelSpan(edit_.text(), start, end);
+        if (span.start == box_.SelStart() && span.length == box_.SelLength()) return;
+        Dispatch("SelChange", [this, span] { box_.UserSelect(span.start, span.length); });
+    }
+
+    TextBox& box_;
+    QLineEdit& edit_;
+};
+
+// The multi-line text box.
+class PlainTextView final : public WidgetView {
+public:
+    PlainTextView(TextBox& box, FormWindow& window)
+        : WidgetView(box, window, Focusable(std::make_unique<QPlainTextEdit>())), box_(box),
+          edit_(static_cast<QPlainTextEdit&>(*Widget())) {
+        QObject::connect(&edit_, &QPlainTextEdit::textChanged, &edit_, [this] {
+            const QString text = edit_.toPlainText();
+            const int caret = ToModelPosition(text, edit_.textCursor().position());
+            Dispatch("Change", [this, text, caret] { box_.UserEdit(ToModelText(text), caret); });
+            if (Window().Attached()) ShowText();
+        });
+        QObject::connect(&edit_, &QPlainTextEdit::cursorPositionChanged, &edit_, [this] { ReportSelection(); });
+        QObject::connect(&edit_, &QPlainTextEdit::selectionChanged, &edit_, [this] { ReportSelection(); });
+    }
+
+    std::vector<QWidget*> InputWidgets() const override { return {&edit_, edit_.viewport()}; }
+    bool PassesKey(int keyCode, int shift) const override {
+        const bool moves = IsCaretKey(keyCode) || keyCode == vbKeyUp || keyCode == vbKeyDown ||
+                           keyCode == vbKeyPageUp || keyCode == vbKeyPageDown;
+        return ((shift & vbAltMask) == 0 && moves) || IsEditShortcut(keyCode, shift);
+    }
+
+protected:
+    bool KeepsDefaultColors() const override { return true; }
+
+    void UpdateOwn(Property property) override {
+        switch (property) {
+        case Property::Text:
+        case Property::Selection: ShowText(); break;
+        case Property::Style: {
+            const QSignalBlocker blocker(edit_);
+            edit_.setReadOnly(box_.Locked());
+            if (box_.Locked()) edit_.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            QTextOption option = edit_.document()->defaultTextOption();
+            option.setAlignment(HorizontalAlignment(box_.Alignment()));
+            edit_.document()->setDefaultTextOption(option);
+            break;
+        }
+        default: break;
+        }
+    }
+
+private:
+    void ShowText() {
+        const QSignalBlocker blocker(edit_);
+        const QString text = ToWidgetText(box_.Text());
+        if (edit_.toPlainText() != text) edit_.setPlainText(text);
+        QTextCursor cursor = edit_.textCursor();
+        cursor.setPosition(ToWidgetPosition(box_.Text(), box_.SelStart()));
+        cursor.setPosition(ToWidgetPosition(box_.Text(), box_.SelStart() + box_.SelLength()), QTextCursor::KeepAnchor);
+        edit_.setTextCursor(cursor);
+    }
+
+    void ReportSelection() {
+        const QTextCursor cursor = edit_.textCursor();
+        const Span span = ModelSpan(edit_.toPlainText(), cursor.anchor(), cursor.position());
+        if (span.start == box_.SelStart() && span.length == box_.SelLength()) return;
+        Dispatch("SelChange", [this, span] { box_.UserSelect(span.start, span.length); });
+    }
+
+    TextBox& box_;
+    QPlainTextEdit& edit_;
+};
+
+class LabelView final : public WidgetView {
+public:
+    LabelView(Label& label, FormWindow& window)
+        : WidgetView(label, window, Unfocusable(std::make_unique<QLabel>())), label_(label),
+          widget_(static_cast<QLabel&>(*Widget())) {
+        widget_.setTextFormat(Qt::PlainText);
+        // The old labels broke their text into lines at the box's width.
+        widget_.setWordWrap(true);
+    }
+
+protected:
+    void UpdateOwn(Property property) override {
+        switch (property) {
+        case Property::Caption:
+            widget_.setText(WithoutAccessKey(label_.Caption()));
+            FitToText();
+            break;
+        case Property::Style:
+            widget_.setAlignment(HorizontalAlignment(label_.Alignment()) | Qt::AlignTop);
+            FitToText();
+            break;
+        default: break;
+        }
+    }
+
+private:
+    void FitToText() {
+        if (!label_.AutoSize()) return;
+        if (label_.WordWrap())
+            widget_.resize(widget_.width(), widget_.heightForWidth(widget_.width()));
+        else
+            widget_.resize(widget_.fontMetrics().size(0, widget_.text()));
+    }
+
+    Label& label_;
+    QLabel& widget_;
+};
+
+class FrameView final : public WidgetView {
+public:
+    FrameView(Frame& frame, FormWindow& window)
+        : WidgetView(frame, window, Unfocusable(std::make_unique<QGroupBox>())), frame_(frame),
+          widget_(static_cast<QGroupBox&>(*Widget())) {}
+
+protected:
+    void UpdateOwn(Property property) override {
+        if (property == Property::Caption) widget_.setTitle(ToQString(frame_.Caption()));
+    }
+
+private:
+    Frame& frame_;
+    QGroupBox& widget_;
+};
+
+class CommandButtonView final : public WidgetView {
+public:
+    CommandButtonView(CommandButton& button, FormWindow& window)
+        : WidgetView(button, window, Focusable(std::make_unique<QPushButton>())), button_(button),
+          widget_(static_cast<QPushButton&>(*Widget())) {
+        widget_.setAutoDefault(false);
+        QObject::connect(&widget_, &QPushButton::clicked, &widget_,
+                         [this] { Dispatch("Click", [this] { button_.UserClick(); }); });
+    }
+
+    bool ClicksOnMouseRelease() const override { return false; }
+
+protected:
+    void UpdateOwn(Property property) override {
+        if (property == Property::Caption) widget_.setText(ToQString(button_.Caption()));
+        if (property == Property::Style) widget_.setDefault(button_.Default());
+    }
+
+private:
+    CommandButton& button_;
+    QPushButton& widget_;
+};
+
+// Check box and option button: the click goes to the model, which sets the value; the widget
+// then shows the model's value, also when Validate refused the click.
+template <typename Model, typename Button>
+class ToggleView final : public WidgetView {
+public:
+    ToggleView(Model& model, FormWindow& window)
+        : WidgetView(model, window, Focusable(std::make_unique<Button>())), model_(model),
+          widget_(static_cast<Button&>(*Widget())) {
+        widget_.setAutoExclusive(false);
+        QObject::connect(&widget_, &Button::clicked, &widget_, [this] {
+            Dispatch("Click", [this] { model_.UserClick(); });
+            if (Window().Attached()) ShowValue();
+        });
+    }
+
+    bool ClicksOnMouseRelease() const override { return false; }
+
+protected:
+    void UpdateOwn(Property property) override {
+        if (property == Property::Caption) widget_.setText(ToQString(model_.Caption()));
+        if (property == Property::Value) ShowValue();
+    }
+
+private:
+    void ShowValue() {
+        const QSignalBlocker blocker(widget_);
+        if constexpr (std::is_same_v<Model, CheckBox>) {
+            widget_.setTristate(model_.Value() == vbGrayed);
+            widget_.setCheckState(model_.Value() == vbChecked   ? Qt::Checked
+                                  : model_.Value() == vbGrayed ? Qt::PartiallyChecked
+                                                               : Qt::Unchecked);
+        } else {
+            widget_.setChecked(model_.Value());
+        }
+    }
+
+    Model& model_;
+    Button& widget_;
+};
+
+// List box, folder list and file list: a click on an entry is the model's selection (and its
+// Click); the keys are the model's.
+class ListView final : public WidgetView {
+public:
+    ListView(ListControl& list, FormWindow& window)
+        : WidgetView(list, window, Focusable(std::make_unique<QListWidget>())), list_(list),
+          widget_(static_cast<QListWidget&>(*Widget())) {
+        QObject::connect(&widget_, &QAbstractItemView::pressed, &widget_, [this](const QModelIndex& index) {
+            Dispatch("Click", [this, row = index.row()] { list_.UserSelect(row); });
+            if (Window().Attached()) ShowSelection();
+        });
+    }
+
+    std::vector<QWidget*> InputWidgets() const override { return {&widget_, widget_.viewport()}; }
+    bool ClicksOnMouseRelease() const override { return false; }
+
+protected:
+    bool KeepsDefaultColors() const override { return true; }
+
+    void UpdateOwn(Property property) override {
+        switch (property) {
+        case Property::List:
+        case Property::Folder: ShowItems(); break;
+        case Property::ListIndex:
+        case Property::Value:
+        case Property::Style: ShowSelection(); break;
+        default: break;
+        }
+    }
+
+private:
+    const ListBox* AsListBox() const { return dynamic_cast<const ListBox*>(&list_); }
+    bool MultiSelect() const {
+        const ListBox* box = AsListBox();
+        return box && box->MultiSelect() != ListBox::MultiSelectMode::None;
+    }
+
+    void ShowItems() {
+        const QSignalBlocker blocker(widget_);
+        widget_.clear();
+        const bool folders = dynamic_cast<const DirListBox*>(&list_) != nullptr;
+        const QIcon folder = widget_.style()->standardIcon(QStyle::SP_DirIcon);
+        for (int index = 0; index < list_.ListCount(); ++index) {
+            auto* item = new QListWidgetItem(ToQString(list_.List(index)), &widget_);
+            if (folders) item->setIcon(folder);
+        }
+        ShowSelection();
+    }
+
+    void ShowSelection() {
+        const QSignalBlocker blocker(widget_);
+        widget_.setSelectionMode(MultiSelect() ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+        if (MultiSelect()) {
+            for (int index = 0; index < widget_.count(); ++index)
+                widget_.item(index)->setSelected(AsListBox()->Selected(index));
+            widget_.setCurrentRow(list_.ListIndex(), QItemSelectionModel::NoUpdate);
+        } else if (list_.ListIndex() >= 0 && list_.ListIndex() < widget_.count()) {
+            widget_.setCurrentRow(list_.ListIndex());
+        } else {
+            widget_.clearSelection();
+            widget_.setCurrentRow(-1);
+        }
+    }
+
+    ListControl& list_;
+    QListWidget& widget_;
+};
+
+bool OpensPopup(int keyCode, int shift) {
+    return (keyCode == FKey(4) && shift == 0) ||
+           ((keyCode == vbKeyDown || keyCode == vbKeyUp) && shift == vbAltMask);
+}
+
+// The combo box; the simple style (text over an open list) shows as the drop-down combo.
+class ComboView final : public WidgetView {
+public:
+    ComboView(ComboBox& combo, FormWindow& window)
+        : WidgetView(combo, window, Focusable(std::make_unique<QComboBox>())), combo_(combo),
+          widget_(static_cast<QComboBox&>(*Widget())) {
+        widget_.setInsertPolicy(QComboBox::NoInsert);
+        widget_.setMaxVisibleItems(8);
+        QObject::connect(&widget_, &QComboBox::activated, &widget_, [this](int index) {
+            Dispatch("Click", [this, index] { combo_.UserSelect(index); });
+            if (Window().Attached()) ShowAll();
+        });
+        ShowStyle();
+    }
+
+    std::vector<QWidget*> InputWidgets() const override {
+        if (QLineEdit* edit = widget_.lineEdit()) return {&widget_, edit};
+        return {&widget_};
+    }
+    bool PassesKey(int keyCode, int shift) const override {
+        if (OpensPopup(keyCode, shift)) return true;
+        return widget_.isEditable() &&
+               (((shift & vbAltMask) == 0 && IsCaretKey(keyCode)) || IsEditShortcut(keyCode, shift));
+    }
+    bool ClicksOnMouseRelease() const override { return false; }
+
+protected:
+    bool KeepsDefaultColors() const override { return true; }
+
+    void UpdateOwn(Property property) override {
+        switch (property) {
+        case Property::List: ShowItems(); break;
+        case Property::ListIndex:
+        case Property::Text:
+        case Property::Selection: ShowAll(); break;
+        case Property::Style:
+            ShowStyle();
+            ShowAll();
+            break;
+        default: break;
+        }
+    }
+
+private:
+    void ShowStyle() {
+        const bool editable = combo_.Style() != ComboStyle::DropdownList;
+        if (widget_.isEditable() == editable) return;
+        widget_.setEditable(editable);
+        if (QLineEdit* edit = widget_.lineEdit()) {
+            widget_.setCompleter(nullptr);
+            QObject::connect(edit, &QLineEdit::textEdited, &widget_, [this, edit](const QString& text) {
+                Dispatch("Change", [this, edit, text] { combo_.UserEdit(ToUtf8(text), ToModelPosition(text, edit->cursorPosition())); });
+                if (Window().Attached()) ShowAll();
+            });
+            Window().Watch(*this);
+        }
+    }
+
+    void ShowItems() {
+        {
+            const QSignalBlocker blocker(widget_);
+            widget_.clear();
+            for (int index = 0; index < combo_.ListCount(); ++index) widget_.addItem(ToQString(combo_.List(index)));
+        }
+        ShowAll();
+    }
+
+    void ShowAll() {
+        const QSignalBlocker blocker(widget_);
+        widget_.setCurrentIndex(combo_.ListIndex() < widget_.count() ? combo_.ListIndex() : -1);
+        QLineEdit* edit = widget_.lineEdit();
+        if (!edit) return;
+        const QSignalBlocker editBlocker(edit);
+        const QString text = ToQString(combo_.Text());
+        if (edit->text() != text) edit->setText(text);
+        const int start = ToWidgetPosition(combo_.Text(), combo_.SelStart());
+        const int end = ToWidgetPosition(combo_.Text(), combo_.SelStart() + combo_.SelLength());
+        if (end > start)
+            edit->setSelection(start, end - start);
+        else
+            edit->setCursorPosition(start);
+    }
+
+    ComboBox& combo_;
+    QComboBox& widget_;
+};
+
+// The drive list: a drop-down of the drives.
+class DriveView final : public WidgetView {
+public:
+    DriveView(DriveListBox& drives, FormWindow& window)
+        : WidgetView(drives, window, Focusable(std::make_unique<QComboBox>())), drives_(drives),
+          widget_(static_cast<QComboBox&>(*Widget())) {
+        QObject::connect(&widget_, &QComboBox::activated, &widget_, [this](int index) {
+            Dispatch("Change", [this, index] { drives_.UserSelect(index); });
+            if (Window().Attached()) ShowSelection();
+        });
+    }
+
+    bool PassesKey(int keyCode, int shift) const override { return OpensPopup(keyCode, shift); }
+    bool ClicksOnMouseRelease() const override { return false; }
+
+protected:
+    bool KeepsDefaultColors() const override { return true; }
+
+    void UpdateOwn(Property property) override {
+        if (property == Property::List || property == Property::Folder) {
+            const QSignalBlocker blocker(widget_);
+            widget_.clear();
+            const QIcon drive = widget_.style()->standardIcon(QStyle::SP_DriveHDIcon);
+            for (int index = 0; index < drives_.ListCount(); ++index) widget_.addItem(drive, ToQString(drives_.List(index)));
+        }
+        if (property == Property::List || property == Property::Folder || property == Property::ListIndex)
+            ShowSelection();
+    }
+
+private:
+    void ShowSelection() {
+        const QSignalBlocker blocker(widget_);
+        widget_.setCurrentIndex(drives_.ListIndex() < widget_.count() ? drives_.ListIndex() : -1);
+    }
+
+    DriveListBox& drives_;
+    QComboBox& widget_;
+};
+
+QPixmap PixmapOf(const Picture& picture) {
+    if (picture.IsEmpty()) return {};
+    return QPixmap(QString::fromStdString(picture.HostPath()));
+}
+
+// The picture box: a sunken box showing its picture at the top left, holding other controls
+// inside its border.
+class PictureBoxView final : public WidgetView {
+public:
+    PictureBoxView(PictureBox& box, FormWindow& window)
+        : WidgetView(box, window, Focusable(std::make_unique<QLabel>())), box_(box),
+          widget_(static_cast<QLabel&>(*Widget())) {
+        widget_.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        widget_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    QPoint ContentOrigin() const override { return {widget_.frameWidth(), widget_.frameWidth()}; }
+
+protected:
+    void UpdateOwn(Property property) override {
+        if (property != Property::Picture && property != Property::Style) return;
+        const QPixmap pixmap = PixmapOf(box_.Picture());
+        widget_.setPixmap(pixmap);
+        if (box_.AutoSize() && !pixmap.isNull())
+            widget_.resize(pixmap.width() + 2 * widget_.frameWidth(), pixmap.height() + 2 * widget_.frameWidth());
+    }
+
+private:
+    PictureBox& box_;
+    QLabel& widget_;
+};
+
+class ImageView final : public WidgetView {
+public:
+    ImageView(Image& image, FormWindow& window)
+        : WidgetView(image, window, Unfocusable(std::make_unique<QLabel>())), image_(image),
+          widget_(static_cast<QLabel&>(*Widget())) {
+        widget_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+protected:
+    void UpdateOwn(Property property) override {
+        if (property == Property::Picture) widget_.setPixmap(PixmapOf(image_.Picture()));
+        if (property == Property::Style) widget_.setScaledContents(image_.Stretch());
+    }
+
+private:
+    Image& image_;
+    QLabel& widget_;
+};
+
+// The timer has no widget: a Qt timer runs its clock.
+class TimerView final : public ControlView {
+public:
+    TimerView(Timer& timer, FormWindow& window) : ControlView(timer), timer_(timer) {
+        QObject::connect(&clock_, &QTimer::timeout, &window, [this, &window] {
+            window.Dispatch(timer_.Name() + "_Timer", [this] { timer_.Elapse(); });
+        });
+    }
+
+    void Update(Property property) override {
+        if (property != Property::Timer && property != Property::Enabled) return;
+        if (timer_.Running())
+            clock_.start(timer_.Interval());
+        else
+            clock_.stop();
+    }
+
+private:
+    Timer& timer_;
+    QTimer clock_;
+};
+
+}  // namespace
+
+void AddStandardViews(ViewRegistry& registry) {
+    registry.Add("TextBox", [](Control& control, FormWindow& window) -> std::unique_ptr<ControlView> {
+        auto& box = dynamic_cast<TextBox&>(control);
+        if (box.MultiLine()) return std::make_unique<PlainTextView>(box, window);
+        return std::make_unique<LineEditView>(box, window);
+    });
+    AddView<Label, LabelView>(registry, "Label");
+    AddView<Frame, FrameView>(registry, "Frame");
+    AddView<CommandButton, CommandButtonView>(registry, "CommandButton");
+    AddView<CheckBox, ToggleView<CheckBox, QCheckBox>>(registry, "CheckBox");
+    AddView<OptionButton, ToggleView<OptionButton, QRadioButton>>(registry, "OptionButton");
+    AddView<ListBox, ListView>(registry, "ListBox");
+    AddView<DirListBox, ListView>(registry, "DirListBox");
+    AddView<FileListBox, ListView>(registry, "FileListBox");
+    AddView<ComboBox, ComboView>(registry, "ComboBox");
+    AddView<DriveListBox, DriveView>(registry, "DriveListBox");
+    AddView<PictureBox, PictureBoxView>(registry, "PictureBox");
+    AddView<Image, ImageView>(registry, "Image");
+    AddView<Timer, TimerView>(registry, "Timer");
+}
+
+}  // namespace ui::qt
