@@ -28,7 +28,6 @@ struct Recordset::Impl {
     std::shared_ptr<detail::Connection> connection;
     detail::Statement fetch;  // every field of one row, by rowid
     detail::Statement insert;  // prepared on the first AddNew
-    std::vector<std::size_t> inserted;  // the fields it stores
 
     TableDef table{""};
     std::vector<int> visible;  // the recordset's fields, as indexes into the table's
@@ -252,28 +251,49 @@ struct Recordset::Impl {
         }
     }
 
+    // The next number of the table's counter, taken at once (as the old engine did at
+    // AddNew, so that the new row's number can be read before it is saved). A number taken
+    // and not saved is not given again.
+    vb::Variant ReserveCounter() {
+        const std::string name = table.Name();
+        detail::WriteScope scope(*connection);
+        detail::Statement last(*connection,
+                               "SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = ?1), 0), "
+                               "coalesce((SELECT max(rowid) FROM " + detail::Quote(name) + "), 0))");
+        last.Bind(1, name);
+        last.Step();
+        const std::int64_t next = sqlite3_column_int64(last.Handle(), 0) + 1;
+        last.Reset();
+        const char* const writes[] = {"UPDATE sqlite_sequence SET seq = ?1 WHERE name = ?2",
+                                      "INSERT INTO sqlite_sequence (name, seq) VALUES (?2, ?1)"};
+        for (const char* sql : writes) {
+            detail::Statement write(*connection, sql);
+            sqlite3_bind_int64(write.Handle(), 1, next);
+            write.Bind(2, name);
+            write.Step();
+            if (sqlite3_changes(connection->Handle()) > 0) break;
+        }
+        scope.Commit();
+        return detail::Coerce(FieldType::Long, static_cast<double>(next));
+    }
+
     void PrepareInsert() {
         const auto& fields = table.Fields();
         std::string names;
         std::string marks;
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (fields[i].IsAutoIncrement()) continue;
             names += (names.empty() ? "" : ", ") + detail::Quote(fields[i].name);
             marks += marks.empty() ? "?" : ", ?";
-            inserted.push_back(i);
         }
-        insert = detail::Statement(
-            *connection, inserted.empty() ? "INSERT INTO " + detail::Quote(table.Name()) + " DEFAULT VALUES"
-                                          : "INSERT INTO " + detail::Quote(table.Name()) + " (" + names +
-                                                ") VALUES (" + marks + ")");
+        insert = detail::Statement(*connection, "INSERT INTO " + detail::Quote(table.Name()) + " (" +
+                                                    names + ") VALUES (" + marks + ")");
     }
 
     void Insert() {
         if (!insert.Handle()) PrepareInsert();
         detail::WriteScope scope(*connection);
         insert.Reset();
-        for (std::size_t k = 0; k < inserted.size(); ++k)
-            insert.Bind(static_cast<int>(k + 1), buffer[inserted[k]]);
+        for (std::size_t i = 0; i < buffer.size(); ++i) insert.Bind(static_cast<int>(i + 1), buffer[i]);
         insert.Step();
         const std::int64_t rowid = sqlite3_last_insert_rowid(connection->Handle());
         scope.Commit();
@@ -526,8 +546,8 @@ void Recordset::AddNew() {
     const auto& fields = self.table.Fields();
     self.buffer.assign(fields.size(), vb::Null{});
     for (std::size_t i = 0; i < fields.size(); ++i)
-        if (!fields[i].IsAutoIncrement())
-            self.buffer[i] = detail::Coerce(fields[i].type, fields[i].defaultValue);
+        self.buffer[i] = fields[i].IsAutoIncrement() ? self.ReserveCounter()
+                                                     : detail::Coerce(fields[i].type, fields[i].defaultValue);
     self.mode = EditMode::Add;
 }
 

@@ -57,6 +57,7 @@ TEST_F(SchemaTest, TextFieldWithoutSizeTakesTheDefault) {
 TEST_F(SchemaTest, NewRowTakesDefaultsAndCounterStartsAtOne) {
     Recordset owners = database_.OpenRecordset("Clientes");
     owners.AddNew();
+    EXPECT_EQ(owners["CONTADOR"].Value(), vb::Variant(std::int32_t{1})) << "readable before saving";
     owners["NomeCompleto"] = "CLIENTE 1";
     owners.Update();
     owners.SetBookmark(owners.LastModified());
@@ -73,10 +74,15 @@ TEST_F(SchemaTest, CounterNeverReusesANumber) {
     owners.MoveLast();
     owners.Delete();
     owners.AddNew();
+    owners.CancelUpdate();  // number 3 is taken and lost, as the old engine did
+    owners.AddNew();
     owners["NOMECOMPLETO"] = "C";
     owners.Update();
     owners.SetBookmark(owners.LastModified());
-    EXPECT_EQ(owners["CONTADOR"].Value(), vb::Variant(std::int32_t{3}));
+    EXPECT_EQ(owners["CONTADOR"].Value(), vb::Variant(std::int32_t{4}));
+    Recordset other = Database::Open(Path("QUORVAL.MDB")).OpenRecordset("CLIENTES");
+    other.AddNew();
+    EXPECT_EQ(other["CONTADOR"].Value(), vb::Variant(std::int32_t{5})) << "another user's next number";
 }
 
 TEST_F(SchemaTest, DefinitionMistakesAreRefused) {
