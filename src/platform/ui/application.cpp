@@ -63,8 +63,10 @@ void Application::Beep() {
 void Application::End() {
     ended_ = true;
     const auto forms = forms_;
-    for (Form* form : forms) form->Close();
-    forms_.clear();
+    for (Form* form : forms) {
+        form->Close();
+        FormUnloaded(*form);
+    }
     throw ProgramEnd{};
 }
 

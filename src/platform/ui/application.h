@@ -100,8 +100,8 @@ public:
     void Beep();
     int BeepCount() const { return beeps_; }
 
-    // Ends the program at once: every window is dropped without its closing steps, and
-    // ProgramEnd is thrown.
+    // Ends the program at once: every form is unloaded without its closing events (observers
+    // hear FormUnloaded), and ProgramEnd is thrown.
     [[noreturn]] void End();
     bool HasEnded() const { return ended_; }
 

@@ -14,6 +14,8 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <type_traits>
+
 #include "platform/ui/buttons.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/keys.h"
@@ -277,10 +279,10 @@ private:
 
 // Check box and option button: the click goes to the model, which sets the value; the widget
 // then shows the model's value, also when Validate refused the click.
-template <typename Model, typename Button>
+template <typename Kind, typename Button>
 class ToggleView final : public WidgetView {
 public:
-    ToggleView(Model& model, FormWindow& window)
+    ToggleView(Kind& model, FormWindow& window)
         : WidgetView(model, window, Focusable(std::make_unique<Button>())), model_(model),
           widget_(static_cast<Button&>(*Widget())) {
         widget_.setAutoExclusive(false);
@@ -301,7 +303,7 @@ protected:
 private:
     void ShowValue() {
         const QSignalBlocker blocker(widget_);
-        if constexpr (std::is_same_v<Model, CheckBox>) {
+        if constexpr (std::is_same_v<Kind, CheckBox>) {
             widget_.setTristate(model_.Value() == vbGrayed);
             widget_.setCheckState(model_.Value() == vbChecked   ? Qt::Checked
                                   : model_.Value() == vbGrayed ? Qt::PartiallyChecked
@@ -311,7 +313,7 @@ private:
         }
     }
 
-    Model& model_;
+    Kind& model_;
     Button& widget_;
 };
 
