@@ -136,7 +136,7 @@ void Form::Show(ShowMode mode) {
         Activate();
         if (!visible_) return;
         if (!activeControl_) {
-            if (VisualControl* first_control = FirstInTabOrder()) MoveFocus(first_control);
+            if (VisualControl* firstControl = FirstInTabOrder()) MoveFocus(firstControl);
         }
     } else {
         Activate();
