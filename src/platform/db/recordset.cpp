@@ -500,6 +500,13 @@ void Recordset::SetAbsolutePosition(long position) {
     if (!self.Fetch(p)) Raise(err::RecordDeleted);
 }
 
+float Recordset::PercentPosition() const {
+    const long position = AbsolutePosition();
+    const long count = RecordCount();
+    if (position < 0 || count == 0) return 0.0f;
+    return 100.0f * static_cast<float>(position) / static_cast<float>(count);
+}
+
 Bookmark Recordset::GetBookmark() const {
     const Impl& self = Self();
     self.RequireRow();

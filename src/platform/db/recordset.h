@@ -89,6 +89,8 @@ public:
     // 0 for the first row; -1 without a current row.
     long AbsolutePosition() const;
     void SetAbsolutePosition(long position);
+    // Where the current row stands among the rows counted so far, 0 to 100 (progress bars).
+    float PercentPosition() const;
 
     Bookmark GetBookmark() const;
     void SetBookmark(const Bookmark& bookmark);  // error 3159 for a row not in the set

@@ -52,6 +52,7 @@ TEST_F(RecordsetTest, MovesPositionsAndCounts) {
     rs.MoveLast();
     EXPECT_EQ(rs.RecordCount(), 5);
     EXPECT_EQ(rs.AbsolutePosition(), 4);
+    EXPECT_FLOAT_EQ(rs.PercentPosition(), 80.0f);
     rs.MoveNext();
     EXPECT_TRUE(rs.Eof());
     EXPECT_EQ(rs.AbsolutePosition(), -1);
