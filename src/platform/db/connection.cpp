@@ -30,9 +30,15 @@ bool IsAscii(std::string_view text) {
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c; }
 
+// SQLite calls these from C: nothing may be thrown through it.
 int CollateText(void*, int leftLength, const void* left, int rightLength, const void* right) {
-    return CompareText(std::string_view(static_cast<const char*>(left), static_cast<std::size_t>(leftLength)),
-                       std::string_view(static_cast<const char*>(right), static_cast<std::size_t>(rightLength)));
+    const std::string_view a(static_cast<const char*>(left), static_cast<std::size_t>(leftLength));
+    const std::string_view b(static_cast<const char*>(right), static_cast<std::size_t>(rightLength));
+    try {
+        return CompareText(a, b);
+    } catch (...) {
+        return a.compare(b);
+    }
 }
 
 // "*" runs and literal characters only, both texts plain ASCII: matched without the general
@@ -88,6 +94,10 @@ std::string_view ValueText(sqlite3_value* value) {
                 : std::string_view();
 }
 
+void ResultText(sqlite3_context* context, const std::string& text) {
+    sqlite3_result_text(context, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
 // like(pattern, text): the old pattern match, without regard to letter case.
 void LikeFunction(sqlite3_context* context, int, sqlite3_value** args) {
     if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
@@ -103,6 +113,9 @@ void LikeFunction(sqlite3_context* context, int, sqlite3_value** args) {
     } catch (const vb::RuntimeError& error) {
         sqlite3_result_error(context, error.Description().c_str(), -1);
         return;
+    } catch (...) {
+        sqlite3_result_error_nomem(context);
+        return;
     }
     sqlite3_result_int(context, matched ? 1 : 0);
 }
@@ -114,9 +127,12 @@ void DateTextFunction(sqlite3_context* context, int, sqlite3_value** args) {
         return;
     }
     const std::string_view stored = ValueText(args[0]);
-    const auto date = ParseIso(stored);
-    const std::string text = date ? RegionalText(*date) : std::string(stored);
-    sqlite3_result_text(context, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    try {
+        const auto date = ParseIso(stored);
+        ResultText(context, date ? RegionalText(*date) : std::string(stored));
+    } catch (...) {
+        sqlite3_result_error_nomem(context);
+    }
 }
 
 // The day that a LIKE pattern on a date names in full at its start ("15/03/2008*"), or
@@ -131,21 +147,25 @@ std::optional<vb::Date> PatternDay(sqlite3_value* pattern) {
                     std::string(text.substr(0, 2)));
 }
 
-void ResultText(sqlite3_context* context, const std::string& text) {
-    sqlite3_result_text(context, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
 // vb_likelow(pattern), vb_likehigh(pattern): stored dates from the pattern's day (inclusive)
 // to the next day (exclusive); "" and "~" (below and above every stored date) when the
 // pattern names no day.
 void LikeLowFunction(sqlite3_context* context, int, sqlite3_value** args) {
-    const auto day = PatternDay(args[0]);
-    ResultText(context, day ? IsoText(*day) : std::string());
+    try {
+        const auto day = PatternDay(args[0]);
+        ResultText(context, day ? IsoText(*day) : std::string());
+    } catch (...) {
+        sqlite3_result_error_nomem(context);
+    }
 }
 
 void LikeHighFunction(sqlite3_context* context, int, sqlite3_value** args) {
-    const auto day = PatternDay(args[0]);
-    ResultText(context, day ? IsoText(vb::Date{day->serial + 1}) : std::string("~"));
+    try {
+        const auto day = PatternDay(args[0]);
+        ResultText(context, day ? IsoText(vb::Date{day->serial + 1}) : std::string("~"));
+    } catch (...) {
+        sqlite3_result_error_nomem(context);
+    }
 }
 
 std::string After(std::string_view message, std::string_view prefix) {
