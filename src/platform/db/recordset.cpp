@@ -23,9 +23,29 @@ FieldRef& FieldRef::operator=(const vb::Variant& value) {
     return *this;
 }
 
-struct Recordset::Impl {
-    // Declared first so that it is released last, after the statements on it.
+namespace {
+
+// The copy of a snapshot's rows: a temporary table of the connection, dropped when the last
+// recordset reading it (a clone, say) goes.
+struct TemporaryTable {
     std::shared_ptr<detail::Connection> connection;
+    std::string name;
+
+    ~TemporaryTable() {
+        try {
+            connection->Exec("DROP TABLE IF EXISTS temp." + detail::Quote(name));
+        } catch (const vb::RuntimeError&) {
+            // The connection's temporary tables go with it anyway.
+        }
+    }
+};
+
+}  // namespace
+
+struct Recordset::Impl {
+    // Declared before the statements, so that they are released first.
+    std::shared_ptr<detail::Connection> connection;
+    std::shared_ptr<TemporaryTable> snapshot;
     detail::Statement fetch;  // every field of one row, by rowid
     detail::Statement insert;  // prepared on the first AddNew
 
@@ -55,63 +75,44 @@ struct Recordset::Impl {
     bool noMatch = false;
     std::int64_t lastModified = 0;
 
-    // A SELECT that is more than one table's rows is copied into a temporary table of the
-    // connection, and read from there.
+    // The statement of a snapshot (any SELECT that is more than one table's rows), copied
+    // into a temporary table at opening and at Requery.
     std::string snapshotSql;
-    std::string snapshotTable;
 
-    Impl() = default;
-    Impl(const Impl&) = delete;
-    Impl& operator=(const Impl&) = delete;
-    ~Impl() {
-        if (snapshotTable.empty()) return;
-        fetch = detail::Statement();
-        try {
-            connection->Exec("DROP TABLE IF EXISTS temp." + detail::Quote(snapshotTable));
-        } catch (const vb::RuntimeError&) {
-            // The connection's temporary tables go with it anyway.
-        }
-    }
-
-    // Any other SELECT (several tables, groups, expressions): a read-only copy of its rows,
-    // in the order the statement gives them.
-    void OpenSnapshot(std::string_view source) {
+    // A read-only copy of the snapshot statement's rows, in the order it gives them.
+    void Materialise() {
         static long snapshots = 0;
-        snapshotTable = "qsnap" + std::to_string(++snapshots);
-        snapshotSql = detail::TranslateSql(source, nullptr);
-        Materialise();
+        fetch = detail::Statement();
+        auto copy = std::make_shared<TemporaryTable>(
+            TemporaryTable{connection, "qsnap" + std::to_string(++snapshots)});
+        detail::Statement create(*connection, "CREATE TEMP TABLE " + detail::Quote(copy->name) +
+                                                  " AS " + snapshotSql);
+        create.BindAll(parameters);
+        create.Step();
+        snapshot = std::move(copy);
+
         detail::Statement probe(*connection, snapshotSql);
-        TableDef copy(snapshotTable);
+        TableDef definition(snapshot->name);
         detail::Statement columns(*connection, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
-        columns.Bind(1, snapshotTable);
+        columns.Bind(1, snapshot->name);
+        untyped.clear();
         for (int i = 0; columns.Step(); ++i) {
             const auto declared = detail::TypeOfColumn(sqlite3_column_decltype(probe.Handle(), i));
-            copy.AppendField(copy.CreateField(reinterpret_cast<const char*>(sqlite3_column_text(columns.Handle(), 0)),
-                                              declared.value_or(FieldType::Memo)));
+            definition.AppendField(definition.CreateField(
+                reinterpret_cast<const char*>(sqlite3_column_text(columns.Handle(), 0)),
+                declared.value_or(FieldType::Memo)));
             untyped.push_back(!declared);
         }
-        table = std::move(copy);
+        table = std::move(definition);
         visible.resize(table.Fields().size());
         std::iota(visible.begin(), visible.end(), 0);
-        membershipSql = "SELECT rowid FROM " + detail::Quote(snapshotTable) + " ORDER BY rowid";
+        membershipSql = "SELECT rowid FROM " + detail::Quote(snapshot->name) + " ORDER BY rowid";
         PrepareFetch();
     }
 
     void Requery() {
-        if (!snapshotTable.empty()) {
-            Materialise();
-            PrepareFetch();
-        }
+        if (snapshot) Materialise();
         LoadMembers();
-    }
-
-    void Materialise() {
-        fetch = detail::Statement();
-        connection->Exec("DROP TABLE IF EXISTS temp." + detail::Quote(snapshotTable));
-        detail::Statement copy(*connection, "CREATE TEMP TABLE " + detail::Quote(snapshotTable) +
-                                                " AS " + snapshotSql);
-        copy.BindAll(parameters);
-        copy.Step();
     }
 
     long Size() const { return static_cast<long>(members.size()); }
@@ -376,7 +377,8 @@ Recordset detail::OpenRecordset(const std::shared_ptr<Connection>& connection,
         if (type == RecordsetType::Table) Raise(err::InvalidArgument);
         const auto select = ParseSimpleSelect(source);
         if (!select) {
-            impl->OpenSnapshot(source);
+            impl->snapshotSql = TranslateSql(source, nullptr);
+            impl->Materialise();
             impl->LoadMembers();
             return Recordset(std::move(impl));
         }
@@ -421,6 +423,28 @@ Recordset::Impl& Recordset::Self() const {
 void Recordset::Close() {
     Self();
     impl_.reset();
+}
+
+Recordset Recordset::Clone() const {
+    const Impl& self = Self();
+    auto copy = std::make_unique<Impl>();
+    copy->connection = self.connection;
+    copy->snapshot = self.snapshot;
+    copy->snapshotSql = self.snapshotSql;
+    copy->table = self.table;
+    copy->visible = self.visible;
+    copy->untyped = self.untyped;
+    copy->type = self.type;
+    copy->updatable = self.updatable;
+    copy->membershipSql = self.membershipSql;
+    copy->parameters = self.parameters;
+    copy->members = self.members;
+    copy->baseSize = self.baseSize;
+    copy->deleted = self.deleted;
+    copy->deletedPositions = self.deletedPositions;
+    copy->highWater = self.highWater;
+    copy->PrepareFetch();
+    return Recordset(std::move(copy));
 }
 
 RecordsetType Recordset::Type() const { return Self().type; }

@@ -71,6 +71,9 @@ public:
 
     bool IsOpen() const { return impl_ != nullptr; }
     void Close();
+    // A second recordset over the same rows with a current row of its own (none at first);
+    // bookmarks of one are good in the other.
+    Recordset Clone() const;
     RecordsetType Type() const;
     bool Updatable() const;
     // Re-reads which rows belong, then makes the first current.

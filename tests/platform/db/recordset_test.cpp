@@ -209,6 +209,25 @@ TEST_F(RecordsetTest, BookmarksAndLastModified) {
     EXPECT_EQ(ErrorOf([&] { rs.SetBookmark(atB); }), err::RecordDeleted);
 }
 
+TEST_F(RecordsetTest, ClonesShareRowsAndBookmarksButNotThePlace) {
+    AddOwners({"A", "B", "C"});
+    Recordset rs = database_.OpenRecordset("CLIENTES");
+    rs.MoveLast();
+    Recordset clone = rs.Clone();
+    EXPECT_EQ(clone.AbsolutePosition(), -1);
+    clone.MoveFirst();
+    EXPECT_EQ(clone.Value("NOMECOMPLETO"), vb::Variant("A"));
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("C"));
+    clone.SetBookmark(rs.GetBookmark());
+    EXPECT_EQ(clone.Value("NOMECOMPLETO"), vb::Variant("C"));
+
+    Recordset grouped = database_.OpenRecordset("SELECT COUNT(*) AS N FROM CLIENTES");
+    Recordset kept = grouped.Clone();
+    grouped.Close();
+    kept.MoveFirst();
+    EXPECT_EQ(kept.Value("N"), vb::Variant(std::int32_t{3})) << "the copy lives while a clone reads it";
+}
+
 TEST_F(RecordsetTest, SelectOfSomeFieldsAndBooleanCriteria) {
     AddOwners({"A", "B"});
     database_.Execute("UPDATE CLIENTES SET DIVIDA = True, CIDADE = \"SÃO PAULO\" WHERE NOMECOMPLETO = ?", {"B"});
