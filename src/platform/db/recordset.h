@@ -23,7 +23,7 @@ enum class RecordsetType { Table = 1, Dynaset = 2, Snapshot = 4 };
 
 enum class EditMode { None = 0, InProgress = 1, Add = 2 };
 
-// Where a row stands in a recordset; valid for the recordset that gave it.
+// Where a row stands in a recordset; good in the recordset that gave it and its clones.
 struct Bookmark {
     std::int64_t row = 0;
     friend bool operator==(const Bookmark&, const Bookmark&) = default;
