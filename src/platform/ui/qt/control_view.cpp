@@ -22,12 +22,10 @@ void ControlView::UpdateAll() {
 }
 
 WidgetView::WidgetView(VisualControl& control, FormWindow& window, std::unique_ptr<QWidget> widget)
-    : ControlView(control), visual_(control), window_(window), widget_(std::move(widget)) {
+    : ControlView(control), visual_(control), window_(window), widget_(widget.release()) {
     widget_->setParent(window_.HolderFor(control));
     widget_->setObjectName(ToQString(control.Name()));
 }
-
-WidgetView::~WidgetView() = default;
 
 void WidgetView::Update(Property property) {
     switch (property) {
@@ -62,7 +60,7 @@ void WidgetView::ShowGeometry() {
 }
 
 void WidgetView::ShowColors() {
-    QPalette palette = QApplication::palette(widget_.get());
+    QPalette palette = QApplication::palette(widget_);
     const Color back = visual_.BackColor();
     const Color fore = visual_.ForeColor();
     if (KeepsDefaultColors()) {

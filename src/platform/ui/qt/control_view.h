@@ -36,21 +36,20 @@ private:
     Control& control_;
 };
 
-// A control with a widget on the form. The widget is also a child of its container's widget;
-// the view deletes it with itself.
+// A control with a widget on the form. The widget belongs to its container's widget (or the
+// client area), as Qt children do, and goes with the window.
 class WidgetView : public ControlView {
 public:
     WidgetView(VisualControl& control, FormWindow& window, std::unique_ptr<QWidget> widget);
-    ~WidgetView() override;
 
     VisualControl& Visual() const { return visual_; }
-    QWidget* Widget() const { return widget_.get(); }
+    QWidget* Widget() const { return widget_; }
     // The widget that holds the controls this one contains, and where their (0, 0) lies in it.
-    virtual QWidget* ContentWidget() const { return widget_.get(); }
+    virtual QWidget* ContentWidget() const { return widget_; }
     virtual QPoint ContentOrigin() const { return {}; }
     // The widgets whose keys and mouse events belong to the control (the widget itself, its
     // viewport, an inner line edit).
-    virtual std::vector<QWidget*> InputWidgets() const { return {widget_.get()}; }
+    virtual std::vector<QWidget*> InputWidgets() const { return {widget_}; }
     // Whether the widget handles a key itself after the model has seen it: caret moves,
     // copy and paste. Other keys are the model's alone.
     virtual bool PassesKey(int /*keyCode*/, int /*shift*/) const { return false; }
@@ -77,7 +76,7 @@ private:
 
     VisualControl& visual_;
     FormWindow& window_;
-    std::unique_ptr<QWidget> widget_;
+    QWidget* widget_;
 };
 
 using ViewFactory = std::function<std::unique_ptr<ControlView>(Control& control, FormWindow& window)>;

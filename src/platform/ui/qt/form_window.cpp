@@ -87,7 +87,8 @@ FormWindow::FormWindow(Backend& backend, Form& form) : backend_(backend), form_(
 
 FormWindow::~FormWindow() {
     if (attached_) form_.RemoveObserver(*this);
-    // The views' widgets go before the client area that holds them.
+    // The widgets outlive their views by a moment, as children of the window.
+    for (const auto& [widget, view] : inputOf_) const_cast<QObject*>(widget)->removeEventFilter(this);
     views_.clear();
 }
 
@@ -383,13 +384,16 @@ bool FormWindow::HandleMouse(WidgetView& view, QObject* watched, QEvent& event) 
             Dispatch(name + "_GotFocus", [&] { refused = !form_.UserFocus(control); });
         if (refused || !attached_) {
             // Validate kept the focus where it was: the press goes nowhere.
+            refusedPress_ = &control;
             SyncFocus();
             return true;
         }
+        refusedPress_ = nullptr;
         Dispatch(name + "_MouseDown", [&] { control.UserMouseDown(button, shift, x, y); });
         return false;
     }
     case QEvent::MouseButtonRelease:
+        if (std::exchange(refusedPress_, nullptr) == &control) return true;
         Dispatch(name + "_MouseUp", [&] { control.UserMouseUp(button, shift, x, y); });
         if (attached_ && button == 1 && view.ClicksOnMouseRelease() && view.Widget()->rect().contains(at))
             Dispatch(name + "_Click", [&] { control.UserClick(); });

@@ -99,6 +99,8 @@ private:
     std::unordered_map<const Control*, ControlView*> viewOf_;
     std::unordered_map<const QObject*, WidgetView*> inputOf_;
     QEventLoop* modalLoop_ = nullptr;
+    // The control whose mouse press Validate refused: its release is no click either.
+    const Control* refusedPress_ = nullptr;
 };
 
 }  // namespace ui::qt

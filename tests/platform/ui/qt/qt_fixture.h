@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/ui/qt/backend.h"
+#include "platform/ui/qt/form_window.h"
+#include "platform/ui/ui_fixture.h"
+
+// The one QApplication of the test program; offscreen when no platform is set.
+QApplication& TestQtApplication();
+
+// The form model shown through the real backend, with scripted boxes. The helpers act as the
+// user does, through Qt's own key and mouse events.
+class BackendTest : public UiTest {
+protected:
+    BackendTest();
+
+    ui::qt::FormWindow& WindowOf(const ui::Form& form) const;
+    QWidget& WidgetOf(const ui::Control& control) const;
+    template <typename W>
+    W& WidgetOf(const ui::Control& control) const {
+        auto* widget = qobject_cast<W*>(&WidgetOf(control));
+        if (!widget) throw std::logic_error("the control has another kind of widget: " + control.Name());
+        return *widget;
+    }
+
+    // Shows the form and waits until its window is the active one.
+    void ShowAndWait(ui::Form& form);
+    // Lets Qt deliver what is queued.
+    static void Settle();
+    // Keys into the widget that has the focus.
+    static void Type(const QString& text);
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void Click(QWidget& widget);
+    // Saves the form's picture into the build folder and returns where.
+    std::filesystem::path Screenshot(const ui::Form& form, const std::string& name) const;
+
+    QApplication& qtApp = TestQtApplication();
+    ui::qt::Backend backend{app};
+};
