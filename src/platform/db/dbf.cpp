@@ -4,6 +4,7 @@
 #include "platform/vb/codec.h"
 #include "platform/vb/datetime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 

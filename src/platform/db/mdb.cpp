@@ -4,6 +4,7 @@
 
 #include <mdbtools.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>

@@ -9,7 +9,6 @@
 
 #include <sqlite3.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
