@@ -275,6 +275,13 @@ void Backend::FormUnloaded(Form& form) {
     if (found == windows_.end()) return;
     found->second->Detach(true);
     windows_.erase(found);
+    CheckWhenIdle();
+}
+
+void Backend::CheckWhenIdle() {
+    QTimer::singleShot(0, &idleChecks_, [this] {
+        if (depth_ == 0) AfterEvent();
+    });
 }
 
 void Backend::MousePointerChanged(int pointer) {

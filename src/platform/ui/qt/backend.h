@@ -53,6 +53,9 @@ public:
     // Saves the screenshot as PNG (making the folder); false when it could not be written.
     bool SaveScreenshot(const Form& form, const std::filesystem::path& file) const;
 
+    // Looks again once Qt is idle whether a window is left: a form may close outside any
+    // user action (a timer, code that runs before the event loop).
+    void CheckWhenIdle();
     // The activation of a window that the backend asked for, as opposed to the user.
     void RequestActivation(FormWindow& window);
     bool TakeActivation(FormWindow& window);
@@ -85,6 +88,7 @@ private:
     int modalDepth_ = 0;
     bool running_ = false;
     bool overrideCursor_ = false;
+    QObject idleChecks_;
     QPointer<FormWindow> pendingActivation_;
     QElapsedTimer activationAge_;
 };

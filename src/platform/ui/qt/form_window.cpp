@@ -198,6 +198,7 @@ void FormWindow::ShowVisible() {
         hide();
         setWindowModality(Qt::NonModal);
         if (modalLoop_) modalLoop_->quit();
+        backend_.CheckWhenIdle();
     }
 }
 

@@ -5,16 +5,35 @@
 #include <cstdlib>
 #include <memory>
 
-QApplication& TestQtApplication() {
-    static int argc = 1;
-    static char name[] = "test_platform_ui_qt";
-    static char* argv[] = {name, nullptr};
-    static const std::unique_ptr<QApplication> application = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *application;
-}
+namespace {
+
+// The QApplication lives from the first test to the last, and goes before the program's
+// static objects do: Qt cannot be torn down at exit.
+class QtEnvironment final : public ::testing::Environment {
+public:
+    QApplication& Application() {
+        if (!application_) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+            application_ = std::make_unique<QApplication>(argc_, argv_);
+        }
+        return *application_;
+    }
+    void TearDown() override { application_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[20] = "test_platform_ui_qt";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> application_;
+};
+
+// Google Test owns its environments.
+QtEnvironment* const environment =
+    static_cast<QtEnvironment*>(::testing::AddGlobalTestEnvironment(new QtEnvironment));
+
+}  // namespace
+
+QApplication& TestQtApplication() { return environment->Application(); }
 
 BackendTest::BackendTest() {
     // The backend put the real boxes in place; the tests answer them.

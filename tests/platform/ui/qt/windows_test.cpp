@@ -1,0 +1,236 @@
+#include <QClipboard>
+#include <QCursor>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/qt/conversions.h"
+#include "platform/ui/textbox.h"
+#include "platform/ui/timer.h"
+#include "qt_fixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+// A small window that logs what happens to it.
+class Janela : public ui::Form {
+public:
+    explicit Janela(std::string name = "frmJanela") : Form(std::move(name)) {
+        SetCaption(Name());
+        Move(0, 0, 4800, 3600);
+        Text1.Move(120, 120, 3000, 315);
+        Command1.SetCaption("OK");
+        Command1.Move(120, 600, 1200, 375);
+        Command1.Click = [this] {
+            log.Add("Command1_Click");
+            if (onClick) onClick();
+        };
+    }
+
+    EventLog log;
+    std::function<void()> onClick;
+    ui::TextBox Text1{*this, "Text1"};
+    ui::CommandButton Command1{*this, "Command1"};
+
+protected:
+    void Form_Activate() override { log.Add("Activate"); }
+    void Form_Resize() override { log.Add("Resize"); }
+    void Form_Unload(bool& /*cancel*/) override { log.Add("Unload"); }
+};
+
+class Segunda : public Janela {
+public:
+    Segunda() : Janela("frmSegunda") {}
+};
+
+using WindowsTest = BackendTest;
+
+TEST_F(WindowsTest, ModalFormRunsUntilClosedThenTheHandlerGoesOn) {
+    auto& main = app.Window<Janela>();
+    ShowAndWait(main);
+    main.onClick = [&] {
+        auto& modal = app.Window<Segunda>();
+        QTimer::singleShot(0, [&] {
+            EXPECT_EQ(WindowOf(modal).windowModality(), Qt::ApplicationModal);
+            EXPECT_TRUE(WindowOf(modal).isVisible());
+            modal.Command1.Click = [&modal] { modal.Unload(); };
+            Click(WidgetOf(modal.Command1));
+        });
+        modal.Show(ui::vbModal);
+        main.log.Add("after modal");
+    };
+    Click(WidgetOf(main.Command1));
+    EXPECT_THAT(main.log.Take(), ::testing::IsSupersetOf({"Command1_Click", "after modal"}));
+    EXPECT_TRUE(WindowOf(main).isVisible());
+    EXPECT_EQ(app.Forms().size(), 1U);
+}
+
+TEST_F(WindowsTest, EndClosesEveryWindowAndLeavesEveryHandler) {
+    auto& main = app.Window<Janela>();
+    ShowAndWait(main);
+    main.onClick = [&] {
+        auto& modal = app.Window<Segunda>();
+        modal.Command1.Click = [] { ui::App().End(); };
+        QTimer::singleShot(0, [&] { Click(WidgetOf(modal.Command1)); });
+        modal.Show(ui::vbModal);
+        main.log.Add("after modal");
+    };
+    Click(WidgetOf(main.Command1));
+    EXPECT_TRUE(app.HasEnded());
+    EXPECT_EQ(backend.WindowOf(main), nullptr);
+    // End leaves the opener's handler too: nothing after the modal Show ran.
+    EXPECT_THAT(main.log.Take(), ElementsAre("Resize", "Activate", "Command1_Click"));
+}
+
+TEST_F(WindowsTest, ShowingAnOpenWindowBringsItToTheFront) {
+    auto& first = app.Window<Janela>();
+    auto& second = app.Window<Segunda>();
+    ShowAndWait(first);
+    ShowAndWait(second);
+    EXPECT_EQ(QApplication::activeWindow(), &WindowOf(second));
+    backend.Dispatch("Test", [] { ui::App().Window<Janela>().Show(); });
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&WindowOf(first)));
+    EXPECT_EQ(ui::Screen().ActiveForm(), &first);
+}
+
+TEST_F(WindowsTest, TheUserResizingOrMinimisingTheWindowReachesTheForm) {
+    auto& form = app.Window<Janela>();
+    ShowAndWait(form);
+    form.log.Take();
+    // A sizable border is 4 pixels a side, the caption 19.
+    WindowOf(form).resize(400, 300);
+    EXPECT_EQ(form.Width(), ui::qt::Twips(408));
+    EXPECT_EQ(form.Height(), ui::qt::Twips(327));
+    EXPECT_THAT(form.log.Take(), ElementsAre("Resize"));
+    form.SetHeight(3000);
+    EXPECT_EQ(WindowOf(form).height(), 200 - 19 - 8);
+    EXPECT_THAT(form.log.Take(), ElementsAre("Resize"));
+}
+
+TEST_F(WindowsTest, CentredAndFixedWindowsTakeTheirPlaceAndSize) {
+    auto& form = app.Window<Janela>();
+    form.SetStartUpPosition(ui::StartUpPosition::CenterScreen);
+    form.SetBorderStyle(ui::BorderStyle::FixedDialog);
+    ShowAndWait(form);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(WindowOf(form).pos(), QPoint((screen.width() - 320) / 2, (screen.height() - 240) / 2));
+    EXPECT_EQ(WindowOf(form).minimumSize(), WindowOf(form).maximumSize());
+    EXPECT_FALSE(WindowOf(form).windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(WindowsTest, HourglassFollowsTheScreenPointer) {
+    ui::Screen().SetMousePointer(ui::vbHourglass);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    ui::Screen().SetMousePointer(ui::vbDefault);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(WindowsTest, F1OpensTheHelpTopicOnlyWhenTheHelpFileIsThere) {
+    std::vector<std::pair<std::string, int>> opened;
+    backend.SetHelpViewer([&](const std::filesystem::path& file, int context) {
+        opened.emplace_back(file.filename().string(), context);
+    });
+    auto& form = app.Window<Janela>();
+    form.SetHelpContextID(120);
+    ShowAndWait(form);
+    app.SetHelpFile(app.Path() + "\\QUORVAL.HLP");
+    Press(Qt::Key_F1);
+    EXPECT_TRUE(opened.empty());
+    std::ofstream(root.ProgramFolder() / "QUORVAL.HLP") << "ajuda";
+    form.Text1.SetHelpContextID(130);
+    Press(Qt::Key_F1);
+    EXPECT_THAT(opened, ElementsAre(std::pair<std::string, int>{"QUORVAL.HLP", 130}));
+}
+
+TEST_F(WindowsTest, PastingIntoATextBoxIsOneEdit) {
+    auto& form = app.Window<Janela>();
+    int changes = 0;
+    form.Text1.Change = [&] { ++changes; };
+    ShowAndWait(form);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Sant'Ana"));
+    EXPECT_EQ(ui::Clipboard().GetText(), "Sant'Ana");
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.Text1.Text(), "Sant'Ana");
+    EXPECT_EQ(form.Text1.SelStart(), 8);
+    EXPECT_EQ(changes, 1);
+}
+
+// A notes box and a pair of options, as several windows have.
+class Notas : public ui::Form {
+public:
+    Notas() : Form("frmNotas") {
+        Move(0, 0, 4800, 3600);
+        TxtNotas.SetMultiLine(true);
+        TxtNotas.Move(120, 120, 4000, 1200);
+        Opcao1.SetCaption("Macho");
+        Opcao1.Move(120, 1440, 1200, 255);
+        Opcao2.SetCaption("Fêmea");
+        Opcao2.Move(1440, 1440, 1200, 255);
+        Timer1.SetInterval(10);
+        Timer1.Tick = [this] { ++ticks; };
+    }
+
+    int ticks = 0;
+    ui::TextBox TxtNotas{*this, "TxtNotas"};
+    ui::OptionButton Opcao1{*this, "Opcao1"};
+    ui::OptionButton Opcao2{*this, "Opcao2"};
+    ui::Timer Timer1{*this, "Timer1"};
+};
+
+TEST_F(WindowsTest, MultiLineBoxKeepsItsLineBreaksAsTheOldOneDid) {
+    auto& form = app.Window<Notas>();
+    ShowAndWait(form);
+    Type(QStringLiteral("ab"));
+    Press(Qt::Key_Return);
+    Type(QStringLiteral("c"));
+    EXPECT_EQ(form.TxtNotas.Text(), "ab\r\nc");
+    EXPECT_EQ(form.TxtNotas.SelStart(), 5);
+    auto& edit = WidgetOf<QPlainTextEdit>(form.TxtNotas);
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("ab\nc"));
+    EXPECT_EQ(edit.textCursor().position(), 4);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(form.TxtNotas.SelStart(), 1);
+    form.TxtNotas.SetSelStart(4);
+    EXPECT_EQ(edit.textCursor().position(), 3);
+}
+
+TEST_F(WindowsTest, OptionsClearEachOtherAndTimersTick) {
+    auto& form = app.Window<Notas>();
+    ShowAndWait(form);
+    Click(WidgetOf(form.Opcao1));
+    Click(WidgetOf(form.Opcao2));
+    EXPECT_FALSE(form.Opcao1.Value());
+    EXPECT_TRUE(form.Opcao2.Value());
+    EXPECT_FALSE(WidgetOf<QRadioButton>(form.Opcao1).isChecked());
+    EXPECT_TRUE(WidgetOf<QRadioButton>(form.Opcao2).isChecked());
+    QTest::qWait(60);
+    EXPECT_GT(form.ticks, 0);
+    form.Timer1.SetEnabled(false);
+    const int ticks = form.ticks;
+    QTest::qWait(40);
+    EXPECT_EQ(form.ticks, ticks);
+    Screenshot(form, "frmNotas");
+}
+
+TEST(RunTest, RunShowsTheFormAndReturnsWhenItsLastWindowCloses) {
+    TestQtApplication();
+    const fs::TemporaryRoot root;
+    ui::Application app;
+    Janela form;
+    QTimer::singleShot(50, [&form] { form.Unload(); });
+    EXPECT_EQ(ui::qt::Run(app, form), 0);
+    EXPECT_FALSE(form.IsLoaded());
+    EXPECT_THAT(form.log.Take(), ::testing::IsSupersetOf({"Activate", "Unload"}));
+}
+
+}  // namespace
