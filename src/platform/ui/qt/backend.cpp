@@ -102,7 +102,7 @@ private:
         for (Form* form : app_.Forms()) {
             if (form->Visible() && vb::StrComp(form->Name(), window_, vb::Compare::Text) == 0) {
                 const bool saved = backend_.SaveScreenshot(*form, file_);
-                std::cout << (saved ? "saved " : "could not save ") << file_ << std::endl;
+                std::cout << (saved ? "saved " : "could not save ") << file_.string() << std::endl;
                 Finish();
                 return;
             }

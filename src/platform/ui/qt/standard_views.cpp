@@ -14,6 +14,8 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
 #include <type_traits>
 
 #include "platform/ui/buttons.h"
@@ -44,13 +46,13 @@ bool IsCaretKey(int keyCode) {
     return keyCode == vbKeyLeft || keyCode == vbKeyRight || keyCode == vbKeyHome || keyCode == vbKeyEnd;
 }
 
-// Copy, cut, paste, undo and select-all, which the edit widget does itself.
+// Copy, cut, paste, undo, redo and select-all, which the edit widget does itself. Letter keys
+// have their capital's code.
 bool IsEditShortcut(int keyCode, int shift) {
     if (shift == vbShiftMask) return keyCode == vbKeyInsert;
     if (shift != vbCtrlMask) return false;
-    return keyCode == vbKeyInsert || keyCode == vbKeyA + ('A' - 'A') || keyCode == vbKeyA + ('C' - 'A') ||
-           keyCode == vbKeyA + ('V' - 'A') || keyCode == vbKeyA + ('X' - 'A') || keyCode == vbKeyA + ('Z' - 'A') ||
-           keyCode == vbKeyA + ('Y' - 'A');
+    static constexpr std::array kKeys = {vbKeyInsert, int{'A'}, int{'C'}, int{'V'}, int{'X'}, int{'Z'}, int{'Y'}};
+    return std::ranges::find(kKeys, keyCode) != kKeys.end();
 }
 
 // The widget's selection as the model counts it: start and length in characters.

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFileDialog>
+#include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -7,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
+#include "platform/fs/testing.h"
 #include "platform/ui/application.h"
 #include "platform/ui/qt/qt_dialogs.h"
 #include "qt_fixture.h"
@@ -69,6 +74,37 @@ TEST_F(QtDialogsTest, InputBoxGivesTheTextOrNothing) {
     EXPECT_EQ(dialogs.AskText({"Cotação do dólar:\r\nde hoje", "Dólar", "1,00"}), "5,43");
     WhenBoxShows([](QWidget& box) { static_cast<QInputDialog&>(box).reject(); });
     EXPECT_EQ(dialogs.AskText({"Cotação do dólar:", "", ""}), std::nullopt);
+}
+
+TEST_F(QtDialogsTest, ABoxLooksLikeTheOldOne) {
+    QImage picture;
+    WhenBoxShows([&](QWidget& box) {
+        picture = box.grab().toImage();
+        static_cast<QMessageBox&>(box).findChild<QPushButton*>(QStringLiteral("Sim"))->click();
+    });
+    EXPECT_EQ(dialogs.ShowMessage({"Deseja excluir o animal Rex?", "Exclusão", ui::vbYesNo + ui::vbQuestion}), ui::vbYes);
+    const std::filesystem::path file = std::filesystem::path(QUORVAL_SCREENSHOT_DIR) / "msgbox.png";
+    std::filesystem::create_directories(file.parent_path());
+    EXPECT_TRUE(picture.save(QString::fromStdString(file.string())));
+}
+
+TEST_F(QtDialogsTest, FileDialogStartsInTheFolderAndGivesTheChosenPath) {
+    const fs::TemporaryRoot root;
+    std::ofstream(root.Drive('c') / "QUORVAL.MDB") << "x";
+    QString folder;
+    WhenBoxShows([&](QWidget& widget) {
+        auto& dialog = static_cast<QFileDialog&>(widget);
+        folder = dialog.directory().absolutePath();
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Localizar banco de dados"));
+        EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("Todos (*.*)"));
+        dialog.selectFile(QStringLiteral("QUORVAL.MDB"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    const ui::FileDialogRequest request{false, "Localizar banco de dados", "C:\\", "", "Bancos|*.mdb|Todos|*.*", 2};
+    const auto chosen = dialogs.ChooseFile(request);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(std::filesystem::path(*chosen), root.Drive('c') / "QUORVAL.MDB");
+    EXPECT_EQ(std::filesystem::path(folder.toStdString()), root.Drive('c'));
 }
 
 TEST(QtDialogsFilter, OldFiltersBecomeNameFilters) {

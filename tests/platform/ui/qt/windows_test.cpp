@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QCursor>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <fstream>
 
 #include "platform/ui/buttons.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/qt/conversions.h"
 #include "platform/ui/textbox.h"
 #include "platform/ui/timer.h"
@@ -231,6 +233,34 @@ TEST(RunTest, RunShowsTheFormAndReturnsWhenItsLastWindowCloses) {
     EXPECT_EQ(ui::qt::Run(app, form), 0);
     EXPECT_FALSE(form.IsLoaded());
     EXPECT_THAT(form.log.Take(), ::testing::IsSupersetOf({"Activate", "Unload"}));
+}
+
+// The main window of a program, with a menu that opens the other window.
+class Principal : public Janela {
+public:
+    Principal() : Janela("MenuPrincipal") {
+        MenuAbrir.Click = [] { ui::App().Window<Segunda>().Show(); };
+    }
+
+    ui::Menu MenuArquivo{*this, "MenuArquivo", "&Arquivo"};
+    ui::Menu MenuAbrir{MenuArquivo, "MenuAbrir", "&Abrir"};
+};
+
+TEST(RunTest, TheEnvironmentCanAskForAPictureOfAWindowOpenedByMenu) {
+    TestQtApplication();
+    const fs::TemporaryRoot root;
+    const std::filesystem::path file = root.Root() / "fotos" / "segunda.png";
+    setenv("QUORVAL_SCREENSHOT_WINDOW", "frmsegunda", 1);
+    setenv("QUORVAL_SCREENSHOT_FILE", file.c_str(), 1);
+    setenv("QUORVAL_SCREENSHOT_MENUS", "MenuAbrir", 1);
+    ui::Application app;
+    EXPECT_EQ(ui::qt::Run(app, [&app] { app.Window<Principal>().Show(); }), 0);
+    unsetenv("QUORVAL_SCREENSHOT_WINDOW");
+    unsetenv("QUORVAL_SCREENSHOT_FILE");
+    unsetenv("QUORVAL_SCREENSHOT_MENUS");
+    EXPECT_TRUE(app.HasEnded());
+    const QImage picture(QString::fromStdString(file.string()));
+    EXPECT_EQ(picture.size(), QSize(320, 240));
 }
 
 }  // namespace
