@@ -1,0 +1,117 @@
+#include "common/clinic_settings.h"
+
+#include "common/module_state.h"
+#include "platform/fs/binaryfile.h"
+#include "platform/fs/paths.h"
+#include "platform/shell/environ.h"
+#include "platform/ui/dialogs.h"
+#include "platform/vb/codec.h"
+
+#include <exception>
+
+namespace common {
+namespace {
+
+std::string ArquivoConfiguracao() { return fs::AppPath() + "\\dadosp.cfg"; }
+
+std::string Desloca(std::string& texto, int deslocamento) {
+    std::u32string caracteres = vb::ToU32(texto);
+    for (char32_t& caractere : caracteres) {
+        int codigo = vb::Cp1252FromCodePoint(caractere);
+        if (codigo < 0) codigo = '?';
+        caractere = vb::CodePointFromCp1252(static_cast<unsigned char>((codigo + deslocamento + 256) % 256));
+    }
+    texto = vb::ToUtf8(caracteres);
+    return texto;
+}
+
+template <typename Transform>
+void TransformaCampos(RegistroClinica& registro, Transform transform) {
+    ForEachField(registro, [&](auto& campo) {
+        std::string texto = vb::Trim(campo.Value());
+        transform(texto);
+        campo = texto;
+    });
+}
+
+void Codifica(RegistroClinica& registro) { TransformaCampos(registro, EmbaralhaCampo); }
+void Decodifica(RegistroClinica& registro) { TransformaCampos(registro, DesembaralhaCampo); }
+
+// A file shorter than the record leaves the missing fields, or their missing ends, blank.
+RegistroClinica LeArquivo() {
+    fs::BinaryFile arquivo(ArquivoConfiguracao(), fs::BinaryFile::Access::Read);
+    RegistroClinica registro;
+    std::int64_t posicao = 0;
+    ForEachField(registro, [&](auto& campo) {
+        campo = vb::DecodeCp1252(arquivo.Read(posicao, campo.width()));
+        posicao += campo.width();
+    });
+    arquivo.Close();
+    return registro;
+}
+
+void GravaArquivo(const RegistroClinica& registro) {
+    fs::BinaryFile arquivo(ArquivoConfiguracao(), fs::BinaryFile::Access::ReadWrite);
+    std::int64_t posicao = 0;
+    ForEachField(registro, [&](const auto& campo) {
+        std::string bytes = vb::EncodeCp1252(campo.Value());
+        // One byte per character; the guard keeps every later field at its offset regardless.
+        bytes.resize(campo.width(), ' ');
+        arquivo.Write(posicao, bytes);
+        posicao += campo.width();
+    });
+    arquivo.Close();
+}
+
+}  // namespace
+
+std::string EmbaralhaCampo(std::string& texto) { return Desloca(texto, -kDeslocamentoEmbaralhador); }
+
+std::string DesembaralhaCampo(std::string& texto) { return Desloca(texto, kDeslocamentoEmbaralhador); }
+
+void CodificaDados() { Codifica(Modulo().DadosClinica); }
+
+void DecodificaDados() { Decodifica(Modulo().DadosClinica); }
+
+void GravaDadosPessoais() { GravaArquivo(Modulo().DadosClinica); }
+
+void Personalizar() {
+    try {
+        // Worked on apart, so that a failed load or conversion leaves no scrambled or half-read
+        // field in the record that the defaults do not replace.
+        RegistroClinica registro = LeArquivo();
+        if (vb::Left(vb::Trim(registro.CrmvVeterinario1.Value()), 4) == "CRMV") {
+            Codifica(registro);
+            GravaArquivo(registro);
+        }
+        Decodifica(registro);
+        Modulo().DadosClinica = registro;
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "Personalizar");
+        DadosPadrao();
+    }
+}
+
+void DadosPadrao() {
+    RegistroClinica& dados = Modulo().DadosClinica;
+    dados.NomeVeterinario1 = "1º Veterinário";
+    dados.EnderecoClinica = "Endereço";
+    dados.BairroClinica = "Bairro";
+    dados.CidadeClinica = "Cidade";
+    dados.EstadoClinica = "UF";
+    dados.CepClinica = "11.111-111";
+    dados.FoneClinica = "(111 ) 111-1111";
+    dados.NomeClinica = "NOME DA CLINICA";
+    dados.CrmvVeterinario1 = "CRMV-UF 59417";
+    dados.CpfVeterinario1 = "000.000.000-00";
+    dados.CgcClinica = "";
+    dados.RodapeImpressos = "";
+    dados.NomeVeterinario2 = "2º Veterinário";
+    dados.CrmvVeterinario2 = "CRMV-UF 22222";
+    dados.AvisoCabecalho = "Consultas - Vacinas - Cirurgias - Banho - Tosa";
+    dados.NomeVeterinario3 = "3º Veterinário";
+    dados.CrmvVeterinario3 = "CRMV-UF 33333";
+    dados.EditorTexto = shell::Environ("PROGRAMFILES") + "\\Acessórios\\WORDPAD.EXE";
+}
+
+}  // namespace common

@@ -1,0 +1,56 @@
+#include "common/file_prompts.h"
+
+#include "platform/fs/files.h"
+#include "platform/ui/dialogs.h"
+#include "platform/vb/text.h"
+
+#include <exception>
+
+namespace common {
+namespace {
+
+// The file is in the folder when a search for it returns its name; the name's letter case on
+// disk does not matter, as with any other file the system looks for.
+bool ArquivoNaPasta(std::string_view arquivo, std::string_view pasta) {
+    const std::string nome = vb::UCase(arquivo);
+    return vb::UCase(fs::Dir(vb::UCase(std::string(pasta) + std::string(arquivo)))) == nome;
+}
+
+}  // namespace
+
+std::string LocalizarDiretorioArquivo(std::string_view titulo, std::string_view padrao) {
+    try {
+        while (true) {
+            const std::string resposta = ui::InputBox("Informe a localização do arquivo", titulo, padrao);
+            if (!fs::Dir(resposta).empty()) return resposta;
+            const auto escolha = ui::MsgBox("O diretório " + resposta + " não é válido. Tentar novamente?",
+                                            ui::vbRetryCancel + ui::vbCritical, "Mudança de Diretório");
+            if (escolha == ui::vbCancel) return {};
+        }
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "LocalizarDiretorioArquivo");
+        return {};
+    }
+}
+
+std::string InformaCaminhoArquivo(std::string_view arquivo, std::string& pasta) {
+    const std::string nome(arquivo);
+    // A first search that fails (a drive with no disk) counts as a rejected folder.
+    bool perguntar = false;
+    try {
+        if (ArquivoNaPasta(nome, pasta)) return pasta;
+    } catch (const std::exception&) {
+        perguntar = true;
+    }
+    while (true) {
+        if (perguntar && ui::MsgBox("O caminho " + pasta + nome + " não é valido. Tentar novamente?", ui::vbYesNo,
+                                    "Localização do arquivo " + nome) == ui::vbNo)
+            return {};
+        pasta = ui::InputBox("Informe a localização do arquivo.", nome, pasta);
+        if (vb::Right(pasta, 1) != "\\") pasta += "\\";
+        if (ArquivoNaPasta(nome, pasta)) return pasta;
+        perguntar = true;
+    }
+}
+
+}  // namespace common

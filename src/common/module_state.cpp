@@ -1,0 +1,12 @@
+#include "common/module_state.h"
+
+namespace common {
+
+DadosPessoais& Modulo() {
+    static DadosPessoais modulo;
+    return modulo;
+}
+
+void ReiniciaModulo() { Modulo() = DadosPessoais{}; }
+
+}  // namespace common
