@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -392,7 +393,29 @@ bool OpensPopup(int keyCode, int shift) {
            ((keyCode == vbKeyDown || keyCode == vbKeyUp) && shift == vbAltMask);
 }
 
-// The combo box; the simple style (text over an open list) shows as the drop-down combo.
+// Shows a combo box's text in an edit line, the caret and selection included.
+void ShowComboText(const ComboBox& combo, QLineEdit& edit) {
+    const QSignalBlocker blocker(edit);
+    const QString text = ToQString(combo.Text());
+    if (edit.text() != text) edit.setText(text);
+    const int start = ToWidgetPosition(combo.Text(), combo.SelStart());
+    const int end = ToWidgetPosition(combo.Text(), combo.SelStart() + combo.SelLength());
+    if (end > start)
+        edit.setSelection(start, end - start);
+    else
+        edit.setCursorPosition(start);
+}
+
+// The user moved the caret in a combo box's edit line. The model takes a caret from an edit of
+// the box's text: the same text with the new caret changes nothing else.
+void ReportComboCaret(ComboBox& combo, const QLineEdit& edit, WidgetView& view, FormWindow& window) {
+    if (edit.text() != ToQString(combo.Text())) return;
+    const int caret = ToModelPosition(edit.text(), edit.cursorPosition());
+    if (caret == combo.SelStart() && combo.SelLength() == 0) return;
+    window.Dispatch(view.Visual().Name() + "_SelChange", [&combo, caret] { combo.UserEdit(combo.Text(), caret); });
+}
+
+// The drop-down combo and the drop-down list.
 class ComboView final : public WidgetView {
 public:
     ComboView(ComboBox& combo, FormWindow& window)
@@ -446,6 +469,8 @@ private:
                 Dispatch("Change", [this, edit, text] { combo_.UserEdit(ToUtf8(text), ToModelPosition(text, edit->cursorPosition())); });
                 if (Window().Attached()) ShowAll();
             });
+            QObject::connect(edit, &QLineEdit::cursorPositionChanged, &widget_,
+                             [this, edit] { ReportComboCaret(combo_, *edit, *this, Window()); });
             Window().Watch(*this);
         }
     }
@@ -461,22 +486,78 @@ private:
 
     void ShowAll() {
         const QSignalBlocker blocker(widget_);
-        widget_.setCurrentIndex(combo_.ListIndex() < widget_.count() ? combo_.ListIndex() : -1);
         QLineEdit* edit = widget_.lineEdit();
-        if (!edit) return;
-        const QSignalBlocker editBlocker(edit);
-        const QString text = ToQString(combo_.Text());
-        if (edit->text() != text) edit->setText(text);
-        const int start = ToWidgetPosition(combo_.Text(), combo_.SelStart());
-        const int end = ToWidgetPosition(combo_.Text(), combo_.SelStart() + combo_.SelLength());
-        if (end > start)
-            edit->setSelection(start, end - start);
-        else
-            edit->setCursorPosition(start);
+        {
+            const QSignalBlocker editBlocker(edit);
+            widget_.setCurrentIndex(combo_.ListIndex() < widget_.count() ? combo_.ListIndex() : -1);
+        }
+        if (edit) ShowComboText(combo_, *edit);
     }
 
     ComboBox& combo_;
     QComboBox& widget_;
+};
+
+// The simple combo: an edit line over a list that is always open, in the box's whole height.
+class SimpleComboView final : public WidgetView {
+public:
+    SimpleComboView(ComboBox& combo, FormWindow& window)
+        : WidgetView(combo, window, Focusable(std::make_unique<QWidget>())), combo_(combo),
+          edit_(*new QLineEdit(Widget())), list_(*new QListWidget(Widget())) {
+        auto* layout = new QVBoxLayout(Widget());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(&edit_);
+        layout->addWidget(&list_);
+        Widget()->setFocusProxy(&edit_);
+        list_.setFocusPolicy(Qt::NoFocus);
+        QObject::connect(&edit_, &QLineEdit::textEdited, &edit_, [this](const QString& text) {
+            Dispatch("Change", [this, text] { combo_.UserEdit(ToUtf8(text), ToModelPosition(text, edit_.cursorPosition())); });
+            if (Window().Attached()) ShowAll();
+        });
+        QObject::connect(&edit_, &QLineEdit::cursorPositionChanged, &edit_,
+                         [this] { ReportComboCaret(combo_, edit_, *this, Window()); });
+        QObject::connect(&list_, &QAbstractItemView::pressed, &list_, [this](const QModelIndex& index) {
+            Dispatch("Click", [this, row = index.row()] { combo_.UserSelect(row); });
+            if (Window().Attached()) ShowAll();
+        });
+    }
+
+    std::vector<QWidget*> InputWidgets() const override { return {&edit_, &list_, list_.viewport()}; }
+    bool PassesKey(int keyCode, int shift) const override {
+        return ((shift & vbAltMask) == 0 && IsCaretKey(keyCode)) || IsEditShortcut(keyCode, shift);
+    }
+    bool ClicksOnMouseRelease() const override { return false; }
+
+protected:
+    bool KeepsDefaultColors() const override { return true; }
+
+    void UpdateOwn(Property property) override {
+        if (property == Property::List) {
+            const QSignalBlocker blocker(list_);
+            list_.clear();
+            for (int index = 0; index < combo_.ListCount(); ++index) list_.addItem(ToQString(combo_.List(index)));
+        }
+        if (property == Property::List || property == Property::ListIndex || property == Property::Text ||
+            property == Property::Selection)
+            ShowAll();
+    }
+
+private:
+    void ShowAll() {
+        {
+            const QSignalBlocker blocker(list_);
+            if (combo_.ListIndex() >= 0 && combo_.ListIndex() < list_.count())
+                list_.setCurrentRow(combo_.ListIndex());
+            else
+                list_.clearSelection();
+        }
+        ShowComboText(combo_, edit_);
+    }
+
+    ComboBox& combo_;
+    QLineEdit& edit_;
+    QListWidget& list_;
 };
 
 // The drive list: a drop-down of the drives.
@@ -607,7 +688,11 @@ void AddStandardViews(ViewRegistry& registry) {
     AddView<ListBox, ListView>(registry, "ListBox");
     AddView<DirListBox, ListView>(registry, "DirListBox");
     AddView<FileListBox, ListView>(registry, "FileListBox");
-    AddView<ComboBox, ComboView>(registry, "ComboBox");
+    registry.Add("ComboBox", [](Control& control, FormWindow& window) -> std::unique_ptr<ControlView> {
+        auto& combo = dynamic_cast<ComboBox&>(control);
+        if (combo.Style() == ComboStyle::SimpleCombo) return std::make_unique<SimpleComboView>(combo, window);
+        return std::make_unique<ComboView>(combo, window);
+    });
     AddView<DriveListBox, DriveView>(registry, "DriveListBox");
     AddView<PictureBox, PictureBoxView>(registry, "PictureBox");
     AddView<Image, ImageView>(registry, "Image");

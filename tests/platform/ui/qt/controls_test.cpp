@@ -1,0 +1,105 @@
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include "platform/ui/lists.h"
+#include "platform/ui/pictures.h"
+#include "platform/ui/static_controls.h"
+#include "qt_fixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+// The other kinds of control a window uses: both editable combo styles, pictures, a label
+// that fits its text.
+class Controles : public ui::Form {
+public:
+    Controles() : Form("frmControles") {
+        SetCaption("Controles");
+        Move(0, 0, 6000, 4500);
+        ComboRaca.Move(120, 120, 2400, 315);
+        ComboCor.SetStyle(ui::ComboStyle::SimpleCombo);
+        ComboCor.Move(120, 600, 2400, 1500);
+        for (ui::ComboBox* combo : {&ComboRaca, &ComboCor}) {
+            for (const char* item : {"Boxer", "Poodle", "Pug"}) combo->AddItem(item);
+            combo->Change = [this, combo] { log.Add(combo->Name() + "_Change:" + combo->Text()); };
+            combo->Click = [this, combo] { log.Add(combo->Name() + "_Click:" + combo->Text()); };
+        }
+        Picture1.Move(2760, 120, 1500, 1500);
+        Image1.Move(4440, 120, 1200, 900);
+        Label1.Move(120, 2400, 3000, 255);
+    }
+
+    EventLog log;
+    ui::ComboBox ComboRaca{*this, "ComboRaca"};
+    ui::ComboBox ComboCor{*this, "ComboCor"};
+    ui::PictureBox Picture1{*this, "Picture1"};
+    ui::Image Image1{*this, "Image1"};
+    ui::Label Label1{*this, "Label1"};
+};
+
+class ControlsTest : public BackendTest {
+protected:
+    ControlsTest() { ShowAndWait(form); }
+
+    Controles& form = app.Window<Controles>();
+};
+
+TEST_F(ControlsTest, EditableComboTakesTypingAndChoices) {
+    Type(QStringLiteral("Bo"));
+    auto& combo = WidgetOf<QComboBox>(form.ComboRaca);
+    EXPECT_EQ(combo.lineEdit()->text(), QStringLiteral("Bo"));
+    emit combo.activated(2);
+    EXPECT_EQ(form.ComboRaca.ListIndex(), 2);
+    EXPECT_EQ(combo.lineEdit()->text(), QStringLiteral("Pug"));
+    EXPECT_THAT(form.log.Take(), ElementsAre("ComboRaca_Change:B", "ComboRaca_Change:Bo", "ComboRaca_Click:Pug"));
+}
+
+TEST_F(ControlsTest, SimpleComboShowsItsListOpenUnderItsText) {
+    QWidget& widget = WidgetOf(form.ComboCor);
+    EXPECT_EQ(widget.height(), 100);
+    auto* list = widget.findChild<QListWidget*>();
+    auto* edit = widget.findChild<QLineEdit*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(list->count(), 3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(form.ComboCor.Text(), "Poodle");
+    EXPECT_EQ(edit->text(), QStringLiteral("Poodle"));
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    Press(Qt::Key_End);
+    Type(QStringLiteral("s"));
+    EXPECT_EQ(form.ComboCor.Text(), "Poodles");
+    EXPECT_EQ(form.ComboCor.ListIndex(), -1);
+    EXPECT_FALSE(list->currentItem() && list->currentItem()->isSelected());
+    EXPECT_THAT(form.log.Take(), ElementsAre("ComboCor_Click:Poodle", "ComboCor_Change:Poodles"));
+}
+
+TEST_F(ControlsTest, PicturesShowTheirFilesAndLabelsFitTheirText) {
+    QImage logo(40, 30, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    ASSERT_TRUE(logo.save(QString::fromStdString((root.ProgramFolder() / "LOGO.BMP").string())));
+    form.Picture1.SetAutoSize(true);
+    form.Picture1.SetPicture(ui::LoadPicture(app.Path() + "\\logo.bmp"));
+    form.Image1.SetStretch(true);
+    form.Image1.SetPicture(ui::LoadPicture(app.Path() + "\\LOGO.BMP"));
+    form.Label1.SetAutoSize(true);
+    form.Label1.SetCaption("Raça:");
+    Settle();
+
+    auto& picture = WidgetOf<QLabel>(form.Picture1);
+    EXPECT_EQ(picture.pixmap().size(), QSize(40, 30));
+    EXPECT_EQ(picture.size(), QSize(40 + 2 * picture.frameWidth(), 30 + 2 * picture.frameWidth()));
+    EXPECT_TRUE(WidgetOf<QLabel>(form.Image1).hasScaledContents());
+    auto& label = WidgetOf<QLabel>(form.Label1);
+    EXPECT_EQ(label.width(), label.fontMetrics().horizontalAdvance(QStringLiteral("Raça:")));
+    Screenshot(form, "frmControles");
+}
+
+}  // namespace
