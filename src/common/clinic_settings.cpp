@@ -19,7 +19,8 @@ std::string Desloca(std::string& texto, int deslocamento) {
     for (char32_t& caractere : caracteres) {
         int codigo = vb::Cp1252FromCodePoint(caractere);
         if (codigo < 0) codigo = '?';
-        caractere = vb::CodePointFromCp1252(static_cast<unsigned char>((codigo + deslocamento + 256) % 256));
+        const int deslocado = (codigo + deslocamento + 256) % 256;
+        caractere = vb::CodePointFromCp1252(static_cast<unsigned char>(deslocado));
     }
     texto = vb::ToUtf8(caracteres);
     return texto;
@@ -65,9 +66,13 @@ void GravaArquivo(const RegistroClinica& registro) {
 
 }  // namespace
 
-std::string EmbaralhaCampo(std::string& texto) { return Desloca(texto, -kDeslocamentoEmbaralhador); }
+std::string EmbaralhaCampo(std::string& texto) {
+    return Desloca(texto, -kDeslocamentoEmbaralhador);
+}
 
-std::string DesembaralhaCampo(std::string& texto) { return Desloca(texto, kDeslocamentoEmbaralhador); }
+std::string DesembaralhaCampo(std::string& texto) {
+    return Desloca(texto, kDeslocamentoEmbaralhador);
+}
 
 void CodificaDados() { Codifica(Modulo().DadosClinica); }
 

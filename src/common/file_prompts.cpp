@@ -21,10 +21,12 @@ bool ArquivoNaPasta(std::string_view arquivo, std::string_view pasta) {
 std::string LocalizarDiretorioArquivo(std::string_view titulo, std::string_view padrao) {
     try {
         while (true) {
-            const std::string resposta = ui::InputBox("Informe a localização do arquivo", titulo, padrao);
+            const std::string resposta =
+                ui::InputBox("Informe a localização do arquivo", titulo, padrao);
             if (!fs::Dir(resposta).empty()) return resposta;
-            const auto escolha = ui::MsgBox("O diretório " + resposta + " não é válido. Tentar novamente?",
-                                            ui::vbRetryCancel + ui::vbCritical, "Mudança de Diretório");
+            const auto escolha =
+                ui::MsgBox("O diretório " + resposta + " não é válido. Tentar novamente?",
+                           ui::vbRetryCancel + ui::vbCritical, "Mudança de Diretório");
             if (escolha == ui::vbCancel) return {};
         }
     } catch (const std::exception& erro) {
@@ -43,8 +45,9 @@ std::string InformaCaminhoArquivo(std::string_view arquivo, std::string& pasta) 
         perguntar = true;
     }
     while (true) {
-        if (perguntar && ui::MsgBox("O caminho " + pasta + nome + " não é valido. Tentar novamente?", ui::vbYesNo,
-                                    "Localização do arquivo " + nome) == ui::vbNo)
+        if (perguntar &&
+            ui::MsgBox("O caminho " + pasta + nome + " não é valido. Tentar novamente?",
+                       ui::vbYesNo, "Localização do arquivo " + nome) == ui::vbNo)
             return {};
         pasta = ui::InputBox("Informe a localização do arquivo.", nome, pasta);
         if (vb::Right(pasta, 1) != "\\") pasta += "\\";

@@ -43,15 +43,18 @@ TEST(ValorPorExtenso, WritesTheAmountWithTheDocumentsOwnBlanks) {
         {110000000, "( UM MILHAO E CEM MIL REAIS )"},
         {200000000, "( DOIS MILHOES REAIS )"},
         {1000000000, "( DEZ MILHOES REAIS )"},
-        {123456789, "( UM MILHAO E DUZENTOS E TRINTA E QUATRO MIL E QUINHENTOS E SESSENTA E SETE REAIS  E "
-                    "OITENTA E NOVE CENTAVOS )"},
+        {123456789,
+         "( UM MILHAO E DUZENTOS E TRINTA E QUATRO MIL E QUINHENTOS E SESSENTA E SETE REAIS  E "
+         "OITENTA E NOVE CENTAVOS )"},
         {100100100100, "( UM BILHAO E UM MILHAO E UM MIL E UM REAIS )"},
         {105000000000, "( UM BILHAO E CINQUENTA MILHOES REAIS )"},
         {300000070000, "( TRES BILHOES E SETECENTOS REAIS )"},
-        {999999999999, "( NOVE BILHOES E NOVECENTOS E NOVENTA E NOVE MILHOES E NOVECENTOS E NOVENTA E NOVE MIL E "
-                       "NOVECENTOS E NOVENTA E NOVE REAIS  E NOVENTA E NOVE CENTAVOS )"},
+        {999999999999,
+         "( NOVE BILHOES E NOVECENTOS E NOVENTA E NOVE MILHOES E NOVECENTOS E NOVENTA E NOVE MIL E "
+         "NOVECENTOS E NOVENTA E NOVE REAIS  E NOVENTA E NOVE CENTAVOS )"},
     };
-    for (const auto& [cents, words] : cases) EXPECT_EQ(common::ValorPorExtenso(Reais(cents)), words) << cents;
+    for (const auto& [cents, words] : cases)
+        EXPECT_EQ(common::ValorPorExtenso(Reais(cents)), words) << cents;
 }
 
 TEST(ValorPorExtenso, AmountsBelowOneRealKeepTheZeroReais) {
@@ -66,7 +69,8 @@ TEST(ValorPorExtenso, OutOfRangeAndNegativeAmountsGiveNoWords) {
 }
 
 TEST(ValorPorExtenso, DecimalsPastTheCentsAreCutOff) {
-    EXPECT_EQ(common::ValorPorExtenso(vb::Currency::FromScaled(12'5099)), "( DOZE REAIS  E CINQUENTA CENTAVOS )");
+    EXPECT_EQ(common::ValorPorExtenso(vb::Currency::FromScaled(12'5099)),
+              "( DOZE REAIS  E CINQUENTA CENTAVOS )");
     EXPECT_EQ(common::ValorPorExtenso(vb::Currency::FromScaled(3'0050)), "( TRES REAIS )");
 }
 

@@ -24,9 +24,9 @@ struct FieldPlace {
 
 // Where each field lies in the file, in file order.
 const std::vector<FieldPlace> kPlaces = {
-    {0, 35},   {35, 45},  {80, 20},  {100, 15}, {115, 2},   {117, 10}, {127, 15},
-    {142, 35}, {177, 13}, {190, 14}, {204, 18}, {222, 75},  {297, 35}, {332, 13},
-    {345, 1},  {346, 75}, {421, 35}, {456, 18}, {474, 80},  {554, 10}, {564, 5},
+    {0, 35},   {35, 45},  {80, 20},  {100, 15}, {115, 2},  {117, 10}, {127, 15},
+    {142, 35}, {177, 13}, {190, 14}, {204, 18}, {222, 75}, {297, 35}, {332, 13},
+    {345, 1},  {346, 75}, {421, 35}, {456, 18}, {474, 80}, {554, 10}, {564, 5},
 };
 
 class ClinicSettingsTest : public CommonTest {
@@ -85,12 +85,27 @@ TEST_F(ClinicSettingsTest, TheScramblerShiftsEveryCodeAndComesBack) {
 
 TEST_F(ClinicSettingsTest, ASaveWritesEveryFieldScrambledAtItsOffset) {
     common::RegistroClinica& dados = Modulo().DadosClinica;
-    const std::vector<std::string> texts = {
-        "Dra. Ana Souza", "Rua São João, 120", "Bairro", "Campinas", "SP", "13.010-000", "(019) 3232-1010",
-        "CLÍNICA VETERINÁRIA", "CRMV-SP 12345", "123.456.789-00", "12.345.678/0001-90",
-        "Atendimento 24 horas", "Dr. Paulo Lima", "CRMV-SP 22222", "R", "Consultas - Vacinas",
-        "Dr. João Reis", "CRMV-SP 33333-ABCD", "C:\\Program Files\\Acessórios\\WORDPAD.EXE", "reservado",
-        "12345"};
+    const std::vector<std::string> texts = {"Dra. Ana Souza",
+                                            "Rua São João, 120",
+                                            "Bairro",
+                                            "Campinas",
+                                            "SP",
+                                            "13.010-000",
+                                            "(019) 3232-1010",
+                                            "CLÍNICA VETERINÁRIA",
+                                            "CRMV-SP 12345",
+                                            "123.456.789-00",
+                                            "12.345.678/0001-90",
+                                            "Atendimento 24 horas",
+                                            "Dr. Paulo Lima",
+                                            "CRMV-SP 22222",
+                                            "R",
+                                            "Consultas - Vacinas",
+                                            "Dr. João Reis",
+                                            "CRMV-SP 33333-ABCD",
+                                            "C:\\Program Files\\Acessórios\\WORDPAD.EXE",
+                                            "reservado",
+                                            "12345"};
     int i = 0;
     common::ForEachField(dados, [&](auto& field) { field = texts[i++]; });
 
@@ -103,7 +118,8 @@ TEST_F(ClinicSettingsTest, ASaveWritesEveryFieldScrambledAtItsOffset) {
     EXPECT_EQ(bytes, Image(scrambled));
     EXPECT_EQ(bytes.substr(80, 20), vb::EncodeCp1252(Scrambled("Bairro")) + std::string(14, ' '));
 
-    EXPECT_EQ(vb::Trim(dados.BairroClinica.Value()), "Bairro") << "the record is clear again after the save";
+    EXPECT_EQ(vb::Trim(dados.BairroClinica.Value()), "Bairro")
+        << "the record is clear again after the save";
 }
 
 TEST_F(ClinicSettingsTest, SaveThenLoadGivesTheTrimmedTexts) {
@@ -138,8 +154,8 @@ TEST_F(ClinicSettingsTest, ASaveOverwritesTheRecordAndLeavesTheRestOfTheFile) {
 }
 
 TEST_F(ClinicSettingsTest, AClearFileOfAnOlderVersionIsRewrittenScrambled) {
-    const std::vector<std::string> texts = {"Dr. José", "Rua A", "Centro", "Campinas", "SP", "", "", "PET",
-                                            "CRMV-SP 777"};
+    const std::vector<std::string> texts = {"Dr. José", "Rua A", "Centro", "Campinas",   "SP",
+                                            "",         "",      "PET",    "CRMV-SP 777"};
     WriteFile(Image(texts) + "fim");
 
     common::Personalizar();
@@ -160,8 +176,11 @@ TEST_F(ClinicSettingsTest, AClearFileOfAnOlderVersionIsRewrittenScrambled) {
 TEST_F(ClinicSettingsTest, AClearFileWithoutTheCapitalMarkIsTakenAsScrambled) {
     WriteFile(Image({"Ana", "", "", "", "", "", "", "", "crmv-sp 1"}));
     common::Personalizar();
-    EXPECT_EQ(vb::Trim(Modulo().DadosClinica.NomeVeterinario1.Value()), vb::DecodeCp1252("a\x8E\x81")) << "each code up by 32";
-    EXPECT_EQ(FileBytes(), Image({"Ana", "", "", "", "", "", "", "", "crmv-sp 1"})) << "the file is not touched";
+    EXPECT_EQ(vb::Trim(Modulo().DadosClinica.NomeVeterinario1.Value()),
+              vb::DecodeCp1252("a\x8E\x81"))
+        << "each code up by 32";
+    EXPECT_EQ(FileBytes(), Image({"Ana", "", "", "", "", "", "", "", "crmv-sp 1"}))
+        << "the file is not touched";
 }
 
 TEST_F(ClinicSettingsTest, AShortFileLeavesTheMissingFieldsBlank) {
@@ -199,10 +218,27 @@ TEST_F(ClinicSettingsTest, TheDefaultsLeaveTheAccessCodeAndReservedFieldsAlone) 
     common::DadosPadrao();
 
     const std::vector<std::string> defaults = {
-        "1º Veterinário", "Endereço", "Bairro", "Cidade", "UF", "11.111-111", "(111 ) 111-1111",
-        "NOME DA CLINICA", "CRMV-UF 59417", "000.000.000-00", "", "", "2º Veterinário", "CRMV-UF 22222", "x",
-        "Consultas - Vacinas - Cirurgias - Banho - Tosa", "3º Veterinário", "CRMV-UF 33333",
-        shell::Environ("PROGRAMFILES") + "\\Acessórios\\WORDPAD.EXE", "guardado", "12345"};
+        "1º Veterinário",
+        "Endereço",
+        "Bairro",
+        "Cidade",
+        "UF",
+        "11.111-111",
+        "(111 ) 111-1111",
+        "NOME DA CLINICA",
+        "CRMV-UF 59417",
+        "000.000.000-00",
+        "",
+        "",
+        "2º Veterinário",
+        "CRMV-UF 22222",
+        "x",
+        "Consultas - Vacinas - Cirurgias - Banho - Tosa",
+        "3º Veterinário",
+        "CRMV-UF 33333",
+        shell::Environ("PROGRAMFILES") + "\\Acessórios\\WORDPAD.EXE",
+        "guardado",
+        "12345"};
     int i = 0;
     common::ForEachField(dados, [&](const auto& field) {
         EXPECT_EQ(field.Value(), vb::LSet(defaults[i], field.width())) << "field " << i + 1;

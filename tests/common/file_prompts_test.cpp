@@ -30,7 +30,9 @@ protected:
             .WithStyle(ui::vbRetryCancel + ui::vbCritical);
     }
 
-    std::string Localizar() { return common::LocalizarDiretorioArquivo("Localizar QUORVAL.MDB", "C:\\Dados\\QUORVAL.MDB"); }
+    std::string Localizar() {
+        return common::LocalizarDiretorioArquivo("Localizar QUORVAL.MDB", "C:\\Dados\\QUORVAL.MDB");
+    }
 
     void ExpectFolder(const std::string& current, std::optional<std::string> answer) {
         dialogs.ExpectInput("Informe a localização do arquivo.", std::move(answer))
@@ -39,7 +41,9 @@ protected:
     }
 
     void ExpectRetry(const std::string& folder, ui::MsgBoxResult button) {
-        dialogs.ExpectMessage("O caminho " + folder + "DISQUETE.MDB não é valido. Tentar novamente?", button)
+        dialogs
+            .ExpectMessage("O caminho " + folder + "DISQUETE.MDB não é valido. Tentar novamente?",
+                           button)
             .WithTitle("Localização do arquivo DISQUETE.MDB")
             .WithStyle(ui::vbYesNo);
     }

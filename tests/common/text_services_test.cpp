@@ -37,9 +37,8 @@ TEST(CompletaTexto, FillsToTheWidthAfterOneBlank) {
 
 TEST(EmailValido, WantsMoreThanFourCharactersAndAnAt) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"a@b.c", true},     {"  a@b.c  ", true}, {"a@bc", false},
-        {"  a@bc  ", false}, {"ab.cd.ef", false}, {"", false},
-        {"ção@x", true},
+        {"a@b.c", true},     {"  a@b.c  ", true}, {"a@bc", false}, {"  a@bc  ", false},
+        {"ab.cd.ef", false}, {"", false},         {"ção@x", true},
     };
     for (const auto& [text, valid] : cases) EXPECT_EQ(common::EmailValido(text), valid) << text;
 }
@@ -55,9 +54,11 @@ TEST(CaminhoCurto, ShortensEachComponentLikeEightDotThreeNames) {
         {"C:", "C:"},
         {R"(D:\gradix 2\)", R"(D:\gradix2\)"},
         // Deep folders are shortened too, however many there are.
-        {R"(C:\Um\Dois\Tres\Quatro\Cinco\Seis longo\Sete)", R"(C:\Um\Dois\Tres\Quatro\Cinco\Seislo~1\Sete)"},
+        {R"(C:\Um\Dois\Tres\Quatro\Cinco\Seis longo\Sete)",
+         R"(C:\Um\Dois\Tres\Quatro\Cinco\Seislo~1\Sete)"},
     };
-    for (const auto& [path, shortPath] : cases) EXPECT_EQ(common::CaminhoCurto(path), shortPath) << path;
+    for (const auto& [path, shortPath] : cases)
+        EXPECT_EQ(common::CaminhoCurto(path), shortPath) << path;
 }
 
 }  // namespace
