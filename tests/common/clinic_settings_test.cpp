@@ -153,6 +153,20 @@ TEST_F(ClinicSettingsTest, ASaveOverwritesTheRecordAndLeavesTheRestOfTheFile) {
     EXPECT_EQ(bytes.substr(569), std::string(31, 'Z'));
 }
 
+TEST_F(ClinicSettingsTest, TheFileIsFoundAndWrittenWhateverTheLetterCaseOfItsName) {
+    const std::filesystem::path upper = root.ProgramFolder() / "DADOSP.CFG";
+    std::ofstream(upper, std::ios::binary) << Image({Scrambled("Dra. Ana")});
+    common::Personalizar();
+    EXPECT_EQ(vb::Trim(Modulo().DadosClinica.NomeVeterinario1.Value()), "Dra. Ana");
+
+    Modulo().DadosClinica.NomeVeterinario1 = "Dr. Rui";
+    Save();
+    EXPECT_FALSE(std::filesystem::exists(File())) << "no second file beside the first";
+    std::ifstream in(upper, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes, Image({Scrambled("Dr. Rui")}));
+}
+
 TEST_F(ClinicSettingsTest, AClearFileOfAnOlderVersionIsRewrittenScrambled) {
     const std::vector<std::string> texts = {"Dr. José", "Rua A", "Centro", "Campinas",   "SP",
                                             "",         "",      "PET",    "CRMV-SP 777"};
