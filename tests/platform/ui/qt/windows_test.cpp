@@ -104,6 +104,18 @@ TEST_F(WindowsTest, ShowingAnOpenWindowBringsItToTheFront) {
     EXPECT_EQ(ui::Screen().ActiveForm(), &first);
 }
 
+TEST_F(WindowsTest, TheUserBringingAWindowForwardActivatesItsForm) {
+    auto& first = app.Window<Janela>();
+    auto& second = app.Window<Segunda>();
+    ShowAndWait(first);
+    ShowAndWait(second);
+    first.log.Take();
+    QApplication::setActiveWindow(&WindowOf(first));
+    Settle();
+    EXPECT_EQ(ui::Screen().ActiveForm(), &first);
+    EXPECT_THAT(first.log.Take(), ElementsAre("Activate"));
+}
+
 TEST_F(WindowsTest, TheUserResizingOrMinimisingTheWindowReachesTheForm) {
     auto& form = app.Window<Janela>();
     ShowAndWait(form);
@@ -116,6 +128,14 @@ TEST_F(WindowsTest, TheUserResizingOrMinimisingTheWindowReachesTheForm) {
     form.SetHeight(3000);
     EXPECT_EQ(WindowOf(form).height(), 200 - 19 - 8);
     EXPECT_THAT(form.log.Take(), ElementsAre("Resize"));
+
+    WindowOf(form).setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(form.WindowState(), ui::WindowState::Minimized);
+    WindowOf(form).setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(form.WindowState(), ui::WindowState::Normal);
+    EXPECT_THAT(form.log.Take(), ElementsAre("Resize"));
+    form.SetWindowState(ui::WindowState::Maximized);
+    EXPECT_TRUE(WindowOf(form).isMaximized());
 }
 
 TEST_F(WindowsTest, CentredAndFixedWindowsTakeTheirPlaceAndSize) {
