@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "platform/ui/application.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/qt/backend.h"
@@ -365,8 +367,16 @@ bool FormWindow::HandleKey(WidgetView* view, QKeyEvent& event) {
     const auto code = KeyCode(event.key());
     if (!code) return false;
     const int shift = ShiftMask(event.modifiers());
+    const bool passes = view && view->PassesKey(*code, shift) && !IsMenuShortcut(*code, shift);
     Dispatch(procedure, [this, code, shift] { form_.PressKey(*code, shift); });
-    return attached_ ? !(view && view->PassesKey(*code, shift)) : true;
+    return !(attached_ && passes);
+}
+
+bool FormWindow::IsMenuShortcut(int keyCode, int shift) const {
+    return std::ranges::any_of(form_.Controls(), [&](const Control* control) {
+        const auto* menu = dynamic_cast<const Menu*>(control);
+        return menu && menu->ShortcutKey().Matches(keyCode, shift) && menu->Available();
+    });
 }
 
 bool FormWindow::HandleMouse(WidgetView& view, QObject* watched, QEvent& event) {

@@ -85,6 +85,8 @@ private:
     void SyncFocus();
     QSize ClientSize() const;
     bool HandleKey(WidgetView* view, QKeyEvent& event);
+    // Whether the key chooses one of the form's menu items, which then has it alone.
+    bool IsMenuShortcut(int keyCode, int shift) const;
     bool HandleMouse(WidgetView& view, QObject* watched, QEvent& event);
 
     Backend& backend_;

@@ -187,6 +187,30 @@ TEST_F(WindowsTest, PastingIntoATextBoxIsOneEdit) {
     EXPECT_EQ(changes, 1);
 }
 
+// A window whose Edit menu takes the paste key for itself.
+class ComColar : public Janela {
+public:
+    ComColar() : Janela("frmColar") {
+        MenuColar.Click = [this] { log.Add("MenuColar_Click"); };
+    }
+
+    ui::Menu MenuEditar{*this, "MenuEditar", "&Editar"};
+    ui::Menu MenuColar{MenuEditar, "MenuColar", "&Colar", ui::Shortcut::Ctrl('V')};
+};
+
+TEST_F(WindowsTest, AMenuShortcutHasItsKeyAlone) {
+    auto& form = app.Window<ComColar>();
+    ShowAndWait(form);
+    form.log.Take();
+    QGuiApplication::clipboard()->setText(QStringLiteral("colado"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.Text1.Text(), "");
+    EXPECT_THAT(form.log.Take(), ElementsAre("MenuColar_Click"));
+    form.MenuColar.SetEnabled(false);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.Text1.Text(), "colado");
+}
+
 // A notes box and a pair of options, as several windows have.
 class Notas : public ui::Form {
 public:
