@@ -19,6 +19,7 @@
 #include <array>
 #include <type_traits>
 
+#include "platform/fs/paths.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/keys.h"
@@ -363,7 +364,10 @@ private:
         const bool folders = dynamic_cast<const DirListBox*>(&list_) != nullptr;
         const QIcon folder = widget_.style()->standardIcon(QStyle::SP_DirIcon);
         for (int index = 0; index < list_.ListCount(); ++index) {
-            auto* item = new QListWidgetItem(ToQString(list_.List(index)), &widget_);
+            // The folder list holds full paths and shows each folder by its name.
+            const std::string entry = list_.List(index);
+            const std::string shown = folders ? fs::SplitLastComponent(entry).second : entry;
+            auto* item = new QListWidgetItem(ToQString(shown), &widget_);
             if (folders) item->setIcon(folder);
         }
         ShowSelection();

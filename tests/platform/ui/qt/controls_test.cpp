@@ -7,6 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/fs/testing.h"
+#include "platform/ui/file_lists.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/static_controls.h"
@@ -100,6 +105,57 @@ TEST_F(ControlsTest, PicturesShowTheirFilesAndLabelsFitTheirText) {
     auto& label = WidgetOf<QLabel>(form.Label1);
     EXPECT_EQ(label.width(), label.fontMetrics().horizontalAdvance(QStringLiteral("Raça:")));
     Screenshot(form, "frmControles");
+}
+
+// A file locator: drives, the folders of the chosen drive, and the databases in a folder.
+class Localizar : public ui::Form {
+public:
+    Localizar() : Form("frmLocalizar") {
+        Move(0, 0, 6000, 4500);
+        Drive1.Move(120, 120, 2400, 315);
+        Dir1.Move(120, 600, 2400, 2000);
+        File1.Move(2760, 600, 2400, 2000);
+        File1.SetPattern("*.mdb");
+        Drive1.Change = [this] { Dir1.SetPath(Drive1.Drive()); };
+        Dir1.Change = [this] { File1.SetPath(Dir1.Path()); };
+    }
+
+    ui::DriveListBox Drive1{*this, "Drive1"};
+    ui::DirListBox Dir1{*this, "Dir1"};
+    ui::FileListBox File1{*this, "File1"};
+};
+
+TEST(FileListsTest, DrivesFoldersAndFilesFollowTheUsersChoices) {
+    TestQtApplication();
+    const fs::TemporaryRoot root;
+    std::filesystem::create_directories(root.Drive('d') / "Dados");
+    std::filesystem::create_directories(root.Drive('d') / "Fotos");
+    std::ofstream(root.Drive('d') / "Dados" / "QUORVAL.MDB") << "x";
+    ui::Application app;
+    ui::qt::Backend backend(app);
+    auto& form = app.Window<Localizar>();
+    backend.Dispatch("Test", [&form] { form.Show(); });
+    const auto widget = [&](const ui::Control& control) {
+        return dynamic_cast<ui::qt::WidgetView&>(*backend.WindowOf(form)->ViewOf(control)).Widget();
+    };
+    auto* drives = qobject_cast<QComboBox*>(widget(form.Drive1));
+    auto* folders = qobject_cast<QListWidget*>(widget(form.Dir1));
+    auto* files = qobject_cast<QListWidget*>(widget(form.File1));
+    ASSERT_TRUE(drives && folders && files);
+
+    EXPECT_EQ(drives->findText(QStringLiteral("d:")), 2);
+    emit drives->activated(2);
+    EXPECT_EQ(form.Drive1.Drive(), "d:");
+    ASSERT_EQ(folders->count(), 2);
+    EXPECT_EQ(folders->item(0)->text(), QStringLiteral("Dados"));
+
+    // A double click comes after the press that chose the folder.
+    const QPoint first = folders->visualItemRect(folders->item(0)).center();
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    EXPECT_TRUE(form.Dir1.Path().ends_with("Dados")) << form.Dir1.Path();
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), QStringLiteral("QUORVAL.MDB"));
 }
 
 }  // namespace
