@@ -2,6 +2,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
+#include "platform/vb/convert.h"
 
 namespace ui {
 
@@ -53,6 +54,21 @@ void CheckBox::SetValue(int value) {
     if (value < vbUnchecked || value > vbGrayed) RaiseControlError(err::InvalidPropertyValue);
     if (value_ == value) return;
     value_ = value;
+    Changed(Property::Value);
+    NoteEdit();
+    RaiseEvent(Click);
+}
+
+vb::Variant CheckBox::FieldValue() const {
+    if (value_ == vbGrayed) return vb::Null{};
+    return value_ == vbChecked;
+}
+
+void CheckBox::ShowFieldValue(const vb::Variant& value) {
+    const int shown = value.IsNull() || value.IsEmpty() || !vb::CBool(value) ? vbUnchecked : vbChecked;
+    Filled();
+    if (shown == value_) return;
+    value_ = shown;
     Changed(Property::Value);
     RaiseEvent(Click);
 }

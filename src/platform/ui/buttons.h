@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/control.h"
+#include "platform/ui/data_binding.h"
 
 namespace ui {
 
@@ -36,8 +37,9 @@ private:
     bool cancel_ = false;
 };
 
-// Value is vbUnchecked (0), vbChecked (1) or vbGrayed (2).
-class CheckBox : public VisualControl {
+// Value is vbUnchecked (0), vbChecked (1) or vbGrayed (2). Bound to a Boolean field it shows
+// True as checked; grayed writes Null.
+class CheckBox : public VisualControl, public BoundControl {
 public:
     using VisualControl::VisualControl;
 
@@ -55,6 +57,8 @@ protected:
     // The user's click and the space bar: checked becomes unchecked, anything else checked.
     void ClickedByUser() override;
     void CharTyped(int keyAscii) override;
+    vb::Variant FieldValue() const override;
+    void ShowFieldValue(const vb::Variant& value) override;
 
 private:
     std::string caption_;

@@ -42,6 +42,8 @@ enum class Property {
     Timer,       // a timer's Interval
     WindowState,
     Folder,      // drive, folder, file pattern of the file-system lists
+    Items,       // tabs, toolbar buttons, images, grid columns, chart data
+    Rows,        // the rows of a data grid; the current row of a data control or grid
 };
 
 // Raises an event: a handler that is not hooked does nothing. The handler is copied first so
@@ -81,7 +83,15 @@ public:
 protected:
     void Changed(Property property);
 
+    // The form has run Form_Load (a data control opens its record source now).
+    virtual void FormLoaded() {}
+    // The form is about to unload, after Form_Unload; false keeps it loaded (a data control
+    // that could not write its row).
+    virtual bool FormUnloading() { return true; }
+
 private:
+    friend class Form;
+
     Form& form_;
     std::string name_;
     std::optional<int> index_;

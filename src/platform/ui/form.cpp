@@ -117,6 +117,9 @@ void Form::Load() {
     loaded_ = true;
     App().FormLoaded(*this);
     Form_Load();
+    const auto controls = controls_;
+    for (Control* control : controls)
+        if (loaded_) control->FormLoaded();
 }
 
 void Form::Show(ShowMode mode) {
@@ -164,6 +167,9 @@ bool Form::Unload(UnloadMode mode) {
         if (!cancel) Form_Unload(cancel);
     }
     if (cancel) return false;
+    const auto controls = controls_;
+    for (Control* control : controls)
+        if (!control->FormUnloading()) return false;
     Close();
     App().FormUnloaded(*this);
     return true;

@@ -165,6 +165,31 @@ void ComboBox::SetText(std::string text) {
     edit_.Assign(std::move(text));
     SelectItemOfText();
     Changed(Property::Text);
+    NoteEdit();
+    RaiseEvent(Change);
+}
+
+void ComboBox::ShowFieldValue(const vb::Variant& value) {
+    std::string text = FieldText(value);
+    if (!Editable()) {
+        const int index = FindExact(text);
+        if (index == ListIndex()) {
+            Filled();
+            return;
+        }
+        SetListIndexQuietly(index);
+        SelectionMoved();
+        Changed(Property::ListIndex);
+        Filled();
+        RaiseEvent(Click);
+        return;
+    }
+    Filled();
+    if (text == edit_.Text()) return;
+    edit_.Assign(std::move(text));
+    SelectItemOfText();
+    Changed(Property::Text);
+    NoteEdit();
     RaiseEvent(Change);
 }
 
@@ -226,8 +251,10 @@ void ComboBox::KeyAction(int keyCode, int shift) {
 void ComboBox::SelectionMoved() {
     // An editable box keeps its text when it loses its selection but not its list.
     if (ListIndex() < 0 && Editable() && ListCount() > 0) return;
+    const std::string before = edit_.Text();
     edit_.Assign(List(ListIndex()));
     Changed(Property::Text);
+    if (edit_.Text() != before) NoteEdit();
 }
 
 }  // namespace ui

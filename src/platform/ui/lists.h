@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/control.h"
+#include "platform/ui/data_binding.h"
 #include "platform/ui/edit_buffer.h"
 
 namespace ui {
@@ -107,7 +108,8 @@ enum class ComboStyle { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
 // The combo box in its three styles. In the two editable ones, Text is free and typing raises
 // Change; in the drop-down list, Text is always the selected item's (or ""). Clear empties the
 // text in every style; losing the selection otherwise leaves an editable box's text alone.
-class ComboBox : public ListControl {
+// Bound to a field, its text is the field's; a drop-down list selects the item of that text.
+class ComboBox : public ListControl, public BoundControl {
 public:
     using ListControl::ListControl;
 
@@ -138,6 +140,8 @@ protected:
     void CharTyped(int keyAscii) override;
     void KeyAction(int keyCode, int shift) override;
     void SelectionMoved() override;
+    vb::Variant FieldValue() const override { return Text(); }
+    void ShowFieldValue(const vb::Variant& value) override;
 
 private:
     bool Editable() const { return style_ != ComboStyle::DropdownList; }

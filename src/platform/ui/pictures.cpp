@@ -18,6 +18,25 @@ Picture LoadPicture(std::string_view path) {
 void PictureBox::SetPicture(ui::Picture picture) {
     picture_ = std::move(picture);
     Changed(Property::Picture);
+    NoteEdit();
+}
+
+vb::Variant PictureBox::FieldValue() const {
+    if (picture_.IsEmpty()) return vb::Null{};
+    return picture_.SourceName();
+}
+
+void PictureBox::ShowFieldValue(const vb::Variant& value) {
+    ui::Picture shown;
+    try {
+        shown = LoadPicture(FieldText(value));
+    } catch (const vb::RuntimeError&) {
+        // The row names a file that is not there: the box stays empty.
+    }
+    Filled();
+    if (shown == picture_) return;
+    picture_ = std::move(shown);
+    Changed(Property::Picture);
 }
 
 void PictureBox::SetAutoSize(bool autoSize) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/ui/control.h"
+#include "platform/ui/data_binding.h"
 
 namespace ui {
 
@@ -29,8 +30,9 @@ private:
 Picture LoadPicture(std::string_view path = {});
 
 // A picture box: shows a picture at its natural size (AutoSize fits the box to it) and holds
-// other controls.
-class PictureBox : public ContainerControl {
+// other controls. Bound to a field, the field holds the name of the picture's file; a name
+// whose file is missing shows no picture.
+class PictureBox : public ContainerControl, public BoundControl {
 public:
     using ContainerControl::ContainerControl;
 
@@ -43,6 +45,8 @@ public:
 
 protected:
     bool TakesFocus() const override { return true; }
+    vb::Variant FieldValue() const override;
+    void ShowFieldValue(const vb::Variant& value) override;
 
 private:
     ui::Picture picture_;

@@ -6,6 +6,16 @@ void Label::SetCaption(std::string caption) {
     if (caption_ == caption) return;
     caption_ = std::move(caption);
     Changed(Property::Caption);
+    NoteEdit();
+    RaiseEvent(Change);
+}
+
+void Label::ShowFieldValue(const vb::Variant& value) {
+    std::string caption = FieldText(value);
+    Filled();
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    Changed(Property::Caption);
     RaiseEvent(Change);
 }
 

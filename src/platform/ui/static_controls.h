@@ -4,10 +4,11 @@
 #include <string>
 
 #include "platform/ui/control.h"
+#include "platform/ui/data_binding.h"
 
 namespace ui {
 
-class Label : public VisualControl {
+class Label : public VisualControl, public BoundControl {
 public:
     using VisualControl::VisualControl;
 
@@ -25,6 +26,10 @@ public:
     void SetWordWrap(bool wordWrap);
 
     std::function<void()> Change;
+
+protected:
+    vb::Variant FieldValue() const override { return caption_; }
+    void ShowFieldValue(const vb::Variant& value) override;
 
 private:
     std::string caption_;

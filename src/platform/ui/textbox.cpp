@@ -10,6 +10,16 @@ void TextBox::SetText(std::string text) {
     if (text == edit_.Text()) return;
     edit_.Assign(std::move(text));
     Changed(Property::Text);
+    NoteEdit();
+    RaiseEvent(Change);
+}
+
+void TextBox::ShowFieldValue(const vb::Variant& value) {
+    std::string text = FieldText(value);
+    Filled();
+    if (text == edit_.Text()) return;
+    edit_.Assign(std::move(text));
+    Changed(Property::Text);
     RaiseEvent(Change);
 }
 
@@ -110,6 +120,7 @@ void TextBox::EditDone(const std::string& before) {
     Changed(Property::Selection);
     if (edit_.Text() == before) return;
     Changed(Property::Text);
+    NoteEdit();
     RaiseEvent(Change);
 }
 

@@ -4,13 +4,15 @@
 #include <string>
 
 #include "platform/ui/control.h"
+#include "platform/ui/data_binding.h"
 #include "platform/ui/edit_buffer.h"
 
 namespace ui {
 
 // The text box. Text is UTF-8; MaxLength, SelStart and SelLength count characters. A line
-// break of a multi-line box is "\r\n", as the old one held it.
-class TextBox : public VisualControl {
+// break of a multi-line box is "\r\n", as the old one held it. Bound to a field, it shows
+// the field as text.
+class TextBox : public VisualControl, public BoundControl {
 public:
     using VisualControl::VisualControl;
 
@@ -57,6 +59,8 @@ public:
 protected:
     bool TakesFocus() const override { return true; }
     void CharTyped(int keyAscii) override;
+    vb::Variant FieldValue() const override { return Text(); }
+    void ShowFieldValue(const vb::Variant& value) override;
     void KeyAction(int keyCode, int shift) override;
 
 private:
