@@ -319,14 +319,7 @@ void DataControl::WriteRow(bool withControls) {
         if (!withControls) break;
         if (!control->DataChanged() || control->DataField().empty()) continue;
         if (setByCode_.contains(vb::UCase(control->DataField()))) continue;
-        vb::Variant value = control->FieldValue();
-        for (int index = 0; index < inner_.FieldCount(); ++index) {
-            const db::FieldDef& field = inner_.Field(index);
-            if (db::SameName(field.name, control->DataField()) && !IsTextField(field) && value.IsString() &&
-                value.Get<std::string>()->empty())
-                value = vb::Null{};
-        }
-        inner_.SetValue(control->DataField(), value);
+        inner_.SetValue(control->DataField(), ValueForField(control->DataField(), control->FieldValue()));
     }
     const bool added = inner_.GetEditMode() == db::EditMode::Add;
     inner_.Update();
@@ -395,6 +388,23 @@ void DataControl::CloseRecordset() {
     setByCode_.clear();
     for (BoundControl* control : bound_) control->Filled();
     RowsReplaced();
+}
+
+vb::Variant DataControl::ValueForField(std::string_view field, vb::Variant value) const {
+    if (!value.IsString() || !value.Get<std::string>()->empty()) return value;
+    for (int index = 0; index < inner_.FieldCount(); ++index) {
+        const db::FieldDef& definition = inner_.Field(index);
+        if (db::SameName(definition.name, field) && !IsTextField(definition)) return vb::Null{};
+    }
+    return value;
+}
+
+void DataControl::RunForUser(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const vb::RuntimeError& error) {
+        ReportError(error.Number(), error.Description());
+    }
 }
 
 void DataControl::ReportError(int number, const std::string& description) {

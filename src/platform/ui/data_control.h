@@ -189,6 +189,7 @@ protected:
 private:
     friend class DataRecordset;
     friend class BoundControl;
+    friend class DataGrid;
 
     void Bind(BoundControl& control);
     void Unbind(BoundControl& control);
@@ -213,6 +214,10 @@ private:
     void RowsReplaced();
     void CloseRecordset();
     void ReportError(int number, const std::string& description);
+    // Runs a step the user asked for: a failure goes to the Error event.
+    void RunForUser(const std::function<void()>& step);
+    // A value for a field: an empty text is Null in a field that does not hold text.
+    vb::Variant ValueForField(std::string_view field, vb::Variant value) const;
 
     std::string caption_;
     std::string databaseName_;

@@ -14,6 +14,12 @@ void RaiseControlError(int number) {
         throw vb::RuntimeError(number, "Índice de matriz de propriedades inválido");
     case err::TextPropertyReadOnly:
         throw vb::RuntimeError(number, "A propriedade 'Text' é somente leitura");
+    case err::IndexOutOfBounds:
+        throw vb::RuntimeError(number, "Índice fora dos limites");
+    case err::ElementNotFound:
+        throw vb::RuntimeError(number, "Elemento não encontrado");
+    case err::KeyNotUnique:
+        throw vb::RuntimeError(number, "A chave não é exclusiva na coleção");
     default:
         vb::Raise(number);
     }

@@ -9,6 +9,10 @@ inline constexpr int ControlArrayElementMissing = 340;
 inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int InvalidPropertyArrayIndex = 381;
 inline constexpr int TextPropertyReadOnly = 383;
+// The collections of the common controls (tabs, buttons, images).
+inline constexpr int IndexOutOfBounds = 35600;
+inline constexpr int ElementNotFound = 35601;
+inline constexpr int KeyNotUnique = 35602;
 }  // namespace err
 
 // Throws vb::RuntimeError with the number and its description.
