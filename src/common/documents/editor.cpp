@@ -37,7 +37,8 @@ std::string EditorConfigurado() { return vb::Trim(Modulo().DadosClinica.EditorTe
 
 bool AbreNoNotepad(const std::string& documento) {
     const std::string windir = shell::Environ("windir");
-    for (const std::string& programa : {windir + "\\system32\\notepad.exe", windir + "\\NOTEPAD.EXE"}) {
+    for (const std::string& programa :
+         {windir + "\\system32\\notepad.exe", windir + "\\NOTEPAD.EXE"}) {
         if (Presente(programa, "NOTEPAD.EXE")) {
             Inicia(programa, documento);
             return true;
@@ -168,17 +169,16 @@ void ProcuraWord() {
     if (!encontrado) return;
 
     Modulo().DadosClinica.EditorTexto = *encontrado;
-    bool embaralhado = false;
+    CodificaDados();
     try {
-        CodificaDados();
-        embaralhado = true;
         GravaDadosPessoais();
-        DecodificaDados();
     } catch (const std::exception& erro) {
-        // The record never stays scrambled in memory, whatever the save did.
-        if (embaralhado) DecodificaDados();
+        // The record never stays scrambled in memory; the hit stays in EditorTexto.
+        DecodificaDados();
         ui::ErrorBox(erro, "ProcuraWord");
+        return;
     }
+    DecodificaDados();
 }
 
 }  // namespace common
