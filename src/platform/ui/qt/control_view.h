@@ -96,6 +96,9 @@ private:
 // and image, drive, folder and file lists, and the timer.
 void AddStandardViews(ViewRegistry& registry);
 
+// The bound-data control.
+void AddDataViews(ViewRegistry& registry);
+
 // Registers a view class V(T& control, FormWindow& window) for controls of kind T.
 template <typename T, typename V>
 void AddView(ViewRegistry& registry, std::string typeName) {

@@ -63,8 +63,9 @@ FrameMetrics FrameOf(const Form& form) {
 
 FormWindow::FormWindow(Backend& backend, Form& form) : backend_(backend), form_(form) {
     setObjectName(ToQString(form.Name()));
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click on a label or the form's surface leaves the focus where it is; keys reach the
+    // window itself while no control holds the focus.
+    setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -248,12 +249,16 @@ void FormWindow::ShowColors() {
 
 void FormWindow::SyncFocus() {
     if (!attached_ || !form_.Visible()) return;
-    QWidget* target = this;
+    QWidget* target = nullptr;
     if (VisualControl* control = form_.ActiveControl()) {
         if (auto* view = dynamic_cast<WidgetView*>(ViewOf(*control))) target = view->Widget();
     }
-    if (target->focusPolicy() == Qt::NoFocus) target = this;
-    if (focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
+    if (target && target->focusPolicy() != Qt::NoFocus) {
+        const QWidget* effective = target->focusProxy() ? target->focusProxy() : target;
+        if (focusWidget() != effective) target->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* focused = focusWidget()) {
+        focused->clearFocus();
+    }
 }
 
 void FormWindow::FormChanged(Form& /*form*/, Property property) {
@@ -321,12 +326,6 @@ void FormWindow::changeEvent(QEvent* event) {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     if (!HandleKey(nullptr, *event)) QWidget::keyPressEvent(event);
-}
-
-void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-    // A click on the form's own surface gives it the keyboard when no control holds it.
-    if (!form_.ActiveControl()) setFocus(Qt::MouseFocusReason);
-    QWidget::mouseReleaseEvent(event);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {

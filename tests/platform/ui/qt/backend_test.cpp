@@ -184,6 +184,9 @@ TEST_F(BackendFormTest, FocusLeavingValidatesAndCanBeRefused) {
 
     Type(QStringLiteral("a"));
     form.log.Take();
+    // A label takes no focus: the click leaves it where it was.
+    Click(WidgetOf(form.Label1));
+    EXPECT_EQ(QApplication::focusWidget(), &WidgetOf(form.TxtNome));
     Press(Qt::Key_Tab);
     EXPECT_EQ(form.ActiveControl(), &form.TxtFone);
     EXPECT_EQ(QApplication::focusWidget(), &WidgetOf(form.TxtFone));

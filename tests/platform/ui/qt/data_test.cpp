@@ -1,0 +1,104 @@
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <gmock/gmock.h>
+
+#include "platform/db/database.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/data_control.h"
+#include "platform/ui/static_controls.h"
+#include "platform/ui/textbox.h"
+#include "platform/vb/convert.h"
+#include "qt_fixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+// The standard register window: a data control over a table, bound boxes, and commands.
+class CadastroRacas : public ui::Form {
+public:
+    explicit CadastroRacas(const std::string& database) : Form("frmRacas") {
+        SetCaption("Cadastro de raças");
+        SetBorderStyle(ui::BorderStyle::FixedSingle);
+        Move(0, 0, 5400, 2700);
+        Label1.SetCaption("Raça:");
+        Label1.Move(120, 180, 900, 255);
+        TxtRaca.Move(1080, 120, 3000, 315);
+        TxtRaca.SetDataSource(&Data1);
+        TxtRaca.SetDataField("RACA");
+        Data1.SetCaption("Raças");
+        Data1.SetDatabaseName(database);
+        Data1.SetRecordSource("RACAS");
+        Data1.Move(120, 720, 3960, 345);
+        Data1.Reposition = [this] { log.Add("Reposition:" + TxtRaca.Text()); };
+        Data1.Validate = [this](int& action, bool& save) {
+            log.Add("Validate:" + std::to_string(action) + (save ? ":save" : ""));
+        };
+        CmdFechar.SetCaption("&Fechar");
+        CmdFechar.Move(4200, 1320, 1000, 375);
+        CmdFechar.Click = [this] { Unload(); };
+    }
+
+    EventLog log;
+    ui::Label Label1{*this, "Label1"};
+    ui::TextBox TxtRaca{*this, "TxtRaca"};
+    ui::DataControl Data1{*this, "Data1"};
+    ui::CommandButton CmdFechar{*this, "CmdFechar"};
+};
+
+class DataFormTest : public BackendTest {
+protected:
+    DataFormTest() {
+        db::Database database = db::Database::Create(DatabasePath());
+        db::TableDef table("RACAS");
+        db::FieldDef name = table.CreateField("RACA", db::FieldType::Text);
+        name.size = 30;
+        table.AppendField(name);
+        database.AppendTableDef(table);
+        db::Recordset breeds = database.OpenRecordset("RACAS");
+        for (const char* breed : {"Boxer", "Poodle", "Pug"}) {
+            breeds.AddNew();
+            breeds.SetValue("RACA", breed);
+            breeds.Update();
+        }
+    }
+
+    std::string DatabasePath() const { return (root.Drive('C') / "QUORVAL.MDB").string(); }
+
+    std::vector<std::string> Stored() const {
+        db::Database database = db::Database::Open(DatabasePath());
+        db::Recordset breeds = database.OpenRecordset("RACAS");
+        std::vector<std::string> names;
+        for (; !breeds.Eof(); breeds.MoveNext()) names.push_back(vb::CStr(breeds.Value("RACA")));
+        return names;
+    }
+
+    QToolButton& Arrow(const ui::DataControl& data, const char* name) const {
+        auto* arrow = WidgetOf(data).findChild<QToolButton*>(QString::fromLatin1(name));
+        if (!arrow) throw std::logic_error(std::string("no arrow ") + name);
+        return *arrow;
+    }
+};
+
+TEST_F(DataFormTest, ArrowsMoveTheRowAndTypedEditsAreWritten) {
+    auto& form = app.Window<CadastroRacas>(DatabasePath());
+    ShowAndWait(form);
+    auto& box = WidgetOf<QLineEdit>(form.TxtRaca);
+    EXPECT_EQ(box.text(), QStringLiteral("Boxer"));
+    Screenshot(form, "frmRacas");
+
+    Click(Arrow(form.Data1, "MoveNext"));
+    EXPECT_EQ(box.text(), QStringLiteral("Poodle"));
+    // The arrows never take the focus from the box.
+    EXPECT_EQ(QApplication::focusWidget(), &box);
+    Press(Qt::Key_End);
+    Type(QStringLiteral(" toy"));
+    Click(Arrow(form.Data1, "MoveLast"));
+    EXPECT_EQ(box.text(), QStringLiteral("Pug"));
+    EXPECT_THAT(form.log.Take(), ElementsAre("Reposition:Boxer", "Validate:3", "Reposition:Poodle", "Validate:4:save",
+                                             "Reposition:Pug"));
+    EXPECT_THAT(Stored(), ElementsAre("Boxer", "Poodle toy", "Pug"));
+}
+
+}  // namespace
