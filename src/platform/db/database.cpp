@@ -5,6 +5,7 @@
 #include "platform/db/legacy.h"
 #include "platform/db/sqltext.h"
 #include "platform/db/values.h"
+#include "platform/fs/paths.h"
 #include "platform/vb/text.h"
 
 #include <sqlite3.h>
@@ -89,8 +90,9 @@ Database& Database::operator=(Database&&) noexcept = default;
 Database::Database(std::shared_ptr<detail::Connection> connection)
     : connection_(std::move(connection)) {}
 
-Database Database::Create(const std::string& path, std::string_view locale, int options) {
+Database Database::Create(const std::string& name, std::string_view locale, int options) {
     namespace stdfs = std::filesystem;
+    const std::string path = fs::HostPath(name).string();
     std::error_code error;
     if (stdfs::exists(path, error)) Raise(err::DatabaseExists);
     const stdfs::path target(path);
@@ -113,7 +115,8 @@ Database Database::Create(const std::string& path, std::string_view locale, int 
     return Open(path);
 }
 
-Database Database::Open(const std::string& path, OpenOptions options, std::string_view connect) {
+Database Database::Open(const std::string& name, OpenOptions options, std::string_view connect) {
+    const std::string path = fs::HostPath(name).string();
     if (vb::UCase(connect).starts_with("DBASE")) return OpenDbaseFolder(path);
     if (IsLegacyMdb(path)) {
         if (!options.legacyCopy) Raise(err::UnrecognizedFormat, path);

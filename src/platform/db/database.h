@@ -29,7 +29,8 @@ struct OpenOptions {
     bool legacyCopy = false;
 };
 
-// An open database file. Several processes may share one file: writes take SQLite's lock for
+// An open database file, named by any path the file layer takes (a drive path such as
+// "C:\Dados\QUORVAL.MDB", found without regard to case, or a host path). Several processes may share one file: writes take SQLite's lock for
 // the length of one update or transaction and wait for each other (a busy timeout), and a
 // crash in the middle of a write leaves the file as it was before it (rollback journal).
 // Recordsets keep the connection alive after the Database is closed or destroyed.

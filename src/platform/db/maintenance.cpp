@@ -1,6 +1,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/db/errors.h"
+#include "platform/fs/paths.h"
 
 #include <sqlite3.h>
 
@@ -114,7 +115,9 @@ void RemoveQuietly(const std::string& path) {
 
 }  // namespace
 
-void CompactDatabase(const std::string& source, const std::string& target) {
+void CompactDatabase(const std::string& sourceName, const std::string& targetName) {
+    const std::string source = fs::HostPath(sourceName).string();
+    const std::string target = fs::HostPath(targetName).string();
     std::error_code error;
     if (!stdfs::is_regular_file(source, error)) Raise(err::FileNotFound, source);
     if (stdfs::exists(target, error)) Raise(err::DatabaseExists);
@@ -133,7 +136,8 @@ void CompactDatabase(const std::string& source, const std::string& target) {
     SyncFolderOf(target);
 }
 
-void RepairDatabase(const std::string& path) {
+void RepairDatabase(const std::string& name) {
+    const std::string path = fs::HostPath(name).string();
     std::error_code error;
     if (!stdfs::is_regular_file(path, error)) Raise(err::FileNotFound, path);
     const std::string building = path + "-repair" + std::to_string(::getpid());
