@@ -54,6 +54,10 @@ std::vector<RecordedPage> RecordingPrinter::PrintedPages() const {
     return pages;
 }
 
+void RecordingPrinter::Clear() {
+    std::erase_if(jobs_, [](const RecordedJob& job) { return job.state != RecordedJob::State::Open; });
+}
+
 void RecordingPrinter::beginPage(const PageSetup& page, bool firstOfDocument) {
     if (firstOfDocument) jobs_.emplace_back();
     jobs_.back().pages.push_back(RecordedPage{page, {}});

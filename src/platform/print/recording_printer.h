@@ -49,7 +49,8 @@ public:
     std::vector<RecordedJob> Printed() const;
     // The pages of every printed job, in order.
     std::vector<RecordedPage> PrintedPages() const;
-    void Clear() { jobs_.clear(); }
+    // Forgets the finished jobs; a job still open stays, so its drawing can go on.
+    void Clear();
 
 private:
     void beginPage(const PageSetup& page, bool firstOfDocument) override;

@@ -272,6 +272,18 @@ TEST_F(RecordingPrinterTest, PagesAndDocuments) {
     EXPECT_EQ(printer.PrintedPages().back().TextLines(), std::vector<std::string>{"kept"});
 }
 
+TEST_F(RecordingPrinterTest, ClearKeepsTheOpenDocument) {
+    printer.Print("done");
+    printer.EndDoc();
+    printer.Print("first half");
+    printer.Clear();
+    printer.Print("second half");
+    printer.EndDoc();
+    ASSERT_EQ(printer.Printed().size(), 1u);
+    EXPECT_EQ(printer.PrintedPages()[0].TextLines(),
+              (std::vector<std::string>{"first half", "second half"}));
+}
+
 TEST_F(RecordingPrinterTest, TextPastTheBottomGoesOnANewPage) {
     printer.SetFontSize(12);
     const double line = printer.TextHeight("x");
