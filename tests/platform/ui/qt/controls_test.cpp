@@ -39,6 +39,9 @@ public:
         Picture1.Move(2760, 120, 1500, 1500);
         Image1.Move(4440, 120, 1200, 900);
         Label1.Move(120, 2400, 3000, 255);
+        ListVacinas.SetMultiSelect(ui::ListBox::MultiSelectMode::Simple);
+        ListVacinas.Move(2760, 2400, 2400, 1200);
+        for (const char* vaccine : {"V8", "V10", "Raiva"}) ListVacinas.AddItem(vaccine);
     }
 
     EventLog log;
@@ -47,6 +50,7 @@ public:
     ui::PictureBox Picture1{*this, "Picture1"};
     ui::Image Image1{*this, "Image1"};
     ui::Label Label1{*this, "Label1"};
+    ui::ListBox ListVacinas{*this, "ListVacinas"};
 };
 
 class ControlsTest : public BackendTest {
@@ -84,6 +88,23 @@ TEST_F(ControlsTest, SimpleComboShowsItsListOpenUnderItsText) {
     EXPECT_EQ(form.ComboCor.ListIndex(), -1);
     EXPECT_FALSE(list->currentItem() && list->currentItem()->isSelected());
     EXPECT_THAT(form.log.Take(), ElementsAre("ComboCor_Click:Poodle", "ComboCor_Change:Poodles"));
+}
+
+TEST_F(ControlsTest, MultiSelectListMarksWhatTheUserClicks) {
+    auto& list = WidgetOf<QListWidget>(form.ListVacinas);
+    const auto clickItem = [&list](int row) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(list.item(row)).center());
+    };
+    clickItem(0);
+    clickItem(2);
+    clickItem(0);
+    EXPECT_FALSE(form.ListVacinas.Selected(0));
+    EXPECT_TRUE(form.ListVacinas.Selected(2));
+    EXPECT_EQ(form.ListVacinas.SelCount(), 1);
+    EXPECT_FALSE(list.item(0)->isSelected());
+    EXPECT_TRUE(list.item(2)->isSelected());
+    form.ListVacinas.SetSelected(1, true);
+    EXPECT_TRUE(list.item(1)->isSelected());
 }
 
 TEST_F(ControlsTest, PicturesShowTheirFilesAndLabelsFitTheirText) {
