@@ -68,6 +68,40 @@ Span ModelSpan(const QString& text, int start, int end) {
     return {modelStart, ToModelPosition(text, std::max(start, end)) - modelStart};
 }
 
+// The entries of a list widget or combo box, kept equal to the model's without building them
+// all again at every AddItem: windows fill lists of thousands of owners one item at a time.
+int EntryCount(const QListWidget& widget) { return widget.count(); }
+int EntryCount(const QComboBox& widget) { return widget.count(); }
+QString EntryText(const QListWidget& widget, int index) { return widget.item(index)->text(); }
+QString EntryText(const QComboBox& widget, int index) { return widget.itemText(index); }
+void SetEntryText(QListWidget& widget, int index, const QString& text) { widget.item(index)->setText(text); }
+void SetEntryText(QComboBox& widget, int index, const QString& text) { widget.setItemText(index, text); }
+
+template <typename Widget>
+void ShowEntries(const ListControl& list, Widget& widget, QString (*shown)(const std::string&)) {
+    const QSignalBlocker blocker(widget);
+    const int count = list.ListCount();
+    const int added = list.NewIndex();
+    if (count == EntryCount(widget) + 1 && added >= 0 && added < count) {
+        widget.insertItem(added, shown(list.List(added)));
+        return;
+    }
+    if (count != EntryCount(widget)) {
+        widget.clear();
+        for (int index = 0; index < count; ++index) widget.insertItem(index, shown(list.List(index)));
+        return;
+    }
+    for (int index = 0; index < count; ++index) {
+        const QString text = shown(list.List(index));
+        if (EntryText(widget, index) != text) SetEntryText(widget, index, text);
+    }
+}
+
+QString AsShown(const std::string& entry) { return ToQString(entry); }
+
+// The folder list holds full paths and shows each folder by its name.
+QString FolderName(const std::string& entry) { return ToQString(fs::SplitLastComponent(entry).second); }
+
 std::unique_ptr<QWidget> Focusable(std::unique_ptr<QWidget> widget) {
     widget->setFocusPolicy(Qt::StrongFocus);
     return widget;
@@ -359,16 +393,11 @@ private:
     }
 
     void ShowItems() {
-        const QSignalBlocker blocker(widget_);
-        widget_.clear();
         const bool folders = dynamic_cast<const DirListBox*>(&list_) != nullptr;
-        const QIcon folder = widget_.style()->standardIcon(QStyle::SP_DirIcon);
-        for (int index = 0; index < list_.ListCount(); ++index) {
-            // The folder list holds full paths and shows each folder by its name.
-            const std::string entry = list_.List(index);
-            const std::string shown = folders ? fs::SplitLastComponent(entry).second : entry;
-            auto* item = new QListWidgetItem(ToQString(shown), &widget_);
-            if (folders) item->setIcon(folder);
+        ShowEntries(list_, widget_, folders ? FolderName : AsShown);
+        if (folders) {
+            const QIcon folder = widget_.style()->standardIcon(QStyle::SP_DirIcon);
+            for (int index = 0; index < widget_.count(); ++index) widget_.item(index)->setIcon(folder);
         }
         ShowSelection();
     }
@@ -480,11 +509,7 @@ private:
     }
 
     void ShowItems() {
-        {
-            const QSignalBlocker blocker(widget_);
-            widget_.clear();
-            for (int index = 0; index < combo_.ListCount(); ++index) widget_.addItem(ToQString(combo_.List(index)));
-        }
+        ShowEntries(combo_, widget_, AsShown);
         ShowAll();
     }
 
@@ -537,11 +562,7 @@ protected:
     bool KeepsDefaultColors() const override { return true; }
 
     void UpdateOwn(Property property) override {
-        if (property == Property::List) {
-            const QSignalBlocker blocker(list_);
-            list_.clear();
-            for (int index = 0; index < combo_.ListCount(); ++index) list_.addItem(ToQString(combo_.List(index)));
-        }
+        if (property == Property::List) ShowEntries(combo_, list_, AsShown);
         if (property == Property::List || property == Property::ListIndex || property == Property::Text ||
             property == Property::Selection)
             ShowAll();

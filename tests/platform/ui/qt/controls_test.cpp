@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "platform/fs/testing.h"
@@ -88,6 +89,38 @@ TEST_F(ControlsTest, SimpleComboShowsItsListOpenUnderItsText) {
     EXPECT_EQ(form.ComboCor.ListIndex(), -1);
     EXPECT_FALSE(list->currentItem() && list->currentItem()->isSelected());
     EXPECT_THAT(form.log.Take(), ElementsAre("ComboCor_Click:Poodle", "ComboCor_Change:Poodles"));
+}
+
+TEST_F(ControlsTest, ListEntriesFollowEveryChangeOfTheModel) {
+    ui::ListBox& list = form.ListVacinas;
+    const auto entries = [](const QListWidget& widget) {
+        std::vector<std::string> texts;
+        for (int index = 0; index < widget.count(); ++index) texts.push_back(widget.item(index)->text().toStdString());
+        return texts;
+    };
+    const auto model = [&list] {
+        std::vector<std::string> texts;
+        for (int index = 0; index < list.ListCount(); ++index) texts.push_back(list.List(index));
+        return texts;
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"add at the end", [&] { list.AddItem("Giárdia"); }},
+        {"add in the middle", [&] { list.AddItem("Gripe", 1); }},
+        {"remove", [&] { list.RemoveItem(0); }},
+        {"rename", [&] { list.SetList(1, "V 10"); }},
+        {"clear", [&] { list.Clear(); }},
+        {"refill", [&] { for (const char* item : {"A", "B", "C"}) list.AddItem(item); }},
+    };
+    auto& widget = WidgetOf<QListWidget>(list);
+    auto& combo = WidgetOf<QComboBox>(form.ComboRaca);
+    for (const auto& [name, step] : steps) {
+        step();
+        EXPECT_EQ(entries(widget), model()) << name;
+    }
+    form.ComboRaca.SetSorted(true);
+    form.ComboRaca.AddItem("Beagle");
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("Beagle"));
+    EXPECT_EQ(combo.itemText(1), QStringLiteral("Boxer"));
 }
 
 TEST_F(ControlsTest, MultiSelectListMarksWhatTheUserClicks) {
