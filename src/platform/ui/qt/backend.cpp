@@ -95,8 +95,10 @@ public:
 private:
     void Tick() {
         if (!menus_.empty()) {
-            ChooseMenu(menus_.front());
+            // Taken off first: the menu may open a modal window, and the clock ticks inside it.
+            const std::string menu = menus_.front();
             menus_.pop_front();
+            ChooseMenu(menu);
             return;
         }
         for (Form* form : app_.Forms()) {
