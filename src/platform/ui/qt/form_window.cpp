@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
@@ -73,6 +74,9 @@ FormWindow::FormWindow(Backend& backend, Form& form) : backend_(backend), form_(
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
     layout->addWidget(client_);
+    background_ = new QLabel(client_);
+    background_->setObjectName(QStringLiteral("picture"));
+    background_->setAttribute(Qt::WA_TransparentForMouseEvents);
     menus_ = std::make_unique<MenuBarView>(*this);
     if (QMenuBar* bar = menus_->Bar()) layout->setMenuBar(bar);
     CreateViews();
@@ -81,6 +85,7 @@ FormWindow::FormWindow(Backend& backend, Form& form) : backend_(backend), form_(
         setWindowTitle(ToQString(form.Caption()));
         ShowStyle();
         ShowColors();
+        ShowPicture();
         setEnabled(form.Enabled());
         ShowGeometry();
     }
@@ -247,6 +252,15 @@ void FormWindow::ShowColors() {
     client_->setPalette(palette);
 }
 
+void FormWindow::ShowPicture() {
+    const Picture& picture = form_.Picture();
+    const QPixmap pixmap = picture.IsEmpty() ? QPixmap() : QPixmap(QString::fromStdString(picture.HostPath()));
+    background_->setPixmap(pixmap);
+    background_->resize(pixmap.size());
+    background_->setVisible(!pixmap.isNull());
+    background_->lower();
+}
+
 void FormWindow::SyncFocus() {
     if (!attached_ || !form_.Visible()) return;
     QWidget* target = nullptr;
@@ -271,6 +285,7 @@ void FormWindow::FormChanged(Form& /*form*/, Property property) {
     case Property::Style: ShowStyle(); break;
     case Property::WindowState: ShowWindowState(); break;
     case Property::Colors: ShowColors(); break;
+    case Property::Picture: ShowPicture(); break;
     default: break;
     }
 }

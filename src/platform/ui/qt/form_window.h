@@ -14,6 +14,7 @@
 #include "platform/ui/qt/control_view.h"
 
 class QEventLoop;
+class QLabel;
 
 namespace ui::qt {
 
@@ -81,6 +82,7 @@ private:
     void ShowStyle();
     void ShowWindowState();
     void ShowColors();
+    void ShowPicture();
     void SyncFocus();
     QSize ClientSize() const;
     bool HandleKey(WidgetView* view, QKeyEvent& event);
@@ -95,6 +97,8 @@ private:
     bool applying_ = false;
     bool positioned_ = false;
     QWidget* client_ = nullptr;
+    // The form's background picture, under every control at the client area's top left.
+    QLabel* background_ = nullptr;
     std::unique_ptr<MenuBarView> menus_;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::unordered_map<const Control*, ControlView*> viewOf_;

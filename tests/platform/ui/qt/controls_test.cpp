@@ -156,6 +156,12 @@ TEST_F(ControlsTest, PicturesShowTheirFilesAndLabelsFitTheirText) {
     EXPECT_EQ(picture.pixmap().size(), QSize(40, 30));
     EXPECT_EQ(picture.size(), QSize(40 + 2 * picture.frameWidth(), 30 + 2 * picture.frameWidth()));
     EXPECT_TRUE(WidgetOf<QLabel>(form.Image1).hasScaledContents());
+    // The form's own picture lies under its controls, at the top left.
+    form.SetPicture(ui::LoadPicture(app.Path() + "\\LOGO.BMP"));
+    auto* background = WindowOf(form).ClientArea()->findChild<QLabel*>(QStringLiteral("picture"));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->geometry(), QRect(0, 0, 40, 30));
+    EXPECT_EQ(WindowOf(form).ClientArea()->children().indexOf(background), 0);
     auto& label = WidgetOf<QLabel>(form.Label1);
     EXPECT_EQ(label.width(), label.fontMetrics().horizontalAdvance(QStringLiteral("Raça:")));
     Screenshot(form, "frmControles");
