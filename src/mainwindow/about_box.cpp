@@ -1,0 +1,125 @@
+#include "mainwindow/about_box.h"
+
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/shell/environ.h"
+#include "platform/shell/launcher.h"
+#include "platform/ui/application.h"
+#include "platform/vb/format.h"
+#include "platform/vb/text.h"
+
+#include <exception>
+#include <string>
+
+namespace mainwindow {
+namespace {
+
+constexpr ui::Color kAzulEscuro = ui::RGB(0, 0, 128);
+
+// The box's artwork, shipped in the program folder.
+void CarregaFigura(ui::Image& imagem, const std::string& arquivo) {
+    try {
+        imagem.SetPicture(ui::LoadPicture(fs::AppPath() + "\\" + arquivo));
+    } catch (const std::exception&) {
+        // A box without its artwork still tells the version and still exits.
+    }
+}
+
+}  // namespace
+
+TelaSobre::TelaSobre() : Form("TelaSobre") {
+    SetBorderStyle(ui::BorderStyle::FixedSingle);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetBackColor(ui::vbWhite);
+    Move(0, 0, 6555, 4230);
+
+    ImagemLateral.Move(120, 120, 1815, 3495);
+    ImagemLateral.SetStretch(true);
+    ImagemTopo.Move(2160, 120, 4095, 1335);
+    ImagemTopo.SetStretch(true);
+
+    ui::Font negrito;
+    negrito.bold = true;
+    LabelVersao.Move(2160, 1680, 4095, 255);
+    LabelVersao.SetFont(negrito);
+    LabelVersao.SetForeColor(kAzulEscuro);
+    LabelVersao.SetBackColor(ui::vbWhite);
+    LabelVersao.SetCaption("Versao Nº");
+
+    ui::Font sublinhado;
+    sublinhado.underline = true;
+    LabelSite.Move(2160, 2160, 4095, 255);
+    LabelSite.SetFont(sublinhado);
+    LabelSite.SetForeColor(ui::vbBlue);
+    LabelSite.SetBackColor(ui::vbWhite);
+    LabelSite.SetCaption(kEnderecoSite);
+    LabelSite.Click = [this] { LabelSite_Click(); };
+
+    ComandoSim.Move(2160, 3120, 1215, 375);
+    ComandoSim.SetCaption("&Sair");
+    ComandoSim.SetVisible(false);
+    ComandoSim.Click = [this] { ComandoSim_Click(); };
+    ComandoOk.Move(3600, 3120, 1215, 375);
+    ComandoOk.SetCaption("Ok");
+    ComandoOk.SetVisible(false);
+    ComandoOk.Click = [this] { ComandoOk_Click(); };
+    ComandoNao.Move(5040, 3120, 1215, 375);
+    ComandoNao.SetCaption("&Cancelar");
+    ComandoNao.SetVisible(false);
+    ComandoNao.Click = [this] { ComandoNao_Click(); };
+}
+
+void TelaSobre::Form_Load() {
+    ui::App().SetHelpFile("QUORVAL.HLP");
+    SetHelpContextID(13);
+    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
+    CarregaFigura(ImagemLateral, "SOBRELATERAL.JPG");
+    CarregaFigura(ImagemTopo, "SOBRETOPO.JPG");
+}
+
+void TelaSobre::Form_Paint() {
+    MostraVersao();
+    // Buttons are only ever shown here: a box re-captioned while open keeps what it showed.
+    if (Caption() == kLegendaSair) {
+        ComandoSim.SetVisible(true);
+        ComandoNao.SetVisible(true);
+    } else {
+        ComandoOk.SetVisible(true);
+    }
+}
+
+void TelaSobre::MostraVersao() {
+    try {
+        // The program file of the current folder; on this host it carries no ".exe".
+        const auto programa = shell::FindProgram("QUORVAL.EXE");
+        if (!programa) return;
+        const ui::Application& app = ui::App();
+        LabelVersao.SetCaption("Versão nº " + std::to_string(app.Major()) + "." +
+                               std::to_string(app.Minor()) + "." + std::to_string(app.Revision()) +
+                               " de " + vb::Format(fs::FileDateTime(programa->string()), "d/mmm/yyyy") +
+                               ".");
+    } catch (const std::exception&) {
+        // The line keeps its previous text.
+    }
+}
+
+void TelaSobre::ComandoSim_Click() { ui::App().End(); }
+
+void TelaSobre::ComandoOk_Click() {
+    if (vb::Like(Caption(), "Sair*")) ui::App().End();
+    Unload();
+}
+
+void TelaSobre::ComandoNao_Click() { Unload(); }
+
+void TelaSobre::LabelSite_Click() {
+    try {
+        shell::Shell(shell::Environ("PROGRAMFILES") + "\\Internet Explorer\\IEXPLORE.EXE", {kEnderecoSite},
+                     shell::WindowStyle::NormalFocus);
+    } catch (const std::exception&) {
+        // The web page is a courtesy; its failures are silent.
+    }
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,120 @@
+#include "mainwindow/menu_principal.h"
+
+#include "common/module_state.h"
+#include "common/settings_window.h"
+#include "mainwindow/about_box.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/shell/launcher.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+
+#include <exception>
+#include <string>
+
+namespace mainwindow {
+namespace {
+
+// The desktop's colour behind the windows of a multiple-document frame.
+constexpr ui::Color kAreaDeTrabalho = 0x8000000C;
+
+void AbreTelaSobre(const std::string& legenda) {
+    auto& sobre = ui::App().Window<TelaSobre>();
+    sobre.SetCaption(legenda);
+    sobre.Show();
+}
+
+}  // namespace
+
+MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
+    SetCaption("Quorval");
+    SetBackColor(kAreaDeTrabalho);
+    Move(0, 0, 10230, 6060);
+
+    for (ui::Menu* item : {&MenuClientes, &MenuContabilidade, &MenuLivroCaixa, &MenuMensal,
+                           &MenuTabelaHonorarios, &MenuDolar, &MenuCrediario}) {
+        item->SetHelpContextID(2);
+    }
+    MenuTelefones.SetHelpContextID(4);
+    for (ui::Menu* item : {&MenuTerapias, &MenuMedicamentos, &MenuDose, &MenuReceituario, &MenuTerapeuticas}) {
+        item->SetHelpContextID(5);
+    }
+    MenuPetShop.SetHelpContextID(6);
+    MenuManutencao.SetHelpContextID(8);
+    MenuConfiguração.SetHelpContextID(10);
+    MenuUsuario.SetHelpContextID(10);
+    MenuSobre.SetHelpContextID(11);
+
+    MenuGradix.Click = [this] { MenuGradix_Click(); };
+    MenuSair.Click = [this] { MenuSair_Click(); };
+    MenuUsuario.Click = [this] { MenuUsuario_Click(); };
+    MenuRede.Click = [this] { MenuRede_Click(); };
+    MenuCabecalhoPersonalizar.Click = [this] { MenuCabecalhoPersonalizar_Click(); };
+    MenuFigTelaInic.Click = [this] { MenuFigTelaInic_Click(); };
+    MenuSobre.Click = [this] { MenuSobre_Click(); };
+    MenuManual.Click = [this] { MenuManual_Click(); };
+    for (ui::Menu* item : ItensSemJanela()) item->SetEnabled(false);
+
+    MDIForm_Initialize();
+}
+
+std::vector<ui::Menu*> MenuPrincipal::ItensSemJanela() {
+    return {
+        &MenuClientes,          // frmTelaClieData1
+        &ArquivoVelho,          // frmTelaClieData1, old-clients archive
+        &MenuLivroCaixa,        // frmTelaLivr
+        &MenuMensal,            // frmTelamens
+        &MenuTabelaHonorarios,  // TabelaHonorarios
+        &MenuDolar,             // frmTelaDola
+        &MenuCrediario,         // MenuCrediario_Click
+        &MenuImpressos,         // TelaImpressos
+        &MenuMeusMedic,         // MeusMedicamentos
+        &MenuMedicamentos,      // Bulas
+        &MenuDose,              // Dosagem
+        &MenuReceituario,       // frmTelaRece
+        &MenuTerapeuticas,      // frmTelaTera
+        &MenuHemograma,         // frmHemogram
+        &MenuDietaCaes,         // MenuDieta_Click
+        &MenuDietaGatos,        // MenuDieta_Click
+        &MenuCadastro,          // frmTelaPetS
+        &MenuVenda,             // ClientesPetShop
+        &MenuContasPagar,       // ContasPagar
+        &MenuAgendaCompromissos,  // frmAgenda
+        &MenuTelefones,         // frmTelaTele
+        &MenuLinksInternet,     // FrmLinksInternet
+        &MenuManutArquivos,     // Manutencao
+    };
+}
+
+void MenuPrincipal::Form_Load() {
+    try {
+        Centraliza();
+    } catch (const std::exception&) {
+    }
+}
+
+void MenuPrincipal::Form_Activate() { AtivarArqComp(); }
+
+// The exit box comes up while the main window goes: closing is never refused.
+void MenuPrincipal::Form_Unload(bool& /*cancel*/) {
+    if (fs::FileExists(common::Modulo().DiretorioBanco + "QUORVAL.MDB")) AbreTelaSobre(kLegendaSair);
+}
+
+void MenuPrincipal::MenuGradix_Click() {
+    const std::string programa = fs::AppPath() + "\\GRADIX.EXE";
+    try {
+        shell::Shell(programa, {}, shell::WindowStyle::NormalFocus);
+    } catch (const std::exception&) {
+        ui::MsgBox("Não encontrado o arquivo " + programa);
+    }
+}
+
+void MenuPrincipal::MenuSair_Click() { AbreTelaSobre(kLegendaSair); }
+
+void MenuPrincipal::MenuUsuario_Click() { ui::App().Window<common::TelaUsuario>().Show(); }
+
+void MenuPrincipal::MenuSobre_Click() { AbreTelaSobre(kLegendaSobre); }
+
+void MenuPrincipal::MenuManual_Click() { ui::MsgBox("Pressione F1 para Help"); }
+
+}  // namespace mainwindow

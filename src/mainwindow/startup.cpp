@@ -1,0 +1,288 @@
+// The start of the program, before the main window is first shown, and what the window does
+// each time it becomes the active one.
+
+#include "mainwindow/menu_principal.h"
+
+#include "common/clinic_settings.h"
+#include "common/file_prompts.h"
+#include "common/module_state.h"
+#include "mainwindow/working_folder.h"
+#include "platform/db/database.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/shell/launcher.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "platform/vb/clock.h"
+#include "platform/vb/convert.h"
+#include "platform/vb/datetime.h"
+#include "platform/vb/format.h"
+#include "platform/vb/text.h"
+#include "schema/create.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+
+namespace mainwindow {
+namespace {
+
+constexpr const char* kImpressos = "C:\\IMPRESSOS";
+constexpr const char* kCabecalho = "C:\\IMPRESSOS\\CABECALHO.RTF";
+constexpr const char* kBancoPrincipal = "QUORVAL.MDB";
+
+std::string PastaDoPrograma() { return fs::AppPath(); }
+
+std::string BancoPrincipal() { return common::Modulo().DiretorioBanco + kBancoPrincipal; }
+
+std::string BancoMedicamentos() { return PastaDoPrograma() + "\\kzn\\medicamentos.kzn"; }
+
+// Makes the program folder the current one, for the bare file names the program relies on.
+void TornaPastaDoProgramaAtual() {
+    fs::ChDrive(PastaDoPrograma());
+    fs::ChDir(PastaDoPrograma());
+}
+
+void PreparaPastaImpressos() {
+    try {
+        if (fs::Dir(std::string(kImpressos) + "\\").empty()) fs::MkDir(kImpressos);
+    } catch (const std::exception&) {
+        // An empty folder that exists already; the documents will say so if it cannot be used.
+    }
+}
+
+void CarregaDadosClinica() {
+    try {
+        if (fs::FileExists(PastaDoPrograma() + "\\DADOSP.CFG")) {
+            common::Personalizar();
+        } else {
+            common::DadosPadrao();
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void LeDiretorioBanco() {
+    common::DadosPessoais& modulo = common::Modulo();
+    try {
+        if (fs::FileExists(ArquivoDiretorioTrabalho())) {
+            // An empty or unreadable file leaves the folder empty: the bare name in the
+            // current folder, the program folder, is then looked for.
+            modulo.DiretorioBanco.clear();
+            modulo.DiretorioBanco = LeDiretorioTrabalho();
+        } else {
+            modulo.DiretorioBanco = PastaDoPrograma() + "\\";
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+const std::string kPerguntaBancoAusente =
+    "Pressione:\r\n"
+    "[Sim] -\t    para informar a pasta do banco de dados\r\n"
+    "[Não] -\t    para criar um banco de dados vazio\r\n"
+    "[Cancelar] - para não fazer nada";
+
+}  // namespace
+
+void MenuPrincipal::Centraliza() {
+    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
+}
+
+void MenuPrincipal::MDIForm_Initialize() {
+    PreparaPastaImpressos();
+    try {
+        TornaPastaDoProgramaAtual();
+    } catch (const std::exception&) {
+    }
+    ui::App().SetHelpFile("QUORVAL.HLP");
+    Centraliza();
+    CarregaDadosClinica();
+    LeDiretorioBanco();
+
+    if (ProcuraBancoDeDados()) {
+        if (!ConfirmaBancoNaPastaDoPrograma()) return;
+        try {
+            if (!fs::FileExists(BancoMedicamentos())) CriarBancoDeDados();
+        } catch (const std::exception&) {
+        }
+
+        db::Database banco;
+        try {
+            banco = db::Database::Open(BancoPrincipal());
+            RegistraDolarDoDia(banco);
+        } catch (const std::exception& erro) {
+            ui::ErrorBox(erro, "MDIForm_Initialize");
+            return;
+        }
+        MostraCompromissosDoDia(banco);
+        banco.Close();
+
+        if (!fs::FileExists(kCabecalho)) {
+            if (ui::MsgBox("Deseja configurar o cabeçalho dos impressos?", ui::vbYesNo + ui::vbInformation,
+                           "Não encontrado cabeçalho para impressos") == ui::vbNo) {
+                return;
+            }
+            MenuCabecalhoPersonalizar_Click();
+        }
+    }
+
+    if (!fs::FileExists(BancoPrincipal())) {
+        ui::MsgBox("Verifique se o caminho está correto ou se a rede não está acessível.", ui::vbCritical,
+                   "Erro na localização do banco de dados QUORVAL.MDB");
+        ui::App().End();
+    }
+
+    try {
+        const std::string figura = PastaDoPrograma() + "\\TELAINICIAL.JPG";
+        if (fs::FileExists(figura)) SetPicture(ui::LoadPicture(figura));
+    } catch (const std::exception&) {
+    }
+}
+
+// False when the user chose to do nothing about a missing database.
+bool MenuPrincipal::ProcuraBancoDeDados() {
+    if (fs::FileExists(BancoPrincipal())) return true;
+    const ui::MsgBoxResult resposta =
+        ui::MsgBox(kPerguntaBancoAusente, ui::vbYesNoCancel + ui::vbQuestion,
+                   "Não foi localizado o arquivo de banco de dados - QUORVAL.MDB");
+    if (resposta == ui::vbCancel) return false;
+    try {
+        if (resposta == ui::vbNo) {
+            CriarBancoDeDados();
+            return true;
+        }
+        common::DadosPessoais& modulo = common::Modulo();
+        const std::string caminho = common::LocalizarDiretorioArquivo(
+            "Informe a localizalização do banco de dados QUORVAL.MDB", BancoPrincipal());
+        if (caminho.empty()) return true;
+        const std::string arquivo = vb::Trim(caminho);
+        // The user is asked for the file itself: its folder is the path without the name.
+        modulo.DiretorioBanco = vb::Left(arquivo, vb::Len(arquivo) - vb::Len(kBancoPrincipal));
+        if (ui::MsgBox("Salvar " + modulo.DiretorioBanco + " como padrão?", ui::vbYesNo + ui::vbQuestion,
+                       "Diretório de Trabalho") == ui::vbYes) {
+            GravaDiretorioTrabalho(modulo.DiretorioBanco);
+        }
+    } catch (const std::exception&) {
+    }
+    return true;
+}
+
+// Falls back on the program folder when the database is still missing; false ends the
+// start-up there, with or without a new database.
+bool MenuPrincipal::ConfirmaBancoNaPastaDoPrograma() {
+    if (fs::FileExists(BancoPrincipal())) return true;
+    try {
+        TornaPastaDoProgramaAtual();
+        common::Modulo().DiretorioBanco = PastaDoPrograma() + "\\";
+        if (fs::FileExists(BancoPrincipal())) return true;
+        if (ui::MsgBox("Não foi encontrado o Banco de Dados " + BancoPrincipal() +
+                           ". Deseja criar o arquivo vazio?",
+                       ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2,
+                       "Erro na mudança de diretório de trabalho") == ui::vbYes) {
+            CriarBancoDeDados();
+        }
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "MDIForm_Initialize");
+    }
+    return false;
+}
+
+// A day's row for the dollar rate: the last rate carried forward, asked for on Tuesdays and
+// Fridays and whenever it is still zero. Cancel leaves the prompt; with no rate known then,
+// no row is added and the next start asks again.
+void MenuPrincipal::RegistraDolarDoDia(db::Database& banco) {
+    db::Recordset dolar = banco.OpenRecordset("DOLAR");
+    try {
+        vb::Date ultimaData = vb::DateSerial(1111, 11, 11);
+        vb::Currency taxa;
+        if (!dolar.Eof()) {
+            dolar.MoveLast();
+            if (const vb::Variant data = dolar.Value("DATA"); !data.IsNull()) ultimaData = vb::CDate(data);
+            if (const vb::Variant valor = dolar.Value("DOLAR"); !valor.IsNull()) taxa = vb::CCur(valor);
+        }
+        const vb::Date hoje = vb::Today();
+        if (vb::DateDiff("d", ultimaData, hoje) <= 0) return;
+
+        dolar.AddNew();
+        dolar["DATA"] = hoje;
+        const int diaDaSemana = vb::Weekday(hoje);
+        bool perguntar = diaDaSemana == vb::Tuesday || diaDaSemana == vb::Friday;
+        const vb::Currency zero;
+        while (perguntar || taxa == zero) {
+            perguntar = false;
+            const std::optional<std::string> resposta = ui::App().Dialogs().AskText(
+                {"R$: ", vb::FormatDateTime(hoje, vb::DateFormat::ShortDate) + " - Valor do dólar",
+                 vb::CStr(taxa)});
+            if (!resposta) {
+                if (taxa == zero) {
+                    dolar.CancelUpdate();
+                    return;
+                }
+                break;
+            }
+            try {
+                taxa = vb::CCur(*resposta);
+            } catch (const std::exception&) {
+                // Not a number: the rate stays as it was.
+            }
+        }
+        dolar["DOLAR"] = taxa;
+        dolar.Update();
+    } catch (const std::exception&) {
+        // The day's rate is not recorded; the appointments are still shown.
+    }
+}
+
+void MenuPrincipal::MostraCompromissosDoDia(db::Database& banco) {
+    try {
+        db::Recordset agenda = banco.OpenRecordset("AGENDA");
+        const vb::Date hoje = vb::Today();
+        for (; !agenda.Eof(); agenda.MoveNext()) {
+            const vb::Variant data = agenda.Value("DATA");
+            if (data.IsNull() || vb::DateDiff("d", vb::CDate(data), hoje) != 0) continue;
+            const vb::Variant texto = agenda.Value("COMPROMISSOS");
+            if (!texto.IsNull()) ui::MsgBox(vb::CStr(texto), ui::vbOKOnly, "Compromissos para hoje");
+            break;
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+// Makes the main database in the program folder when the database folder lacks it, and the
+// drug database when the program folder's kzn lacks it. Each file is made whole or not at
+// all, and a file that is there is never replaced.
+void MenuPrincipal::CriarBancoDeDados() {
+    bool criouPrincipal = false;
+    if (!fs::FileExists(BancoPrincipal())) {
+        schema::CreateMainDatabase(PastaDoPrograma() + "\\" + kBancoPrincipal);
+        criouPrincipal = true;
+    }
+    try {
+        if (criouPrincipal) ui::MsgBox("Criado banco de dados QUORVAL.MDB");
+        if (!fs::FileExists(BancoMedicamentos())) schema::CreateDrugDatabase(BancoMedicamentos());
+    } catch (const std::exception& erro) {
+        // With the main database present from before, the caller deals with the failure.
+        if (!criouPrincipal) throw;
+        ui::ErrorBox(erro, "CriarBancoDeDados");
+    }
+}
+
+// The first-run unpacker fills the pictures folder; once it has, it is removed.
+void MenuPrincipal::AtivarArqComp() {
+    try {
+        const std::string descompactador = PastaDoPrograma() + "\\ArqComp.exe";
+        if (!fs::FileExists(descompactador)) return;
+        if (vb::Len(fs::Dir(PastaDoPrograma() + "\\BMP\\*.BMP")) >= 4) {
+            fs::Kill(descompactador);
+            return;
+        }
+        if (arqCompIniciado_) return;
+        shell::Shell(descompactador, {}, shell::WindowStyle::NormalFocus);
+        arqCompIniciado_ = true;
+    } catch (const std::exception& erro) {
+        ui::MsgBox(std::string("Aviso: ") + erro.what(), ui::vbCritical, "AtivarArqComp");
+    }
+}
+
+}  // namespace mainwindow
