@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QScreen>
 #include <QStyleFactory>
@@ -218,9 +219,15 @@ int Backend::Exec() {
 }
 
 void Backend::ProgramEnded() {
+    // Detaching ends the modal runs of the windows.
     for (auto& [form, window] : windows_) window->Detach(true);
     windows_.clear();
-    QCoreApplication::exit(0);
+    // A box still open closes, and the handler that showed it leaves when it returns.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
+    }
+    // Only a running loop may be told to quit: the order would outlive it and end the next.
+    if (running_) QCoreApplication::exit(0);
 }
 
 void Backend::AfterEvent() {

@@ -15,6 +15,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/qt/conversions.h"
+#include "platform/ui/qt/qt_dialogs.h"
 #include "platform/ui/textbox.h"
 #include "platform/ui/timer.h"
 #include "qt_fixture.h"
@@ -91,6 +92,23 @@ TEST_F(WindowsTest, EndClosesEveryWindowAndLeavesEveryHandler) {
     EXPECT_EQ(backend.WindowOf(main), nullptr);
     // End leaves the opener's handler too: nothing after the modal Show ran.
     EXPECT_THAT(main.log.Take(), ElementsAre("Resize", "Activate", "Command1_Click"));
+}
+
+TEST_F(WindowsTest, EndWhileABoxIsOpenClosesTheBoxAndLeavesItsHandler) {
+    ui::qt::QtDialogs realBoxes;
+    app.SetDialogs(realBoxes);
+    auto& main = app.Window<Janela>();
+    ShowAndWait(main);
+    main.onClick = [&] {
+        QTimer::singleShot(0, [this] { backend.Dispatch("Timer1_Timer", [] { ui::App().End(); }); });
+        ui::MsgBox("Aguarde");
+        main.log.Add("after box");
+    };
+    Click(WidgetOf(main.Command1));
+    EXPECT_TRUE(app.HasEnded());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_THAT(main.log.Take(), ElementsAre("Resize", "Activate", "Command1_Click"));
+    app.SetDialogs(dialogs);
 }
 
 TEST_F(WindowsTest, ShowingAnOpenWindowBringsItToTheFront) {
