@@ -83,7 +83,7 @@ TEST_F(QtDialogsTest, ABoxLooksLikeTheOldOne) {
         static_cast<QMessageBox&>(box).findChild<QPushButton*>(QStringLiteral("Sim"))->click();
     });
     EXPECT_EQ(dialogs.ShowMessage({"Deseja excluir o animal Rex?", "Exclusão", ui::vbYesNo + ui::vbQuestion}), ui::vbYes);
-    const std::filesystem::path file = std::filesystem::path(QUORVAL_SCREENSHOT_DIR) / "msgbox.png";
+    const std::filesystem::path file = ScreenshotFolder() / "msgbox.png";
     std::filesystem::create_directories(file.parent_path());
     EXPECT_TRUE(picture.save(QString::fromStdString(file.string())));
 }

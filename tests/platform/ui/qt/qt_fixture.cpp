@@ -31,9 +31,14 @@ private:
 QtEnvironment* const environment =
     static_cast<QtEnvironment*>(::testing::AddGlobalTestEnvironment(new QtEnvironment));
 
+// Taken before any test moves the current folder.
+const std::filesystem::path startFolder = std::filesystem::current_path();
+
 }  // namespace
 
 QApplication& TestQtApplication() { return environment->Application(); }
+
+std::filesystem::path ScreenshotFolder() { return startFolder / "screenshots"; }
 
 BackendTest::BackendTest() {
     // The backend put the real boxes in place; the tests answer them.
@@ -86,7 +91,7 @@ void BackendTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::k
 void BackendTest::Click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, widget.rect().center()); }
 
 std::filesystem::path BackendTest::Screenshot(const ui::Form& form, const std::string& name) const {
-    const std::filesystem::path file = std::filesystem::path(QUORVAL_SCREENSHOT_DIR) / (name + ".png");
+    const std::filesystem::path file = ScreenshotFolder() / (name + ".png");
     EXPECT_TRUE(backend.SaveScreenshot(form, file)) << file;
     return file;
 }

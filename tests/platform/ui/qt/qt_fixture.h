@@ -13,6 +13,9 @@
 
 // The one QApplication of the test program; offscreen when no platform is set.
 QApplication& TestQtApplication();
+// Where screenshots go: the "screenshots" folder of the folder the test program started in
+// (its build folder under ctest).
+std::filesystem::path ScreenshotFolder();
 
 // The form model shown through the real backend, with scripted boxes. The helpers act as the
 // user does, through Qt's own key and mouse events.
@@ -37,7 +40,7 @@ protected:
     static void Type(const QString& text);
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     static void Click(QWidget& widget);
-    // Saves the form's picture into the build folder and returns where.
+    // Saves the form's picture as <name>.png in the screenshot folder and returns where.
     std::filesystem::path Screenshot(const ui::Form& form, const std::string& name) const;
 
     QApplication& qtApp = TestQtApplication();
