@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -352,6 +353,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         // A key that a widget forwards to an inner one is seen once, where the focus is.
         if (watched != QApplication::focusWidget()) return false;
         return HandleKey(&view, static_cast<QKeyEvent&>(*event));
+    case QEvent::InputMethod: return HandleInputMethod(watched, static_cast<QInputMethodEvent&>(*event));
     case QEvent::KeyRelease: {
         const auto code = KeyCode(static_cast<QKeyEvent*>(event)->key());
         return !code || !view.PassesKey(*code, ShiftMask(static_cast<QKeyEvent*>(event)->modifiers()));
@@ -384,6 +386,19 @@ bool FormWindow::HandleKey(WidgetView* view, QKeyEvent& event) {
     const bool passes = view && view->PassesKey(*code, shift) && !IsMenuShortcut(*code, shift);
     Dispatch(procedure, [this, code, shift] { form_.PressKey(*code, shift); });
     return !(attached_ && passes);
+}
+
+bool FormWindow::HandleInputMethod(QObject* watched, QInputMethodEvent& event) {
+    const QString committed = event.commitString();
+    if (committed.isEmpty()) return false;
+    // Accents composed by the input method are typed like any key, through KeyPress; the
+    // widget gets the rest of the event without the text.
+    const std::string text = ToUtf8(committed);
+    Dispatch(form_.ActiveControl() ? form_.ActiveControl()->Name() + "_KeyPress" : "Form_KeyPress",
+             [this, text] { form_.TypeText(text); });
+    QInputMethodEvent rest(event.preeditString(), event.attributes());
+    QCoreApplication::sendEvent(watched, &rest);
+    return true;
 }
 
 bool FormWindow::IsMenuShortcut(int keyCode, int shift) const {

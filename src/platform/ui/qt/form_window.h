@@ -14,6 +14,7 @@
 #include "platform/ui/qt/control_view.h"
 
 class QEventLoop;
+class QInputMethodEvent;
 class QLabel;
 
 namespace ui::qt {
@@ -86,6 +87,7 @@ private:
     void SyncFocus();
     QSize ClientSize() const;
     bool HandleKey(WidgetView* view, QKeyEvent& event);
+    bool HandleInputMethod(QObject* watched, QInputMethodEvent& event);
     // Whether the key chooses one of the form's menu items, which then has it alone.
     bool IsMenuShortcut(int keyCode, int shift) const;
     bool HandleMouse(WidgetView& view, QObject* watched, QEvent& event);

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -173,6 +174,15 @@ TEST_F(BackendFormTest, TypingGoesThroughKeyPressBeforeTheCharacterLands) {
     Type(QStringLiteral("é"));
     EXPECT_EQ(form.TxtNome.Text(), "éX");
     EXPECT_EQ(WidgetOf<QLineEdit>(form.TxtNome).cursorPosition(), 1);
+
+    // An accent composed by the input method is a typed key like any other.
+    form.log.Take();
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("ã"));
+    QCoreApplication::sendEvent(&WidgetOf(form.TxtNome), &composed);
+    EXPECT_EQ(form.TxtNome.Text(), "éãX");
+    EXPECT_EQ(WidgetOf<QLineEdit>(form.TxtNome).text(), QStringLiteral("éãX"));
+    EXPECT_THAT(form.log.Take(), ElementsAre("KeyPress:\xE3", "Change:éãX"));
 }
 
 TEST_F(BackendFormTest, FocusLeavingValidatesAndCanBeRefused) {
