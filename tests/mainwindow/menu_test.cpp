@@ -1,0 +1,257 @@
+#include "mainwindow_fixture.h"
+
+#include "common/module_state.h"
+#include "common/settings_window.h"
+#include "mainwindow/about_box.h"
+#include "mainwindow/working_folder.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/fs/textfile.h"
+#include "platform/ui/application.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using common::Modulo;
+using mainwindow::MenuPrincipal;
+using mainwindow::TelaSobre;
+
+// An installed program started on a day whose rate is known: the start-up asks nothing.
+class MenuTest : public MainWindowTest {
+protected:
+    MenuTest() {
+        Install(Wednesday());
+        janela = &Start();
+        janela->Show();
+    }
+
+    MenuPrincipal* janela = nullptr;
+};
+
+// Every item found by name, in the order of the menu bar.
+std::vector<const ui::Menu*> AllItems(const ui::Form& form) {
+    std::vector<const ui::Menu*> items;
+    std::function<void(const ui::Menu&)> walk = [&](const ui::Menu& menu) {
+        items.push_back(&menu);
+        for (const ui::Menu* item : menu.Items()) walk(*item);
+    };
+    for (const ui::Menu* menu : form.MenuBar()) walk(*menu);
+    return items;
+}
+
+TEST_F(MenuTest, MenuBarCarriesItsItemsWithoutShortcuts) {
+    std::vector<std::string> top;
+    for (const ui::Menu* menu : janela->MenuBar()) top.push_back(menu->Caption());
+    EXPECT_EQ(top, (std::vector<std::string>{"&Arquivo", "&Manutenção", "A&juda"}));
+
+    const std::vector<const ui::Menu*> items = AllItems(*janela);
+    EXPECT_EQ(items.size(), 51U);
+    for (const ui::Menu* item : items) EXPECT_EQ(item->ShortcutKey(), ui::Shortcut{}) << item->Name();
+    EXPECT_EQ(janela->MenuManual.Caption(), "&Ajuda do Quorval            F1");
+    EXPECT_EQ(janela->MenuClínica.Items().size(), 8U);
+    EXPECT_EQ(janela->MenuConfiguração.Items().size(), 4U);
+}
+
+TEST_F(MenuTest, ItemsCarryTheirHelpTopics) {
+    const std::vector<std::pair<const ui::Menu*, int>> topics = {
+        {&janela->MenuClientes, 2}, {&janela->MenuContabilidade, 2}, {&janela->MenuCrediario, 2},
+        {&janela->MenuTerapias, 5},  {&janela->MenuMedicamentos, 5},  {&janela->MenuHemograma, 0},
+        {&janela->MenuPetShop, 6},   {&janela->MenuTelefones, 4},     {&janela->MenuManutencao, 8},
+        {&janela->MenuConfiguração, 10}, {&janela->MenuUsuario, 10}, {&janela->MenuSobre, 11},
+        {&janela->MenuRede, 0},
+    };
+    for (const auto& [item, context] : topics) EXPECT_EQ(item->HelpContextID(), context) << item->Name();
+}
+
+TEST_F(MenuTest, ItemsOfWindowsNotBuiltYetAreDisabledAndOpenNothing) {
+    const std::vector<ui::Menu*> disabled = {
+        &janela->MenuClientes, &janela->ArquivoVelho, &janela->MenuLivroCaixa, &janela->MenuDolar,
+        &janela->MenuCrediario, &janela->MenuImpressos, &janela->MenuMedicamentos, &janela->MenuDietaCaes,
+        &janela->MenuVenda, &janela->MenuAgendaCompromissos, &janela->MenuManutArquivos,
+    };
+    for (ui::Menu* item : disabled) {
+        EXPECT_FALSE(item->Enabled()) << item->Name();
+        item->Choose();
+    }
+    EXPECT_EQ(app.Forms().size(), 1U);
+    EXPECT_EQ(ui::Screen().MousePointer(), ui::vbDefault);
+
+    for (const ui::Menu* item : {&janela->MenuUsuario, &janela->MenuRede, &janela->MenuCabecalhoPersonalizar,
+                                 &janela->MenuFigTelaInic, &janela->MenuGradix, &janela->MenuSair,
+                                 &janela->MenuSobre, &janela->MenuManual}) {
+        EXPECT_TRUE(item->Available()) << item->Name();
+    }
+}
+
+TEST_F(MenuTest, UserSettingsOpenOnce) {
+    janela->MenuUsuario.Choose();
+    auto& tela = app.Window<common::TelaUsuario>();
+    EXPECT_TRUE(tela.Visible());
+    tela.TextFone.SetText("3232-0000");
+    janela->MenuUsuario.Choose();
+    EXPECT_EQ(&app.Window<common::TelaUsuario>(), &tela);
+    EXPECT_EQ(tela.TextFone.Text(), "3232-0000");
+}
+
+TEST_F(MenuTest, HelpItemOnlyHints) {
+    dialogs.ExpectMessage("Pressione F1 para Help").WithTitle("Quorval").WithStyle(ui::vbOKOnly);
+    janela->MenuManual.Choose();
+}
+
+TEST_F(MenuTest, LivestockProgramStartsFromTheProgramFolderEveryTime) {
+    const std::string gradix = ProgramFolder() + "\\GRADIX.EXE";
+    dialogs.ExpectMessage("Não encontrado o arquivo " + gradix).WithTitle("Quorval").WithStyle(ui::vbOKOnly);
+    janela->MenuGradix.Choose();
+
+    Touch(gradix);
+    janela->MenuGradix.Choose();
+    janela->MenuGradix.Choose();
+    ASSERT_EQ(launcher.Started().size(), 2U);
+    EXPECT_EQ(launcher.Started()[1], (shell::Command{gradix, {}, shell::WindowStyle::NormalFocus}));
+}
+
+// The working folder.
+class WorkingFolderTest : public MenuTest {
+protected:
+    void ExpectIntroduction() {
+        dialogs.ExpectMessage("Informe a localização do banco de dados (Quorval.mdb)")
+            .WithTitle("Mudança de Diretório")
+            .WithStyle(ui::vbOKOnly);
+    }
+    void DatabaseIn(const std::string& folder) {
+        std::filesystem::create_directories(fs::HostPath(folder));
+        Touch(folder + "\\quorval.mdb");
+    }
+};
+
+TEST_F(WorkingFolderTest, ChosenFolderIsUsedInUpperCaseAndSavedOnRequest) {
+    DatabaseIn("D:\\dados");
+    ExpectIntroduction();
+    dialogs.ExpectFile("D:\\dados\\quorval.mdb");
+    dialogs.ExpectMessage("Salvar D:\\DADOS\\ como padrão para o banco de dados?", ui::vbYes)
+        .WithTitle("Banco de Dados Padrão")
+        .WithStyle(ui::vbYesNo);
+    janela->MenuRede.Choose();
+
+    EXPECT_EQ(Modulo().DiretorioBanco, "D:\\DADOS\\");
+    EXPECT_EQ(mainwindow::LeDiretorioTrabalho(), "D:\\DADOS\\");
+    EXPECT_EQ(fs::CurDir(), ProgramFolder());
+    const auto* request = std::get_if<ui::FileDialogRequest>(&dialogs.History()[1]);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->initialFolder, ProgramFolder() + "\\");
+    EXPECT_EQ(request->fileName, "*.MDB");
+}
+
+TEST_F(WorkingFolderTest, NoToTheDefaultChangesTheFolderForThisRunOnly) {
+    mainwindow::GravaDiretorioTrabalho("C:\\ANTIGA\\");
+    DatabaseIn("D:\\DADOS");
+    ExpectIntroduction();
+    dialogs.ExpectFile("D:\\DADOS\\QUORVAL.MDB");
+    dialogs.ExpectMessage("Salvar D:\\DADOS\\ como padrão para o banco de dados?", ui::vbNo);
+    janela->MenuRede.Choose();
+
+    EXPECT_EQ(Modulo().DiretorioBanco, "D:\\DADOS\\");
+    EXPECT_EQ(mainwindow::LeDiretorioTrabalho(), "C:\\ANTIGA\\");
+}
+
+TEST_F(WorkingFolderTest, CancelledDialogChangesNothing) {
+    Modulo().DiretorioBanco = "D:\\OUTRA\\";
+    ExpectIntroduction();
+    dialogs.ExpectFile(std::nullopt);
+    janela->MenuRede.Choose();
+
+    EXPECT_EQ(Modulo().DiretorioBanco, "D:\\OUTRA\\");
+    EXPECT_FALSE(Present(mainwindow::ArquivoDiretorioTrabalho()));
+    EXPECT_EQ(fs::CurDir(), ProgramFolder());
+}
+
+TEST_F(WorkingFolderTest, FolderWithoutTheDatabaseIsRefused) {
+    std::filesystem::create_directories(root.Drive('D') / "VAZIA");
+    Touch("D:\\VAZIA\\outro.mdb");
+    DatabaseIn("D:\\DADOS");
+    const std::string refusal = "O diretório 'D:\\VAZIA\\QUORVAL.MDB' não é válido. Tentar novamente?";
+    ExpectIntroduction();
+    dialogs.ExpectFile("D:\\VAZIA\\outro.mdb");
+    dialogs.ExpectMessage(refusal, ui::vbRetry)
+        .WithTitle("Mudança de Diretório")
+        .WithStyle(ui::vbRetryCancel + ui::vbCritical);
+    dialogs.ExpectFile("D:\\VAZIA\\outro.mdb");
+    dialogs.ExpectMessage(refusal, ui::vbCancel);
+    janela->MenuRede.Choose();
+
+    EXPECT_EQ(Modulo().DiretorioBanco, ProgramFolder() + "\\");
+    EXPECT_EQ(fs::CurDir(), ProgramFolder());
+}
+
+// The letterhead and the start picture.
+class LetterheadTest : public MenuTest {
+protected:
+    LetterheadTest() {
+        std::filesystem::remove(fs::HostPath("C:\\IMPRESSOS\\CABECALHO.RTF"));
+        Touch(kWordPad);
+        Modulo().DadosClinica.NomeClinica = "Clínica Veterinária {Bicho} Feliz";
+    }
+    void ExpectInstruction(ui::MsgBoxResult answer) {
+        dialogs
+            .ExpectMessage("Salve o arquivo com o nome C:\\IMPRESSOS\\CABECALHO.RTF no formato Rich Text Format (RTF).",
+                           answer)
+            .WithTitle("Personalizar Cabeçalho para Impressos")
+            .WithStyle(ui::vbOKCancel + ui::vbInformation);
+    }
+    static std::string Letterhead() {
+        fs::TextFile file("C:\\IMPRESSOS\\CABECALHO.RTF", fs::TextFile::Mode::Input);
+        return file.ReadToEnd();
+    }
+
+    const std::string kWordPad = "C:\\Program Files\\Acessórios\\WORDPAD.EXE";
+};
+
+TEST_F(LetterheadTest, CancelDoesNothing) {
+    ExpectInstruction(ui::vbCancel);
+    janela->MenuCabecalhoPersonalizar.Choose();
+    EXPECT_FALSE(Present("C:\\IMPRESSOS\\CABECALHO.RTF"));
+    EXPECT_TRUE(launcher.Started().empty());
+}
+
+TEST_F(LetterheadTest, WrittenOnceFromTheSettingsThenOnlyOpened) {
+    ExpectInstruction(ui::vbOK);
+    janela->MenuCabecalhoPersonalizar.Choose();
+
+    const std::string written = Letterhead();
+    EXPECT_EQ(written.rfind("{\\rtf1", 0), 0U);
+    EXPECT_NE(written.find("Clínica Veterinária \\{Bicho\\} Feliz"), std::string::npos);
+    ASSERT_EQ(launcher.Started().size(), 1U);
+    EXPECT_EQ(launcher.Started()[0].program, kWordPad);
+    EXPECT_EQ(launcher.Started()[0].arguments, std::vector<std::string>{"C:\\Impressos\\Cabecalho.rtf"});
+
+    // The user's own letterhead is never overwritten.
+    {
+        fs::TextFile file("C:\\IMPRESSOS\\CABECALHO.RTF", fs::TextFile::Mode::Output);
+        file.PrintLine("{\\rtf1 meu cabeçalho}");
+    }
+    ExpectInstruction(ui::vbOK);
+    janela->MenuCabecalhoPersonalizar.Choose();
+    EXPECT_EQ(Letterhead(), "{\\rtf1 meu cabeçalho}\r\n");
+    EXPECT_EQ(launcher.Started().size(), 2U);
+}
+
+TEST_F(MenuTest, StartPictureOpensInPaint) {
+    janela->MenuFigTelaInic.Choose();
+    EXPECT_TRUE(launcher.Started().empty()) << "no paint program: nothing happens";
+
+    Touch("C:\\WINDOWS\\MSPAINT.EXE");
+    janela->MenuFigTelaInic.Choose();
+    Touch("C:\\WINDOWS\\system32\\mspaint.exe");
+    janela->MenuFigTelaInic.Choose();
+    ASSERT_EQ(launcher.Started().size(), 2U);
+    EXPECT_EQ(launcher.Started()[0].program, "C:\\WINDOWS\\mspaint.EXE");
+    EXPECT_EQ(launcher.Started()[1],
+              (shell::Command{"C:\\WINDOWS\\system32\\mspaint.exe", {"TELAINICIAL.JPG"}, shell::WindowStyle::NormalFocus}));
+}
+
+}  // namespace
