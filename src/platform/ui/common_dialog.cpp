@@ -13,7 +13,10 @@ bool CommonDialog::ShowSave() { return Show(true); }
 bool CommonDialog::Show(bool save) {
     const FileDialogRequest request{save, title_, initDir_, fileName_, filter_, filterIndex_};
     const auto chosen = App().Dialogs().ChooseFile(request);
-    if (!chosen) return false;
+    if (!chosen) {
+        if (cancelError_) throw vb::RuntimeError(err::CancelSelected, "Cancelar foi selecionado.");
+        return false;
+    }
     fileName_ = *chosen;
     const std::string folder = fs::SplitLastComponent(fileName_).first;
     if (!folder.empty()) {

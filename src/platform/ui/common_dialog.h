@@ -26,6 +26,9 @@ public:
     void SetFilter(std::string filter) { filter_ = std::move(filter); }
     int FilterIndex() const { return filterIndex_; }
     void SetFilterIndex(int index) { filterIndex_ = index; }
+    // Cancel raises error 32755 instead of returning false.
+    bool CancelError() const { return cancelError_; }
+    void SetCancelError(bool raise) { cancelError_ = raise; }
 
     // True when the user chose a file.
     bool ShowOpen();
@@ -39,6 +42,7 @@ private:
     std::string fileName_;
     std::string filter_;
     int filterIndex_ = 1;
+    bool cancelError_ = false;
 };
 
 }  // namespace ui

@@ -9,6 +9,7 @@ inline constexpr int ControlArrayElementMissing = 340;
 inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int InvalidPropertyArrayIndex = 381;
 inline constexpr int TextPropertyReadOnly = 383;
+inline constexpr int CancelSelected = 32755;
 // The collections of the common controls (tabs, buttons, images).
 inline constexpr int IndexOutOfBounds = 35600;
 inline constexpr int ElementNotFound = 35601;

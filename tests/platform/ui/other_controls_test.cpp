@@ -4,6 +4,7 @@
 
 #include "platform/shell/launcher.h"
 #include "platform/ui/chart.h"
+#include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
 #include "platform/ui/ole_container.h"
 #include "platform/vb/errors.h"
@@ -98,6 +99,22 @@ TEST_F(OleContainerTest, AMissingFileOrNoObjectIsAnError) {
     ole.SetSourceDoc("C:\\Impressos\\RelatVacBruc.xls");
     EXPECT_EQ(ErrorNumber([&] { ole.CreateEmbed(); }), vb::err::FileNotFound);
     EXPECT_TRUE(launcher.Started().empty());
+}
+
+class FileDialogTest : public UiTest {
+protected:
+    ui::Form form{"MenuPrincipal"};
+    ui::CommonDialog dialog{form, "CommonDialog1"};
+};
+
+TEST_F(FileDialogTest, WithCancelErrorACancelRaises) {
+    dialog.SetFileName("*.MDB");
+    dialogs.ExpectFile(std::nullopt);
+    EXPECT_FALSE(dialog.ShowOpen());
+    dialog.SetCancelError(true);
+    dialogs.ExpectFile(std::nullopt);
+    EXPECT_EQ(ErrorNumber([&] { dialog.ShowOpen(); }), ui::err::CancelSelected);
+    EXPECT_EQ(dialog.FileName(), "*.MDB");
 }
 
 }  // namespace
