@@ -351,13 +351,11 @@ void DataControl::Perform(int action, Step step) {
 
 void DataControl::Open() {
     CloseRecordset();
-    if (!database_.IsOpen() || databaseName_ != openedName_) {
-        if (database_.IsOpen()) database_.Close();
-        // The windows name the file by its Windows path.
-        const auto host = fs::FindHostPath(databaseName_);
-        database_ = db::Database::Open(host ? host->string() : databaseName_, db::OpenOptions{exclusive_, readOnly_});
-    }
-    openedName_ = databaseName_;
+    // Opened afresh each time, so that a changed name or way of opening takes effect.
+    if (database_.IsOpen()) database_.Close();
+    // The windows name the file by its Windows path.
+    const auto host = fs::FindHostPath(databaseName_);
+    database_ = db::Database::Open(host ? host->string() : databaseName_, db::OpenOptions{exclusive_, readOnly_});
     inner_ = database_.OpenRecordset(recordSource_, recordsetType_, parameters_);
     handedIn_ = false;
 }

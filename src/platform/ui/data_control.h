@@ -230,7 +230,6 @@ private:
     ui::EofAction eofAction_ = ui::EofAction::MoveLast;
 
     db::Database database_;
-    std::string openedName_;
     db::Recordset inner_;
     bool handedIn_ = false;
     // Fields that code set since the row's edit began: bound controls do not overwrite them.
