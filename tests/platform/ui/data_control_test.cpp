@@ -4,6 +4,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/data_control.h"
 #include "platform/ui/form.h"
+#include "platform/ui/lists.h"
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
 #include "platform/vb/errors.h"
@@ -298,6 +299,53 @@ TEST_F(DataControlTest, UpdateControlsShowsTheRowAgain) {
     form.Data1.UpdateControls();
     EXPECT_EQ(form.TxtCidade.Text(), "CIDADE ANA");
     EXPECT_FALSE(form.TxtCidade.DataChanged());
+}
+
+TEST_F(DataControlTest, PastTheLastRowTheArrowStaysOrShowsNoRowOrStartsANewOne) {
+    form.Data1.UserMove(ui::vbDataActionMoveLast);
+    form.Data1.SetEofAction(ui::EofAction::Eof);
+    form.log.Take();
+    form.Data1.UserMove(ui::vbDataActionMoveNext);
+    EXPECT_EQ(form.log.Take(), (Events{"Validate:3", "TxtNome_Change:", "Reposition:"}));
+    EXPECT_TRUE(form.Data1.Recordset().Eof());
+    form.Data1.UserMove(ui::vbDataActionMoveNext);
+    EXPECT_TRUE(form.log.Take().empty());
+
+    form.Data1.UserMove(ui::vbDataActionMoveLast);
+    form.Data1.SetEofAction(ui::EofAction::AddNew);
+    form.log.Take();
+    form.Data1.UserMove(ui::vbDataActionMoveNext);
+    EXPECT_EQ(form.log.Take(), (Events{"Validate:3", "TxtNome_Change:", "Reposition:"}));
+    EXPECT_EQ(form.Data1.Recordset().GetEditMode(), db::EditMode::Add);
+}
+
+TEST_F(DataTest, ABoundComboBoxShowsAndWritesItsText) {
+    ui::Form form("frmCombo");
+    ui::DataControl data(form, "Data1");
+    ui::ComboBox editable(form, "ComboCidade");
+    ui::ComboBox list(form, "ComboLista");
+    list.SetStyle(ui::ComboStyle::DropdownList);
+    for (const char* city : {"CIDADE ANA", "CIDADE BIA"}) list.AddItem(city);
+    int clicks = 0;
+    list.Click = [&] { ++clicks; };
+    data.SetDatabaseName(DatabasePath());
+    data.SetRecordSource("CLIENTES");
+    for (ui::ComboBox* box : {&editable, &list}) {
+        box->SetDataSource(&data);
+        box->SetDataField("CIDADE");
+    }
+    form.Load();
+    EXPECT_EQ(editable.Text(), "CIDADE ANA");
+    EXPECT_EQ(list.ListIndex(), 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(list.DataChanged());
+
+    data.UserMove(ui::vbDataActionMoveLast);
+    EXPECT_EQ(list.ListIndex(), -1);
+    editable.UserEdit("RECIFE", 6);
+    data.UserMove(ui::vbDataActionMoveFirst);
+    EXPECT_EQ(Stored("CAIO", "CIDADE"), vb::Variant("RECIFE"));
+    form.Unload();
 }
 
 }  // namespace
