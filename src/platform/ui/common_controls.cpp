@@ -113,6 +113,10 @@ void TabStrip::SetSelectedItem(const Tab& tab) {
 void TabStrip::UserSelectTab(int index) {
     if (!Enabled() || index < 1 || index > Count()) return;
     if (CanTakeFocus() && !Parent().UserFocus(*this)) return;
+    if (index == selected_) {
+        RaiseEvent(Click);
+        return;
+    }
     SetSelectedItem(index);
 }
 

@@ -89,11 +89,11 @@ public:
 
     // Error 35600 without tabs.
     Tab& SelectedItem() const;
-    // Selecting another tab, from code or by the user, raises Click.
+    // Selecting another tab raises Click.
     void SetSelectedItem(const Tab& tab);
     void SetSelectedItem(int index) { SetSelectedItem(Tabs(index)); }
 
-    // The user chose a tab.
+    // The user clicked a tab: Click, also when it was the selected one already.
     void UserSelectTab(int index);
 
 protected:

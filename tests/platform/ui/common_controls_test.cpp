@@ -69,7 +69,9 @@ TEST_F(CommonControlsTest, TheTabStripSelectsItsFirstTabAndClicksOnEveryOtherCho
     form.TabStrip1.UserSelectTab(3);
     form.TabStrip1.UserSelectTab(3);
     form.TabStrip1.SetSelectedItem(2);
-    EXPECT_EQ(form.log.Take(), (Events{"TabStrip1_Click:Tabela", "TabStrip1_Click:Animal"}));
+    form.TabStrip1.SetSelectedItem(2);
+    EXPECT_EQ(form.log.Take(),
+              (Events{"TabStrip1_Click:Tabela", "TabStrip1_Click:Tabela", "TabStrip1_Click:Animal"}));
     EXPECT_TRUE(form.TabStrip1.Tabs(2).Selected());
     EXPECT_EQ(form.TabStrip1.SelectedItem().Index(), 2);
     EXPECT_EQ(ErrorNumber([&] { form.TabStrip1.Tabs(10); }), ui::err::IndexOutOfBounds);
