@@ -205,10 +205,7 @@ void RichTextBox::SetSelText(std::string_view text) {
         inserted.push_back(Cell{character, format});
     }
     flat.cells.insert(flat.cells.begin() + static_cast<std::ptrdiff_t>(first), inserted.begin(), inserted.end());
-    const int caret = PositionOf(flat, first + inserted.size());
-    Replace(Rebuild(flat, document_), true);
-    selStart_ = caret;
-    Changed(Property::Selection);
+    Replace(Rebuild(flat, document_), true, PositionOf(flat, first + inserted.size()));
     RaiseEvent(SelChange);
 }
 
@@ -240,12 +237,7 @@ void RichTextBox::Format(Apply apply) {
     const std::size_t first = CellAt(flat, selStart_);
     const std::size_t last = CellAt(flat, selStart_ + selLength_);
     for (std::size_t i = first; i < last; ++i) apply(flat.cells[i].format);
-    const int start = selStart_;
-    const int length = selLength_;
-    Replace(Rebuild(flat, document_), true);
-    selStart_ = start;
-    selLength_ = length;
-    Changed(Property::Selection);
+    Replace(Rebuild(flat, document_), true, selStart_, selLength_);
 }
 
 std::optional<bool> RichTextBox::SelBold() const {
@@ -314,12 +306,7 @@ void RichTextBox::SetSelAlignment(rtf::Alignment alignment) {
     const std::size_t first = ParagraphOf(flat, CellAt(flat, selStart_));
     const std::size_t last = ParagraphOf(flat, CellAt(flat, selStart_ + selLength_));
     for (std::size_t p = first; p <= last; ++p) flat.paragraphs[p].alignment = alignment;
-    const int start = selStart_;
-    const int length = selLength_;
-    Replace(Rebuild(flat, document_), true);
-    selStart_ = start;
-    selLength_ = length;
-    Changed(Property::Selection);
+    Replace(Rebuild(flat, document_), true, selStart_, selLength_);
 }
 
 void RichTextBox::LoadFile(std::string_view path, int fileType) {
@@ -356,9 +343,7 @@ void RichTextBox::SelPrint(print::Printer& printer) const {
 
 void RichTextBox::UserEdit(rtf::Document document, int caret) {
     if (locked_) return;
-    Replace(std::move(document), true);
-    selStart_ = std::max(caret, 0);
-    Changed(Property::Selection);
+    Replace(std::move(document), true, std::max(caret, 0));
 }
 
 void RichTextBox::UserSelect(int start, int length) {
@@ -380,12 +365,12 @@ void RichTextBox::ShowFieldValue(const vb::Variant& value) {
     Replace(std::move(document), false);
 }
 
-void RichTextBox::Replace(rtf::Document document, bool edited) {
+void RichTextBox::Replace(rtf::Document document, bool edited, int start, int length) {
     if (!edited) Filled();
     if (document == document_) return;
     document_ = std::move(document);
-    selStart_ = 0;
-    selLength_ = 0;
+    selStart_ = start;
+    selLength_ = length;
     Changed(Property::Text);
     Changed(Property::Selection);
     if (edited) NoteEdit();

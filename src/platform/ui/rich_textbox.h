@@ -94,8 +94,9 @@ protected:
     void ShowFieldValue(const vb::Variant& value) override;
 
 private:
-    // Replaces the document; `edited` raises Change and marks the field changed.
-    void Replace(rtf::Document document, bool edited);
+    // Replaces the document and puts the selection at `start` (plain-text positions);
+    // `edited` marks the field changed. Raises Change when the document differs.
+    void Replace(rtf::Document document, bool edited, int start = 0, int length = 0);
     template <typename Read>
     auto Common(Read read) const -> std::optional<decltype(read(rtf::CharFormat{}))>;
     template <typename Apply>
