@@ -85,7 +85,8 @@ TelaUsuario::TelaUsuario() : Form("TelaUsuario") {
     SetBorderStyle(ui::BorderStyle::FixedSingle);
     SetMinButton(false);
     SetMaxButton(false);
-    Move(0, 0, 7710, 4995);
+    // The controls fill a client area of 7710 by 4995; the fixed frame and caption add to it.
+    Move(0, 0, 7710 + 90, 4995 + 375);
 
     ui::Font destaque;
     destaque.bold = true;

@@ -1,0 +1,52 @@
+#include "mainwindow_fixture.h"
+
+#include "common/settings_window.h"
+#include "mainwindow/about_box.h"
+#include "platform/fs/paths.h"
+#include "platform/ui/qt/backend.h"
+#include "platform/ui/qt/qt_fixture.h"
+
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+// The main window and the settings window drawn by the real backend, offscreen, with the
+// pictures the program ships.
+class ScreenshotTest : public MainWindowTest {
+protected:
+    ScreenshotTest() {
+        // The backend put the real boxes in place; the test answers them.
+        app.SetDialogs(dialogs);
+        for (const char* name : {"TELAINICIAL.JPG", "SOBRELATERAL.JPG", "SOBRETOPO.JPG"}) {
+            std::filesystem::copy_file(std::filesystem::path(QUORVAL_RESOURCES_DIR) / name, root.ProgramFolder() / name);
+        }
+        Install(Wednesday());
+    }
+
+    void ShowAndSave(ui::Form& form, const std::string& name) {
+        backend.Dispatch("Test", [&form] { form.Show(); });
+        ASSERT_NE(backend.WindowOf(form), nullptr);
+        QTest::qWait(50);
+        const std::filesystem::path file = ScreenshotFolder() / (name + ".png");
+        EXPECT_TRUE(backend.SaveScreenshot(form, file)) << file;
+    }
+
+    QApplication& qtApp = TestQtApplication();
+    ui::qt::Backend backend{app};
+};
+
+TEST_F(ScreenshotTest, MainWindowSettingsAndAboutBox) {
+    mainwindow::MenuPrincipal& janela = Start();
+    ASSERT_FALSE(janela.Picture().IsEmpty());
+    ShowAndSave(janela, "MenuPrincipal");
+
+    backend.Dispatch("Test", [&janela] { janela.MenuUsuario.Choose(); });
+    ShowAndSave(app.Window<common::TelaUsuario>(), "TelaUsuario");
+
+    backend.Dispatch("Test", [&janela] { janela.MenuSobre.Choose(); });
+    ShowAndSave(app.Window<mainwindow::TelaSobre>(), "TelaSobre");
+}
+
+}  // namespace
