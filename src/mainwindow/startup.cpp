@@ -77,7 +77,7 @@ void LeDiretorioBanco() {
     }
 }
 
-const std::string kPerguntaBancoAusente =
+constexpr const char* kPerguntaBancoAusente =
     "Pressione:\r\n"
     "[Sim] -\t    para informar a pasta do banco de dados\r\n"
     "[Não] -\t    para criar um banco de dados vazio\r\n"
