@@ -1,5 +1,6 @@
 #include "mainwindow_fixture.h"
 
+#include "common/clinic_settings.h"
 #include "common/module_state.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/working_folder.h"
@@ -8,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
+#include "platform/vb/text.h"
 #include "schema/create.h"
 
 #include <filesystem>
@@ -251,6 +253,21 @@ TEST_F(StartupTest, DoingNothingAboutAMissingDatabaseEndsTheProgram) {
     EXPECT_TRUE(app.Forms().empty());
     EXPECT_FALSE(Present(MainDatabase()));
     EXPECT_FALSE(Present(ProgramFolder() + "\\kzn\\medicamentos.kzn"));
+}
+
+TEST_F(StartupTest, SavedSettingsAreLoadedAndAnEmptyWorkingFolderFileMeansTheCurrentFolder) {
+    Install(Wednesday());
+    common::DadosPadrao();
+    Modulo().DadosClinica.NomeClinica = "Clínica Bicho Feliz";
+    common::CodificaDados();
+    common::GravaDadosPessoais();
+    common::ReiniciaModulo();
+    mainwindow::GravaDiretorioTrabalho("");
+
+    Start();
+
+    EXPECT_EQ(vb::Trim(Modulo().DadosClinica.NomeClinica.Value()), "Clínica Bicho Feliz");
+    EXPECT_EQ(Modulo().DiretorioBanco, "") << "the database is found by its bare name in the program folder";
 }
 
 TEST_F(StartupTest, MissingDrugDatabaseIsCreatedSilently) {
