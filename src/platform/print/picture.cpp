@@ -10,10 +10,10 @@ namespace print {
 
 PictureSize MeasurePicture(const std::string& hostPath) {
     const QString path = QString::fromStdString(hostPath);
-    if (hostPath.empty()) Raise(err::InvalidPicture);
+    if (hostPath.empty()) vb::Raise(err::InvalidPicture);
     if (!QFileInfo(path).isFile()) vb::Raise(vb::err::FileNotFound);
     const QSize pixels = QImageReader(path).size();
-    if (!pixels.isValid() || pixels.isEmpty()) Raise(err::InvalidPicture);
+    if (!pixels.isValid() || pixels.isEmpty()) vb::Raise(err::InvalidPicture);
     return {pixels.width() * 15.0, pixels.height() * 15.0};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/print/printer.h"
 
 #include "platform/print/errors.h"
+#include "platform/vb/errors.h"
 #include "platform/print/picture.h"
 #include "platform/print/text_metrics.h"
 
@@ -38,7 +39,7 @@ Printer::Printer(const DeviceInfo& device) : device_(device), paperSize_(device.
 }
 
 void Printer::requireInstalled() const {
-    if (!device_.installed) Raise(err::NoPrinter);
+    if (!device_.installed) vb::Raise(err::NoPrinter);
 }
 
 PageSetup Printer::CurrentPage() const {
@@ -74,7 +75,7 @@ void Printer::SetPaperSize(int code) {
     } else if (const auto standard = StandardPaper(code)) {
         changeSheet(code, *standard, orientation_);
     } else {
-        Raise(err::InvalidPropertyValue);
+        vb::Raise(err::InvalidPropertyValue);
     }
 }
 
@@ -85,7 +86,7 @@ int Printer::Orientation() const {
 
 void Printer::SetOrientation(int code) {
     requireInstalled();
-    if (code != orientation::Portrait && code != orientation::Landscape) Raise(err::InvalidPropertyValue);
+    if (code != orientation::Portrait && code != orientation::Landscape) vb::Raise(err::InvalidPropertyValue);
     changeSheet(paperSize_, sheet_, code);
 }
 
@@ -101,7 +102,7 @@ double Printer::Height() const {
 
 void Printer::SetWidth(double twips) {
     requireInstalled();
-    if (!(twips >= 1)) Raise(err::InvalidPropertyValue);
+    if (!(twips >= 1)) vb::Raise(err::InvalidPropertyValue);
     PaperDimensions sheet = sheet_;
     (orientation_ == orientation::Landscape ? sheet.height : sheet.width) = twips;
     changeSheet(paper::User, sheet, orientation_);
@@ -109,7 +110,7 @@ void Printer::SetWidth(double twips) {
 
 void Printer::SetHeight(double twips) {
     requireInstalled();
-    if (!(twips >= 1)) Raise(err::InvalidPropertyValue);
+    if (!(twips >= 1)) vb::Raise(err::InvalidPropertyValue);
     PaperDimensions sheet = sheet_;
     (orientation_ == orientation::Landscape ? sheet.width : sheet.height) = twips;
     changeSheet(paper::User, sheet, orientation_);
@@ -126,7 +127,7 @@ void Printer::changeSheet(int paperSize, PaperDimensions sheet, int orientation)
     if (!(after.PrintableWidth() >= 1 && after.PrintableHeight() >= 1)) {
         sheet_ = oldSheet;
         orientation_ = oldOrientation;
-        Raise(err::InvalidPropertyValue);
+        vb::Raise(err::InvalidPropertyValue);
     }
     paperSize_ = paperSize;
     scaleWidth_ *= after.PrintableWidth() / before.PrintableWidth();
@@ -142,7 +143,7 @@ int Printer::ScaleMode() const {
 
 void Printer::SetScaleMode(int mode) {
     requireInstalled();
-    if (mode < scale::User || mode > scale::Centimeters) Raise(err::InvalidPropertyValue);
+    if (mode < scale::User || mode > scale::Centimeters) vb::Raise(err::InvalidPropertyValue);
     scaleMode_ = mode;
     if (mode == scale::User) return;
     const double dot = 1440 / device_.dotsPerInch;
@@ -196,14 +197,14 @@ void Printer::SetScaleTop(double value) {
 
 void Printer::SetScaleWidth(double value) {
     requireInstalled();
-    if (value == 0 || !std::isfinite(value)) Raise(err::InvalidPropertyValue);
+    if (value == 0 || !std::isfinite(value)) vb::Raise(err::InvalidPropertyValue);
     scaleMode_ = scale::User;
     scaleWidth_ = value;
 }
 
 void Printer::SetScaleHeight(double value) {
     requireInstalled();
-    if (value == 0 || !std::isfinite(value)) Raise(err::InvalidPropertyValue);
+    if (value == 0 || !std::isfinite(value)) vb::Raise(err::InvalidPropertyValue);
     scaleMode_ = scale::User;
     scaleHeight_ = value;
 }
@@ -249,7 +250,7 @@ Font Printer::CurrentFont() const {
 
 void Printer::SetFont(const Font& font) {
     requireInstalled();
-    if (font.name.empty() || !(font.size > 0 && font.size <= kMaxFontSize)) Raise(err::InvalidPropertyValue);
+    if (font.name.empty() || !(font.size > 0 && font.size <= kMaxFontSize)) vb::Raise(err::InvalidPropertyValue);
     font_ = font;
 }
 
@@ -313,7 +314,7 @@ int Printer::DrawWidth() const {
 
 void Printer::SetDrawWidth(int dots) {
     requireInstalled();
-    if (dots < 1 || dots > 32767) Raise(err::InvalidPropertyValue);
+    if (dots < 1 || dots > 32767) vb::Raise(err::InvalidPropertyValue);
     drawWidth_ = dots;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/print/qt_printer.h"
 
 #include "platform/print/errors.h"
+#include "platform/vb/errors.h"
 #include "platform/print/qt_font.h"
 #include "platform/print/text_metrics.h"
 #include "platform/rtf/text_document.h"
@@ -149,7 +150,7 @@ void QtPrinter::startPainting() {
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
-        Raise(err::PrinterError);
+        vb::Raise(err::PrinterError);
     }
 }
 
@@ -158,7 +159,7 @@ void QtPrinter::beginPage(const PageSetup& page, bool firstOfDocument) {
     if (firstOfDocument) {
         startPainting();
     } else if (!printer_->newPage()) {
-        Raise(err::PrinterError);
+        vb::Raise(err::PrinterError);
     }
     // The painter works in twips from the top left of the printable area.
     const double scale = printer_->resolution() / 1440.0;
@@ -189,7 +190,7 @@ void QtPrinter::draw(const DrawingCall& call) {
             painter.drawLine(QPointF(line->left1, line->top1), QPointF(line->left2, line->top2));
     } else if (const auto* picture = std::get_if<PictureCall>(&call)) {
         const QImage image(QString::fromStdString(picture->path));
-        if (image.isNull()) Raise(err::InvalidPicture);
+        if (image.isNull()) vb::Raise(err::InvalidPicture);
         painter.drawImage(QRectF(picture->left, picture->top, picture->widthTwips, picture->heightTwips), image);
     }
 }
@@ -197,7 +198,7 @@ void QtPrinter::draw(const DrawingCall& call) {
 void QtPrinter::endDocument() {
     const bool ended = painter_->end();
     painter_.reset();
-    if (!ended) Raise(err::PrinterError);
+    if (!ended) vb::Raise(err::PrinterError);
 }
 
 void QtPrinter::abortDocument() {
@@ -243,7 +244,7 @@ void QtPrinter::printRichText(const rtf::Document& document, const PageSetup& pa
     const double footerTop = body.height() + (margins.bottom - kFooterDistance) * dotsPerTwip - footer.size().height();
 
     for (int index = 0; index < text.pageCount(); ++index) {
-        if (index > 0 && !printer_->newPage()) Raise(err::PrinterError);
+        if (index > 0 && !printer_->newPage()) vb::Raise(err::PrinterError);
         painter.save();
         painter.translate(0, -index * body.height());
         const QRectF area(0, index * body.height(), body.width(), body.height());

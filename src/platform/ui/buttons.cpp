@@ -3,6 +3,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/convert.h"
+#include "platform/vb/errors.h"
 
 namespace ui {
 
@@ -51,7 +52,7 @@ void CheckBox::SetCaption(std::string caption) {
 }
 
 void CheckBox::SetValue(int value) {
-    if (value < vbUnchecked || value > vbGrayed) RaiseControlError(err::InvalidPropertyValue);
+    if (value < vbUnchecked || value > vbGrayed) vb::Raise(err::InvalidPropertyValue);
     if (value_ == value) return;
     value_ = value;
     Changed(Property::Value);

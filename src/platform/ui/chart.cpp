@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/vb/convert.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/number.h"
 
 namespace ui {
@@ -26,7 +27,7 @@ void Chart::SetShowLegend(bool show) {
 }
 
 void Chart::SetRowCount(int rows) {
-    if (rows < 1) RaiseControlError(err::InvalidPropertyValue);
+    if (rows < 1) vb::Raise(err::InvalidPropertyValue);
     const auto count = static_cast<std::size_t>(rows);
     for (std::size_t row = rowLabels_.size(); row < count; ++row) rowLabels_.push_back("R" + std::to_string(row + 1));
     rowLabels_.resize(count);
@@ -36,7 +37,7 @@ void Chart::SetRowCount(int rows) {
 }
 
 void Chart::SetColumnCount(int columns) {
-    if (columns < 1) RaiseControlError(err::InvalidPropertyValue);
+    if (columns < 1) vb::Raise(err::InvalidPropertyValue);
     const std::size_t oldColumns = columnLabels_.size();
     const auto count = static_cast<std::size_t>(columns);
     std::vector<double> values(rowLabels_.size() * count, 0.0);
@@ -52,12 +53,12 @@ void Chart::SetColumnCount(int columns) {
 }
 
 void Chart::SetRow(int row) {
-    if (row < 1 || row > RowCount()) RaiseControlError(err::InvalidPropertyValue);
+    if (row < 1 || row > RowCount()) vb::Raise(err::InvalidPropertyValue);
     row_ = row;
 }
 
 void Chart::SetColumn(int column) {
-    if (column < 1 || column > ColumnCount()) RaiseControlError(err::InvalidPropertyValue);
+    if (column < 1 || column > ColumnCount()) vb::Raise(err::InvalidPropertyValue);
     column_ = column;
 }
 
@@ -79,7 +80,7 @@ void Chart::SetColumnLabel(std::string label) {
 }
 
 double Chart::Value(int row, int column) const {
-    if (row < 1 || row > RowCount() || column < 1 || column > ColumnCount()) RaiseControlError(err::InvalidPropertyValue);
+    if (row < 1 || row > RowCount() || column < 1 || column > ColumnCount()) vb::Raise(err::InvalidPropertyValue);
     return values_[Cell(row, column)];
 }
 

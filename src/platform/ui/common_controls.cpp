@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/form.h"
+#include "platform/vb/errors.h"
 
 namespace ui {
 
@@ -15,7 +16,7 @@ bool SameKey(std::string_view a, std::string_view b) { return !a.empty() && a ==
 // ---- ImageList
 
 void ImageList::Add(std::string key, ui::Picture picture) {
-    if (Contains(key)) RaiseControlError(err::KeyNotUnique);
+    if (Contains(key)) vb::Raise(err::KeyNotUnique);
     images_.push_back(Image{std::move(key), std::move(picture)});
     Changed(Property::Items);
 }
@@ -32,7 +33,7 @@ bool ImageList::Contains(std::string_view key) const {
 const ui::Picture& ImageList::Picture(std::string_view key) const {
     for (const Image& image : images_)
         if (SameKey(image.key, key)) return image.picture;
-    RaiseControlError(err::ElementNotFound);
+    vb::Raise(err::ElementNotFound);
 }
 
 const ui::Picture& ImageList::Picture(int index) const { return At(index).picture; }
@@ -40,7 +41,7 @@ const ui::Picture& ImageList::Picture(int index) const { return At(index).pictur
 const std::string& ImageList::Key(int index) const { return At(index).key; }
 
 const ImageList::Image& ImageList::At(int index) const {
-    if (index < 1 || index > Count()) RaiseControlError(err::IndexOutOfBounds);
+    if (index < 1 || index > Count()) vb::Raise(err::IndexOutOfBounds);
     return images_[static_cast<std::size_t>(index - 1)];
 }
 
@@ -75,7 +76,7 @@ void TabStrip::SetImageList(ui::ImageList* list) {
 
 Tab& TabStrip::AddTab(std::string caption, std::string key, std::string image) {
     if (!key.empty() && std::any_of(tabs_.begin(), tabs_.end(), [&](const auto& tab) { return tab->Key() == key; }))
-        RaiseControlError(err::KeyNotUnique);
+        vb::Raise(err::KeyNotUnique);
     tabs_.push_back(std::make_unique<Tab>(*this, std::move(key), std::move(caption), std::move(image)));
     if (selected_ == 0) selected_ = 1;
     Changed(Property::Items);
@@ -89,21 +90,21 @@ void TabStrip::Clear() {
 }
 
 Tab& TabStrip::Tabs(int index) const {
-    if (index < 1 || index > Count()) RaiseControlError(err::IndexOutOfBounds);
+    if (index < 1 || index > Count()) vb::Raise(err::IndexOutOfBounds);
     return *tabs_[static_cast<std::size_t>(index - 1)];
 }
 
 Tab& TabStrip::Tabs(std::string_view key) const {
     for (const auto& tab : tabs_)
         if (SameKey(tab->Key(), key)) return *tab;
-    RaiseControlError(err::ElementNotFound);
+    vb::Raise(err::ElementNotFound);
 }
 
 Tab& TabStrip::SelectedItem() const { return Tabs(selected_); }
 
 void TabStrip::SetSelectedItem(const Tab& tab) {
     const int index = IndexOf(tab);
-    if (index == 0) RaiseControlError(err::ElementNotFound);
+    if (index == 0) vb::Raise(err::ElementNotFound);
     if (index == selected_) return;
     selected_ = index;
     Changed(Property::ListIndex);
@@ -160,13 +161,13 @@ void ToolbarButton::SetVisible(bool visible) {
 }
 
 void ToolbarButton::SetValue(int value) {
-    if (value != 0 && value != 1) RaiseControlError(err::InvalidPropertyValue);
+    if (value != 0 && value != 1) vb::Raise(err::InvalidPropertyValue);
     value_ = value;
     toolbar_.ButtonChanged();
 }
 
 void ToolbarButton::SetWidth(int width) {
-    if (width < 0) RaiseControlError(err::InvalidPropertyValue);
+    if (width < 0) vb::Raise(err::InvalidPropertyValue);
     width_ = width;
     toolbar_.ButtonChanged();
 }
@@ -184,7 +185,7 @@ void Toolbar::SetShowTips(bool show) {
 ToolbarButton& Toolbar::AddButton(std::string key, ButtonStyle style, std::string image) {
     if (!key.empty() &&
         std::any_of(buttons_.begin(), buttons_.end(), [&](const auto& button) { return button->Key() == key; }))
-        RaiseControlError(err::KeyNotUnique);
+        vb::Raise(err::KeyNotUnique);
     CheckImage(image);
     buttons_.push_back(std::make_unique<ToolbarButton>(*this, std::move(key), style, std::move(image)));
     Changed(Property::Items);
@@ -197,14 +198,14 @@ void Toolbar::Clear() {
 }
 
 ToolbarButton& Toolbar::Buttons(int index) const {
-    if (index < 1 || index > Count()) RaiseControlError(err::IndexOutOfBounds);
+    if (index < 1 || index > Count()) vb::Raise(err::IndexOutOfBounds);
     return *buttons_[static_cast<std::size_t>(index - 1)];
 }
 
 ToolbarButton& Toolbar::Buttons(std::string_view key) const {
     for (const auto& button : buttons_)
         if (SameKey(button->Key(), key)) return *button;
-    RaiseControlError(err::ElementNotFound);
+    vb::Raise(err::ElementNotFound);
 }
 
 void Toolbar::UserClickButton(int index) {
@@ -224,27 +225,27 @@ int Toolbar::IndexOf(const ToolbarButton& button) const {
 
 void Toolbar::CheckImage(const std::string& key) const {
     if (key.empty()) return;
-    if (!imageList_ || !imageList_->Contains(key)) RaiseControlError(err::ElementNotFound);
+    if (!imageList_ || !imageList_->Contains(key)) vb::Raise(err::ElementNotFound);
 }
 
 // ---- ProgressBar
 
 void ProgressBar::SetMin(double min) {
-    if (min >= max_) RaiseControlError(err::InvalidPropertyValue);
+    if (min >= max_) vb::Raise(err::InvalidPropertyValue);
     min_ = min;
     value_ = std::max(value_, min_);
     Changed(Property::Value);
 }
 
 void ProgressBar::SetMax(double max) {
-    if (max <= min_) RaiseControlError(err::InvalidPropertyValue);
+    if (max <= min_) vb::Raise(err::InvalidPropertyValue);
     max_ = max;
     value_ = std::min(value_, max_);
     Changed(Property::Value);
 }
 
 void ProgressBar::SetValue(double value) {
-    if (value < min_ || value > max_) RaiseControlError(err::InvalidPropertyValue);
+    if (value < min_ || value > max_) vb::Raise(err::InvalidPropertyValue);
     if (value == value_) return;
     value_ = value;
     Changed(Property::Value);

@@ -24,7 +24,7 @@ VisualControl::VisualControl(Form& form, std::string name, std::optional<int> in
     : Control(form, std::move(name), index), tabIndex_(form.NextTabIndex()) {}
 
 void VisualControl::Move(int left, int top, int width, int height) {
-    if (width < 0 || height < 0) RaiseControlError(err::InvalidPropertyValue);
+    if (width < 0 || height < 0) vb::Raise(err::InvalidPropertyValue);
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
     left_ = left;
     top_ = top;
@@ -40,7 +40,7 @@ void VisualControl::SetVisible(bool visible) {
 }
 
 void VisualControl::SetTabIndex(int tabIndex) {
-    if (tabIndex < 0) RaiseControlError(err::InvalidPropertyValue);
+    if (tabIndex < 0) vb::Raise(err::InvalidPropertyValue);
     tabIndex_ = tabIndex;
     Changed(Property::TabIndex);
 }
@@ -68,14 +68,14 @@ void VisualControl::SetBackColor(Color color) {
 
 void VisualControl::SetBorderStyle(ui::BorderStyle style) {
     if (style != ui::BorderStyle::None && style != ui::BorderStyle::FixedSingle)
-        RaiseControlError(err::InvalidPropertyValue);
+        vb::Raise(err::InvalidPropertyValue);
     borderStyle_ = style;
     Changed(Property::Style);
 }
 
 void VisualControl::SetContainer(ContainerControl* container) {
     for (const VisualControl* holder = container; holder; holder = holder->Container())
-        if (holder == this) RaiseControlError(err::InvalidPropertyValue);
+        if (holder == this) vb::Raise(err::InvalidPropertyValue);
     container_ = container;
     Changed(Property::Container);
 }

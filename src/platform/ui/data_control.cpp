@@ -228,7 +228,7 @@ void DataControl::UserMove(int action) {
             });
             break;
         default:
-            RaiseControlError(err::InvalidPropertyValue);
+            vb::Raise(err::InvalidPropertyValue);
         }
     } catch (const vb::RuntimeError& error) {
         ReportError(error.Number(), error.Description());

@@ -18,7 +18,7 @@ void DataGrid::SetDataSource(DataControl* source) {
 }
 
 void DataGrid::AddColumn(std::string caption, std::string dataField, int width) {
-    if (width < 0) RaiseControlError(err::InvalidPropertyValue);
+    if (width < 0) vb::Raise(err::InvalidPropertyValue);
     columns_.push_back(GridColumn{std::move(caption), std::move(dataField), width});
     Changed(Property::Items);
     DataRowsChanged();

@@ -2,8 +2,8 @@
 
 namespace ui {
 
-// Error numbers that the old controls raised, with their Portuguese descriptions. Errors of the
-// runtime itself (5, 53, ...) are vb::Raise's.
+// Error numbers that the old controls raised; vb::Raise gives them their Portuguese
+// descriptions.
 namespace err {
 inline constexpr int ControlArrayElementMissing = 340;
 inline constexpr int InvalidPropertyValue = 380;
@@ -16,8 +16,6 @@ inline constexpr int ElementNotFound = 35601;
 inline constexpr int KeyNotUnique = 35602;
 }  // namespace err
 
-// Throws vb::RuntimeError with the number and its description.
-[[noreturn]] void RaiseControlError(int number);
 // Error 340 for the index that was asked for.
 [[noreturn]] void RaiseMissingElement(int index);
 

@@ -49,7 +49,7 @@ void DriveListBox::Refresh() {
 }
 
 void DriveListBox::SetDrive(std::string_view drive) {
-    if (drive.empty()) RaiseControlError(err::InvalidPropertyValue);
+    if (drive.empty()) vb::Raise(err::InvalidPropertyValue);
     const std::string chosen = std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(drive[0])))) + ":";
     const int index = FindExact(chosen);
     if (index < 0) vb::Raise(kDeviceUnavailable);

@@ -50,7 +50,7 @@ void Form::SetCaption(std::string caption) {
 }
 
 void Form::Move(int left, int top, int width, int height) {
-    if (width < 0 || height < 0) RaiseControlError(err::InvalidPropertyValue);
+    if (width < 0 || height < 0) vb::Raise(err::InvalidPropertyValue);
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
     const bool resized = width != width_ || height != height_;
     left_ = left;

@@ -12,7 +12,7 @@ std::string ListControl::List(int index) const {
 }
 
 void ListControl::CheckIndex(int index) const {
-    if (index < 0 || index >= ListCount()) RaiseControlError(err::InvalidPropertyArrayIndex);
+    if (index < 0 || index >= ListCount()) vb::Raise(err::InvalidPropertyArrayIndex);
 }
 
 void ListControl::SetList(int index, std::string text) {
@@ -68,7 +68,7 @@ void ListControl::SetItemData(int index, std::int32_t data) {
 }
 
 void ListControl::SetListIndex(int index) {
-    if (index < -1 || index >= ListCount()) RaiseControlError(err::InvalidPropertyValue);
+    if (index < -1 || index >= ListCount()) vb::Raise(err::InvalidPropertyValue);
     listIndex_ = index;
     SelectionMoved();
     Changed(Property::ListIndex);
@@ -157,7 +157,7 @@ void ComboBox::SetStyle(ComboStyle style) {
 void ComboBox::SetText(std::string text) {
     if (!Editable()) {
         const int index = FindExact(text);
-        if (index < 0) RaiseControlError(err::TextPropertyReadOnly);
+        if (index < 0) vb::Raise(err::TextPropertyReadOnly);
         SetListIndex(index);
         return;
     }
@@ -201,13 +201,13 @@ void ComboBox::SelectItemOfText() {
 }
 
 void ComboBox::SetSelStart(int start) {
-    if (start < 0) RaiseControlError(err::InvalidPropertyValue);
+    if (start < 0) vb::Raise(err::InvalidPropertyValue);
     edit_.Select(start, 0);
     Changed(Property::Selection);
 }
 
 void ComboBox::SetSelLength(int length) {
-    if (length < 0) RaiseControlError(err::InvalidPropertyValue);
+    if (length < 0) vb::Raise(err::InvalidPropertyValue);
     edit_.Select(edit_.SelStart(), length);
     Changed(Property::Selection);
 }

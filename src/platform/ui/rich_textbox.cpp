@@ -136,13 +136,13 @@ void RichTextBox::SetLocked(bool locked) {
 }
 
 void RichTextBox::SetRightMargin(int twips) {
-    if (twips < 0) RaiseControlError(err::InvalidPropertyValue);
+    if (twips < 0) vb::Raise(err::InvalidPropertyValue);
     rightMargin_ = twips;
     Changed(Property::Style);
 }
 
 void RichTextBox::SetSelStart(int start) {
-    if (start < 0) RaiseControlError(err::InvalidPropertyValue);
+    if (start < 0) vb::Raise(err::InvalidPropertyValue);
     const Flat flat = Flatten(document_);
     selStart_ = PositionOf(flat, CellAt(flat, start));
     selLength_ = 0;
@@ -151,7 +151,7 @@ void RichTextBox::SetSelStart(int start) {
 }
 
 void RichTextBox::SetSelLength(int length) {
-    if (length < 0) RaiseControlError(err::InvalidPropertyValue);
+    if (length < 0) vb::Raise(err::InvalidPropertyValue);
     const Flat flat = Flatten(document_);
     selLength_ = PositionOf(flat, CellAt(flat, selStart_ + length)) - selStart_;
     Changed(Property::Selection);
@@ -277,7 +277,7 @@ std::optional<double> RichTextBox::SelFontSize() const {
 }
 
 void RichTextBox::SetSelFontSize(double points) {
-    if (points <= 0) RaiseControlError(err::InvalidPropertyValue);
+    if (points <= 0) vb::Raise(err::InvalidPropertyValue);
     Format([points](rtf::CharFormat& format) { format.size = points; });
 }
 

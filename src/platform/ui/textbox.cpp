@@ -2,6 +2,7 @@
 
 #include "platform/ui/keys.h"
 #include "platform/vb/codec.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
 namespace ui {
@@ -24,7 +25,7 @@ void TextBox::ShowFieldValue(const vb::Variant& value) {
 }
 
 void TextBox::SetMaxLength(int length) {
-    if (length < 0) RaiseControlError(err::InvalidPropertyValue);
+    if (length < 0) vb::Raise(err::InvalidPropertyValue);
     maxLength_ = length;
     Changed(Property::Style);
 }
@@ -55,13 +56,13 @@ void TextBox::SetAlignment(ui::Alignment alignment) {
 }
 
 void TextBox::SetSelStart(int start) {
-    if (start < 0) RaiseControlError(err::InvalidPropertyValue);
+    if (start < 0) vb::Raise(err::InvalidPropertyValue);
     edit_.Select(start, 0);
     Changed(Property::Selection);
 }
 
 void TextBox::SetSelLength(int length) {
-    if (length < 0) RaiseControlError(err::InvalidPropertyValue);
+    if (length < 0) vb::Raise(err::InvalidPropertyValue);
     edit_.Select(edit_.SelStart(), length);
     Changed(Property::Selection);
 }

@@ -1,11 +1,12 @@
 #include "platform/ui/timer.h"
 
 #include "platform/ui/errors.h"
+#include "platform/vb/errors.h"
 
 namespace ui {
 
 void Timer::SetInterval(int milliseconds) {
-    if (milliseconds < 0 || milliseconds > 65535) RaiseControlError(err::InvalidPropertyValue);
+    if (milliseconds < 0 || milliseconds > 65535) vb::Raise(err::InvalidPropertyValue);
     interval_ = milliseconds;
     Changed(Property::Timer);
 }

@@ -29,6 +29,18 @@ std::string ErrorDescription(int number) {
         {err::ObjectVariableNotSet, "Variável de objeto ou variável do bloco With não definida"},
         {err::InvalidPatternString, "Seqüência de caracteres padrão inválida"},
         {err::InvalidUseOfNull, "Uso inválido de Null"},
+        // Controls and the printer object.
+        {380, "Valor de propriedade inválido"},
+        {381, "Índice de matriz de propriedades inválido"},
+        {383, "A propriedade 'Text' é somente leitura"},
+        {481, "Imagem inválida"},
+        {482, "Erro de impressora"},
+        {484, "Problema ao obter informações da impressora do sistema. "
+              "Verifique se a impressora está instalada corretamente."},
+        {32755, "Cancelar foi selecionado"},
+        {35600, "Índice fora dos limites"},
+        {35601, "Elemento não encontrado"},
+        {35602, "A chave não é exclusiva na coleção"},
     };
     const auto found = descriptions.find(number);
     return found != descriptions.end() ? found->second
