@@ -155,6 +155,7 @@ void Backend::LaterDelete::operator()(FormWindow* window) const { window->delete
 Backend::Backend(Application& app) : app_(app), helpViewer_(OpenWithDesktop) {
     AddStandardViews(views_);
     AddDataViews(views_);
+    AddCommonViews(views_);
     ApplyClassicLook();
     QApplication::setQuitOnLastWindowClosed(false);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

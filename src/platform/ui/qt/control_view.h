@@ -52,9 +52,15 @@ public:
     // Whether the widget handles a key itself after the model has seen it: caret moves,
     // copy and paste. Other keys are the model's alone.
     virtual bool PassesKey(int /*keyCode*/, int /*shift*/) const { return false; }
+    // Whether the widget itself also types the characters after KeyPress has seen them, for
+    // kinds whose model does not edit its own text (the rich-text box).
+    virtual bool TypesCharacters() const { return false; }
     // Whether a mouse click on the widget is the control's Click; kinds whose widget signals
     // the click itself (buttons, lists) answer false.
     virtual bool ClicksOnMouseRelease() const { return true; }
+    // What the kind does on a key or a double click after the model's events for it.
+    virtual void AfterKey(int /*keyCode*/, int /*shift*/) {}
+    virtual void AfterDoubleClick() {}
 
     void Update(Property property) override;
 
@@ -96,8 +102,10 @@ private:
 // and image, drive, folder and file lists, and the timer.
 void AddStandardViews(ViewRegistry& registry);
 
-// The bound-data control.
+// The bound-data control and the data grid.
 void AddDataViews(ViewRegistry& registry);
+// Tab strip, toolbar, progress bar, rich-text box, chart and document container.
+void AddCommonViews(ViewRegistry& registry);
 
 // Registers a view class V(T& control, FormWindow& window) for controls of kind T.
 template <typename T, typename V>

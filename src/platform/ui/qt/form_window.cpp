@@ -378,13 +378,14 @@ bool FormWindow::HandleKey(WidgetView* view, QKeyEvent& event) {
     if (TypesCharacter(event)) {
         const std::string text = ToUtf8(event.text());
         Dispatch(procedure, [this, text] { form_.TypeText(text); });
-        return true;
+        return !(attached_ && view && view->TypesCharacters());
     }
     const auto code = KeyCode(event.key());
     if (!code) return false;
     const int shift = ShiftMask(event.modifiers());
     const bool passes = view && view->PassesKey(*code, shift) && !IsMenuShortcut(*code, shift);
     Dispatch(procedure, [this, code, shift] { form_.PressKey(*code, shift); });
+    if (attached_ && view) view->AfterKey(*code, shift);
     return !(attached_ && passes);
 }
 
@@ -440,6 +441,7 @@ bool FormWindow::HandleMouse(WidgetView& view, QObject* watched, QEvent& event) 
         return false;
     default:
         Dispatch(name + "_DblClick", [&] { control.UserDblClick(); });
+        if (attached_) view.AfterDoubleClick();
         return false;
     }
 }

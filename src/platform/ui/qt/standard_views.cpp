@@ -28,6 +28,7 @@
 #include "platform/ui/qt/control_view.h"
 #include "platform/ui/qt/conversions.h"
 #include "platform/ui/qt/form_window.h"
+#include "platform/ui/qt/view_support.h"
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
 #include "platform/ui/timer.h"
@@ -35,38 +36,6 @@
 namespace ui::qt {
 
 namespace {
-
-Qt::Alignment HorizontalAlignment(Alignment alignment) {
-    switch (alignment) {
-    case Alignment::Right: return Qt::AlignRight;
-    case Alignment::Center: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
-    }
-}
-
-bool IsCaretKey(int keyCode) {
-    return keyCode == vbKeyLeft || keyCode == vbKeyRight || keyCode == vbKeyHome || keyCode == vbKeyEnd;
-}
-
-// Copy, cut, paste, undo, redo and select-all, which the edit widget does itself. Letter keys
-// have their capital's code.
-bool IsEditShortcut(int keyCode, int shift) {
-    if (shift == vbShiftMask) return keyCode == vbKeyInsert;
-    if (shift != vbCtrlMask) return false;
-    static constexpr std::array kKeys = {vbKeyInsert, int{'A'}, int{'C'}, int{'V'}, int{'X'}, int{'Z'}, int{'Y'}};
-    return std::ranges::find(kKeys, keyCode) != kKeys.end();
-}
-
-// The widget's selection as the model counts it: start and length in characters.
-struct Span {
-    int start = 0;
-    int length = 0;
-};
-
-Span ModelSpan(const QString& text, int start, int end) {
-    const int modelStart = ToModelPosition(text, std::min(start, end));
-    return {modelStart, ToModelPosition(text, std::max(start, end)) - modelStart};
-}
 
 // The entries of a list widget or combo box, kept equal to the model's without building them
 // all again at every AddItem: windows fill lists of thousands of owners one item at a time.
@@ -101,16 +70,6 @@ QString AsShown(const std::string& entry) { return ToQString(entry); }
 
 // The folder list holds full paths and shows each folder by its name.
 QString FolderName(const std::string& entry) { return ToQString(fs::SplitLastComponent(entry).second); }
-
-std::unique_ptr<QWidget> Focusable(std::unique_ptr<QWidget> widget) {
-    widget->setFocusPolicy(Qt::StrongFocus);
-    return widget;
-}
-
-std::unique_ptr<QWidget> Unfocusable(std::unique_ptr<QWidget> widget) {
-    widget->setFocusPolicy(Qt::NoFocus);
-    return widget;
-}
 
 // The single-line text box.
 class LineEditView final : public WidgetView {
@@ -623,11 +582,6 @@ private:
     DriveListBox& drives_;
     QComboBox& widget_;
 };
-
-QPixmap PixmapOf(const Picture& picture) {
-    if (picture.IsEmpty()) return {};
-    return QPixmap(QString::fromStdString(picture.HostPath()));
-}
 
 // The picture box: a sunken box showing its picture at the top left, holding other controls
 // inside its border.

@@ -1,4 +1,7 @@
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -6,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/data_control.h"
+#include "platform/ui/data_grid.h"
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
 #include "platform/vb/convert.h"
@@ -99,6 +103,53 @@ TEST_F(DataFormTest, ArrowsMoveTheRowAndTypedEditsAreWritten) {
     EXPECT_THAT(form.log.Take(), ElementsAre("Reposition:Boxer", "Validate:3", "Reposition:Poodle", "Validate:4:save",
                                              "Reposition:Pug"));
     EXPECT_THAT(Stored(), ElementsAre("Boxer", "Poodle toy", "Pug"));
+}
+
+// A register shown as a grid over its data control.
+class GradeRacas : public ui::Form {
+public:
+    explicit GradeRacas(const std::string& database) : Form("frmGradeRacas") {
+        SetCaption("Raças");
+        Move(0, 0, 5400, 3600);
+        Data1.SetDatabaseName(database);
+        Data1.SetRecordSource("RACAS");
+        Data1.SetVisible(false);
+        Grid1.Move(120, 120, 5000, 2600);
+        Grid1.AddColumn("Raça", "RACA", 3000);
+        Grid1.SetDataSource(&Data1);
+        Grid1.SetAllowAddNew(true);
+        Grid1.SetAllowDelete(true);
+    }
+
+    ui::DataControl Data1{*this, "Data1"};
+    ui::DataGrid Grid1{*this, "Grid1"};
+};
+
+TEST_F(DataFormTest, GridShowsTheRowsAndTakesChoicesEditsAdditionsAndDeletions) {
+    auto& form = app.Window<GradeRacas>(DatabasePath());
+    ShowAndWait(form);
+    auto& table = WidgetOf<QTableWidget>(form.Grid1);
+    ASSERT_EQ(table.rowCount(), 4);  // three rows and the new-row line
+    EXPECT_EQ(table.item(1, 0)->text(), QStringLiteral("Poodle"));
+    EXPECT_EQ(table.horizontalHeaderItem(0)->text(), QStringLiteral("Raça"));
+    EXPECT_EQ(table.verticalHeaderItem(0)->text(), QStringLiteral("▶"));
+
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(2, 0)).center());
+    EXPECT_EQ(form.Grid1.Row(), 2);
+    EXPECT_EQ(vb::CStr(form.Data1.Recordset().Value("RACA")), "Pug");
+
+    // What the cell editor commits.
+    table.item(1, 0)->setText(QStringLiteral("Poodle toy"));
+    table.item(3, 0)->setText(QStringLiteral("Beagle"));
+    EXPECT_THAT(Stored(), ElementsAre("Boxer", "Poodle toy", "Pug", "Beagle"));
+    EXPECT_EQ(table.rowCount(), 5);
+
+    form.Data1.Recordset().MoveFirst();
+    EXPECT_EQ(table.verticalHeaderItem(0)->text(), QStringLiteral("▶"));
+    table.setFocus();
+    Press(Qt::Key_Delete);
+    EXPECT_THAT(Stored(), ElementsAre("Poodle toy", "Pug", "Beagle"));
+    Screenshot(form, "frmGradeRacas");
 }
 
 }  // namespace

@@ -1,0 +1,381 @@
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QValueAxis>
+
+#include <cmath>
+
+#include "platform/fs/paths.h"
+#include "platform/rtf/text_document.h"
+#include "platform/ui/chart.h"
+#include "platform/ui/common_controls.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/ole_container.h"
+#include "platform/ui/qt/control_view.h"
+#include "platform/ui/qt/conversions.h"
+#include "platform/ui/qt/form_window.h"
+#include "platform/ui/qt/view_support.h"
+#include "platform/ui/rich_textbox.h"
+
+namespace ui::qt {
+
+namespace {
+
+// The tab strip: the tabs over a raised page. The frames that the window shows and hides on
+// its Click lie over the page, so the strip stays under its neighbours.
+class TabStripView final : public WidgetView {
+public:
+    TabStripView(TabStrip& strip, FormWindow& window)
+        : WidgetView(strip, window, Focusable(std::make_unique<QTabWidget>())), strip_(strip),
+          widget_(static_cast<QTabWidget&>(*Widget())) {
+        QObject::connect(&widget_, &QTabWidget::currentChanged, &widget_, [this](int index) {
+            Dispatch("Click", [this, index] { strip_.UserSelectTab(index + 1); });
+            if (Window().Attached()) ShowSelection();
+        });
+    }
+
+    std::vector<QWidget*> InputWidgets() const override { return {&widget_, widget_.tabBar()}; }
+    bool ClicksOnMouseRelease() const override { return false; }
+
+protected:
+    void UpdateOwn(Property property) override {
+        switch (property) {
+        case Property::Container: widget_.lower(); break;
+        case Property::Items: ShowTabs(); break;
+        case Property::ListIndex: ShowSelection(); break;
+        default: break;
+        }
+    }
+
+private:
+    void ShowTabs() {
+        const QSignalBlocker blocker(widget_);
+        while (widget_.count() > strip_.Count()) {
+            QWidget* page = widget_.widget(widget_.count() - 1);
+            widget_.removeTab(widget_.count() - 1);
+            page->deleteLater();
+        }
+        while (widget_.count() < strip_.Count()) widget_.addTab(new QWidget(&widget_), QString());
+        for (int index = 1; index <= strip_.Count(); ++index) {
+            const Tab& tab = strip_.Tabs(index);
+            widget_.setTabText(index - 1, ToQString(tab.Caption()));
+            widget_.setTabIcon(index - 1, IconOf(strip_.ImageList(), tab.Image()));
+            widget_.setTabToolTip(index - 1, ToQString(tab.ToolTipText()));
+        }
+        ShowSelection();
+    }
+
+    void ShowSelection() {
+        const QSignalBlocker blocker(widget_);
+        if (strip_.Count() > 0) widget_.setCurrentIndex(strip_.SelectedItem().Index() - 1);
+    }
+
+    TabStrip& strip_;
+    QTabWidget& widget_;
+};
+
+// The toolbar: its buttons with their pictures and tips; it never takes the focus.
+class ToolbarView final : public WidgetView {
+public:
+    ToolbarView(Toolbar& toolbar, FormWindow& window)
+        : WidgetView(toolbar, window, Unfocusable(std::make_unique<QToolBar>())), toolbar_(toolbar),
+          widget_(static_cast<QToolBar&>(*Widget())) {
+        widget_.setMovable(false);
+    }
+
+    bool ClicksOnMouseRelease() const override { return false; }
+
+protected:
+    void UpdateOwn(Property property) override {
+        if (property == Property::Items || property == Property::Style) ShowButtons();
+    }
+
+private:
+    void ShowButtons() {
+        const QList<QAction*> old = widget_.actions();
+        widget_.clear();
+        for (QAction* action : old) action->deleteLater();
+        bool captions = false;
+        for (int index = 1; index <= toolbar_.Count(); ++index) {
+            const ToolbarButton& button = toolbar_.Buttons(index);
+            QAction* action = nullptr;
+            switch (button.Style()) {
+            case ButtonStyle::Separator: action = widget_.addSeparator(); break;
+            case ButtonStyle::Placeholder: {
+                auto* room = new QWidget(&widget_);
+                room->setFixedWidth(Pixels(button.Width()));
+                action = widget_.addWidget(room);
+                break;
+            }
+            default:
+                action = widget_.addAction(IconOf(toolbar_.ImageList(), button.Image()), ToQString(button.Caption()));
+                action->setToolTip(toolbar_.ShowTips() ? ToQString(button.ToolTipText()) : QString());
+                action->setCheckable(button.Style() != ButtonStyle::Default);
+                action->setChecked(button.Value() != 0);
+                QObject::connect(action, &QAction::triggered, &widget_, [this, index] {
+                    Dispatch("ButtonClick", [this, index] { toolbar_.UserClickButton(index); });
+                    if (Window().Attached()) ShowButtons();
+                });
+                captions = captions || !button.Caption().empty();
+            }
+            action->setObjectName(ToQString(button.Key()));
+            action->setEnabled(button.Enabled());
+            action->setVisible(button.Visible());
+        }
+        widget_.setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    }
+
+    Toolbar& toolbar_;
+    QToolBar& widget_;
+};
+
+class ProgressBarView final : public WidgetView {
+public:
+    ProgressBarView(ProgressBar& bar, FormWindow& window)
+        : WidgetView(bar, window, Unfocusable(std::make_unique<QProgressBar>())), bar_(bar),
+          widget_(static_cast<QProgressBar&>(*Widget())) {
+        widget_.setTextVisible(false);
+        widget_.setRange(0, kSteps);
+    }
+
+protected:
+    void UpdateOwn(Property property) override {
+        if (property != Property::Value) return;
+        const double share = (bar_.Value() - bar_.Min()) / (bar_.Max() - bar_.Min());
+        widget_.setValue(static_cast<int>(std::lround(share * kSteps)));
+    }
+
+private:
+    // Min, Max and Value are fractional; the bar shows them in thousandths.
+    static constexpr int kSteps = 1000;
+
+    ProgressBar& bar_;
+    QProgressBar& widget_;
+};
+
+// The rich-text box. Its model keeps the document but does not type into it: the widget
+// types, after KeyPress has seen the key, and hands the edited document back.
+class RichTextView final : public WidgetView {
+public:
+    RichTextView(RichTextBox& box, FormWindow& window)
+        : WidgetView(box, window, Focusable(std::make_unique<QTextEdit>())), box_(box),
+          edit_(static_cast<QTextEdit&>(*Widget())) {
+        edit_.setAcceptRichText(false);
+        // Qt tells of an edit before it moves the caret past it: the caret comes from where
+        // the edit ended.
+        QObject::connect(edit_.document(), &QTextDocument::contentsChange, &edit_,
+                         [this](int position, int /*removed*/, int added) { editEnd_ = position + added; });
+        QObject::connect(&edit_, &QTextEdit::textChanged, &edit_, [this] { ReportEdit(); });
+        QObject::connect(&edit_, &QTextEdit::cursorPositionChanged, &edit_, [this] { ReportSelection(); });
+        QObject::connect(&edit_, &QTextEdit::selectionChanged, &edit_, [this] { ReportSelection(); });
+    }
+
+    std::vector<QWidget*> InputWidgets() const override { return {&edit_, edit_.viewport()}; }
+    bool TypesCharacters() const override { return true; }
+    bool PassesKey(int keyCode, int shift) const override {
+        if ((shift & vbAltMask) != 0) return false;
+        switch (keyCode) {
+        case vbKeyUp:
+        case vbKeyDown:
+        case vbKeyPageUp:
+        case vbKeyPageDown:
+        case vbKeyReturn:
+        case vbKeyBack:
+        case vbKeyDelete: return true;
+        default: return IsCaretKey(keyCode) || IsEditShortcut(keyCode, shift);
+        }
+    }
+
+protected:
+    bool KeepsDefaultColors() const override { return true; }
+
+    void UpdateOwn(Property property) override {
+        switch (property) {
+        case Property::Text:
+            if (!reporting_) ShowDocument();
+            break;
+        case Property::Selection:
+            if (!reporting_) ShowSelection();
+            break;
+        case Property::Style:
+            edit_.setReadOnly(box_.Locked());
+            if (box_.RightMargin() > 0) {
+                edit_.setLineWrapMode(QTextEdit::FixedPixelWidth);
+                edit_.setLineWrapColumnOrWidth(Pixels(box_.RightMargin()));
+            } else {
+                edit_.setLineWrapMode(QTextEdit::WidgetWidth);
+            }
+            break;
+        default: break;
+        }
+    }
+
+private:
+    void ShowDocument() {
+        const QSignalBlocker blocker(edit_);
+        rtf::FillTextDocument(box_.Document(), *edit_.document());
+        ShowSelection();
+    }
+
+    void ShowSelection() {
+        const QSignalBlocker blocker(edit_);
+        const std::string text = box_.Text();
+        QTextCursor cursor = edit_.textCursor();
+        cursor.setPosition(ToWidgetPosition(text, box_.SelStart()));
+        cursor.setPosition(ToWidgetPosition(text, box_.SelStart() + box_.SelLength()), QTextCursor::KeepAnchor);
+        edit_.setTextCursor(cursor);
+    }
+
+    void ReportEdit() {
+        rtf::Document edited = rtf::FromTextDocument(*edit_.document());
+        const int caret = ToModelPosition(edit_.toPlainText(), editEnd_);
+        reporting_ = true;
+        Dispatch("Change", [this, &edited, caret] { box_.UserEdit(edited, caret); });
+        reporting_ = false;
+        // A Change handler may have rewritten the text.
+        if (Window().Attached() && !(box_.Document() == edited)) ShowDocument();
+    }
+
+    void ReportSelection() {
+        if (reporting_) return;
+        const QTextCursor cursor = edit_.textCursor();
+        const Span span = ModelSpan(edit_.toPlainText(), cursor.anchor(), cursor.position());
+        if (span.start == box_.SelStart() && span.length == box_.SelLength()) return;
+        Dispatch("SelChange", [this, span] { box_.UserSelect(span.start, span.length); });
+    }
+
+    RichTextBox& box_;
+    QTextEdit& edit_;
+    // Set while the box's own edit goes to the model, which then needs no showing again.
+    bool reporting_ = false;
+    int editEnd_ = 0;
+};
+
+// The chart: one series per column over the labelled rows, as bars or lines.
+class ChartView final : public WidgetView {
+public:
+    ChartView(Chart& chart, FormWindow& window)
+        : WidgetView(chart, window, Unfocusable(std::make_unique<QChartView>())), chart_(chart),
+          view_(static_cast<QChartView&>(*Widget())) {
+        view_.setChart(new QChart());
+        view_.chart()->setAnimationOptions(QChart::NoAnimation);
+        view_.chart()->setBackgroundRoundness(0);
+        view_.setRenderHint(QPainter::Antialiasing);
+    }
+
+protected:
+    void UpdateOwn(Property property) override {
+        if (property == Property::Items || property == Property::Style || property == Property::Caption) ShowChart();
+    }
+
+private:
+    void ShowChart() {
+        QChart& chart = *view_.chart();
+        chart.removeAllSeries();
+        for (QAbstractAxis* axis : chart.axes()) {
+            chart.removeAxis(axis);
+            axis->deleteLater();
+        }
+        chart.setTitle(ToQString(chart_.TitleText()));
+        chart.legend()->setVisible(chart_.ShowLegend());
+        auto* rows = new QBarCategoryAxis(&chart);
+        for (int row = 1; row <= chart_.RowCount(); ++row) rows->append(ToQString(chart_.RowLabelAt(row)));
+        auto* values = new QValueAxis(&chart);
+        chart.addAxis(rows, Qt::AlignBottom);
+        chart.addAxis(values, Qt::AlignLeft);
+        double low = 0;
+        double high = 0;
+        if (chart_.ChartType() == ChartType::Bar2d) {
+            auto* series = new QBarSeries(&chart);
+            for (int column = 1; column <= chart_.ColumnCount(); ++column) {
+                auto* set = new QBarSet(ToQString(chart_.ColumnLabelAt(column)), series);
+                for (int row = 1; row <= chart_.RowCount(); ++row) {
+                    *set << chart_.Value(row, column);
+                    low = std::min(low, chart_.Value(row, column));
+                    high = std::max(high, chart_.Value(row, column));
+                }
+                series->append(set);
+            }
+            Attach(chart, *series, *rows, *values);
+        } else {
+            for (int column = 1; column <= chart_.ColumnCount(); ++column) {
+                auto* series = new QLineSeries(&chart);
+                series->setName(ToQString(chart_.ColumnLabelAt(column)));
+                for (int row = 1; row <= chart_.RowCount(); ++row) {
+                    series->append(row - 1, chart_.Value(row, column));
+                    low = std::min(low, chart_.Value(row, column));
+                    high = std::max(high, chart_.Value(row, column));
+                }
+                Attach(chart, *series, *rows, *values);
+            }
+        }
+        values->setRange(low, high > low ? high : low + 1);
+    }
+
+    static void Attach(QChart& chart, QAbstractSeries& series, QAbstractAxis& rows, QAbstractAxis& values) {
+        chart.addSeries(&series);
+        series.attachAxis(&rows);
+        series.attachAxis(&values);
+    }
+
+    Chart& chart_;
+    QChartView& view_;
+};
+
+// The document container: a white box naming the file it holds. A double click opens the
+// file, as the old container's default activation did.
+class OleView final : public WidgetView {
+public:
+    OleView(OleContainer& container, FormWindow& window)
+        : WidgetView(container, window, Focusable(std::make_unique<QLabel>())), container_(container),
+          widget_(static_cast<QLabel&>(*Widget())) {
+        widget_.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        widget_.setAlignment(Qt::AlignCenter);
+        widget_.setWordWrap(true);
+        widget_.setAutoFillBackground(true);
+        widget_.setBackgroundRole(QPalette::Base);
+    }
+
+    void AfterDoubleClick() override {
+        if (container_.OLEType() == OleType::None) return;
+        Dispatch("DoVerb", [this] { container_.DoVerb(0); });
+    }
+
+protected:
+    bool KeepsDefaultColors() const override { return true; }
+
+    void UpdateOwn(Property property) override {
+        if (property != Property::Picture) return;
+        const bool holds = container_.OLEType() != OleType::None;
+        widget_.setText(holds ? ToQString(fs::SplitLastComponent(container_.SourceDoc()).second) : QString());
+    }
+
+private:
+    OleContainer& container_;
+    QLabel& widget_;
+};
+
+}  // namespace
+
+void AddCommonViews(ViewRegistry& registry) {
+    AddView<TabStrip, TabStripView>(registry, "TabStrip");
+    AddView<Toolbar, ToolbarView>(registry, "Toolbar");
+    AddView<ProgressBar, ProgressBarView>(registry, "ProgressBar");
+    AddView<RichTextBox, RichTextView>(registry, "RichTextBox");
+    AddView<Chart, ChartView>(registry, "MSChart");
+    AddView<OleContainer, OleView>(registry, "OLE");
+}
+
+}  // namespace ui::qt

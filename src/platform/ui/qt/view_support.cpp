@@ -1,0 +1,57 @@
+#include "platform/ui/qt/view_support.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/ui/common_controls.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/qt/conversions.h"
+
+namespace ui::qt {
+
+Qt::Alignment HorizontalAlignment(Alignment alignment) {
+    switch (alignment) {
+    case Alignment::Right: return Qt::AlignRight;
+    case Alignment::Center: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+bool IsCaretKey(int keyCode) {
+    return keyCode == vbKeyLeft || keyCode == vbKeyRight || keyCode == vbKeyHome || keyCode == vbKeyEnd;
+}
+
+bool IsEditShortcut(int keyCode, int shift) {
+    if (shift == vbShiftMask) return keyCode == vbKeyInsert;
+    if (shift != vbCtrlMask) return false;
+    // Letter keys have their capital's code.
+    static constexpr std::array kKeys = {vbKeyInsert, int{'A'}, int{'C'}, int{'V'}, int{'X'}, int{'Z'}, int{'Y'}};
+    return std::ranges::find(kKeys, keyCode) != kKeys.end();
+}
+
+std::unique_ptr<QWidget> Focusable(std::unique_ptr<QWidget> widget) {
+    widget->setFocusPolicy(Qt::StrongFocus);
+    return widget;
+}
+
+std::unique_ptr<QWidget> Unfocusable(std::unique_ptr<QWidget> widget) {
+    widget->setFocusPolicy(Qt::NoFocus);
+    return widget;
+}
+
+Span ModelSpan(const QString& text, int start, int end) {
+    const int modelStart = ToModelPosition(text, std::min(start, end));
+    return {modelStart, ToModelPosition(text, std::max(start, end)) - modelStart};
+}
+
+QPixmap PixmapOf(const Picture& picture) {
+    if (picture.IsEmpty()) return {};
+    return QPixmap(QString::fromStdString(picture.HostPath()));
+}
+
+QIcon IconOf(const ImageList* images, const std::string& key) {
+    if (!images || key.empty() || !images->Contains(key)) return {};
+    return QIcon(PixmapOf(images->Picture(key)));
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,188 @@
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QImage>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "platform/shell/launcher.h"
+#include "platform/ui/chart.h"
+#include "platform/ui/common_controls.h"
+#include "platform/ui/ole_container.h"
+#include "platform/ui/rich_textbox.h"
+#include "platform/ui/static_controls.h"
+#include "qt_fixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+// The common controls of the larger windows: tabs over frames, a toolbar, a progress bar, a
+// rich-text box, a chart and a document container.
+class Ficha : public ui::Form {
+public:
+    Ficha() : Form("frmFichaCompleta") {
+        SetCaption("Ficha completa");
+        Move(0, 0, 9000, 6600);
+        Toolbar1.Move(0, 0, 9000, 420);
+        TabStrip1.Move(120, 540, 4500, 3000);
+        Frame1.SetCaption("Vacinas");
+        Frame1.Move(240, 960, 4260, 2400);
+        Progress1.Move(120, 3720, 4500, 255);
+        Progress1.SetMax(200);
+        Rich1.Move(4800, 540, 4000, 1500);
+        Chart1.Move(4800, 2160, 4000, 2400);
+        Ole1.Move(120, 4200, 4500, 1200);
+
+        TabStrip1.Click = [this] { log.Add("TabStrip1_Click:" + TabStrip1.SelectedItem().Key()); };
+        Toolbar1.ButtonClick = [this](ui::ToolbarButton& button) {
+            log.Add("ButtonClick:" + button.Key() + ":" + std::to_string(button.Value()));
+        };
+        Rich1.KeyPress = [this](int& key) { log.Add("Rich1_KeyPress:" + std::string(1, static_cast<char>(key))); };
+        Rich1.Change = [this] { log.Add("Rich1_Change"); };
+    }
+
+    // After the pictures exist: the image list and what uses it.
+    void Fill(const std::string& picture) {
+        Imagens.Add("novo", ui::LoadPicture(picture));
+        Toolbar1.SetImageList(&Imagens);
+        Toolbar1.AddButton("Novo", ui::ButtonStyle::Default, "novo").SetToolTipText("Novo cliente");
+        Toolbar1.AddButton("", ui::ButtonStyle::Separator);
+        Toolbar1.AddButton("Fixar", ui::ButtonStyle::Check, "novo").SetToolTipText("Fixar");
+        TabStrip1.SetImageList(&Imagens);
+        TabStrip1.AddTab("&Vacinas", "vacinas", "novo");
+        TabStrip1.AddTab("&Retornos", "retornos");
+        TabStrip1.AddTab("&Hotel", "hotel");
+        Chart1.SetTitleText("Caixa do ano");
+        Chart1.SetRowCount(3);
+        Chart1.SetColumnCount(2);
+        const char* months[] = {"Jan", "Fev", "Mar"};
+        for (int row = 1; row <= 3; ++row) {
+            Chart1.SetRow(row);
+            Chart1.SetRowLabel(months[row - 1]);
+            for (int column = 1; column <= 2; ++column) {
+                Chart1.SetColumn(column);
+                Chart1.SetData(std::to_string(row * 100 + column * 40));
+            }
+        }
+        Chart1.SetColumn(1);
+        Chart1.SetColumnLabel("Reais");
+        Chart1.SetColumn(2);
+        Chart1.SetColumnLabel("Dólares");
+    }
+
+    EventLog log;
+    ui::ImageList Imagens{*this, "Imagens"};
+    ui::Toolbar Toolbar1{*this, "Toolbar1"};
+    ui::TabStrip TabStrip1{*this, "TabStrip1"};
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::ProgressBar Progress1{*this, "Progress1"};
+    ui::RichTextBox Rich1{*this, "Rich1"};
+    ui::Chart Chart1{*this, "Chart1"};
+    ui::OleContainer Ole1{*this, "Ole1"};
+};
+
+class CommonControlsTest : public BackendTest {
+protected:
+    CommonControlsTest() {
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        picture.save(QString::fromStdString((root.ProgramFolder() / "NOVO.BMP").string()));
+        form.Fill(app.Path() + "\\NOVO.BMP");
+        ShowAndWait(form);
+        form.log.Take();
+    }
+
+    Ficha& form = app.Window<Ficha>();
+};
+
+TEST_F(CommonControlsTest, TabsShowUnderTheirFramesAndRaiseClick) {
+    auto& tabs = WidgetOf<QTabWidget>(form.TabStrip1);
+    ASSERT_EQ(tabs.count(), 3);
+    EXPECT_EQ(tabs.tabText(1), QStringLiteral("&Retornos"));
+    EXPECT_FALSE(tabs.tabIcon(0).isNull());
+    const QObjectList& stack = WindowOf(form).ClientArea()->children();
+    EXPECT_LT(stack.indexOf(&tabs), stack.indexOf(&WidgetOf(form.Frame1)));
+
+    QTabBar& bar = *tabs.tabBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.tabRect(2).center());
+    EXPECT_EQ(form.TabStrip1.SelectedItem().Key(), "hotel");
+    form.TabStrip1.SetSelectedItem(1);
+    EXPECT_EQ(tabs.currentIndex(), 0);
+    EXPECT_THAT(form.log.Take(), ElementsAre("TabStrip1_Click:hotel", "TabStrip1_Click:vacinas"));
+}
+
+TEST_F(CommonControlsTest, ToolbarButtonsHaveTheirPicturesTipsAndClicks) {
+    auto& toolbar = WidgetOf<QToolBar>(form.Toolbar1);
+    auto* novo = toolbar.findChild<QAction*>(QStringLiteral("Novo"));
+    auto* fixar = toolbar.findChild<QAction*>(QStringLiteral("Fixar"));
+    ASSERT_TRUE(novo && fixar);
+    EXPECT_EQ(novo->toolTip(), QStringLiteral("Novo cliente"));
+    EXPECT_FALSE(novo->icon().isNull());
+    novo->trigger();
+    // Rebuilt after each click: look the button up again.
+    toolbar.findChild<QAction*>(QStringLiteral("Fixar"))->trigger();
+    EXPECT_EQ(form.Toolbar1.Buttons("Fixar").Value(), 1);
+    EXPECT_TRUE(toolbar.findChild<QAction*>(QStringLiteral("Fixar"))->isChecked());
+    EXPECT_THAT(form.log.Take(), ElementsAre("ButtonClick:Novo:0", "ButtonClick:Fixar:1"));
+}
+
+TEST_F(CommonControlsTest, ProgressAndChartShowTheirValues) {
+    form.Progress1.SetValue(50);
+    auto& bar = WidgetOf<QProgressBar>(form.Progress1);
+    EXPECT_EQ(bar.value(), (bar.maximum() - bar.minimum()) / 4);
+
+    QChart& chart = *WidgetOf<QChartView>(form.Chart1).chart();
+    EXPECT_EQ(chart.title(), QStringLiteral("Caixa do ano"));
+    ASSERT_EQ(chart.series().size(), 1);
+    auto* series = qobject_cast<QBarSeries*>(chart.series().front());
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->count(), 2);
+    EXPECT_EQ(series->barSets().at(1)->label(), QStringLiteral("Dólares"));
+    EXPECT_EQ(series->barSets().at(0)->at(2), 340.0);
+    form.Chart1.SetChartType(ui::ChartType::Line2d);
+    EXPECT_EQ(chart.series().size(), 2);
+}
+
+TEST_F(CommonControlsTest, RichTextTakesTypingAfterKeyPressAndHandsTheDocumentBack) {
+    form.Rich1.SetTextRTF(R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs20 Dose: {\b 2 ml}\par})");
+    auto& edit = WidgetOf<QTextEdit>(form.Rich1);
+    EXPECT_EQ(edit.toPlainText().left(10), QStringLiteral("Dose: 2 ml"));
+    form.log.Take();
+    Click(edit);
+    edit.moveCursor(QTextCursor::End);
+    Type(QStringLiteral("x"));
+    EXPECT_THAT(form.log.Take(), ElementsAre("Rich1_KeyPress:x", "Rich1_Change"));
+    EXPECT_NE(form.Rich1.Text().find('x'), std::string::npos);
+    EXPECT_EQ(form.Rich1.SelStart(), static_cast<int>(form.Rich1.Text().size()));
+    Screenshot(form, "frmFichaCompleta");
+}
+
+TEST_F(CommonControlsTest, DocumentContainerOpensItsFileOnDoubleClick) {
+    const std::filesystem::path opener = root.ProgramFolder() / "abrir";
+    std::ofstream(opener) << "#!/bin/sh\n";
+    ui::OleContainer::SetDocumentOpener(opener.string());
+    std::ofstream(root.Drive('c') / "aviso.eml") << "x";
+    shell::RecordingLauncher launcher;
+    const shell::ScopedLauncher scoped(launcher);
+    form.Ole1.CreateLink("C:\\aviso.eml");
+    auto& box = WidgetOf<QLabel>(form.Ole1);
+    EXPECT_EQ(box.text(), QStringLiteral("aviso.eml"));
+    QTest::mouseDClick(&box, Qt::LeftButton, Qt::NoModifier, box.rect().center());
+    ASSERT_EQ(launcher.Started().size(), 1U);
+    EXPECT_EQ(launcher.Started().front().arguments.front(), (root.Drive('c') / "aviso.eml").string());
+    ui::OleContainer::SetDocumentOpener({});
+}
+
+}  // namespace
