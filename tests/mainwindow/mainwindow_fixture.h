@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/module_state.h"
 #include "mainwindow/menu_principal.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/ui_fixture.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/variant.h"
 
 // A program folder over a throw-away installation, a clock stopped on a Wednesday, programs
 // recorded instead of started, and scripted boxes.
