@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QDir>
+#include <QEventLoop>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
