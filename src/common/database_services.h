@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/db/recordset.h"
+
+#include <string>
+
+namespace ui {
+class ComboBox;
+class DataControl;
+}  // namespace ui
+
+namespace common {
+
+// The delete command of the data windows: asks "Excluir o registro de <nome>?", then deletes
+// the control's current row, except the last row of its table or query. `origem` is the
+// table name or the SELECT the count is made on (with its "?" parameters), in the control's
+// own database file. True when a row was deleted.
+bool ExcluirRegistro(ui::DataControl& controle, const std::string& nome, const std::string& origem,
+                     const db::Params& parametros = {});
+
+// The number of rows of a table or a SELECT in the database file at `banco`. Every error goes
+// to the caller; an empty table or query raises the engine's no-current-record error.
+long ContaRegistros(const std::string& banco, const std::string& origem,
+                    const db::Params& parametros = {});
+
+// Binds the control to a new record set on the main database, opened on a table name or a
+// SELECT, and shows its first row. A source the engine refuses leaves the control as it was;
+// nothing is reported.
+void TrocaRecordset(ui::DataControl& controle, const std::string& origem,
+                    const db::Params& parametros = {});
+
+// Fills the combo box with the breeds of the species whose codes begin with the trimmed
+// `especie`, species by species. `especie` receives the pattern used: the trimmed text and
+// "*", or "CANINA*" when that text is empty or begins no stored code.
+void PreecheRaca(std::string& especie, ui::ComboBox& combo);
+
+}  // namespace common
