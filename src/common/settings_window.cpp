@@ -17,7 +17,6 @@
 #include <optional>
 #include <regex>
 #include <string>
-#include <vector>
 
 namespace common {
 namespace {

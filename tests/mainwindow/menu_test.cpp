@@ -10,7 +10,6 @@
 #include "platform/ui/application.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
