@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -368,6 +369,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: return HandleMouse(view, watched, *event);
+    // The wheel would choose another entry of a combo box behind the model's back; the old
+    // boxes did not take it.
+    case QEvent::Wheel: return qobject_cast<QComboBox*>(watched) != nullptr;
     default: return false;
     }
 }

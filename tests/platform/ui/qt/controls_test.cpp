@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gmock/gmock.h>
 
@@ -65,6 +66,10 @@ TEST_F(ControlsTest, EditableComboTakesTypingAndChoices) {
     Type(QStringLiteral("Bo"));
     auto& combo = WidgetOf<QComboBox>(form.ComboRaca);
     EXPECT_EQ(combo.lineEdit()->text(), QStringLiteral("Bo"));
+    QWheelEvent wheel(QPointF(5, 5), combo.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&combo, &wheel);
+    EXPECT_EQ(combo.currentIndex(), -1);
     emit combo.activated(2);
     EXPECT_EQ(form.ComboRaca.ListIndex(), 2);
     EXPECT_EQ(combo.lineEdit()->text(), QStringLiteral("Pug"));
