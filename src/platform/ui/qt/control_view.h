@@ -58,8 +58,10 @@ public:
     // Whether a mouse click on the widget is the control's Click; kinds whose widget signals
     // the click itself (buttons, lists) answer false.
     virtual bool ClicksOnMouseRelease() const { return true; }
-    // What the kind does on a key or a double click after the model's events for it.
+    // What the kind does on a key, a mouse release or a double click after the model's
+    // events for it.
     virtual void AfterKey(int /*keyCode*/, int /*shift*/) {}
+    virtual void AfterMouseRelease() {}
     virtual void AfterDoubleClick() {}
 
     void Update(Property property) override;

@@ -442,6 +442,7 @@ bool FormWindow::HandleMouse(WidgetView& view, QObject* watched, QEvent& event) 
         Dispatch(name + "_MouseUp", [&] { control.UserMouseUp(button, shift, x, y); });
         if (attached_ && button == 1 && view.ClicksOnMouseRelease() && view.Widget()->rect().contains(at))
             Dispatch(name + "_Click", [&] { control.UserClick(); });
+        if (attached_) view.AfterMouseRelease();
         return false;
     default:
         Dispatch(name + "_DblClick", [&] { control.UserDblClick(); });

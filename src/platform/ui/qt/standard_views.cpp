@@ -325,6 +325,8 @@ public:
 
     std::vector<QWidget*> InputWidgets() const override { return {&widget_, widget_.viewport()}; }
     bool ClicksOnMouseRelease() const override { return false; }
+    // Dragging over the entries moves the widget's mark, not the model's: it goes back.
+    void AfterMouseRelease() override { ShowSelection(); }
 
 protected:
     bool KeepsDefaultColors() const override { return true; }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -221,6 +222,21 @@ TEST_F(BackendFormTest, ClicksOnListsAndChecksRaiseTheirClicks) {
     EXPECT_EQ(combo.currentText(), QStringLiteral("Equina"));
     EXPECT_THAT(form.log.Take(), ElementsAre("Validate", "LostFocus", "List1_Click:Jundiaí", "CheckAtivo_Click:1",
                                              "CheckAtivo_Click:0", "Combo1_Click:Equina"));
+}
+
+TEST_F(BackendFormTest, DraggingOverAListLeavesTheChosenEntry) {
+    Type(QStringLiteral("a"));
+    auto& list = WidgetOf<QListWidget>(form.List1);
+    QWidget& surface = *list.viewport();
+    const QPoint first = list.visualItemRect(list.item(0)).center();
+    const QPoint third = list.visualItemRect(list.item(2)).center();
+    QTest::mousePress(&surface, Qt::LeftButton, Qt::NoModifier, first);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(third), surface.mapToGlobal(QPointF(third)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&surface, &drag);
+    QTest::mouseRelease(&surface, Qt::LeftButton, Qt::NoModifier, third);
+    EXPECT_EQ(form.List1.ListIndex(), 0);
+    EXPECT_EQ(list.currentRow(), 0);
 }
 
 TEST_F(BackendFormTest, SaveAsksThroughAMessageBoxFromButtonKeyAndMenu) {
