@@ -317,6 +317,7 @@ public:
     ListView(ListControl& list, FormWindow& window)
         : WidgetView(list, window, Focusable(std::make_unique<QListWidget>())), list_(list),
           widget_(static_cast<QListWidget&>(*Widget())) {
+        widget_.setUniformItemSizes(true);
         QObject::connect(&widget_, &QAbstractItemView::pressed, &widget_, [this](const QModelIndex& index) {
             Dispatch("Click", [this, row = index.row()] { list_.UserSelect(row); });
             if (Window().Attached()) ShowSelection();
