@@ -297,6 +297,27 @@ TEST(RunTest, RunShowsTheFormAndReturnsWhenItsLastWindowCloses) {
     EXPECT_THAT(form.log.Take(), ::testing::IsSupersetOf({"Activate", "Unload"}));
 }
 
+TEST(RunTest, TheProgramGoesOnWhileAnyWindowIsShown) {
+    TestQtApplication();
+    const fs::TemporaryRoot root;
+    ui::Application app;
+    bool stillRunning = false;
+    QTimer::singleShot(30, [&app] { app.Window<Janela>().Unload(); });
+    QTimer::singleShot(120, [&] {
+        stillRunning = true;
+        app.Window<Segunda>().Hide();
+    });
+    EXPECT_EQ(ui::qt::Run(app, [&app] {
+                  app.Window<Janela>().Show();
+                  app.Window<Segunda>().Show();
+              }),
+              0);
+    EXPECT_TRUE(stillRunning);
+    // A hidden window left alone would keep the program running with nothing on screen.
+    ASSERT_EQ(app.Forms().size(), 1U);
+    EXPECT_EQ(app.Forms().front()->Name(), "frmSegunda");
+}
+
 // The main window of a program, with a menu that opens the other window.
 class Principal : public Janela {
 public:
