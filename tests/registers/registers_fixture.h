@@ -7,6 +7,7 @@
 
 #include "common/module_state.h"
 #include "platform/db/database.h"
+#include "platform/db/errors.h"
 #include "platform/fs/testing.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -28,7 +29,6 @@ protected:
         schema::CreateMainDatabase(kBanco);
     }
     ~RegistersTest() override {
-        for (ui::Form* form : std::vector<ui::Form*>(app.Forms())) form->Unload();
         common::ReiniciaModulo();
         EXPECT_EQ(dialogs.Pending(), 0U) << "expected boxes were not shown";
         EXPECT_TRUE(dialogs.Failures().empty()) << dialogs.Failures().front();
@@ -37,6 +37,13 @@ protected:
     static void Insere(const std::string& sql, const db::Params& valores) {
         db::Database base = db::Database::Open(kBanco);
         base.Execute(sql, valores);
+    }
+
+    // The engine's text for an error, with the object it names.
+    static std::string TextoDoBanco(int numero, const std::string& nome = {}) {
+        std::string texto = db::ErrorDescription(numero);
+        if (const auto barra = texto.find('|'); barra != std::string::npos) texto.replace(barra, 1, nome);
+        return texto;
     }
 
     // One column of a table's rows, in the table's order.
