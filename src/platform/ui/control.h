@@ -179,6 +179,8 @@ public:
 protected:
     // Whether this kind of control can hold the focus at all.
     virtual bool TakesFocus() const { return false; }
+    // Whether Enter is the control's own (a new line) rather than the Default button's.
+    virtual bool TakesReturnKey() const { return false; }
     // What a click and a double-click of the user do; by default they raise Click and DblClick.
     virtual void ClickedByUser();
     virtual void DoubleClickedByUser();

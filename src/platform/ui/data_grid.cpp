@@ -1,5 +1,6 @@
 #include "platform/ui/data_grid.h"
 
+#include "platform/db/errors.h"
 #include "platform/ui/data_binding.h"
 #include "platform/vb/errors.h"
 
@@ -64,7 +65,14 @@ int DataGrid::Row() const {
     if (!source_ || !source_->HasRecordset()) return -1;
     const db::Recordset& current = source_->inner_;
     if (current.GetEditMode() == db::EditMode::Add || current.Bof() || current.Eof()) return -1;
-    const db::Bookmark bookmark = current.GetBookmark();
+    // Between a Delete and the next move the current row is gone.
+    db::Bookmark bookmark;
+    try {
+        bookmark = current.GetBookmark();
+    } catch (const vb::RuntimeError& error) {
+        if (error.Number() == db::err::RecordDeleted) return -1;
+        throw;
+    }
     const auto& rows = Rows();
     for (std::size_t index = 0; index < rows.size(); ++index)
         if (rows[index].bookmark == bookmark) return static_cast<int>(index);

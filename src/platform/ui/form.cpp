@@ -284,7 +284,7 @@ bool Form::DefaultOrCancelKey(int keyCode, int shift) {
             focused->Press();
             return true;
         }
-        if (const auto* box = dynamic_cast<TextBox*>(activeControl_); box && box->MultiLine()) return false;
+        if (activeControl_ && activeControl_->TakesReturnKey()) return false;
     }
     for (Control* control : controls_) {
         auto* button = dynamic_cast<CommandButton*>(control);

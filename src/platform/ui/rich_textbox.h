@@ -90,6 +90,7 @@ public:
 
 protected:
     bool TakesFocus() const override { return true; }
+    bool TakesReturnKey() const override { return true; }
     vb::Variant FieldValue() const override { return TextRTF(); }
     void ShowFieldValue(const vb::Variant& value) override;
 

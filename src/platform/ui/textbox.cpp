@@ -1,5 +1,7 @@
 #include "platform/ui/textbox.h"
 
+#include <algorithm>
+
 #include "platform/ui/keys.h"
 #include "platform/vb/codec.h"
 #include "platform/vb/errors.h"
@@ -75,6 +77,13 @@ void TextBox::SetSelText(const std::string& text) {
 
 void TextBox::UserEdit(std::string text, int caret) {
     const std::string before = edit_.Text();
+    // A paste longer than MaxLength allows keeps only what fits, as typing does.
+    const int excess = maxLength_ > 0 ? vb::Len(text) - std::max(maxLength_, vb::Len(before)) : 0;
+    if (excess > 0) {
+        const int cut = std::min(excess, caret);
+        text = vb::Left(text, caret - cut) + vb::Mid(text, caret + 1);
+        caret -= cut;
+    }
     edit_.Assign(std::move(text));
     edit_.Select(caret, 0);
     EditDone(before);

@@ -58,6 +58,7 @@ public:
 
 protected:
     bool TakesFocus() const override { return true; }
+    bool TakesReturnKey() const override { return multiLine_; }
     void CharTyped(int keyAscii) override;
     vb::Variant FieldValue() const override { return Text(); }
     void ShowFieldValue(const vb::Variant& value) override;

@@ -124,6 +124,11 @@ TEST_F(DataGridTest, AnEditableGridWritesThroughTheControl) {
     form.DBGrid1.UserDeleteRow();
     EXPECT_EQ(StoredCount(), 3);
     EXPECT_EQ(Column(0), (std::vector<std::string>{"ANA", "BIA", "CAIO"}));
+
+    // Until the next move there is no current row to show.
+    form.Data1.Recordset().MoveFirst();
+    form.Data1.Recordset().Delete();
+    EXPECT_EQ(form.DBGrid1.Row(), -1);
 }
 
 }  // namespace

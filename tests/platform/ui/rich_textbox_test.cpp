@@ -7,6 +7,7 @@
 #include "platform/print/gui_app.h"
 #include "platform/print/recording_printer.h"
 #include "platform/rtf/writer.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/data_control.h"
 #include "platform/ui/form.h"
 #include "platform/ui/rich_textbox.h"
@@ -23,6 +24,7 @@ public:
     int changes = 0;
     ui::RichTextBox RichTextBox1{*this, "RichTextBox1"};
     ui::RichTextBox RichTextBox2{*this, "RichTextBox2"};
+    ui::CommandButton CmdOk{*this, "CmdOk"};
 };
 
 class RichTextBoxTest : public UiTest {
@@ -195,6 +197,16 @@ TEST_F(BoundRichTextTest, TheMemoFieldHoldsTheBoxsRtfText) {
                                                   db::RecordsetType::Dynaset, {"BRANCO"});
     EXPECT_EQ(stored.Value("RECTEXTO"), vb::Variant(rtfText));
     form.Unload();
+}
+
+TEST_F(RichTextBoxTest, EnterBelongsToTheBoxNotToTheDefaultButton) {
+    int clicks = 0;
+    form.CmdOk.SetDefault(true);
+    form.CmdOk.Click = [&] { ++clicks; };
+    form.Show();
+    box.SetFocus();
+    form.PressKey(ui::vbKeyReturn);
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -76,6 +76,12 @@ TEST_F(TextBoxTest, MaxLengthLimitsTypingOnly) {
     form.Text1.SetSelLength(1);
     form.TypeText("z");
     EXPECT_EQ(form.Text1.Text(), "zbc");
+
+    // A paste keeps only what fits.
+    form.Text1.SetText("a");
+    form.Text1.UserEdit("aXYZ", 4);
+    EXPECT_EQ(form.Text1.Text(), "aXY");
+    EXPECT_EQ(form.Text1.SelStart(), 3);
 }
 
 TEST_F(TextBoxTest, LockedKeepsItsTextButRaisesKeyEvents) {
