@@ -14,7 +14,6 @@
 #include "platform/ui/qt/conversions.h"
 #include "platform/ui/qt/form_window.h"
 #include "platform/ui/qt/view_support.h"
-#include "platform/vb/errors.h"
 
 namespace ui::qt {
 
@@ -81,7 +80,7 @@ public:
         table_.verticalHeader()->setDefaultSectionSize(18);
         table_.verticalHeader()->setFixedWidth(16);
         QObject::connect(&table_, &QTableWidget::currentCellChanged, &table_, [this](int row) {
-            if (row < 0 || row >= grid_.RowCount() || row == CurrentRow()) return;
+            if (row < 0 || row >= grid_.RowCount() || row == grid_.Row()) return;
             Dispatch("RowColChange", [this, row] { grid_.UserSelectRow(row); });
             if (Window().Attached()) ShowCurrentRow();
         });
@@ -116,16 +115,6 @@ protected:
     }
 
 private:
-    // The grid's current row; -1 also while the current row is one just deleted, whose
-    // bookmark the record set refuses until it moves on.
-    int CurrentRow() const {
-        try {
-            return grid_.Row();
-        } catch (const vb::RuntimeError&) {
-            return -1;
-        }
-    }
-
     // The new-row line, when there is one, comes after the rows.
     int LineCount() const { return grid_.RowCount() + (grid_.AllowAddNew() ? 1 : 0); }
 
@@ -158,7 +147,7 @@ private:
 
     void ShowCurrentRow() {
         const QSignalBlocker blocker(table_);
-        const int current = CurrentRow();
+        const int current = grid_.Row();
         // The record selector: the current row marked, the new-row line starred.
         for (int row = 0; row < table_.rowCount(); ++row) {
             const QString mark = row == current ? QStringLiteral("▶") : row >= grid_.RowCount() ? QStringLiteral("*") : QString();
