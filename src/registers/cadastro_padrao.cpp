@@ -129,7 +129,19 @@ void CadastroPadrao::Data1_Validate(int& /*action*/, bool& /*save*/) {}
 
 void CadastroPadrao::Salva() {
     Data1.UpdateRecord();
-    Data1.Recordset().SetBookmark(Data1.Recordset().LastModified());
+    MostraUltimoAlterado();
+}
+
+void CadastroPadrao::MostraUltimoAlterado() {
+    db::Bookmark ultimo;
+    try {
+        ultimo = Data1.Recordset().LastModified();
+    } catch (const vb::RuntimeError& erro) {
+        // Nothing added or changed yet: a save of nothing stays where it is.
+        if (erro.Number() == db::err::NoCurrentRecord) return;
+        throw;
+    }
+    Data1.Recordset().SetBookmark(ultimo);
 }
 
 void CadastroPadrao::Executa(std::string_view procedimento, const std::function<void()>& passo) {

@@ -70,6 +70,8 @@ protected:
     // Writes the bound boxes into the current row and makes the row last added or changed the
     // current one, so a row just added stays on screen. Errors go to the caller.
     void Salva();
+    // Makes the row last added or changed the current one; without such a row nothing moves.
+    void MostraUltimoAlterado();
     // Runs a command; a run-time error goes to ReportaFalha under the command's name.
     void Executa(std::string_view procedimento, const std::function<void()>& passo);
     // The standard "Aviso: " box; a register may show its own box for some commands.
