@@ -1,0 +1,110 @@
+// The owner tab's own rules: score ball, tax number, telephone and e-mail; and the paper size.
+
+#include <array>
+#include <cstdio>
+#include <exception>
+
+#include "clientrecord/record/record_rules.h"
+#include "clientrecord/record/record_window.h"
+#include "common/module_state.h"
+#include "common/telephone.h"
+#include "platform/print/current.h"
+#include "platform/shell/environ.h"
+#include "platform/shell/launcher.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "platform/vb/text.h"
+
+namespace clientrecord {
+
+namespace {
+
+
+// The address as a mailto: URL carries it: every byte outside the plain characters of an
+// address is written as %XX, so blanks, "?" or "&" cannot start other fields of the message.
+std::string CodificaEndereco(std::string_view endereco) {
+    std::string codificado;
+    for (const char caractere : endereco) {
+        const auto byte = static_cast<unsigned char>(caractere);
+        const bool simples = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                             std::string_view("@.-_+").find(caractere) != std::string_view::npos;
+        if (simples) {
+            codificado += caractere;
+        } else {
+            std::array<char, 4> hexa{};
+            std::snprintf(hexa.data(), hexa.size(), "%%%02X", byte);
+            codificado += hexa.data();
+        }
+    }
+    return codificado;
+}
+
+}  // namespace
+
+void frmTelaClieData1::txtCategoria_Click() {
+    const std::string arquivo = ArquivoBola(txtCategoria.Text());
+    if (arquivo.empty()) {
+        PictureBola.SetPicture(ui::Picture());
+        return;
+    }
+    try {
+        PictureBola.SetPicture(ui::LoadPicture(ui::App().Path() + "\\bmp\\" + arquivo));
+    } catch (const std::exception&) {
+        // The ball keeps the picture it had.
+    }
+}
+
+void frmTelaClieData1::txtCategoria_DblClick() { txtCategoria.SetText(ProximaCategoria(txtCategoria.Text())); }
+
+void frmTelaClieData1::TxtCPF_Change() {
+    try {
+        if (const std::optional<std::string> cpf = FormataCpf(TxtCPF.Text())) TxtCPF.SetText(*cpf);
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "TxtCPF_Change");
+    }
+}
+
+void frmTelaClieData1::TxtCPF_KeyPress(int& keyAscii) {
+    const bool digito = keyAscii >= '0' && keyAscii <= '9';
+    if (!digito && keyAscii != ui::vbKeyBack && keyAscii != 127) keyAscii = 0;
+}
+
+void frmTelaClieData1::txtFone_DblClick() {
+    try {
+        if (!txtFone.Text().empty()) {
+            common::DiscarTelefone(txtFone.Text());
+            return;
+        }
+        const std::optional<std::string> inicio = InicioTelefone(TxtCidade.Text(), CidadeLocal, PrefixoLocal,
+                                                                 common::Modulo().DadosClinica.FoneClinica.Value());
+        if (inicio) txtFone.SetText(*inicio);
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "txtFone_DblClick");
+    }
+}
+
+void frmTelaClieData1::MenuEmailGeral_Click() {
+    try {
+        shell::Shell(shell::Environ("PROGRAMFILES") + "\\Outlook Express\\MSIMN.EXE",
+                     {"/mailurl:mailto:" + CodificaEndereco(txtResponsavel.Text())}, shell::WindowStyle::MinimizedFocus);
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "MenuEmailGeral_Click");
+    }
+}
+
+void frmTelaClieData1::Combo1_Click() {
+    ui::Screen().SetMousePointer(ui::vbHourglass);
+    try {
+        const int tamanho = kTamanhosPapel.at(static_cast<std::size_t>(Combo1.ListIndex()));
+        print::Printer& impressora = print::CurrentPrinter();
+        if (impressora.PaperSize() != tamanho) impressora.SetPaperSize(tamanho);
+        ui::Screen().SetMousePointer(ui::vbArrow);
+    } catch (const std::exception& erro) {
+        ui::Screen().SetMousePointer(ui::vbArrow);
+        ui::ErrorBox(erro, "Combo1_Click");
+        // Falling back to A4 once: when A4 itself fails, selecting it again would only fail again.
+        if (Combo1.ListIndex() != 1) Combo1.SetListIndex(1);
+    }
+}
+
+}  // namespace clientrecord

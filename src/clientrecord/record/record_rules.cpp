@@ -1,0 +1,112 @@
+#include "clientrecord/record/record_rules.h"
+
+#include "platform/vb/datetext.h"
+#include "platform/vb/errors.h"
+#include "platform/vb/text.h"
+
+namespace clientrecord {
+
+std::string ArquivoBola(std::string_view categoria) {
+    if (categoria == "A") return "BolaVerde.bmp";
+    if (categoria == "B") return "BolaAmarela.bmp";
+    if (categoria == "C") return "BolaVermelha.bmp";
+    if (categoria >= std::string_view("D")) return "BolaPreta.bmp";
+    return {};
+}
+
+std::string ProximaCategoria(std::string_view categoria) {
+    if (categoria == "A") return "B";
+    if (categoria == "B") return "C";
+    if (categoria == "C") return "D";
+    if (categoria == "D") return "E";
+    if (categoria == "E") return "A";
+    return "B";
+}
+
+std::optional<std::string> FormataCpf(std::string_view texto) {
+    if (vb::Len(texto) != 11) return std::nullopt;
+    return vb::Mid(texto, 1, 3) + "." + vb::Mid(texto, 4, 3) + "." + vb::Mid(texto, 7, 3) + "-" + vb::Mid(texto, 10, 2);
+}
+
+std::string IdentificacaoPadrao(long contador, int ano) {
+    return std::to_string(contador) + "." + vb::Right(std::to_string(ano), 2);
+}
+
+std::string EntradaVeterinario(std::string_view campoFixo) {
+    return vb::Left(vb::UCase(campoFixo), 25);
+}
+
+std::string LegendaProprietarios(std::string_view caminhoBanco, long posicao, long total) {
+    return std::string(caminhoBanco) + " - Proprietários >> Registro Nº: " + std::to_string(posicao) + " / " +
+           std::to_string(total);
+}
+
+std::string LegendaAnimal(std::string_view nomeAnimal, long posicao, long total) {
+    if (total < 2) return std::string(nomeAnimal);
+    return std::string(nomeAnimal) + " (" + std::to_string(posicao) + ":" + std::to_string(total) + ")";
+}
+
+std::optional<std::string> InicioTelefone(std::string_view cidade, std::string_view cidadeLocal,
+                                          std::string_view prefixoLocal, std::string_view foneClinica) {
+    if (cidade == cidadeLocal) return std::string(prefixoLocal);
+    const int traco = vb::InStr(foneClinica, "-");
+    if (traco == 0) return std::nullopt;
+    return vb::Left(foneClinica, traco);
+}
+
+const std::vector<CampoPesquisa>& CamposPesquisa() {
+    static const std::vector<CampoPesquisa> campos = {
+        {"BAIRRO", "Bairro", 'T', 1},
+        {"CEP", "CEP", 'T', 1},
+        {"CIDADE", "Cidade", 'T', 1},
+        {"ULTALT", "Consulta", 'D', 1},
+        {"CPF", "CPF", 'T', 1},
+        {"DIVIDA", "Devedor", 'B', 1},
+        {"RESP", "Email", 'T', 1},
+        {"ENDERECO", "Endereço", 'T', 1},
+        {"ESTADO", "Estado", 'T', 1},
+        {"FONE", "Fone", 'T', 1},
+        {"NOMECOMPLETO", "Proprietário", 'T', 1},
+        {"OBSDIVIDA", "Referente", 'T', 1},
+        {"NOMEANIMAL", "Animal", 'T', 2},
+        {"CLINICA", "Clínica", 'T', 2},
+        {"IDENTIFICACAO", "Identificação", 'T', 2},
+        {"OBITO", "Óbito", 'B', 2},
+        {"PELAGEM", "Pelagem", 'T', 2},
+        {"RACA", "Raça", 'T', 2},
+        {"RETORNODATA", "Retorno", 'D', 2},
+        {"DATAPROXVA", "Vencimento vacina 1", 'D', 2},
+        {"DATAPROXVA2", "Vencimento vacina 2", 'D', 2},
+        {"BANHOTOSA", "Banho/Tosa", 'B', 1},
+        {"DTPROXTOSA", "Próximo banho/tosa", 'D', 2},
+    };
+    return campos;
+}
+
+std::optional<CampoPesquisa> EscolheCampo(std::string_view texto) {
+    const std::string padrao = vb::UCase(texto) + "*";
+    for (const CampoPesquisa& campo : CamposPesquisa()) {
+        try {
+            if (vb::Like(vb::UCase(campo.legenda), padrao)) return campo;
+        } catch (const vb::RuntimeError&) {
+            return std::nullopt;  // an unclosed "[" in the box is no pattern at all
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<CriterioPesquisa> MontaCriterio(const CampoPesquisa& campo, std::string_view texto) {
+    switch (campo.tipo) {
+    case 'D': {
+        const std::optional<vb::Date> data = vb::ParseDate(vb::Trim(texto));
+        if (!data) return std::nullopt;
+        return CriterioPesquisa{campo.campo + " LIKE ?", {vb::ShortDate(*data) + "*"}};
+    }
+    case 'B':
+        return CriterioPesquisa{campo.campo + " = -1", {}};
+    default:
+        return CriterioPesquisa{campo.campo + " LIKE ?", {"*" + vb::UCase(texto) + "*"}};
+    }
+}
+
+}  // namespace clientrecord

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace clientrecord {
+
+// The rules of the record window that need no window: tests call them directly.
+
+// The printer's paper sizes of the paper box's entries "Carta", "A4", "A5" and "Def.".
+inline constexpr std::array<int, 4> kTamanhosPapel = {1, 9, 11, 257};
+
+// "A" green, "B" yellow, "C" red, "D" and anything sorting after it black; anything else no
+// ball (""). The file name under the program folder's bmp folder.
+std::string ArquivoBola(std::string_view categoria);
+
+// The score that a double-click steps to: A→B→C→D→E→A, anything else B.
+std::string ProximaCategoria(std::string_view categoria);
+
+// An 11-character text as 999.999.999-99; any other text unchanged (nullopt).
+std::optional<std::string> FormataCpf(std::string_view texto);
+
+// The default identification of an animal: its counter, ".", the year's last two digits;
+// the archive's ends in ".V".
+std::string IdentificacaoPadrao(long contador, int ano);
+
+// A veterinarian of the clinic settings as the veterinarian box lists it: the fixed-width
+// field in upper case, cut to the 25 characters of the VETERINARIO field.
+std::string EntradaVeterinario(std::string_view campoFixo);
+
+// The owners' data control caption: database path, position counted from 1, owner count.
+std::string LegendaProprietarios(std::string_view caminhoBanco, long posicao, long total);
+
+// The animals' data control caption: the name, then "(position:count)" from two animals on.
+std::string LegendaAnimal(std::string_view nomeAnimal, long posicao, long total);
+
+// The telephone box's start for an empty number: the local prefix in the home city, else
+// the clinic's telephone up to its first "-"; nullopt when there is none.
+std::optional<std::string> InicioTelefone(std::string_view cidade, std::string_view cidadeLocal,
+                                          std::string_view prefixoLocal, std::string_view foneClinica);
+
+// The search fields of the search bar, in the order that decides which caption a typed
+// prefix selects.
+struct CampoPesquisa {
+    std::string campo;
+    std::string legenda;
+    char tipo = 'T';  // 'T' text, 'D' date, 'B' yes/no
+    int tabela = 1;   // 1 owners, 2 animals
+};
+const std::vector<CampoPesquisa>& CamposPesquisa();
+
+// The first field whose caption, upper-cased, begins with the upper-cased text (the text's
+// pattern characters act as such); nullopt when none does.
+std::optional<CampoPesquisa> EscolheCampo(std::string_view texto);
+
+// A find on a search field: criteria with "?" and the value that goes in its place.
+struct CriterioPesquisa {
+    std::string criterio;
+    std::vector<std::string> valores;
+};
+// nullopt when the field is a date field and the text does not read as a date.
+std::optional<CriterioPesquisa> MontaCriterio(const CampoPesquisa& campo, std::string_view texto);
+
+}  // namespace clientrecord

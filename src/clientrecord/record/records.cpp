@@ -1,0 +1,295 @@
+// Owners and animals as whole rows: defaults, save, add, delete, change of owner, re-read,
+// the animals that follow the owner, the name rules and the close.
+
+#include <exception>
+
+#include "clientrecord/record/record_rules.h"
+#include "clientrecord/record/record_window.h"
+#include "common/database_services.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "platform/vb/clock.h"
+#include "platform/vb/convert.h"
+#include "platform/vb/datetext.h"
+#include "platform/vb/datetime.h"
+#include "platform/vb/text.h"
+
+namespace clientrecord {
+
+namespace {
+
+constexpr const char* kDataVazia = "11/11/1111";
+
+template <typename Step>
+void Ignorando(Step step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+std::string Texto(const vb::Variant& valor) { return vb::IsNull(valor) ? std::string() : vb::CStr(valor); }
+
+// A row on screen that a write would store: the current row or a new one.
+bool TemLinha(const ui::DataControl& dados) {
+    const ui::DataRecordset& registros = dados.Recordset();
+    return registros.IsOpen() &&
+           (registros.AbsolutePosition() >= 0 || registros.GetEditMode() == db::EditMode::Add);
+}
+
+bool SemLinhas(const ui::DataControl& dados) {
+    const ui::DataRecordset& registros = dados.Recordset();
+    return !registros.IsOpen() || (registros.Bof() && registros.Eof());
+}
+
+}  // namespace
+
+std::string frmTelaClieData1::TabelaClientes() const { return arquivoVelho_ ? "CLIENTESVELHO" : "CLIENTES"; }
+
+std::string frmTelaClieData1::TabelaAnimais() const { return arquivoVelho_ ? "ANIMAISVELHO" : "ANIMAIS"; }
+
+void frmTelaClieData1::AbreRegistrosAnimais() {
+    RegistrosAnimais.Close();
+    RegistrosAnimais = BancoClientes.OpenRecordset(TabelaAnimais(), db::RecordsetType::Dynaset);
+}
+
+// Defaults written into the fields before a row is stored. Without an animal row on screen
+// the animal's fields are left alone, so nothing is stored for a row that is not there.
+void frmTelaClieData1::AcertaCampos() {
+    if (TemLinha(Data2)) {
+        Ignorando([this] {
+            if (!txtIdentificacao.Text().empty()) return;
+            const vb::Variant contador = Data2.Recordset().Value("CONTADOR");
+            if (!vb::IsNull(contador))
+                txtIdentificacao.SetText(IdentificacaoPadrao(vb::CLng(contador), vb::Year(vb::Today())));
+        });
+        Ignorando([this] {
+            if (arquivoVelho_ && vb::Right(txtIdentificacao.Text(), 1) != "V")
+                txtIdentificacao.SetText(txtIdentificacao.Text() + ".V");
+        });
+        Ignorando([this] {
+            if (vb::Len(ComboRaca.Text()) > 15) ComboRaca.SetText(vb::Left(ComboRaca.Text(), 15));
+        });
+        for (ui::ComboBox* data : {&ComboDataProxVac, &ComboDataProxVac2})
+            Ignorando([data] {
+                if (data->Text().empty() || !vb::IsDate(data->Text())) data->SetText(kDataVazia);
+            });
+    }
+    if (TemLinha(Data1)) {
+        Ignorando([this] {
+            if (txtUltAlt.Text().empty() || !vb::IsDate(txtUltAlt.Text()))
+                txtUltAlt.SetText(vb::ShortDate(vb::Today()));
+        });
+    }
+}
+
+bool frmTelaClieData1::Salva() {
+    vb::Variant proprietario = 0;
+    vb::Variant animal = 0;
+    Ignorando([&] { proprietario = Data1.Recordset().Value("CONTADOR"); });
+    Ignorando([&] { animal = Data2.Recordset().Value("CONTADOR"); });
+    AcertaCampos();
+    bool gravou = true;
+    for (const auto& [dados, contador] : {std::pair{&Data1, proprietario}, std::pair{&Data2, animal}}) {
+        if (!dados->Recordset().IsOpen()) continue;
+        try {
+            dados->UpdateRecord();
+        } catch (const std::exception& erro) {
+            // The refused row stays on screen with its edits.
+            ui::ErrorBox(erro, "MenuSalvar_Click");
+            gravou = false;
+            continue;
+        }
+        Ignorando([&] { dados->Recordset().FindFirst("CONTADOR = ?", {contador}); });
+    }
+    if (SemLinhas(Data2)) EscondeAbasDeAnimal();
+    return gravou;
+}
+
+void frmTelaClieData1::MenuSalvar_Click() { Salva(); }
+
+void frmTelaClieData1::MenuAdicionarProprietario_Click() {
+    try {
+        Data1.Recordset().AddNew();
+        EscondeAbasDeAnimal();
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "MenuAdicionarProprietario_Click");
+    }
+}
+
+void frmTelaClieData1::MenuAdicionarAnimal_Click() {
+    if (TxtNome.Text().empty()) {
+        ui::MsgBox("Primeiro é necessário cadastrar o proprietário", ui::vbCritical,
+                   "Proprietário não identificado ou cadastrado");
+        return;
+    }
+    std::string nomeAnimal;
+    try {
+        // An animal is never tied to an owner whose row the database refused.
+        if (!Salva()) return;
+        const std::string dono = TxtNome.Text();
+        const vb::Variant contador = Data1.Recordset().Value("CONTADOR");
+        nomeAnimal = vb::Trim(vb::UCase(vb::Left(ui::InputBox("Nome do animal:", "Cadastrar novo animal para " + dono), 10)));
+        if (nomeAnimal.empty()) {
+            ui::MsgBox("É necessário digitar o nome do animal.", ui::vbInformation, "Ação cancelada");
+            return;
+        }
+        common::TrocaRecordset(Data2, "SELECT * FROM " + TabelaAnimais());
+        ui::DataRecordset& animais = Data2.Recordset();
+        animais.AddNew();
+        animais.SetValue("NOMECOMPLETO", dono);
+        animais.SetValue("NOMEANIMAL", nomeAnimal);
+        animais.SetValue("CODPROP", contador);
+        animais.Update();
+        Data2.Refresh();
+        AbreRegistrosAnimais();
+        Data1.Recordset().FindFirst("NOMECOMPLETO = ?", {dono});
+        SincronizaAnimal();
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "MenuAdicionarAnimal_Click");
+        return;
+    }
+    Ignorando([&] {
+        ui::DataRecordset& animais = Data2.Recordset();
+        animais.MoveFirst();
+        while (!animais.Eof() && Texto(animais.Value("NOMEANIMAL")) != nomeAnimal) animais.MoveNext();
+    });
+}
+
+void frmTelaClieData1::MenuExcluirAnimal_Click() {
+    common::ExcluirRegistro(Data2, TxtAnimal.Text(), TabelaAnimais());
+    SincronizaAnimal();
+}
+
+void frmTelaClieData1::MenuExcluirProprietario_Click() {
+    if (!SemLinhas(Data2)) {
+        ui::MsgBox("Existe animais vinculados a esse proprietário.", ui::vbCritical, "Exclusão não permitida");
+        return;
+    }
+    common::ExcluirRegistro(Data1, TxtNome.Text(), TabelaClientes());
+}
+
+void frmTelaClieData1::MenuAltProp_Click() {
+    try {
+        const std::string animal = TxtAnimal.Text();
+        if (ui::MsgBox("Deseja mudar o dono de " + animal + "? ", ui::vbYesNo + ui::vbDefaultButton2 + ui::vbQuestion,
+                       "Vincular " + animal + " a outro proprietário já cadastrado") == ui::vbYes) {
+            const std::string novoDono = ui::InputBox(
+                "Digite corretamente o nome do proprietário (já cadastrado). Caso digitar diferente do seu "
+                "cadastro o vínculo não será efetuado",
+                "Nome do novo proprietário", TxtNome.Text());
+            if (!novoDono.empty()) {
+                // Owners added since the window opened are looked up too.
+                RegistrosClientes.Requery();
+                RegistrosClientes.FindFirst("NOMECOMPLETO = ?", {novoDono});
+                if (RegistrosClientes.NoMatch()) {
+                    ui::MsgBox("Registro de proprietário inexistente", ui::vbCritical, "Não foi possível fazer a alteração");
+                    return;
+                }
+                ui::DataRecordset& animais = Data2.Recordset();
+                animais.Edit();
+                animais.SetValue("NOMECOMPLETO", vb::UCase(vb::Trim(novoDono)));
+                animais.SetValue("CODPROP", RegistrosClientes.Value("CONTADOR"));
+                animais.Update();
+            }
+        }
+        Data1.Refresh();
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "MenuAltProp_Click");
+    }
+}
+
+void frmTelaClieData1::MenuAtualizar_Click() {
+    try {
+        // Re-reading drops what is on screen: a refused row stays for the user to mend.
+        if (!Salva()) return;
+        Data1.Refresh();
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "MenuAtualizar_Click");
+    }
+}
+
+void frmTelaClieData1::SincronizaAnimal() {
+    ui::Screen().SetMousePointer(ui::vbHourglass);
+    try {
+        const vb::Variant contador = Data1.Recordset().Value("CONTADOR");
+        common::TrocaRecordset(Data2, "SELECT * FROM " + TabelaAnimais() + " WHERE CODPROP = ?", {contador});
+        if (!arquivoVelho_) {
+            try {
+                Data2.Recordset().MoveLast();
+                Data2.Recordset().MoveFirst();
+            } catch (const std::exception&) {
+                Data2.SetCaption("0:0");
+            }
+        }
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "SincronizaAnimal");
+    }
+    ui::Screen().SetMousePointer(ui::vbDefault);
+}
+
+void frmTelaClieData1::TxtNome_GotFocus() { TxtNome.SetText(vb::Trim(TxtNome.Text())); }
+
+void frmTelaClieData1::TxtNome_LostFocus() {
+    try {
+        const std::string nome = vb::LTrim(vb::UCase(TxtNome.Text()));
+        TxtNome.SetText(nome);
+        if (SemLinhas(Data2) && txtEndereco.Text().empty()) {
+            RegistrosClientes.Requery();
+            RegistrosClientes.FindFirst("NOMECOMPLETO = ?", {nome});
+            if (!RegistrosClientes.NoMatch()) {
+                TxtNome.SetText("");
+                ui::MsgBox("Já existe registro desse proprietário");
+                Data1.Refresh();
+                Data1.Recordset().FindFirst("NOMECOMPLETO = ?", {nome});
+            }
+        }
+        if (SemLinhas(Data2)) return;
+
+        ui::DataRecordset& animais = Data2.Recordset();
+        if (nome == Texto(animais.Value("NOMECOMPLETO"))) return;
+        const std::string animalAtual = Texto(animais.Value("NOMEANIMAL"));
+        for (animais.MoveFirst(); !animais.Eof(); animais.MoveNext()) {
+            const std::string nomeAntigo = Texto(animais.Value("NOMECOMPLETO"));
+            if (nomeAntigo == nome) continue;
+            if (ui::MsgBox("Alterar " + Texto(animais.Value("NOMEANIMAL")) + " de " + nomeAntigo + " para " + nome,
+                           ui::vbYesNo + ui::vbQuestion,
+                           "O nome do cliente difere do proprietário já cadastrado") != ui::vbYes)
+                continue;
+            animais.Edit();
+            animais.SetValue("CLINICA", "OBS.: Anteriormente cadastrado como propriedade de " + nomeAntigo + "\r\n" +
+                                            txtClinica.Text());
+            animais.SetValue("NOMECOMPLETO", nome);
+            animais.Update();
+        }
+        Data2.Refresh();
+        animais.FindFirst("NOMEANIMAL = ?", {animalAtual});
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "TxtNome_LostFocus");
+    }
+}
+
+void frmTelaClieData1::TxtAnimal_GotFocus() { TxtAnimal.SetText(vb::Trim(TxtAnimal.Text())); }
+
+void frmTelaClieData1::TxtAnimal_LostFocus() {
+    const std::string nome = vb::Trim(TxtAnimal.Text());
+    TxtAnimal.SetText(nome.empty() ? "." : nome);
+}
+
+void frmTelaClieData1::Form_Unload(bool& cancel) {
+    AcertaCampos();
+    if (!Salva()) {
+        // The window stays open on the refused row rather than losing it.
+        cancel = true;
+        return;
+    }
+    Ignorando([this] {
+        RegistrosClientes.Close();
+        RegistrosAnimais.Close();
+        BancoClientes.Close();
+        RegistrosPetShop.Close();
+        BancoPetShop.Close();
+    });
+}
+
+}  // namespace clientrecord
