@@ -280,6 +280,7 @@ private:
     std::string TabelaClientes() const;
     std::string TabelaAnimais() const;
     void AbreRegistrosAnimais();
+    bool NovoProprietarioIntocado() const;
 
     // Search bar (search.cpp).
     void CarregarCamposPesquisa();

@@ -53,9 +53,13 @@ void frmTelaClieData1::AbreRegistrosAnimais() {
     RegistrosAnimais = BancoClientes.OpenRecordset(TabelaAnimais(), db::RecordsetType::Dynaset);
 }
 
-// Defaults written into the fields before a row is stored. Without an animal row on screen
-// the animal's fields are left alone, so nothing is stored for a row that is not there.
+// Defaults written into the fields before a row is stored. Without a row on screen a data
+// control's fields are left alone and nothing in them counts as an edit: there is no row to
+// store them in.
 void frmTelaClieData1::AcertaCampos() {
+    for (ui::DataControl* dados : {&Data1, &Data2})
+        if (!TemLinha(*dados))
+            for (ui::BoundControl* controle : dados->BoundControls()) controle->SetDataChanged(false);
     if (TemLinha(Data2)) {
         Ignorando([this] {
             if (!txtIdentificacao.Text().empty()) return;
@@ -194,6 +198,8 @@ void frmTelaClieData1::MenuAltProp_Click() {
             }
         }
         Data1.Refresh();
+        // The first owner may be the one shown before: his animals are read again all the same.
+        SincronizaAnimal();
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "MenuAltProp_Click");
     }
@@ -276,7 +282,21 @@ void frmTelaClieData1::TxtAnimal_LostFocus() {
     TxtAnimal.SetText(nome.empty() ? "." : nome);
 }
 
+// A new owner row that the user has not filled in: only the defaults are in it.
+bool frmTelaClieData1::NovoProprietarioIntocado() const {
+    if (!Data1.Recordset().IsOpen() || Data1.Recordset().GetEditMode() != db::EditMode::Add) return false;
+    for (const ui::BoundControl* controle : Data1.BoundControls())
+        if (controle->DataChanged() && controle != &txtUltAlt) return false;
+    return true;
+}
+
 void frmTelaClieData1::Form_Unload(bool& cancel) {
+    if (NovoProprietarioIntocado()) {
+        Ignorando([this] {
+            Data1.Recordset().CancelUpdate();
+            Data1.UpdateControls();
+        });
+    }
     AcertaCampos();
     if (!Salva()) {
         // The window stays open on the refused row rather than losing it.
