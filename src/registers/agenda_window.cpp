@@ -20,8 +20,6 @@ constexpr const char* kDataVazia = "11/11/1111";
 
 std::string Hoje() { return vb::ShortDate(vb::Today()); }
 
-bool EhData(const std::string& texto) { return vb::IsDate(texto); }
-
 }  // namespace
 
 frmAgenda::frmAgenda()
@@ -31,7 +29,7 @@ frmAgenda::frmAgenda()
                       .outrosRotulos = {"Data:", "Compromissos:"},
                       .legendaRestaurar = "A&tualizar",
                       .legendaRegistro = "Registro: "}) {
-    Move(0, 0, 5940, 5670);
+    DefineAreaInterna(5940, 5670);
     TabStrip1.Move(0, 0, 5895, 5175);
     TabStrip1.AddTab("Cadastro");
     TabStrip1.AddTab("Tabela");
@@ -139,7 +137,6 @@ bool frmAgenda::SalvaComMescla() {
         ui::MsgBox("Já existe registro de compromissos para esta data", ui::vbOKOnly);
         const std::string texto = Compromisso.Text();
         const vb::Date dia = vb::CDate(Combo1.Text());
-        Combo1.SetText(vb::ShortDate(dia));
         // The refused row goes; its text lives on in the row of its day.
         if (Data1.Recordset().GetEditMode() != db::EditMode::None) Data1.Recordset().CancelUpdate();
         Data1.UpdateControls();
@@ -196,14 +193,14 @@ void frmAgenda::TabStrip1_Click() {
 
 void frmAgenda::PreencheDataVazia() {
     try {
-        if (Combo1.Text().empty() || !EhData(Combo1.Text())) Combo1.SetText(kDataVazia);
+        if (Combo1.Text().empty() || !vb::IsDate(Combo1.Text())) Combo1.SetText(kDataVazia);
     } catch (const vb::RuntimeError&) {
         // Only a mark; the row's write tells what is wrong with it.
     }
 }
 
 void frmAgenda::MostraDiaDaSemana() {
-    if (EhData(Combo1.Text())) {
+    if (vb::IsDate(Combo1.Text())) {
         std::string dia = Combo1.Text();
         Label2.SetCaption(common::DiaDaSemana(dia));
     } else {
@@ -214,7 +211,7 @@ void frmAgenda::MostraDiaDaSemana() {
 void frmAgenda::LocalizaData() {
     const std::string texto = TxtLocalizar.Text();
     if (vb::Len(texto) < 8) return;
-    if (!EhData(texto)) {
+    if (!vb::IsDate(texto)) {
         ui::MsgBox("A data não é valida", ui::vbOKOnly);
         TxtLocalizar.SetText(Hoje());
         return;

@@ -4,7 +4,7 @@
 
 #include "platform/fs/paths.h"
 #include "platform/print/current.h"
-#include "platform/print/gui_app.h"
+#include "platform/ui/qt/qt_fixture.h"
 #include "platform/print/recording_printer.h"
 #include "platform/shell/environ.h"
 #include "platform/shell/launcher.h"
@@ -86,7 +86,7 @@ TEST_F(TelephoneAndLinksTest, WithoutTheMailClientTheFixedPathIsNamed) {
 }
 
 TEST_F(TelephoneAndLinksTest, PrintingGivesOnePageWithTheAddressBlock) {
-    EnsureGuiApplication();
+    TestQtApplication();
     frmTelaTele& janela = AbreTelefones();
     janela.TxtLocalizar.SetText("D'");
     Digita(janela.txtFields[3], "JARDIM");
