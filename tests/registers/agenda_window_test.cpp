@@ -123,7 +123,7 @@ TEST_F(AgendaWindowTest, ANewDaySavedStaysOnScreenAndAnEmptyDayIsTheEmptyDateMar
                                                 "15/12/2026|Vacina", "20/12/2026|D'ÁVILA >  Fone: 1: V10 (REX)"}));
 }
 
-TEST_F(AgendaWindowTest, ClosingSavesTheDayAndAnotherFailureKeepsTheWindow) {
+TEST_F(AgendaWindowTest, ClosingSavesTheDay) {
     frmAgenda& janela = Abre();
     Digita(janela.Compromisso, "SABADO E DOMINGO");
     janela.cmdClose.UserClick();

@@ -131,6 +131,16 @@ TEST_F(TelephoneAndLinksTest, ClosingTheTelephoneBookSavesItsEntryOrStaysOpen) {
     EXPECT_EQ(Coluna("Telefones", "FONE").back(), "3333-4444");
 }
 
+TEST_F(TelephoneAndLinksTest, AnEntryIsDeletedByItsName) {
+    frmTelaTele& janela = AbreTelefones();
+    janela.TxtLocalizar.SetText("D'");
+    dialogs.ExpectMessage("Excluir o registro de D'ÁVILA PET?", ui::vbYes).WithTitle("Confirmação para exclusão");
+    dialogs.ExpectMessage("Excluido Registro");
+    janela.cmdDelete.UserClick();
+    EXPECT_EQ(janela.txtFields[0].Text(), "1");
+    EXPECT_EQ(Coluna("Telefones", "NOME"), std::vector<std::string>{"1"});
+}
+
 class LinksTest : public TelephoneAndLinksTest {
 protected:
     FrmLinksInternet& AbreLinks() {
