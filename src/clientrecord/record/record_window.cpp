@@ -17,8 +17,11 @@ namespace clientrecord {
 
 namespace {
 
-constexpr int kLarguraJanela = 9330;
-constexpr int kAlturaJanela = 4350;
+// The controls fill a client area of 9330 × 4350 twips; the window adds its fixed border
+// (3 pixels a side), its caption (19 pixels) and its menu bar (20 pixels).
+constexpr int kBorda = 3 * ui::kTwipsPerPixel;
+constexpr int kLarguraJanela = 9330 + 2 * kBorda;
+constexpr int kAlturaJanela = 4350 + 2 * kBorda + 19 * ui::kTwipsPerPixel + 20 * ui::kTwipsPerPixel;
 
 // The tabs in order, with the key of each tab's picture.
 struct Aba {
@@ -262,13 +265,13 @@ void frmTelaClieData1::MontaOutrasAbas() {
         grade->SetAllowUpdate(false);
         grade->SetColumnHeaders(true);
     }
-    DBGrid1.AddColumn("Proprietário", "NOMECOMPLETO", 3600);
-    DBGrid1.AddColumn("Consulta", "ULTALT", 1200);
-    DBGrid1.AddColumn("Telefone", "FONE", 2400);
-    DBGrid1.AddColumn("Devedor", "VALORDIVID", 1200);
-    DBGrid2.AddColumn("Proprietário", "NOMECOMPLETO", 3000);
-    DBGrid2.AddColumn("Animal", "NOMEANIMAL", 1500);
-    DBGrid2.AddColumn("Raça", "RACA", 1800);
+    DBGrid1.AddColumn("Proprietário", "NOMECOMPLETO", 3300);
+    DBGrid1.AddColumn("Consulta", "ULTALT", 1100);
+    DBGrid1.AddColumn("Telefone", "FONE", 2200);
+    DBGrid1.AddColumn("Devedor", "VALORDIVID", 1100);
+    DBGrid2.AddColumn("Proprietário", "NOMECOMPLETO", 2600);
+    DBGrid2.AddColumn("Animal", "NOMEANIMAL", 1300);
+    DBGrid2.AddColumn("Raça", "RACA", 1700);
     DBGrid2.AddColumn("Próx. vacina 1", "PROXVACINA", 1500);
     DBGrid2.AddColumn("Em", "DATAPROXVA", 1100);
 }

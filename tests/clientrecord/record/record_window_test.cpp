@@ -28,9 +28,13 @@ TEST_F(RecordWindowTest, OpensOnTheFirstOwnerWithHisAnimalsAndTheListsFilled) {
     frmTelaClieData1& window = Open();
     EXPECT_EQ(window.Caption(), "Clientes");
     EXPECT_EQ(ui::Screen().MousePointer(), ui::vbDefault);
-    EXPECT_EQ(window.Width(), 9330);
-    EXPECT_EQ(window.Height(), 4350);
-    EXPECT_EQ(window.Left(), (ui::Screen().Width() - 9330) / 2);
+    // A client area of 9330 × 4350 inside the border, the caption and the menu bar.
+    EXPECT_EQ(window.Width(), 9330 + 90);
+    EXPECT_EQ(window.Height(), 4350 + 90 + 285 + 300);
+    EXPECT_EQ(window.Left(), (ui::Screen().Width() - window.Width()) / 2);
+    EXPECT_EQ(window.BorderStyle(), ui::BorderStyle::FixedSingle);
+    EXPECT_FALSE(window.MinButton());
+    EXPECT_FALSE(window.MaxButton());
     EXPECT_EQ(window.Data1.Caption(), "C:\\QUORVAL.MDB - Proprietários >> Registro Nº: 1 / 4");
     EXPECT_EQ(window.TxtNome.Text(), "ANA D'ÁVILA");
     EXPECT_EQ(window.Data2.Caption(), "REX (1:2)");

@@ -1,0 +1,57 @@
+#include "record_fixture.h"
+
+#include <QTest>
+
+#include <filesystem>
+
+#include "platform/ui/qt/backend.h"
+#include "platform/ui/qt/qt_fixture.h"
+
+namespace {
+
+using clientrecord::frmTelaClieData1;
+
+// The record window drawn by the real backend, offscreen, with the pictures the program ships.
+class RecordScreenshotTest : public RecordTest {
+protected:
+    RecordScreenshotTest() {
+        // The backend put the real boxes in place; the test answers them.
+        app.SetDialogs(dialogs);
+        db::Database database = db::Database::Open(Database());
+        database.Execute(
+            "UPDATE CLIENTES SET CPF = ?, CIDADE = ?, ESTADO = ?, ENDERECO = ?, BAIRRO = ?, CEP = ?, FONE = ?, "
+            "RESP = ?, CATEGORIA = ?, LEMBRETE = ? WHERE NOMECOMPLETO = ?",
+            {"123.456.789-01", "CAMPINAS", "SP", "RUA DAS FLORES, 120", "CAMBUÍ", "13.024-000", "(019) 3232-4455",
+             "ana@exemplo.com.br", "A", "Prefere atendimento à tarde", "ANA D'ÁVILA"});
+        database.Execute("UPDATE ANIMAIS SET RACA = ?, PROXVACINA = ?, DATAPROXVA = ? WHERE NOMEANIMAL = ?",
+                         {"POODLE", "V10", "15/01/2027", "REX"});
+        database.Execute("UPDATE ANIMAIS SET RACA = ?, PROXVACINA = ?, DATAPROXVA = ? WHERE NOMEANIMAL = ?",
+                         {"FOX PAULISTINHA", "ANTIRRÁBICA", "02/03/2027", "TOTO"});
+    }
+
+    void Save(const ui::Form& form, const std::string& name) {
+        QTest::qWait(50);
+        const std::filesystem::path file = ScreenshotFolder() / (name + ".png");
+        EXPECT_TRUE(backend.SaveScreenshot(form, file)) << file;
+    }
+
+    QApplication& qtApp = TestQtApplication();
+    ui::qt::Backend backend{app};
+};
+
+TEST_F(RecordScreenshotTest, AnOwnerWithTwoAnimals) {
+    frmTelaClieData1* window = nullptr;
+    backend.Dispatch("Test", [&] { window = &Open(); });
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(backend.WindowOf(*window), nullptr);
+    EXPECT_EQ(window->Data2.Caption(), "REX (1:2)");
+    Save(*window, "frmTelaClieData1");
+
+    backend.Dispatch("Test", [&] { window->TabStrip1.UserSelectTab(9); });
+    Save(*window, "frmTelaClieData1_Tabela");
+
+    backend.Dispatch("Test", [&] { window->MenuLocalizar.Choose(); });
+    Save(*window, "frmTelaClieData1_Localizar");
+}
+
+}  // namespace
