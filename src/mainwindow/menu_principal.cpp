@@ -8,6 +8,9 @@
 #include "platform/shell/launcher.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "registers/agenda_window.h"
+#include "registers/internet_links.h"
+#include "registers/telephone_book.h"
 
 #include <exception>
 #include <string>
@@ -53,6 +56,9 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
     MenuFigTelaInic.Click = [this] { MenuFigTelaInic_Click(); };
     MenuSobre.Click = [this] { MenuSobre_Click(); };
     MenuManual.Click = [this] { MenuManual_Click(); };
+    MenuAgendaCompromissos.Click = [this] { MenuAgendaCompromissos_Click(); };
+    MenuTelefones.Click = [this] { MenuTelefones_Click(); };
+    MenuLinksInternet.Click = [this] { MenuLinksInternet_Click(); };
     for (ui::Menu* item : ItensSemJanela()) item->SetEnabled(false);
 
     MDIForm_Initialize();
@@ -79,9 +85,6 @@ std::vector<ui::Menu*> MenuPrincipal::ItensSemJanela() {
         &MenuCadastro,          // frmTelaPetS
         &MenuVenda,             // ClientesPetShop
         &MenuContasPagar,       // ContasPagar
-        &MenuAgendaCompromissos,  // frmAgenda
-        &MenuTelefones,         // frmTelaTele
-        &MenuLinksInternet,     // FrmLinksInternet
         &MenuManutArquivos,     // Manutencao
     };
 }
@@ -116,5 +119,15 @@ void MenuPrincipal::MenuUsuario_Click() { ui::App().Window<common::TelaUsuario>(
 void MenuPrincipal::MenuSobre_Click() { AbreTelaSobre(kLegendaSobre); }
 
 void MenuPrincipal::MenuManual_Click() { ui::MsgBox("Pressione F1 para Help"); }
+
+void MenuPrincipal::MenuAgendaCompromissos_Click() { ui::App().Window<registers::frmAgenda>().Show(); }
+
+void MenuPrincipal::MenuTelefones_Click() { ui::App().Window<registers::frmTelaTele>().Show(); }
+
+// The links window puts the cursor back when it is first painted.
+void MenuPrincipal::MenuLinksInternet_Click() {
+    ui::Screen().SetMousePointer(ui::vbHourglass);
+    ui::App().Window<registers::FrmLinksInternet>().Show();
+}
 
 }  // namespace mainwindow

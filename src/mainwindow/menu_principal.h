@@ -100,6 +100,9 @@ private:
     void MenuUsuario_Click();
     void MenuSobre_Click();
     void MenuManual_Click();
+    void MenuAgendaCompromissos_Click();
+    void MenuTelefones_Click();
+    void MenuLinksInternet_Click();
 
     // Configuration commands (configuration_commands.cpp).
     void MenuRede_Click();

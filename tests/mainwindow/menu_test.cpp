@@ -8,6 +8,9 @@
 #include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"
 #include "platform/ui/application.h"
+#include "registers/agenda_window.h"
+#include "registers/internet_links.h"
+#include "registers/telephone_book.h"
 
 #include <filesystem>
 #include <functional>
@@ -71,7 +74,7 @@ TEST_F(MenuTest, ItemsOfWindowsNotBuiltYetAreDisabledAndOpenNothing) {
     const std::vector<ui::Menu*> disabled = {
         &janela->MenuClientes, &janela->ArquivoVelho, &janela->MenuLivroCaixa, &janela->MenuDolar,
         &janela->MenuCrediario, &janela->MenuImpressos, &janela->MenuMedicamentos, &janela->MenuDietaCaes,
-        &janela->MenuVenda, &janela->MenuAgendaCompromissos, &janela->MenuManutArquivos,
+        &janela->MenuVenda, &janela->MenuManutArquivos,
     };
     for (ui::Menu* item : disabled) {
         EXPECT_FALSE(item->Enabled()) << item->Name();
@@ -95,6 +98,19 @@ TEST_F(MenuTest, UserSettingsOpenOnce) {
     janela->MenuUsuario.Choose();
     EXPECT_EQ(&app.Window<common::TelaUsuario>(), &tela);
     EXPECT_EQ(tela.TextFone.Text(), "3232-0000");
+}
+
+TEST_F(MenuTest, AgendaItemsOpenTheirWindowsOnce) {
+    janela->MenuAgendaCompromissos.Choose();
+    janela->MenuTelefones.Choose();
+    janela->MenuTelefones.Choose();
+    EXPECT_TRUE(app.Window<registers::frmAgenda>().Visible());
+    EXPECT_TRUE(app.Window<registers::frmTelaTele>().Visible());
+    EXPECT_EQ(app.Forms().size(), 3U);
+
+    janela->MenuLinksInternet.Choose();
+    EXPECT_TRUE(app.Window<registers::FrmLinksInternet>().Visible());
+    EXPECT_EQ(ui::Screen().MousePointer(), ui::vbDefault);
 }
 
 TEST_F(MenuTest, HelpItemOnlyHints) {
