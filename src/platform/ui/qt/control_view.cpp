@@ -14,7 +14,7 @@ void ControlView::UpdateAll() {
     // The container first: moving a widget to another parent hides it until it is shown again.
     static constexpr std::array kProperties = {
         Property::Container, Property::Geometry, Property::Caption, Property::Text,    Property::List,
-        Property::ListIndex, Property::Selection, Property::Value,  Property::Style,   Property::Enabled,
+        Property::Items,     Property::Rows,     Property::ListIndex, Property::Selection, Property::Value,  Property::Style,   Property::Enabled,
         Property::Font,      Property::Colors,   Property::ToolTipText, Property::Picture, Property::Folder,
         Property::Timer,     Property::Visible,
     };

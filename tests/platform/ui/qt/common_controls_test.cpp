@@ -185,4 +185,24 @@ TEST_F(CommonControlsTest, DocumentContainerOpensItsFileOnDoubleClick) {
     ui::OleContainer::SetDocumentOpener({});
 }
 
+// Tabs made with the form, before any window exists, show when it does.
+class Abas : public ui::Form {
+public:
+    Abas() : Form("Abas") {
+        TabStrip1.Move(120, 120, 4500, 3000);
+        TabStrip1.AddTab("&Cadastro", "cadastro");
+        TabStrip1.AddTab("&Tabela", "tabela");
+    }
+
+    ui::TabStrip TabStrip1{*this, "TabStrip1"};
+};
+
+TEST_F(BackendTest, TabsMadeBeforeTheWindowShow) {
+    auto& form = app.Window<Abas>();
+    ShowAndWait(form);
+    auto& tabs = WidgetOf<QTabWidget>(form.TabStrip1);
+    ASSERT_EQ(tabs.count(), 2);
+    EXPECT_EQ(tabs.tabText(1), QStringLiteral("&Tabela"));
+}
+
 }  // namespace
