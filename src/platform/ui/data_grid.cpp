@@ -102,7 +102,8 @@ void DataGrid::UserAddRow(const std::vector<std::string>& texts) {
     if (!Enabled() || !allowAddNew_ || !source_ || !source_->HasRecordset()) return;
     source_->RunForUser([this, &texts] {
         DataRecordset& recordset = source_->Recordset();
-        recordset.AddNew();
+        // A row already begun by the data control (its Adicionar button) is the one filled.
+        if (recordset.GetEditMode() != db::EditMode::Add) recordset.AddNew();
         for (std::size_t column = 0; column < texts.size() && column < columns_.size(); ++column) {
             const std::string& field = columns_[column].dataField;
             recordset.SetValue(field, source_->ValueForField(field, texts[column]));

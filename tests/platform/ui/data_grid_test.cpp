@@ -125,6 +125,13 @@ TEST_F(DataGridTest, AnEditableGridWritesThroughTheControl) {
     EXPECT_EQ(StoredCount(), 3);
     EXPECT_EQ(Column(0), (std::vector<std::string>{"ANA", "BIA", "CAIO"}));
 
+    // A row begun by the control is the one the grid's new line fills.
+    form.Data1.Recordset().AddNew();
+    form.DBGrid1.UserAddRow({"EVA", "NATAL"});
+    EXPECT_EQ(Stored("EVA", "CIDADE"), vb::Variant("NATAL"));
+    EXPECT_EQ(StoredCount(), 4);
+    EXPECT_EQ(form.Data1.Recordset().GetEditMode(), db::EditMode::None);
+
     // Until the next move there is no current row to show.
     form.Data1.Recordset().MoveFirst();
     form.Data1.Recordset().Delete();
