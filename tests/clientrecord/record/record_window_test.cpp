@@ -107,6 +107,19 @@ TEST_F(RecordWindowTest, ChoosingAPaperSetsThePrinter) {
     EXPECT_EQ(ui::Screen().MousePointer(), ui::vbArrow);
 }
 
+TEST_F(RecordWindowTest, APaperThePrinterRefusesFallsBackToA4Once) {
+    print::RecordingPrinter absent = print::RecordingPrinter::NotInstalled();
+    print::CurrentPrinterScope useAbsent(absent);
+    frmTelaClieData1& window = Open();
+    ASSERT_EQ(window.Combo1.ListIndex(), -1);
+    const std::string refused = "Aviso: " + vb::ErrorDescription(484);
+    dialogs.ExpectMessage(refused).WithTitle("Rotina Combo1_Click").WithStyle(ui::vbCritical);
+    dialogs.ExpectMessage(refused).WithTitle("Rotina Combo1_Click");
+    window.Combo1.UserSelect(2);
+    EXPECT_EQ(window.Combo1.Text(), "A4");
+    EXPECT_EQ(ui::Screen().MousePointer(), ui::vbArrow);
+}
+
 TEST_F(RecordWindowTest, AnimalCaptionsAndTheTabRule) {
     frmTelaClieData1& window = Open();
     window.Data2.UserMove(ui::vbDataActionMoveNext);

@@ -38,6 +38,14 @@ TEST_F(RecordsTest, ANewOwnerUnderAnExistingNameIsDroppedForTheExistingOne) {
     window.UserFocus(window.TxtCidade);
     EXPECT_EQ(window.TxtNome.Text(), "BIA");
     EXPECT_EQ(window.Data2.Caption(), "MIMI");
+
+    window.MenuAdicionarProprietario.Choose();
+    window.UserFocus(window.TxtNome);
+    window.TypeText("ana d'ávila");
+    dialogs.ExpectMessage("Já existe registro desse proprietário");
+    window.UserFocus(window.TxtCidade);
+    EXPECT_EQ(window.TxtNome.Text(), "ANA D'ÁVILA");
+    EXPECT_EQ(window.Data2.Caption(), "REX (1:2)");
     EXPECT_EQ(Count("CLIENTES"), 4);
 }
 

@@ -80,6 +80,16 @@ TEST_F(SearchTest, AnAnimalFieldShowsItsOwnerWithTheAnimalSelected) {
     EXPECT_EQ(window.TxtNome.Text(), "BIA");
     EXPECT_EQ(window.TxtAnimal.Text(), "MIMI");
 
+    // "Próximo" goes on in the order of all the animals, into another owner's.
+    window.Data1.Recordset().FindFirst("NOMECOMPLETO = ?", {"CAIO"});
+    dialogs.ExpectInput("Nome do animal:", "xerxes");
+    window.MenuAdicionarAnimal.Choose();
+    Search(window, "Animal", "x");
+    EXPECT_EQ(window.TxtAnimal.Text(), "REX");
+    window.CmdProximo.UserClick();
+    EXPECT_EQ(window.TxtNome.Text(), "CAIO");
+    EXPECT_EQ(window.TxtAnimal.Text(), "XERXES");
+
     // A text that begins no caption names an animal field, or nothing at all.
     Search(window, "NOMEANIMAL", "rex");
     EXPECT_EQ(window.TxtAnimal.Text(), "REX");
