@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "clientrecord/record/ignoring.h"
 #include "clientrecord/record/record_rules.h"
 #include "common/module_state.h"
 #include "platform/db/errors.h"
@@ -72,14 +73,6 @@ void Maiuscula(int& keyAscii) {
     keyAscii = vb::Asc(vb::UCase(vb::Chr(keyAscii)));
 }
 
-// Runs a step whose failure the window passes over.
-template <typename Step>
-void Ignorando(Step step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 }  // namespace
 
@@ -526,10 +519,6 @@ void frmTelaClieData1::Data1_Error(int dataErr, int& response) {
 void frmTelaClieData1::Data2_Error(int dataErr, int& response) {
     ui::ErrorBox(db::ErrorDescription(dataErr), "Data2_Error");
     response = ui::vbDataErrContinue;
-}
-
-bool frmTelaClieData1::TemProprietarioAtual() const {
-    return Data1.Recordset().IsOpen() && Data1.Recordset().AbsolutePosition() >= 0;
 }
 
 bool frmTelaClieData1::TemAnimalAtual() const {

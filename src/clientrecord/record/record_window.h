@@ -261,7 +261,6 @@ private:
     void TabStrip1_Click();
     void EscreveLegendaProprietarios();
     bool TemAnimalAtual() const;
-    bool TemProprietarioAtual() const;
     void EscondeAbasDeAnimal();
 
     // Owners and animals (records.cpp).

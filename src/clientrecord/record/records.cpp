@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "clientrecord/record/ignoring.h"
 #include "clientrecord/record/record_rules.h"
 #include "clientrecord/record/record_window.h"
 #include "common/database_services.h"
@@ -20,13 +21,6 @@ namespace {
 
 constexpr const char* kDataVazia = "11/11/1111";
 
-template <typename Step>
-void Ignorando(Step step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 std::string Texto(const vb::Variant& valor) { return vb::IsNull(valor) ? std::string() : vb::CStr(valor); }
 

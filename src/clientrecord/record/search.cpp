@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "clientrecord/record/ignoring.h"
 #include "clientrecord/record/record_rules.h"
 #include "clientrecord/record/record_window.h"
 #include "common/dates.h"
@@ -19,13 +20,6 @@ namespace {
 
 constexpr int kAlturaBarra = 720;
 
-template <typename Step>
-void Ignorando(Step step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 // A find in the direction asked for; true on a match. A find the engine refuses matches
 // nothing, and the record set stays where it was.
