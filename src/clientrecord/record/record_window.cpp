@@ -526,6 +526,8 @@ bool frmTelaClieData1::TemAnimalAtual() const {
 }
 
 void frmTelaClieData1::EscreveLegendaProprietarios() {
+    // Read again, so that the count covers owners stored since the window opened.
+    RegistrosClientes.Requery();
     RegistrosClientes.MoveLast();
     Data1.SetCaption(LegendaProprietarios(CaminhoBanco(), Data1.Recordset().AbsolutePosition() + 1,
                                           RegistrosClientes.RecordCount()));

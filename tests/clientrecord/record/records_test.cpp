@@ -69,6 +69,23 @@ TEST_F(RecordsTest, AddingAnAnimal) {
     EXPECT_EQ(Count("ANIMAIS", "CODPROP = ?", {OwnerCounter("BIA")}), 2);
 }
 
+TEST_F(RecordsTest, ANewOwnerAndHisFirstAnimal) {
+    frmTelaClieData1& window = Open();
+    window.Toolbar1.UserClickButton(3);  // novoprop
+    window.UserFocus(window.TxtNome);
+    window.TypeText("débora sant'ana");
+    window.UserFocus(window.txtEndereco);
+    window.TypeText("rua xv");
+    dialogs.ExpectInput("Nome do animal:", "luna").WithTitle("Cadastrar novo animal para DÉBORA SANT'ANA");
+    window.Toolbar1.UserClickButton(4);  // novoanimal
+    const std::int32_t owner = OwnerCounter("DÉBORA SANT'ANA");
+    EXPECT_EQ(Stored("CLIENTES", "CONTADOR = ?", {owner}, "ENDERECO"), vb::Variant("RUA XV"));
+    EXPECT_EQ(Stored("ANIMAIS", "NOMEANIMAL = ?", {"LUNA"}, "CODPROP"), vb::Variant(owner));
+    EXPECT_EQ(window.TxtNome.Text(), "DÉBORA SANT'ANA");
+    EXPECT_EQ(window.Data2.Caption(), "LUNA");
+    EXPECT_EQ(window.Data1.Caption(), "C:\\QUORVAL.MDB - Proprietários >> Registro Nº: 5 / 5");
+}
+
 TEST_F(RecordsTest, AnAnimalNeedsAnOwnerName) {
     frmTelaClieData1& window = Open();
     window.MenuAdicionarProprietario.Choose();
