@@ -189,7 +189,6 @@ void ComboBox::ShowFieldValue(const vb::Variant& value) {
     edit_.Assign(std::move(text));
     SelectItemOfText();
     Changed(Property::Text);
-    NoteEdit();
     RaiseEvent(Change);
 }
 
@@ -221,6 +220,7 @@ void ComboBox::UserEdit(std::string text, int caret) {
     if (edit_.Text() == before) return;
     SelectItemOfText();
     Changed(Property::Text);
+    NoteEdit();
     RaiseEvent(Change);
 }
 

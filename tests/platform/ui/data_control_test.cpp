@@ -339,6 +339,7 @@ TEST_F(DataTest, ABoundComboBoxShowsAndWritesItsText) {
     EXPECT_EQ(list.ListIndex(), 0);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(list.DataChanged());
+    EXPECT_FALSE(editable.DataChanged());
 
     data.UserMove(ui::vbDataActionMoveLast);
     EXPECT_EQ(list.ListIndex(), -1);
