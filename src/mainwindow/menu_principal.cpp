@@ -1,5 +1,6 @@
 #include "mainwindow/menu_principal.h"
 
+#include "clientrecord/record/record_window.h"
 #include "common/module_state.h"
 #include "common/settings_window.h"
 #include "mainwindow/about_box.h"
@@ -56,6 +57,8 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
     MenuFigTelaInic.Click = [this] { MenuFigTelaInic_Click(); };
     MenuSobre.Click = [this] { MenuSobre_Click(); };
     MenuManual.Click = [this] { MenuManual_Click(); };
+    MenuClientes.Click = [this] { MenuClientes_Click(); };
+    ArquivoVelho.Click = [this] { ArquivoVelho_Click(); };
     MenuAgendaCompromissos.Click = [this] { MenuAgendaCompromissos_Click(); };
     MenuTelefones.Click = [this] { MenuTelefones_Click(); };
     MenuLinksInternet.Click = [this] { MenuLinksInternet_Click(); };
@@ -66,8 +69,6 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
 
 std::vector<ui::Menu*> MenuPrincipal::ItensSemJanela() {
     return {
-        &MenuClientes,          // frmTelaClieData1
-        &ArquivoVelho,          // frmTelaClieData1, old-clients archive
         &MenuLivroCaixa,        // frmTelaLivr
         &MenuMensal,            // frmTelamens
         &MenuTabelaHonorarios,  // TabelaHonorarios
@@ -119,6 +120,20 @@ void MenuPrincipal::MenuUsuario_Click() { ui::App().Window<common::TelaUsuario>(
 void MenuPrincipal::MenuSobre_Click() { AbreTelaSobre(kLegendaSobre); }
 
 void MenuPrincipal::MenuManual_Click() { ui::MsgBox("Pressione F1 para Help"); }
+
+// The record window puts the cursor back once its first record is on screen.
+void MenuPrincipal::MenuClientes_Click() {
+    ui::Screen().SetMousePointer(ui::vbHourglass);
+    ui::App().Window<clientrecord::frmTelaClieData1>().Show();
+}
+
+void MenuPrincipal::ArquivoVelho_Click() {
+    ui::Screen().SetMousePointer(ui::vbHourglass);
+    auto& ficha = ui::App().Window<clientrecord::frmTelaClieData1>();
+    ficha.SetCaption(clientrecord::kLegendaArquivoVelho);
+    common::Modulo().ClienteSelecionado = "VELHO";
+    ficha.Show();
+}
 
 void MenuPrincipal::MenuAgendaCompromissos_Click() { ui::App().Window<registers::frmAgenda>().Show(); }
 

@@ -100,6 +100,8 @@ private:
     void MenuUsuario_Click();
     void MenuSobre_Click();
     void MenuManual_Click();
+    void MenuClientes_Click();
+    void ArquivoVelho_Click();
     void MenuAgendaCompromissos_Click();
     void MenuTelefones_Click();
     void MenuLinksInternet_Click();

@@ -1,5 +1,6 @@
 #include "mainwindow_fixture.h"
 
+#include "clientrecord/record/record_window.h"
 #include "common/module_state.h"
 #include "common/settings_window.h"
 #include "mainwindow/about_box.h"
@@ -72,7 +73,7 @@ TEST_F(MenuTest, ItemsCarryTheirHelpTopics) {
 
 TEST_F(MenuTest, ItemsOfWindowsNotBuiltYetAreDisabledAndOpenNothing) {
     const std::vector<ui::Menu*> disabled = {
-        &janela->MenuClientes, &janela->ArquivoVelho, &janela->MenuLivroCaixa, &janela->MenuDolar,
+        &janela->MenuLivroCaixa, &janela->MenuDolar,
         &janela->MenuCrediario, &janela->MenuImpressos, &janela->MenuMedicamentos, &janela->MenuDietaCaes,
         &janela->MenuVenda, &janela->MenuManutArquivos,
     };
@@ -98,6 +99,20 @@ TEST_F(MenuTest, UserSettingsOpenOnce) {
     janela->MenuUsuario.Choose();
     EXPECT_EQ(&app.Window<common::TelaUsuario>(), &tela);
     EXPECT_EQ(tela.TextFone.Text(), "3232-0000");
+}
+
+TEST_F(MenuTest, ClientsOpenTheRecordWindowAndTheArchiveItsOldClients) {
+    std::filesystem::copy(QUORVAL_RESOURCES_DIR "/BMP", root.ProgramFolder() / "BMP");
+    janela->MenuClientes.Choose();
+    auto& ficha = app.Window<clientrecord::frmTelaClieData1>();
+    EXPECT_TRUE(ficha.Visible());
+    EXPECT_FALSE(ficha.EmArquivoVelho());
+    EXPECT_EQ(ui::Screen().MousePointer(), ui::vbDefault);
+    ficha.Unload();
+
+    janela->ArquivoVelho.Choose();
+    EXPECT_EQ(Modulo().ClienteSelecionado, "VELHO");
+    EXPECT_TRUE(app.Window<clientrecord::frmTelaClieData1>().EmArquivoVelho());
 }
 
 TEST_F(MenuTest, AgendaItemsOpenTheirWindowsOnce) {
