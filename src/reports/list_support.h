@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/db/database.h"
+#include "platform/fs/textfile.h"
+#include "platform/vb/variant.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What the listings of the reports window share: the main database, the text of fields, the
+// fixed-width columns, the date texts of the animal rows and an output file whose failing
+// writes are passed over.
+namespace reports {
+
+// The main database in the module's DiretorioBanco.
+db::Database AbreBancoPrincipal();
+
+// A field's text; a field without a value gives "".
+std::string Texto(const vb::Variant& valor);
+
+// A value left-aligned in a column of `largura` characters, filled with blanks or cut; a field
+// without a value gives blanks only.
+std::string Coluna(const vb::Variant& valor, int largura);
+
+// The date that a stored day/month/year text stands for; nothing for a field without a value,
+// an empty text or one that is not a date.
+std::optional<vb::Date> DataDoTexto(const vb::Variant& valor);
+
+// Whether the day lies between the first and the last day, both included, counted in whole
+// days (a time of day plays no part).
+bool NoPeriodo(vb::Date dia, vb::Date primeiro, vb::Date ultimo);
+
+// An animal marked as dead; no value counts as alive.
+bool Falecido(const vb::Variant& obito);
+
+// Runs one step of a listing whose failure is passed over, as the listings do step by step.
+template <typename Passo>
+void Tenta(Passo&& passo) {
+    try {
+        passo();
+    } catch (const std::exception&) {
+    }
+}
+
+// A listing written line by line, created anew. A file that cannot be created, or a line that
+// cannot be written, is passed over: the listing goes on and its editor still opens.
+class ArquivoLista {
+public:
+    explicit ArquivoLista(std::string_view caminho);
+
+    void Linha(std::string_view texto = {});
+    // The open file for the writers of document blocks; nullptr when it could not be created.
+    fs::TextFile* Arquivo() { return arquivo_ ? &*arquivo_ : nullptr; }
+    void Fecha();
+
+private:
+    std::optional<fs::TextFile> arquivo_;
+};
+
+}  // namespace reports

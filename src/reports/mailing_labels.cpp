@@ -1,0 +1,173 @@
+#include "reports/mailing_labels.h"
+
+#include "common/module_state.h"
+#include "platform/db/database.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "platform/vb/datetime.h"
+#include "platform/vb/text.h"
+#include "reports/list_support.h"
+
+#include <functional>
+#include <vector>
+
+namespace reports {
+namespace {
+
+constexpr const char* kArquivoEtiquetas = "C:\\Impressos\\Etiquetas.txt";
+constexpr const char* kCamposEndereco[] = {"ENDERECO", "BAIRRO", "ESTADO", "CIDADE", "CEP"};
+
+// One run of the export: the file, the two tables and what has been listed so far.
+struct Exportacao {
+    ArquivoLista arquivo{kArquivoEtiquetas};
+    db::Database banco;
+    db::Recordset etiquetas;
+    db::Recordset clientes;
+    // Wider than the old 16-bit counter, so that a long list is never reported short.
+    long copiados = 0;
+    // The names added to ETIQUETAS, in the order they were added.
+    std::vector<std::string> nomes;
+};
+
+// The mail-merge line: the owner's values as stored, a missing one leaving its separators
+// side by side.
+std::string LinhaEtiqueta(const std::string& nome, const db::Recordset& dono) {
+    return nome + " ; " + Texto(dono.Value("ENDERECO")) + " ; " + Texto(dono.Value("BAIRRO")) + " ; " +
+           Texto(dono.Value("CIDADE")) + "-" + Texto(dono.Value("ESTADO")) + " ; " + Texto(dono.Value("CEP"));
+}
+
+void CopiaEndereco(const db::Recordset& dono, db::Recordset& etiqueta) {
+    for (const char* campo : kCamposEndereco) etiqueta.SetValue(campo, dono.Value(campo));
+}
+
+// Adds the owner of each animal that `qualifica` accepts, once: ETIQUETAS refuses a name it
+// holds already.
+void AdicionaDonos(Exportacao& exportacao, const std::string& origem, const db::Params& parametros,
+                   const std::function<bool(const db::Recordset&)>& qualifica) {
+    Tenta([&] {
+        db::Recordset animais = exportacao.banco.OpenRecordset(origem, db::RecordsetType::Dynaset, parametros);
+        for (; !animais.Eof(); animais.MoveNext()) {
+            Tenta([&] {
+                if (Falecido(animais.Value("OBITO")) || !qualifica(animais)) return;
+                const std::string nome = Texto(animais.Value("NOMECOMPLETO"));
+                db::Recordset& etiquetas = exportacao.etiquetas;
+                try {
+                    etiquetas.AddNew();
+                    etiquetas.SetValue("NOMECOMPLETO", nome);
+                    etiquetas.Update();
+                    exportacao.nomes.push_back(nome);
+                } catch (const std::exception&) {
+                    etiquetas.CancelUpdate();
+                }
+            });
+        }
+    });
+}
+
+// Gives each listed name its owner's address and its line; with `soDaCategoria`, only the
+// owners of that category are taken. A name that no owner holds keeps its row bare and gets
+// no line, rather than the address of the owner found before.
+void CompletaEnderecos(Exportacao& exportacao, bool soDaCategoria, const std::string& categoriaDono) {
+    for (const std::string& nome : exportacao.nomes) {
+        Tenta([&] {
+            db::Recordset& dono = exportacao.clientes;
+            dono.FindFirst("NOMECOMPLETO = ?", {nome});
+            if (dono.NoMatch()) return;
+            if (soDaCategoria && Texto(dono.Value("CATEGORIA")) != categoriaDono) return;
+            ++exportacao.copiados;
+            Tenta([&] {
+                db::Recordset& etiqueta = exportacao.etiquetas;
+                etiqueta.FindFirst("NOMECOMPLETO = ?", {nome});
+                if (etiqueta.NoMatch()) return;
+                etiqueta.Edit();
+                CopiaEndereco(dono, etiqueta);
+                etiqueta.Update();
+            });
+            exportacao.arquivo.Linha(LinhaEtiqueta(nome, dono));
+        });
+    }
+}
+
+// Lists the owners that the query gives, whole, in the order the database returns them.
+void CopiaDonos(Exportacao& exportacao, const std::string& consulta, const db::Params& parametros) {
+    Tenta([&] {
+        db::Recordset donos = exportacao.banco.OpenRecordset(consulta, db::RecordsetType::Dynaset, parametros);
+        for (; !donos.Eof(); donos.MoveNext()) {
+            Tenta([&] {
+                const std::string nome = Texto(donos.Value("NOMECOMPLETO"));
+                ++exportacao.copiados;
+                Tenta([&] {
+                    db::Recordset& etiqueta = exportacao.etiquetas;
+                    etiqueta.AddNew();
+                    etiqueta.SetValue("NOMECOMPLETO", nome);
+                    CopiaEndereco(donos, etiqueta);
+                    etiqueta.Update();
+                });
+                exportacao.arquivo.Linha(LinhaEtiqueta(nome, donos));
+            });
+        }
+    });
+}
+
+bool VacinaNoPeriodo(const db::Recordset& animal, vb::Date primeiroDia, vb::Date ultimoDia) {
+    for (const char* campo : {"DATAPROXVA", "DATAPROXVA2"}) {
+        const std::optional<vb::Date> data = DataDoTexto(animal.Value(campo));
+        if (data && NoPeriodo(*data, primeiroDia, ultimoDia)) return true;
+    }
+    return false;
+}
+
+// Refills the table and the file; the number of owners listed.
+long Exporta(const std::string& tipo, vb::Date primeiroDia, vb::Date ultimoDia,
+             const std::string& mesNascimento, const std::string& categoriaDono, std::string& busca) {
+    Exportacao exportacao;
+    Tenta([&] { exportacao.banco = AbreBancoPrincipal(); });
+    if (!exportacao.banco.IsOpen()) return 0;
+    Tenta([&] { exportacao.banco.Execute("DELETE FROM ETIQUETAS"); });
+    Tenta([&] { exportacao.etiquetas = exportacao.banco.OpenRecordset("ETIQUETAS"); });
+    Tenta([&] { exportacao.clientes = exportacao.banco.OpenRecordset("CLIENTES"); });
+    if (!exportacao.etiquetas.IsOpen() || !exportacao.clientes.IsOpen()) return 0;
+
+    const auto qualquerAnimal = [](const db::Recordset&) { return true; };
+    if (tipo == "VACINAS") {
+        AdicionaDonos(exportacao, "ANIMAIS", {}, [&](const db::Recordset& animal) {
+            return VacinaNoPeriodo(animal, primeiroDia, ultimoDia);
+        });
+    } else if (tipo == "ANIVERSARIO") {
+        AdicionaDonos(exportacao, "SELECT * FROM ANIMAIS WHERE NASCMES = ?", {mesNascimento}, qualquerAnimal);
+    } else if (tipo == "RAÇAS") {
+        AdicionaDonos(exportacao, "SELECT * FROM ANIMAIS WHERE RACA LIKE ?", {"*" + busca + "*"}, qualquerAnimal);
+    } else if (tipo == "BAIRRO") {
+        busca = vb::UCase(vb::Trim(busca));
+        CopiaDonos(exportacao, "SELECT * FROM CLIENTES WHERE BAIRRO LIKE ?", {"*" + busca + "*"});
+        return exportacao.copiados;
+    } else if (tipo == "TOSA") {
+        CopiaDonos(exportacao, "SELECT * FROM CLIENTES WHERE BANHOTOSA = True", {});
+        return exportacao.copiados;
+    }
+    CompletaEnderecos(exportacao, tipo == "ANIVERSARIO", categoriaDono);
+    return exportacao.copiados;
+}
+
+}  // namespace
+
+vb::Date DataVazia() { return vb::DateFromParts({.year = 1111, .month = 11, .day = 11}); }
+
+void ImprimeEtiqueta(const std::string& categoria, vb::Date primeiroDia, vb::Date ultimoDia,
+                     const std::string& mesNascimento, const std::string& categoriaDono,
+                     std::string& busca) {
+    ui::Screen().SetMousePointer(ui::vbHourglass);
+    const std::string tipo = vb::UCase(categoria);
+    const long copiados = Exporta(tipo, primeiroDia, ultimoDia, mesNascimento, categoriaDono, busca);
+    ui::Screen().SetMousePointer(ui::vbDefault);
+
+    const std::string relato = "Copiado " + std::to_string(copiados) + " registros para:\r\n" +
+                               "1)Tabela ETIQUETAS do arquivo " + common::Modulo().DiretorioBanco +
+                               "QUORVAL.MDB\r\n" + "2)Arquivo C:\\IMPRESSOS\\ETIQUETAS.TXT\r\n" +
+                               "Use a opção MALA DIRETA de seu editor de texto para importar um desses arquivos.";
+    const bool porDono = tipo == "BAIRRO" || tipo == "TOSA";
+    ui::MsgBox(relato, ui::vbInformation + ui::vbOKOnly,
+               porDono ? "IMPRESSÃO DE ETIQUETAS" : "IMPRESSÃO DE ETIQUETAS - " + categoria);
+}
+
+}  // namespace reports
