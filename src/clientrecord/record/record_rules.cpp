@@ -1,5 +1,13 @@
 #include "clientrecord/record/record_rules.h"
 
+#include <array>
+#include <cmath>
+
+#include "platform/vb/clock.h"
+#include "platform/vb/convert.h"
+#include "platform/vb/datetime.h"
+#include "platform/vb/format.h"
+
 #include "platform/vb/datetext.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
@@ -107,6 +115,81 @@ std::optional<CriterioPesquisa> MontaCriterio(const CampoPesquisa& campo, std::s
     default:
         return CriterioPesquisa{campo.campo + " LIKE ?", {"*" + vb::UCase(texto) + "*"}};
     }
+}
+
+void Maiuscula(int& keyAscii) {
+    if (keyAscii < 32) return;
+    keyAscii = vb::Asc(vb::UCase(vb::Chr(keyAscii)));
+}
+
+std::string ProximaEspecie(std::string_view especie) {
+    static constexpr std::array<std::string_view, 10> kEspecies = {"CANINA", "FELINA", "BOVINA", "EQUINA", "SUINA",
+                                                                   "OVINA",  "CAPRIN", "LEPORI", "PASSAR", "SILVES"};
+    for (std::size_t indice = 0; indice < kEspecies.size(); ++indice)
+        if (especie == kEspecies[indice]) return std::string(kEspecies[(indice + 1) % kEspecies.size()]);
+    return std::string(kEspecies.front());
+}
+
+std::string ProximoSexo(std::string_view sexo) { return sexo == "F" ? "M" : "F"; }
+
+namespace {
+
+// A whole number of digits only; nullopt for anything else.
+std::optional<int> Algarismos(std::string_view texto) {
+    if (texto.empty() || texto.size() > 4) return std::nullopt;
+    int numero = 0;
+    for (const char caractere : texto) {
+        if (caractere < '0' || caractere > '9') return std::nullopt;
+        numero = numero * 10 + (caractere - '0');
+    }
+    return numero;
+}
+
+}  // namespace
+
+std::optional<vb::Date> DataNascimento(std::string_view dia, std::string_view mes, std::string_view ano) {
+    const std::optional<int> d = Algarismos(dia.empty() ? "1" : dia);
+    const std::optional<int> m = Algarismos(mes.empty() ? "1" : mes);
+    std::optional<int> a = Algarismos(ano);
+    if (!d || !m || !a) return std::nullopt;
+    if (ano.size() <= 2) *a += *a < 30 ? 2000 : 1900;
+    if (*a < 100 || *m < 1 || *m > 12 || *d < 1) return std::nullopt;
+    const vb::Date data = vb::DateSerial(*a, *m, *d);
+    if (vb::Day(data) != *d) return std::nullopt;
+    return data;
+}
+
+std::optional<std::string> TextoIdade(long long dias, std::string_view unidade) {
+    if (unidade == "anos") return vb::Format(static_cast<double>(dias) / 365.0, "#0.0");
+    if (unidade == "meses") return vb::Format(static_cast<double>(dias) / 30.0, "#0.0");
+    if (unidade == "dias") return std::to_string(dias);
+    return std::nullopt;
+}
+
+std::optional<long long> DiasDeIdade(std::string_view idade, std::string_view unidade) {
+    double numero = 0;
+    std::size_t posicao = 0;
+    for (; posicao < idade.size() && idade[posicao] >= '0' && idade[posicao] <= '9'; ++posicao)
+        numero = numero * 10 + (idade[posicao] - '0');
+    if (posicao < idade.size() && idade[posicao] == ',') {
+        double casa = 0.1;
+        for (++posicao; posicao < idade.size() && idade[posicao] >= '0' && idade[posicao] <= '9'; ++posicao) {
+            numero += (idade[posicao] - '0') * casa;
+            casa /= 10;
+        }
+    }
+    double dias = 0;
+    if (unidade == "anos") {
+        dias = numero * 365;
+    } else if (unidade == "meses") {
+        dias = numero * 30;
+    } else if (unidade == "dias") {
+        dias = numero;
+    } else {
+        return std::nullopt;
+    }
+    // Whole days; the small slack keeps 0,1 × 30 = 3 from becoming 2.
+    return static_cast<long long>(std::floor(dias + 1e-9));
 }
 
 }  // namespace clientrecord

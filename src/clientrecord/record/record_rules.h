@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/vb/variant.h"
+
 namespace clientrecord {
 
 // The rules of the record window that need no window: tests call them directly.
@@ -63,5 +65,27 @@ struct CriterioPesquisa {
 };
 // nullopt when the field is a date field and the text does not read as a date.
 std::optional<CriterioPesquisa> MontaCriterio(const CampoPesquisa& campo, std::string_view texto);
+
+// A typed key upper-cased; control keys pass unchanged.
+void Maiuscula(int& keyAscii);
+
+// The species code a double-click of the species box steps to, in the cycle CANINA, FELINA,
+// BOVINA, EQUINA, SUINA, OVINA, CAPRIN, LEPORI, PASSAR, SILVES; anything else CANINA.
+std::string ProximaEspecie(std::string_view especie);
+
+// The sex a double-click steps to: F→M, anything else F.
+std::string ProximoSexo(std::string_view sexo);
+
+// The birth date of the three birth-date boxes, read day, month, year; an empty day or month
+// counts as 1. A two-digit year falls in 1930-2029. nullopt when it is no date.
+std::optional<vb::Date> DataNascimento(std::string_view dia, std::string_view mes, std::string_view ano);
+
+// The age shown for so many days of life in the unit "anos" (a year of 365 days), "meses"
+// (30 days) or "dias"; nullopt for any other unit.
+std::optional<std::string> TextoIdade(long long dias, std::string_view unidade);
+
+// The days of life of an age typed with a decimal comma in the unit; nullopt for any other
+// unit. Reading stops at the first character that cannot continue the number.
+std::optional<long long> DiasDeIdade(std::string_view idade, std::string_view unidade);
 
 }  // namespace clientrecord

@@ -68,10 +68,6 @@ void Negrito(ui::Label& rotulo, bool italico) {
     rotulo.SetFont(fonte);
 }
 
-void Maiuscula(int& keyAscii) {
-    if (keyAscii < 32) return;
-    keyAscii = vb::Asc(vb::UCase(vb::Chr(keyAscii)));
-}
 
 
 }  // namespace
@@ -90,6 +86,7 @@ frmTelaClieData1::frmTelaClieData1() : Form("frmTelaClieData1") {
     MontaBarraPesquisa();
     MontaRodape();
     LigaEventos();
+    LigaEventosAnimal();
     DesativaItensSemJanela();
 }
 
@@ -186,9 +183,57 @@ void frmTelaClieData1::MontaAnimal() {
     Poe(ComboFoto, aba, 3840, 880, 2400, 315);
     ComboFoto.SetSorted(true);
 
+    ComboRaca.SetSorted(true);
+
+    Rotulo(LabelEspecie, aba, "Espécie:", 120, 1320, 900);
+    Poe(txtEspecie, aba, 1080, 1280, 1000, 285);
+    txtEspecie.SetMaxLength(6);
+    Rotulo(LabelSexo, aba, "Sexo:", 2280, 1320, 540);
+    Poe(txtSexo, aba, 2880, 1280, 300, 285);
+    txtSexo.SetMaxLength(1);
+    txtSexo.SetText("F");
+    Rotulo(LabelPeso, aba, "Pêso:", 3360, 1320, 540);
+    Poe(txtPeso, aba, 3960, 1280, 900, 285);
+    // PESO holds 10 characters: a longer weight would make the save fail.
+    txtPeso.SetMaxLength(10);
+    Rotulo(LabelKg, aba, "kg", 4920, 1320, 300);
+
+    Rotulo(LabelIdade, aba, "Idade:", 120, 1720, 900);
+    Poe(TextIdade, aba, 1080, 1680, 600, 285);
+    Poe(ComboTempo, aba, 1740, 1680, 1000, 315);
+    for (const char* unidade : {"anos", "meses", "dias"}) ComboTempo.AddItem(unidade);
+    ComboTempo.SetText("anos");
+    Rotulo(LabelNascimento, aba, "Nascimento:", 2880, 1720, 1020);
+    Poe(TextNascDia, aba, 3960, 1680, 400, 285);
+    TextNascDia.SetMaxLength(2);
+    Rotulo(LabelBarraMes, aba, "/", 4380, 1720, 100);
+    Poe(TextNascMes, aba, 4500, 1680, 400, 285);
+    TextNascMes.SetMaxLength(2);
+    Rotulo(LabelBarraAno, aba, "/", 4920, 1720, 100);
+    Poe(TextNascAno, aba, 5040, 1680, 600, 285);
+    TextNascAno.SetMaxLength(4);
+
+    Rotulo(LabelPelagem, aba, "Pelag.:", 120, 2120, 900);
+    Poe(ComboPelagem, aba, 1080, 2080, 2400, 315);
+    ComboPelagem.SetSorted(true);
+    for (const char* pelagem : {"ABRICÓ", "AMARELA", "BRANCA", "CAPA PRETA", "CARACTERÍSTICA", "CARAMELO", "CINZA",
+                                "MARROM", "PRETA", "PRETA/BRANCA", "PRETA/MARROM", "SAL E PIMENTA", "TRICOLOR"})
+        ComboPelagem.AddItem(pelagem);
+    ChkObito.SetCaption("Óbito:");
+    Poe(ChkObito, aba, 3600, 2080, 1000, 285);
+
     Liga(TxtAnimal, Data2, "NOMEANIMAL");
+    Liga(txtEspecie, Data2, "ESPECIE");
     Liga(ComboRaca, Data2, "RACA");
     Liga(txtIdentificacao, Data2, "IDENTIFICACAO");
+    Liga(txtSexo, Data2, "SEXO");
+    Liga(txtPeso, Data2, "PESO");
+    // The year last: its change reads the day and month of the same animal.
+    Liga(TextNascDia, Data2, "NASCDIA");
+    Liga(TextNascMes, Data2, "NASCMES");
+    Liga(TextNascAno, Data2, "NASCANO");
+    Liga(ComboPelagem, Data2, "PELAGEM");
+    Liga(ChkObito, Data2, "OBITO");
 }
 
 void frmTelaClieData1::MontaOutrasAbas() {

@@ -78,6 +78,25 @@ public:
     ui::TextBox txtIdentificacao{*this, "txtIdentificacao"};
     ui::Label LabelFoto{*this, "LabelFoto"};
     ui::ComboBox ComboFoto{*this, "ComboFoto"};
+    ui::Label LabelEspecie{*this, "LabelEspecie"};
+    ui::TextBox txtEspecie{*this, "txtEspecie"};
+    ui::Label LabelSexo{*this, "LabelSexo"};
+    ui::TextBox txtSexo{*this, "txtSexo"};
+    ui::Label LabelPeso{*this, "LabelPeso"};
+    ui::TextBox txtPeso{*this, "txtPeso"};
+    ui::Label LabelKg{*this, "LabelKg"};
+    ui::Label LabelIdade{*this, "LabelIdade"};
+    ui::TextBox TextIdade{*this, "TextIdade"};
+    ui::ComboBox ComboTempo{*this, "ComboTempo"};
+    ui::Label LabelNascimento{*this, "LabelNascimento"};
+    ui::TextBox TextNascDia{*this, "TextNascDia"};
+    ui::Label LabelBarraMes{*this, "LabelBarraMes"};
+    ui::TextBox TextNascMes{*this, "TextNascMes"};
+    ui::Label LabelBarraAno{*this, "LabelBarraAno"};
+    ui::TextBox TextNascAno{*this, "TextNascAno"};
+    ui::Label LabelPelagem{*this, "LabelPelagem"};
+    ui::ComboBox ComboPelagem{*this, "ComboPelagem"};
+    ui::CheckBox ChkObito{*this, "ChkObito"};
 
     // Tab 3, "Anamnese".
     ui::TextBox txtClinica{*this, "txtClinica"};
@@ -280,6 +299,15 @@ private:
     std::string TabelaAnimais() const;
     void AbreRegistrosAnimais();
     bool NovoProprietarioIntocado() const;
+
+    // Animal fields (animal_fields.cpp).
+    void LigaEventosAnimal();
+    void PreecheRaca();
+    void txtEspecie_DblClick();
+    void txtSexo_DblClick();
+    void TextNascAno_Change();
+    void TextIdade_LostFocus();
+    void ChkObito_LostFocus();
 
     // Search bar (search.cpp).
     void CarregarCamposPesquisa();
