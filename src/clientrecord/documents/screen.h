@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/ui/pictures.h"
+
+namespace ui {
+class Control;
+class Form;
+}  // namespace ui
+
+namespace clientrecord::documents {
+
+// The record window as the documents read it: each control found by its name among the
+// window's controls, holding what the screen shows, saved or not. A control the window does
+// not have reads as empty, so a document never fails for a field that is not on screen.
+class Tela {
+public:
+    explicit Tela(const ui::Form& janela) : janela_(janela) {}
+
+    const ui::Form& Janela() const { return janela_; }
+
+    // A text box's or combo box's text, a label's caption, a check box's value.
+    std::string Texto(std::string_view nome) const;
+    // A list's or combo box's selected position; -1 when none is selected.
+    int Posicao(std::string_view nome) const;
+    // The picture of an image or picture box.
+    ui::Picture Figura(std::string_view nome) const;
+
+    // The paper choice (Combo1) as IniciaRtf takes it.
+    int Papel() const { return Posicao("Combo1"); }
+
+private:
+    const ui::Control* Controle(std::string_view nome) const;
+
+    const ui::Form& janela_;
+};
+
+// "masculino" for an "M" in the sex box, exactly; "feminino" for anything else.
+std::string PalavraSexo(const Tela& tela);
+
+}  // namespace clientrecord::documents
