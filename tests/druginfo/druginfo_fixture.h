@@ -11,6 +11,7 @@
 #include "platform/fs/testing.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/scripted_dialogs.h"
 #include "platform/ui/textbox.h"
 #include "platform/vb/convert.h"
@@ -64,7 +65,10 @@ protected:
         caixa.Parent().UserFocus(caixa);
         caixa.SetSelStart(0);
         caixa.SetSelLength(100000);
-        caixa.Parent().TypeText(texto);
+        if (texto.empty())
+            caixa.Parent().PressKey(ui::vbKeyDelete);
+        else
+            caixa.Parent().TypeText(texto);
     }
 
     fs::TemporaryRoot root;

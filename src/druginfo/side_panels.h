@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/control.h"
+#include "platform/ui/static_controls.h"
+#include "platform/ui/style.h"
+
+namespace druginfo {
+
+// The side strip of the leaflet window: each panel is as wide as this and stands here.
+inline constexpr int kLarguraPainel = 2535;
+inline constexpr int kAlturaPainel = 4935;
+inline constexpr int kEsquerdaPainel = 7440;
+
+inline const ui::Font kFontePainel{.name = "MS Sans Serif", .size = 8.25, .bold = true};
+
+inline void NoPainel(ui::VisualControl& controle, ui::ContainerControl& painel, int left, int top, int width,
+                     int height) {
+    controle.SetContainer(&painel);
+    controle.Move(left, top, width, height);
+}
+
+}  // namespace druginfo
