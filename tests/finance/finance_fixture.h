@@ -7,6 +7,8 @@
 
 #include "common/module_state.h"
 #include "platform/db/database.h"
+#include "platform/db/errors.h"
+#include "platform/vb/errors.h"
 #include "platform/fs/testing.h"
 #include "platform/ui/application.h"
 #include "platform/ui/scripted_dialogs.h"
