@@ -88,4 +88,23 @@ std::optional<std::string> TextoIdade(long long dias, std::string_view unidade);
 // unit. Reading stops at the first character that cannot continue the number.
 std::optional<long long> DiasDeIdade(std::string_view idade, std::string_view unidade);
 
+// The word put before a street of the postal-code table for its street-type code: the direct
+// fill and the match list differ in PÇ, ES and BE. Any other code gives the code and ". ".
+std::string PrefixoRua(std::string_view tipo, bool naLista);
+
+// A line of the postal-code match list in fixed columns: street 1-35, district 39-58, the
+// city's first five characters 62-66, code 70-79, with " | " between; all upper case.
+std::string LinhaCep(std::string_view tipo, std::string_view endereco, std::string_view bairro,
+                     std::string_view cidade, std::string_view cep);
+
+// The search text proposed for a street: six characters, without the type word.
+std::string PropostaRua(std::string_view rua, std::string_view estadoClinica);
+
+// A street as the postal-code table keeps it: the type code and the name, cut at its comma.
+struct RuaSeparada {
+    std::string tipo;
+    std::string nome;
+};
+RuaSeparada SeparaRua(std::string_view rua);
+
 }  // namespace clientrecord

@@ -44,6 +44,7 @@ constexpr std::array<Aba, 9> kAbas = {{
 // The neighbourhood box's design colours.
 constexpr ui::Color kCorTextoRealcado = 0x8000000E;
 constexpr ui::Color kAzulMarinho = 0x800000;
+constexpr ui::Color kAzul = 0xFF0000;
 
 
 void Liga(ui::BoundControl& controle, ui::DataControl& dados, const char* campo) {
@@ -87,6 +88,7 @@ frmTelaClieData1::frmTelaClieData1() : Form("frmTelaClieData1") {
     MontaRodape();
     LigaEventos();
     LigaEventosAnimal();
+    LigaEventosCep();
     DesativaItensSemJanela();
 }
 
@@ -114,7 +116,7 @@ void frmTelaClieData1::MontaProprietario() {
     Rotulo(LabelEstado, aba, "-", 3120, 640, 120);
     Poe(TxtEstado, aba, 3240, 600, 400, 285);
     TxtEstado.SetMaxLength(2);
-    Rotulo(LabelCep, aba, "CEP:", 3840, 640, 420);
+    Rotulo(LabelCepTitulo, aba, "CEP:", 3840, 640, 420);
     Poe(TxtCEP, aba, 4320, 600, 1300, 285);
     TxtCEP.SetMaxLength(10);
     Rotulo(LabelBairro, aba, "Bairro:", 5760, 640, 660);
@@ -147,6 +149,19 @@ void frmTelaClieData1::MontaProprietario() {
     txtCategoria.SetText("B");
     CheckBanhoTosa.SetCaption("Cliente do Banho e Tosa");
     Poe(CheckBanhoTosa, aba, 6000, 2040, 2800, 285);
+
+    Poe(ComboCep, aba, 120, 720, 8655, 330);
+    ComboCep.SetText("Endereços para CEP");
+    ComboCep.SetVisible(false);
+    ui::Font colunas = ComboCep.Font();
+    colunas.name = "Courier New";
+    colunas.size = 8.25;
+    ComboCep.SetFont(colunas);
+    Rotulo(LabelCEP, aba, "    CEP <<Enter>> ", 7800, 240, 1005);
+    LabelCEP.Move(7800, 240, 1005, 495);
+    LabelCEP.SetForeColor(kAzul);
+    Negrito(LabelCEP, false);
+    LabelCEP.SetVisible(false);
 
     Rotulo(LabelAnimalTitulo, aba, "Animal:", 120, 2520, 900);
     Rotulo(LabelNomeAnimal, aba, "", 1080, 2520, 3000);

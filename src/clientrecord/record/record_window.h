@@ -36,6 +36,9 @@ public:
     // home city. Both start from the clinic settings when the window loads.
     std::string CidadeLocal;
     std::string PrefixoLocal;
+    // The city box's shortcut turns this home city into CidadeLocal; empty when the clinic
+    // has no second home city, and the shortcut then always gives the clinic's city.
+    std::string PrimeiraCidadeLocal;
 
     ui::TabStrip TabStrip1{*this, "TabStrip1"};
     ui::ControlArray<ui::Frame> Frame1{*this, "Frame1", 1, 9};
@@ -53,7 +56,7 @@ public:
     ui::TextBox txtEndereco{*this, "txtEndereco"};
     ui::Label LabelBairro{*this, "LabelBairro"};
     ui::TextBox TxtBairro{*this, "TxtBairro"};
-    ui::Label LabelCep{*this, "LabelCep"};
+    ui::Label LabelCepTitulo{*this, "LabelCepTitulo"};
     ui::TextBox TxtCEP{*this, "TxtCEP"};
     ui::Label LabelFone{*this, "LabelFone"};
     ui::TextBox txtFone{*this, "txtFone"};
@@ -66,6 +69,8 @@ public:
     ui::Label LabelCategoria{*this, "LabelCategoria"};
     ui::TextBox txtCategoria{*this, "txtCategoria"};
     ui::CheckBox CheckBanhoTosa{*this, "CheckBanhoTosa"};
+    ui::ComboBox ComboCep{*this, "ComboCep"};
+    ui::Label LabelCEP{*this, "LabelCEP"};
     ui::Label LabelAnimalTitulo{*this, "LabelAnimalTitulo"};
     ui::Label LabelNomeAnimal{*this, "LabelNomeAnimal"};
 
@@ -308,6 +313,20 @@ private:
     void TextNascAno_Change();
     void TextIdade_LostFocus();
     void ChkObito_LostFocus();
+
+    // Postal-code help (postal_help.cpp).
+    void LigaEventosCep();
+    void PesqCepRua(bool porCep);
+    void CarregarComboCEP(db::Database& banco, db::Recordset& linhas);
+    void PreencheDaLinha(db::Recordset& linhas);
+    void ComboCep_KeyPress(int& keyAscii);
+    void TxtCEP_Change();
+    void TxtCEP_KeyPress(int& keyAscii);
+    void TxtCidade_DblClick();
+    void PerguntaInternet();
+    void MenuEnderecoPorCEP_Click();
+    void MenuCepInternet_Click();
+    void MenuCepCadastra_Click();
 
     // Search bar (search.cpp).
     void CarregarCamposPesquisa();

@@ -1,0 +1,226 @@
+// The postal-code help of the owner tab: the address from the clinic's postal-code table by
+// code or by street, the match list, the code's format, registering an address, the postal
+// service's search page and the city shortcut.
+
+#include <exception>
+
+#include "clientrecord/record/ignoring.h"
+#include "clientrecord/record/record_rules.h"
+#include "clientrecord/record/record_window.h"
+#include "common/module_state.h"
+#include "platform/shell/environ.h"
+#include "platform/shell/launcher.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
+#include "platform/vb/convert.h"
+#include "platform/vb/text.h"
+#include "registers/postal_code_window.h"
+
+namespace clientrecord {
+
+namespace {
+
+constexpr const char* kPaginaCep = "https://www.correios.com.br/servicos/cep/cep_default.cfm";
+constexpr int kDelete = 127;
+
+std::string Campo(const db::Recordset& linhas, const char* campo) {
+    const vb::Variant valor = linhas.Value(campo);
+    return vb::IsNull(valor) ? std::string() : vb::CStr(valor);
+}
+
+}  // namespace
+
+void frmTelaClieData1::LigaEventosCep() {
+    TxtBairro.DblClick = [this] { PesqCepRua(false); };
+    TxtBairro.KeyPress = [this](int& keyAscii) {
+        if (keyAscii == ui::vbKeyReturn) PesqCepRua(false);
+        Maiuscula(keyAscii);
+    };
+    TxtBairro.GotFocus = [this] { TxtBairro.SetText(vb::Trim(TxtBairro.Text())); };
+    TxtBairro.LostFocus = [this] { TxtBairro.SetText(vb::Left(vb::UCase(vb::Trim(TxtBairro.Text())), 15)); };
+    TxtCEP.Change = [this] { TxtCEP_Change(); };
+    TxtCEP.KeyPress = [this](int& keyAscii) { TxtCEP_KeyPress(keyAscii); };
+    TxtCEP.DblClick = [this] { PesqCepRua(false); };
+    TxtCidade.DblClick = [this] { TxtCidade_DblClick(); };
+    TxtCidade.KeyPress = [this](int& keyAscii) {
+        if (keyAscii == ui::vbKeyReturn) TxtCidade_DblClick();
+        Maiuscula(keyAscii);
+    };
+    TxtCidade.LostFocus = [this] { TxtCidade.SetText(vb::UCase(TxtCidade.Text())); };
+    ComboCep.KeyPress = [this](int& keyAscii) { ComboCep_KeyPress(keyAscii); };
+
+    MenuCEPporRua.Click = [this] { PesqCepRua(false); };
+    MenuEnderecoPorCEP.Click = [this] { MenuEnderecoPorCEP_Click(); };
+    MenuCepInternet.Click = [this] { MenuCepInternet_Click(); };
+    MenuCepCadastra.Click = [this] { MenuCepCadastra_Click(); };
+}
+
+// The address by code (flag set, or a whole code with no street typed) or by a part of the
+// street asked of the user.
+void frmTelaClieData1::PesqCepRua(bool porCep) {
+    db::Database banco;
+    db::Recordset linhas;
+    try {
+        const bool codigo = porCep || (vb::Len(TxtCEP.Text()) == 10 && vb::Len(txtEndereco.Text()) < 3);
+        banco = db::Database::Open(CaminhoBanco());
+        if (codigo) {
+            linhas = banco.OpenRecordset("SELECT * FROM CEP WHERE CEP = ?", db::RecordsetType::Dynaset, {TxtCEP.Text()});
+        } else {
+            const std::string proposta =
+                PropostaRua(txtEndereco.Text(), common::Modulo().DadosClinica.EstadoClinica.Value());
+            const std::string resposta = ui::InputBox(
+                "Dica: Use a função inversa. Deixe o campo endereço vazio e preencha o campo CEP. Os campos "
+                "relacionados serão preechidos automaticamente.\r\n\r\nDigite o endereço a ser pesquisado:",
+                "CEP", proposta);
+            if (vb::Trim(resposta).empty()) return;
+            linhas = banco.OpenRecordset("SELECT * FROM CEP WHERE ENDERECO LIKE ?", db::RecordsetType::Dynaset,
+                                         {"*" + vb::UCase(resposta) + "*"});
+        }
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "PesqCepRua");
+        return;
+    }
+    if (linhas.Eof()) {
+        PerguntaInternet();
+        return;
+    }
+    long total = 0;
+    Ignorando([&] {
+        linhas.MoveLast();
+        total = linhas.RecordCount();
+        linhas.MoveFirst();
+    });
+    if (total == 1 && vb::Len(vb::Trim(txtEndereco.Text())) < 5) {
+        PreencheDaLinha(linhas);
+        Ignorando([&] { linhas.Close(); });
+        Ignorando([&] { banco.Close(); });
+        return;
+    }
+    CarregarComboCEP(banco, linhas);
+}
+
+void frmTelaClieData1::PreencheDaLinha(db::Recordset& linhas) {
+    Ignorando([&] {
+        txtEndereco.SetText(
+            vb::UCase(PrefixoRua(Campo(linhas, "TIPO"), false) + vb::Trim(Campo(linhas, "ENDERECO"))));
+    });
+    Ignorando([&] { TxtBairro.SetText(vb::UCase(vb::Trim(Campo(linhas, "BAIRRO")))); });
+    Ignorando([&] { TxtCidade.SetText(vb::UCase(vb::Trim(Campo(linhas, "CIDADE")))); });
+    Ignorando([&] { TxtEstado.SetText(vb::UCase(vb::Trim(common::Modulo().DadosClinica.EstadoClinica.Value()))); });
+    Ignorando([&] { TxtCEP.SetText(Campo(linhas, "CEP")); });
+}
+
+void frmTelaClieData1::CarregarComboCEP(db::Database& banco, db::Recordset& linhas) {
+    ComboCep.Clear();
+    Ignorando([&] {
+        for (; !linhas.Eof(); linhas.MoveNext())
+            ComboCep.AddItem(LinhaCep(Campo(linhas, "TIPO"), Campo(linhas, "ENDERECO"), Campo(linhas, "BAIRRO"),
+                                      Campo(linhas, "CIDADE"), Campo(linhas, "CEP")));
+    });
+    try {
+        ComboCep.SetVisible(true);
+        LabelCEP.SetVisible(true);
+        ComboCep.SetFocus();
+        linhas.Close();
+        banco.Close();
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "CarregarComboCEP");
+    }
+}
+
+void frmTelaClieData1::ComboCep_KeyPress(int& keyAscii) {
+    try {
+        if (keyAscii == ui::vbKeyReturn) {
+            const std::string linha = ComboCep.Text();
+            if (vb::Len(txtEndereco.Text()) < 3) txtEndereco.SetText(vb::UCase(vb::Left(linha, 35)));
+            TxtBairro.SetText(vb::UCase(vb::Trim(vb::Mid(linha, 39, 20))));
+            TxtCEP.SetText(vb::Right(linha, 10));
+            ComboCep.SetVisible(false);
+            LabelCEP.SetVisible(false);
+        } else if (keyAscii == ui::vbKeyEscape) {
+            ComboCep.SetVisible(false);
+            LabelCEP.SetVisible(false);
+            PerguntaInternet();
+        }
+        TxtCEP.SetFocus();
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "ComboCep_KeyPress");
+    }
+}
+
+void frmTelaClieData1::TxtCEP_Change() {
+    try {
+        const std::string formatado = registers::FormataCep(TxtCEP.Text());
+        if (formatado == TxtCEP.Text()) return;
+        TxtCEP.SetText(formatado);
+        if (vb::Len(txtEndereco.Text()) < 3) PesqCepRua(false);
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "TxtCEP_Change");
+    }
+}
+
+void frmTelaClieData1::TxtCEP_KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeyReturn) {
+        PesqCepRua(true);
+        keyAscii = 0;
+        return;
+    }
+    const bool digito = keyAscii >= '0' && keyAscii <= '9';
+    if (!digito && keyAscii != ui::vbKeyBack && keyAscii != kDelete) keyAscii = 0;
+}
+
+void frmTelaClieData1::TxtCidade_DblClick() {
+    if (!PrimeiraCidadeLocal.empty() && TxtCidade.Text() == PrimeiraCidadeLocal) {
+        TxtCidade.SetText(CidadeLocal);
+        return;
+    }
+    const common::RegistroClinica& clinica = common::Modulo().DadosClinica;
+    TxtCidade.SetText(vb::Trim(vb::Left(vb::UCase(clinica.CidadeClinica.Value()), 15)));
+    TxtEstado.SetText(vb::Trim(clinica.EstadoClinica.Value()));
+}
+
+void frmTelaClieData1::PerguntaInternet() {
+    if (ui::MsgBox("Pesquisar na Internet? ", ui::vbYesNo, "Endereço não localizado.") == ui::vbYes)
+        MenuCepInternet_Click();
+}
+
+void frmTelaClieData1::MenuEnderecoPorCEP_Click() {
+    const std::string resposta =
+        vb::Trim(ui::InputBox("Digite o CEP no formato 00.000-000", "Pesquisa de endereço baseada no CEP", TxtCEP.Text()));
+    // Cancel gives an empty answer: the owner's stored code stays.
+    if (resposta.empty()) return;
+    TxtCEP.SetText(resposta);
+    if (vb::Len(TxtCEP.Text()) == 10) PesqCepRua(true);
+}
+
+void frmTelaClieData1::MenuCepInternet_Click() {
+    try {
+        shell::Shell(shell::Environ("PROGRAMFILES") + "\\Internet Explorer\\IEXPLORE.EXE", {kPaginaCep},
+                     shell::WindowStyle::NormalFocus);
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "MenuCepInternet_Click");
+    }
+}
+
+void frmTelaClieData1::MenuCepCadastra_Click() {
+    const RuaSeparada rua = SeparaRua(txtEndereco.Text());
+    try {
+        db::Database banco = db::Database::Open(CaminhoBanco());
+        db::Recordset cep = banco.OpenRecordset("CEP", db::RecordsetType::Dynaset);
+        cep.AddNew();
+        cep.SetValue("ENDERECO", rua.nome);
+        cep.SetValue("BAIRRO", TxtBairro.Text());
+        cep.SetValue("CEP", TxtCEP.Text());
+        cep.SetValue("CIDADE", TxtCidade.Text());
+        cep.SetValue("ESTADO", TxtEstado.Text());
+        cep.SetValue("TIPO", rua.tipo);
+        cep.Update();
+    } catch (const std::exception& erro) {
+        // A street that comes out empty is refused by the table: nothing is added.
+        ui::ErrorBox(erro, "MenuCepCadastra_Click");
+        return;
+    }
+    ui::MsgBox("Adicionado " + rua.nome, ui::vbOKOnly, "Cadastro de CEP");
+}
+
+}  // namespace clientrecord
