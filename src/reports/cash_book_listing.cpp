@@ -1,0 +1,94 @@
+#include "reports/cash_book_listing.h"
+
+#include "common/documents/editor.h"
+#include "platform/db/database.h"
+#include "platform/fs/textfile.h"
+#include "platform/ui/dialogs.h"
+#include "platform/vb/convert.h"
+#include "platform/vb/currency.h"
+#include "platform/vb/datetext.h"
+#include "platform/vb/datetime.h"
+#include "platform/vb/format.h"
+#include "platform/vb/text.h"
+#include "reports/list_support.h"
+#include "reports/mailing_labels.h"
+
+#include <exception>
+#include <string>
+
+namespace reports {
+namespace {
+
+constexpr const char* kListagem = "C:\\Impressos\\ListagemLivroCaixa.txt";
+
+std::string Quantia(const vb::Currency& valor) { return vb::Format(valor, "#,##0.00"); }
+
+vb::Currency Moeda(const vb::Variant& valor) { return vb::IsNull(valor) ? vb::Currency{} : vb::CCur(valor); }
+
+vb::Date DataDoLancamento(const db::Recordset& caixa) {
+    const vb::Variant data = caixa.Value("ULTALT");
+    return vb::IsNull(data) ? DataVazia() : vb::CDate(data);
+}
+
+// The entry's line: fixed columns of date, name and the three amounts, then the reference.
+std::string LinhaLancamento(const db::Recordset& caixa) {
+    const vb::Variant nome = caixa.Value("NOMECOMPLETO");
+    const vb::Variant referencia = caixa.Value("OBSDIVIDA");
+    return vb::LSet(vb::ShortDate(DataDoLancamento(caixa)), 10) + " " +
+           vb::LSet(vb::IsNull(nome) ? " " : Texto(nome), 20) + " " +
+           vb::LSet(Quantia(Moeda(caixa.Value("CREDITO"))), 10) + " " +
+           vb::LSet(Quantia(Moeda(caixa.Value("DEB1"))), 10) + " " +
+           vb::LSet(Quantia(Moeda(caixa.Value("VALORATUAL"))), 10) + " " +
+           (vb::IsNull(referencia) ? " " : Texto(referencia));
+}
+
+}  // namespace
+
+void ImprimeLivroCaixa(vb::Date primeiroDia, vb::Date ultimoDia) {
+    db::Database banco;
+    db::Recordset caixa;
+    try {
+        banco = AbreBancoPrincipal();
+        caixa = banco.OpenRecordset("LIVROCAIXA", db::RecordsetType::Table);
+    } catch (const std::exception&) {
+        return;
+    }
+
+    try {
+        fs::TextFile listagem(kListagem, fs::TextFile::Mode::Output);
+        vb::Currency creditos;
+        vb::Currency debitos;
+
+        // An empty cash book has no first row to start from: that is reported.
+        caixa.MoveFirst();
+        while (!caixa.Eof() && vb::DateDiff("d", primeiroDia, DataDoLancamento(caixa)) < 0) caixa.MoveNext();
+
+        listagem.PrintLine("Livro Caixa - Período de " + vb::ShortDate(primeiroDia) + " até " +
+                           vb::ShortDate(ultimoDia));
+        listagem.PrintLine();
+        listagem.PrintLine();
+        listagem.PrintLine(
+            "Data       Nome                 Credito R$ Débito R$  Haver R$   Créd. US$  Débito US$ Haver US$  "
+            "Referente");
+        for (; !caixa.Eof(); caixa.MoveNext()) {
+            if (vb::DateDiff("d", ultimoDia, DataDoLancamento(caixa)) > 0) break;
+            listagem.PrintLine(LinhaLancamento(caixa));
+            creditos += Moeda(caixa.Value("CREDITO"));
+            debitos += Moeda(caixa.Value("DEB1"));
+        }
+        listagem.PrintLine(" ");
+        listagem.PrintLine(" ");
+        listagem.PrintLine("Totais >>>");
+        listagem.PrintLine("Crédito:  R$ " + Quantia(creditos));
+        listagem.PrintLine("Débito:   R$ " + Quantia(debitos));
+        listagem.Close();
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "ImprimeLivroCaixa.");
+        return;
+    }
+    caixa.Close();
+    banco.Close();
+    common::AbreNoEditor(kListagem, true);
+}
+
+}  // namespace reports
