@@ -1,12 +1,31 @@
 #include <QApplication>
-#include <QLabel>
+
+#include <exception>
+#include <iostream>
+
+#include "livestock/menu_inicial.h"
+#include "platform/print/current.h"
+#include "platform/print/qt_printer.h"
+#include "platform/shell/standins.h"
+#include "platform/ui/application.h"
+#include "platform/ui/qt/backend.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Gradix"));
-    window.setWindowTitle(QStringLiteral("Gradix"));
-    window.setAlignment(Qt::AlignCenter);
-    window.resize(640, 480);
-    window.show();
-    return app.exec();
+    QApplication qtApp(argc, argv);
+    ui::Application app;
+    app.SetEXEName("GRADIX");
+    app.SetTitle("Gradix");
+    app.SetVersion(1, 0, 0);
+
+    try {
+        shell::InstallStandIns();
+    } catch (const std::exception& error) {
+        // Without them the outside programs are reported missing where they are used.
+        std::cerr << "gradix: the stand-in programs could not be installed: " << error.what() << std::endl;
+    }
+
+    print::QtPrinter printer(print::TargetFromEnvironment());
+    const print::CurrentPrinterScope currentPrinter(printer);
+
+    return ui::qt::Run(app, [&app] { app.Window<livestock::MenuInicial>().Show(); });
 }

@@ -6,7 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/fs/paths.h"
 #include "platform/print/current.h"
-#include "platform/print/gui_app.h"
+#include "platform/ui/qt/qt_fixture.h"
 #include "platform/print/recording_printer.h"
 #include "platform/ui/ui_fixture.h"
 
@@ -81,7 +81,7 @@ class BalanceamentoTest : public UiTest {
 protected:
     BalanceamentoTest()
     {
-        EnsureGuiApplication();
+        TestQtApplication();
         app.SetTitle("Gradix");
         common::ReiniciaModulo();
         common::Modulo().DiretorioBanco = fs::AppPath() + "\\";

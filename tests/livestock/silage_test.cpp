@@ -2,7 +2,7 @@
 #include "livestock/silage.h"
 
 #include "platform/print/current.h"
-#include "platform/print/gui_app.h"
+#include "platform/ui/qt/qt_fixture.h"
 #include "platform/print/recording_printer.h"
 #include "platform/ui/ui_fixture.h"
 
@@ -67,7 +67,7 @@ TEST(SilageRules, InputsReadAsTheirLeadingNumber)
 
 class ConfinamentoTest : public UiTest {
 protected:
-    ConfinamentoTest() { EnsureGuiApplication(); }
+    ConfinamentoTest() { TestQtApplication(); }
 
     livestock::Confinamento& Open()
     {
