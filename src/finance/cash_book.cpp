@@ -221,7 +221,7 @@ void frmTelaLivr::DispoeControles() {
     TxtPesqCidade.SetContainer(&FramePesquisa);
     TxtPesqCidade.Move(240, 2760, 2895, 285);
 
-    Toolbar1.Move(0, 3330, 3615, 420);
+    Toolbar1.Move(0, 3660, 3615, 390);
     Toolbar1.SetVisible(false);
     Data1.Move(0, 3300, 3615, 345);
     Data1.SetCaption("Registro Nº: ");
@@ -486,7 +486,7 @@ void frmTelaLivr::MenuLocalizar_Click() {
         SetHeight(kAlturaSemLocalizar);
     }
     Data1.SetTop(FramePrincipal.Top() + 3300);
-    Toolbar1.SetTop(Data1.Top() + 30);
+    Toolbar1.SetTop(Data1.Top() + 360);
 }
 
 void frmTelaLivr::MenuPesquisas_Click() {

@@ -1,0 +1,63 @@
+#include "finance/cash_book.h"
+#include "finance_fixture.h"
+
+#include "platform/ui/keys.h"
+#include "platform/ui/qt/backend.h"
+#include "platform/ui/qt/qt_fixture.h"
+#include "platform/vb/currency.h"
+
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+using finance::frmTelaLivr;
+
+// The cash book drawn by the real backend, offscreen, with the pictures the program ships.
+class CashBookScreenshotTest : public FinanceTest {
+protected:
+    CashBookScreenshotTest() {
+        app.SetDialogs(dialogs);
+        std::filesystem::copy(QUORVAL_RESOURCES_DIR "/BMP", root.ProgramFolder() / "BMP");
+        common::RegistroClinica& dados = common::Modulo().DadosClinica;
+        dados.NomeVeterinario1 = "Dra. Ana Souza";
+        dados.NomeVeterinario2 = "Dr. Bruno Lima";
+        dados.SenhaContabilidade = "123";
+        Executa("INSERT INTO LIVROCAIXA (ULTALT, NOMECOMPLETO, CIDADE, OBSDIVIDA, VETERINARIO, CREDITO, DEB1, "
+                "VALORATUAL) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                {Data("14/03/2007"), "ANA D'ÁVILA", "CAMPINAS", "CONSULTA", "DRA. ANA SOUZA",
+                 vb::CurrencyFromDouble(1234.5), vb::CurrencyFromDouble(0), vb::CurrencyFromDouble(80)});
+    }
+
+    void Salva(const ui::Form& janela, const std::string& nome) {
+        QTest::qWait(50);
+        const std::filesystem::path arquivo = ScreenshotFolder() / (nome + ".png");
+        EXPECT_TRUE(backend.SaveScreenshot(janela, arquivo)) << arquivo;
+    }
+
+    QApplication& qtApp = TestQtApplication();
+    ui::qt::Backend backend{app};
+};
+
+TEST_F(CashBookScreenshotTest, LockedThenAnEntryWithTheSearches) {
+    backend.Dispatch("Test", [] { ui::App().Window<frmTelaLivr>().Show(); });
+    frmTelaLivr& janela = ui::App().Window<frmTelaLivr>();
+    ASSERT_NE(backend.WindowOf(janela), nullptr);
+    Salva(janela, "frmTelaLivr_Senha");
+
+    backend.Dispatch("Test", [&] {
+        janela.Text2.SetText("123");
+        janela.UserFocus(janela.Text2);
+        janela.PressKey(ui::vbKeyReturn);
+    });
+    ASSERT_TRUE(janela.Desbloqueada());
+    backend.Dispatch("Test", [&] {
+        janela.MenuPesquisas.Choose();
+        janela.MenuLocalizar.Choose();
+    });
+    EXPECT_EQ(janela.txtNome.Text(), "ANA D'ÁVILA");
+    Salva(janela, "frmTelaLivr");
+}
+
+}  // namespace
