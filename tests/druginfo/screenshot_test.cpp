@@ -1,0 +1,37 @@
+#include "bulas_fixture.h"
+
+#include "platform/ui/qt/backend.h"
+#include "platform/ui/qt/qt_fixture.h"
+
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+// The leaflet window drawn by the real backend, offscreen, with its pictures.
+class BulasScreenshotTest : public BulasTest {
+protected:
+    BulasScreenshotTest() {
+        std::filesystem::copy(QUORVAL_RESOURCES_DIR "/BMP", root.ProgramFolder() / "BMP");
+        app.SetDialogs(dialogs);
+    }
+
+    QApplication& qtApp = TestQtApplication();
+    ui::qt::Backend backend{app};
+};
+
+TEST_F(BulasScreenshotTest, LeafletWindowWithItsSearchPanel) {
+    NasBulas("UPDATE Medic SET BULA = ? WHERE CodMed = 1",
+             {"Amoxicilina tri-hidratada 250 mg/5 ml.\r\n\r\nIndicações: infecções do trato respiratório, "
+              "urinário e da pele.\r\n\r\nPosologia: 10 a 20 mg/kg a cada 12 horas."});
+    backend.Dispatch("Test", [] { ui::App().Window<druginfo::Bulas>().Show(); });
+    auto& janela = ui::App().Window<druginfo::Bulas>();
+    backend.Dispatch("Test", [&janela] { janela.MenuLocalizar.Choose(); });
+    ASSERT_NE(backend.WindowOf(janela), nullptr);
+    QTest::qWait(50);
+    const std::filesystem::path arquivo = ScreenshotFolder() / "Bulas.png";
+    EXPECT_TRUE(backend.SaveScreenshot(janela, arquivo)) << arquivo;
+}
+
+}  // namespace
