@@ -1,0 +1,39 @@
+#include "clinical/rich_text_commands.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/common_controls.h"
+#include "platform/ui/pictures.h"
+#include "platform/ui/rich_textbox.h"
+
+namespace clinical {
+
+void Negrito(ui::RichTextBox& caixa) { caixa.SetSelBold(true); }
+
+void Sublinhado(ui::RichTextBox& caixa) { caixa.SetSelUnderline(true); }
+
+void NegritoSublinhado(ui::RichTextBox& caixa) {
+    caixa.SetSelBold(true);
+    caixa.SetSelUnderline(true);
+}
+
+void Italico(ui::RichTextBox& caixa) { caixa.SetSelItalic(true); }
+
+void Normal(ui::RichTextBox& caixa) {
+    caixa.SetSelUnderline(false);
+    caixa.SetSelBold(false);
+    caixa.SetSelItalic(false);
+}
+
+void MudaTamanhoFonte(ui::RichTextBox& caixa, int pontos) {
+    const std::optional<double> tamanho = caixa.SelFontSize();
+    if (!tamanho || *tamanho + pontos <= 0) return;
+    caixa.SetSelFontSize(*tamanho + pontos);
+}
+
+void CarregaFiguras(ui::ImageList& lista, const std::vector<Figura>& figuras) {
+    for (const Figura& figura : figuras) {
+        lista.Add(figura.chave, ui::LoadPicture(ui::App().Path() + "\\bmp\\" + figura.arquivo));
+    }
+}
+
+}  // namespace clinical
