@@ -127,6 +127,22 @@ TEST_F(DollarRateTest, ARowWithTheDateOfAnotherIsRefusedAndKeptOnScreen) {
     EXPECT_EQ(janela.Data1.Caption(), "Registro Nº: 3");
 }
 
+TEST_F(DollarRateTest, ClosingWithARefusedRowKeepsTheWindowOpenUntilTheRowIsRestored) {
+    Cotacao("15/02/2006", 2.50);
+    frmTelaDola& janela = Abre();
+    janela.cmdAdd.UserClick();
+    Digita(janela.txtData, "15/02/2006");
+    dialogs.ExpectMessage("Registro em duplicata ou vazio").WithTitle("Erro ao salvar registro");
+    janela.cmdClose.UserClick();
+    EXPECT_TRUE(janela.IsLoaded());
+    EXPECT_EQ(janela.txtData.Text(), "15/02/2006");
+
+    janela.cmdRefresh.UserClick();
+    janela.cmdClose.UserClick();
+    EXPECT_FALSE(janela.IsLoaded());
+    EXPECT_EQ(Coluna("DOLAR", "DATA").size(), 2U);
+}
+
 TEST_F(DollarRateTest, AnInvalidDateIsEmptiedAndTheOnlyRowIsNotDeleted) {
     frmTelaDola& janela = Abre();
     dialogs.ExpectMessage("A data não é valida");

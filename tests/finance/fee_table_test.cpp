@@ -93,6 +93,23 @@ TEST_F(FeeTableTest, WithoutAFileTheDefaultTableIsShownAndSavingCreatesTheFile) 
     Fecha(outra, ui::vbNo);
 }
 
+TEST_F(FeeTableTest, ASaveThatCannotWriteIsReportedAndClosingKeepsTheEdits) {
+    std::filesystem::remove_all(root.ProgramFolder() / "kzn");
+    dialogs.ExpectMessage("Nao Existe o arquivo");
+    TabelaHonorarios& janela = Abre();
+    dialogs.ExpectMessage("Salvar as alterações na tabela?", ui::vbYes);
+    dialogs.ExpectMessage("Aviso: " + vb::ErrorDescription(vb::err::PathNotFound))
+        .WithTitle("Rotina Command1_Click")
+        .WithStyle(ui::vbCritical);
+    janela.Command1.UserClick();
+
+    dialogs.ExpectMessage("Salvar as alterações na tabela?", ui::vbYes);
+    dialogs.ExpectMessage("Aviso: " + vb::ErrorDescription(vb::err::PathNotFound)).WithTitle("Rotina Form_Unload");
+    janela.ComandoFechar.UserClick();
+    EXPECT_TRUE(janela.IsLoaded());
+    Fecha(janela, ui::vbNo);
+}
+
 TEST_F(FeeTableTest, MissingValuesLoadEmptyAndEmptyBoxesAreSavedAsStarAndZero) {
     std::vector<std::string> itens = Repetido(99, "VACINA");
     itens[1] = "";
