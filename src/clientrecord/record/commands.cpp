@@ -147,7 +147,6 @@ std::vector<ui::Menu*> frmTelaClieData1::ItensSemJanela() {
         &MenuEnviar,      // the move to and from the old-clients archive
         &MenuImpressos,   // the documents of the record
         &MenuEmailVacinas,
-        &MenuImagens,     // the animal's exam images
     };
 }
 

@@ -89,6 +89,7 @@ frmTelaClieData1::frmTelaClieData1() : Form("frmTelaClieData1") {
     LigaEventos();
     LigaEventosAnimal();
     LigaEventosCep();
+    LigaEventosFotos();
     DesativaItensSemJanela();
 }
 
@@ -194,9 +195,13 @@ void frmTelaClieData1::MontaAnimal() {
     Rotulo(LabelIdentificacao, aba, "Identificação:", 120, 920, 1200);
     Poe(txtIdentificacao, aba, 1320, 880, 1800, 285);
     txtIdentificacao.SetMaxLength(15);
-    Rotulo(LabelFoto, aba, "Foto:", 3240, 920, 600);
+    CmdFoto.SetCaption("Foto:");
+    Poe(CmdFoto, aba, 3240, 880, 600, 315);
     Poe(ComboFoto, aba, 3840, 880, 2400, 315);
     ComboFoto.SetSorted(true);
+    Poe(ImageFoto, aba, 7080, 120, 1695, 1935);
+    ImageFoto.SetStretch(true);
+    ImageFoto.SetBorderStyle(ui::BorderStyle::FixedSingle);
 
     ComboRaca.SetSorted(true);
 
@@ -248,6 +253,8 @@ void frmTelaClieData1::MontaAnimal() {
     Liga(TextNascMes, Data2, "NASCMES");
     Liga(TextNascAno, Data2, "NASCANO");
     Liga(ComboPelagem, Data2, "PELAGEM");
+    // After the breed: the stored picture name wins over the breed's picture.
+    Liga(ComboFoto, Data2, "FOTO");
     Liga(ChkObito, Data2, "OBITO");
 }
 
@@ -271,6 +278,9 @@ void frmTelaClieData1::MontaOutrasAbas() {
     txtClinica.SetMultiLine(true);
     txtClinica.SetScrollBars(ui::ScrollBars::Vertical);
     Liga(txtClinica, Data2, "CLINICA");
+    Rotulo(LabelImagens, Frame1[3], "Imagens:", 120, 2960, 800);
+    Poe(ComboImagens, Frame1[3], 960, 2920, 4000, 315);
+    ComboImagens.SetText("Imagens (cirurgias/exames)");
 
     ui::Frame& vacinas = Frame1[4];
     Poe(ComboUltVac, vacinas, 120, 480, 2400, 315);
@@ -613,6 +623,7 @@ void frmTelaClieData1::Data2_Reposition() {
         Data2.SetCaption(LegendaAnimal(TxtAnimal.Text(), Data2.Recordset().AbsolutePosition() + 1,
                                        Data2.Recordset().RecordCount()));
     });
+    Ignorando([this] { ListaImagens(); });
 }
 
 void frmTelaClieData1::Data1_Validate(int& action, bool& /*save*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,8 +82,9 @@ public:
     ui::ComboBox ComboRaca{*this, "ComboRaca"};
     ui::Label LabelIdentificacao{*this, "LabelIdentificacao"};
     ui::TextBox txtIdentificacao{*this, "txtIdentificacao"};
-    ui::Label LabelFoto{*this, "LabelFoto"};
+    ui::CommandButton CmdFoto{*this, "CmdFoto"};
     ui::ComboBox ComboFoto{*this, "ComboFoto"};
+    ui::Image ImageFoto{*this, "ImageFoto"};
     ui::Label LabelEspecie{*this, "LabelEspecie"};
     ui::TextBox txtEspecie{*this, "txtEspecie"};
     ui::Label LabelSexo{*this, "LabelSexo"};
@@ -105,6 +107,8 @@ public:
 
     // Tab 3, "Anamnese".
     ui::TextBox txtClinica{*this, "txtClinica"};
+    ui::Label LabelImagens{*this, "LabelImagens"};
+    ui::ComboBox ComboImagens{*this, "ComboImagens"};
 
     // Tab 4, "Vacinas".
     ui::ComboBox ComboUltVac{*this, "ComboUltVac"};
@@ -327,6 +331,21 @@ private:
     void MenuEnderecoPorCEP_Click();
     void MenuCepInternet_Click();
     void MenuCepCadastra_Click();
+
+    // Animal pictures and exam images (pictures.cpp).
+    void LigaEventosFotos();
+    void FotoPorRaca(bool clicado);
+    void FotoPorTexto(bool clicado);
+    void ListaImagens();
+    void ComboFoto_KeyPress(int& keyAscii);
+    void CmdFoto_Click();
+    void ImageFoto_DblClick();
+    void MenuInserirImagem_Click();
+    void MenuImagemVisualizar_Click();
+    void MenuImagemExcluir_Click();
+    // The first breed picture of the list whose name matches the breed's first letters.
+    std::optional<std::string> FotoDaLista(const std::string& padrao) const;
+    void MostraFotoDoPrograma(const std::string& nome);
 
     // Search bar (search.cpp).
     void CarregarCamposPesquisa();

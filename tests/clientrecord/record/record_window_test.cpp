@@ -53,7 +53,7 @@ TEST_F(RecordWindowTest, OpensOnTheFirstOwnerWithHisAnimalsAndTheListsFilled) {
     EXPECT_EQ(Items(window.ComboConvenio), (std::vector<std::string>{"Convênio 1"}));
     EXPECT_EQ(window.ComboTosador.Text(), "Tosador 1");
     EXPECT_EQ(Items(window.ComboItem), (std::vector<std::string>{"ITEM 1"}));
-    EXPECT_EQ(Items(window.ComboFoto), (std::vector<std::string>{"FoxPaulistinhaFt.bmp", "Poodle1Ft.bmp"}));
+    EXPECT_EQ(Items(window.ComboFoto), (std::vector<std::string>{"FoxPaulistinhaFt.bmp", "LogotipoMenorFt.bmp", "Poodle1Ft.bmp"}));
     EXPECT_EQ(window.Combo1.Text(), "A4");
     EXPECT_EQ(window.ComboPesquisa.ListCount(), 23);
     EXPECT_EQ(window.ComboPesquisa.Text(), "Proprietário");

@@ -1,0 +1,191 @@
+#include <filesystem>
+
+#include "platform/fs/paths.h"
+#include "platform/vb/errors.h"
+#include "record_fixture.h"
+
+namespace {
+
+using clientrecord::frmTelaClieData1;
+
+class PicturesTest : public RecordTest {
+protected:
+    PicturesTest() {
+        db::Database database = db::Database::Open(Database());
+        for (const char* breed : {"POODLE", "BOXER", "PO"})
+            database.Execute("INSERT INTO RACAS (ESPECIE, RACA) VALUES ('CANINA', ?)", {breed});
+        database.Execute("UPDATE ANIMAIS SET IDENTIFICACAO = '123.05' WHERE NOMEANIMAL = 'REX'");
+    }
+
+    // A real picture at a Windows path.
+    static void Picture(const std::string& path) {
+        const std::filesystem::path host = fs::HostPath(path);
+        std::filesystem::create_directories(host.parent_path());
+        std::filesystem::copy_file(QUORVAL_RESOURCES_DIR "/BMP/Poodle1Ft.bmp", host);
+    }
+
+    std::string ProgramPicture(const std::string& name) const { return app.Path() + "\\bmp\\" + name; }
+
+    static int Index(const ui::ComboBox& box, const std::string& item) {
+        for (int index = 0; index < box.ListCount(); ++index)
+            if (box.List(index) == item) return index;
+        return -1;
+    }
+};
+
+TEST_F(PicturesTest, TheBreedChoosesItsPicture) {
+    // The default picture in the database's bmp folder too, as when the database lies in the
+    // program folder.
+    const std::filesystem::path bmp = fs::HostPath("C:\\bmp");
+    std::filesystem::create_directories(bmp);
+    std::filesystem::copy_file(QUORVAL_RESOURCES_DIR "/BMP/LogotipoMenorFt.bmp", bmp / "LogotipoMenorFt.bmp");
+    frmTelaClieData1& window = Open();
+    window.TabStrip1.UserSelectTab(2);
+    EXPECT_EQ(window.ComboFoto.Text(), "");
+    EXPECT_TRUE(window.ImageFoto.Picture().IsEmpty());
+
+    window.ComboRaca.UserSelect(Index(window.ComboRaca, "POODLE"));
+    EXPECT_EQ(window.ComboFoto.Text(), "Poodle1Ft.bmp");
+    EXPECT_EQ(window.ImageFoto.Picture().SourceName(), ProgramPicture("Poodle1Ft.bmp"));
+
+    window.ComboRaca.UserSelect(Index(window.ComboRaca, "BOXER"));
+    EXPECT_EQ(window.ComboFoto.Text(), "LogotipoMenorFt.bmp");
+    EXPECT_EQ(window.ImageFoto.Picture().SourceName(), "C:\\bmp\\LogotipoMenorFt.bmp");
+
+    // Typing a breed keeps the default picture; a click in the list replaces it.
+    window.UserFocus(window.ComboRaca);
+    window.ComboRaca.SetText("");
+    window.TypeText("poodle");
+    EXPECT_EQ(window.ComboFoto.Text(), "LogotipoMenorFt.bmp");
+    window.ComboRaca.UserSelect(Index(window.ComboRaca, "POODLE"));
+    EXPECT_EQ(window.ComboFoto.Text(), "Poodle1Ft.bmp");
+    window.ComboRaca.UserSelect(Index(window.ComboRaca, "PO"));
+    EXPECT_EQ(window.ComboFoto.Text(), "LogotipoMenorFt.bmp");
+
+    // A name beginning with ":" leaves the picture; the double-click saves and goes back to the breed's.
+    window.ComboRaca.SetText("POODLE");
+    window.ComboFoto.SetText(":x");
+    EXPECT_EQ(window.ImageFoto.Picture().SourceName(), "C:\\bmp\\LogotipoMenorFt.bmp");
+    window.ImageFoto.UserDblClick();
+    EXPECT_EQ(vb::CStr(Stored("ANIMAIS", "NOMEANIMAL = ?", {"REX"}, "FOTO")), ":x");
+    EXPECT_EQ(window.ComboFoto.Text(), "Poodle1Ft.bmp");
+    EXPECT_EQ(window.ImageFoto.Picture().SourceName(), ProgramPicture("Poodle1Ft.bmp"));
+}
+
+TEST_F(PicturesTest, APortraitCopiedIntoTheDatabaseFolderStays) {
+    Picture("C:\\imagens\\rex.bmp");
+    db::Database::Open(Database()).Execute("UPDATE ANIMAIS SET RACA = 'POODLE' WHERE NOMEANIMAL = 'REX'");
+    frmTelaClieData1& window = Open();
+    window.TabStrip1.UserSelectTab(2);
+
+    // Without a bmp folder beside the database the fotos folder cannot be made.
+    dialogs.ExpectFile("C:\\imagens\\rex.bmp").WithDefault("*.bmp");
+    dialogs.ExpectMessage("Salvar o arquivo C:\\imagens\\rex.bmp como ANA D'ÁVILA_REX.bmp?", ui::vbYes)
+        .WithTitle("Personalizar foto")
+        .WithStyle(ui::vbYesNo);
+    dialogs.ExpectMessage(vb::ErrorDescription(76)).WithTitle("Rotina CmdFoto").WithStyle(ui::vbCritical);
+    window.CmdFoto.UserClick();
+
+    std::filesystem::create_directories(fs::HostPath("C:\\bmp"));
+    dialogs.ExpectFile("C:\\imagens\\rex.bmp");
+    dialogs.ExpectMessage("Salvar o arquivo C:\\imagens\\rex.bmp como ANA D'ÁVILA_REX.bmp?", ui::vbYes);
+    window.CmdFoto.UserClick();
+    EXPECT_TRUE(std::filesystem::exists(fs::HostPath("C:\\bmp\\fotos\\ANA D'ÁVILA_REX.bmp")));
+    EXPECT_EQ(window.ComboFoto.Text(), "ANA D'ÁVILA_REX.bmp");
+    EXPECT_EQ(window.ImageFoto.Picture().SourceName(), "C:\\bmp\\fotos\\ANA D'ÁVILA_REX.bmp");
+
+    // Showing the animal again shows the portrait, not the breed's picture.
+    window.MenuSalvar.Choose();
+    window.Data2.UserMove(ui::vbDataActionMoveNext);
+    window.Data2.UserMove(ui::vbDataActionMovePrevious);
+    EXPECT_EQ(window.TxtAnimal.Text(), "REX");
+    EXPECT_EQ(window.ComboFoto.Text(), "ANA D'ÁVILA_REX.bmp");
+    EXPECT_EQ(window.ImageFoto.Picture().SourceName(), "C:\\bmp\\fotos\\ANA D'ÁVILA_REX.bmp");
+
+    // No: a short path becomes the name; a long one is refused with its length.
+    dialogs.ExpectFile("C:\\imagens\\rex.bmp");
+    dialogs.ExpectMessage("Salvar o arquivo C:\\imagens\\rex.bmp como ANA D'ÁVILA_REX.bmp?", ui::vbNo);
+    window.CmdFoto.UserClick();
+    EXPECT_EQ(window.ComboFoto.Text(), "C:\\imagens\\rex.bmp");
+    EXPECT_EQ(window.ImageFoto.Picture().SourceName(), "C:\\imagens\\rex.bmp");
+    const std::string longPath = "C:\\imagens\\um nome bem comprido.bmp";
+    Picture(longPath);
+    dialogs.ExpectFile(longPath);
+    dialogs.ExpectMessage("Salvar o arquivo " + longPath + " como ANA D'ÁVILA_REX.bmp?", ui::vbNo);
+    dialogs.ExpectMessage("'" + longPath + "' -  contém 35 caracteres.")
+        .WithTitle("Texto muito grande. Máximo aceito: 30 caracteres")
+        .WithStyle(ui::vbInformation);
+    window.CmdFoto.UserClick();
+    EXPECT_EQ(window.ComboFoto.Text(), "C:\\imagens\\rex.bmp");
+
+    // Cancelled: nothing.
+    dialogs.ExpectFile(std::nullopt);
+    window.CmdFoto.UserClick();
+}
+
+TEST_F(PicturesTest, TheTargetKeepsTheLastThirtyCharacters) {
+    Picture("C:\\imagens\\rex.bmp");
+    std::filesystem::create_directories(fs::HostPath("C:\\bmp"));
+    frmTelaClieData1& window = Open();
+    window.TabStrip1.UserSelectTab(2);
+    window.TxtNome.SetText("ANA MARIA DA SILVA PEREIRA DOS SANTOS XX");
+    dialogs.ExpectFile("C:\\imagens\\rex.bmp");
+    dialogs.ExpectMessage("Salvar o arquivo C:\\imagens\\rex.bmp como PEREIRA DOS SANTOS XX_REX.bmp?",
+                          ui::vbNo);
+    window.CmdFoto.UserClick();
+}
+
+TEST_F(PicturesTest, ExamImages) {
+    Picture("C:\\bmp\\fotos\\123.05_1.JPG");
+    Picture("C:\\bmp\\fotos\\123.05_3.JPG");
+    Picture("C:\\exames\\raio x.jpg");
+    frmTelaClieData1& window = Open();
+    window.TabStrip1.UserSelectTab(3);
+    EXPECT_EQ(window.ComboImagens.ListCount(), 2);
+    EXPECT_EQ(window.ComboImagens.List(1), "123.05_3.JPG");
+    EXPECT_EQ(window.ComboImagens.Text(), "123.05_1.JPG");
+
+    dialogs.ExpectFile("C:\\exames\\raio x.jpg").WithDefault("*.jpg");
+    dialogs.ExpectMessage("Salvar o arquivo C:\\exames\\raio x.jpg como 123.05_2.JPG?", ui::vbYes)
+        .WithTitle("Inserir foto")
+        .WithStyle(ui::vbYesNo);
+    window.MenuInserirImagem.Choose();
+    EXPECT_TRUE(std::filesystem::exists(fs::HostPath("C:\\bmp\\fotos\\123.05_2.JPG")));
+    EXPECT_EQ(window.ComboImagens.ListCount(), 3);
+    EXPECT_EQ(window.ComboImagens.Text(), "123.05_2.JPG");
+    dialogs.ExpectFile(std::nullopt);
+    window.MenuInserirImagem.Choose();
+
+    // Enter opens a JPG in its program.
+    window.UserFocus(window.ComboImagens);
+    window.PressKey(ui::vbKeyReturn);
+    ASSERT_EQ(launcher.Started().size(), 1U);
+    EXPECT_EQ(launcher.Started()[0].program, ui::OleContainer::DocumentOpener());
+
+    // A name with wildcards deletes nothing.
+    window.ComboImagens.SetText("*.JPG");
+    dialogs.ExpectMessage("Excluir imagem de exames ou cirurgias", ui::vbYes).WithTitle("*.JPG de REX");
+    dialogs.ExpectMessage(vb::ErrorDescription(53)).WithTitle("MenuImagemExcluir_Click").WithStyle(ui::vbCritical);
+    window.MenuImagemExcluir.Choose();
+    EXPECT_TRUE(std::filesystem::exists(fs::HostPath("C:\\bmp\\fotos\\123.05_1.JPG")));
+
+    window.ComboImagens.SetText("123.05_3.JPG");
+    dialogs.ExpectMessage("Excluir imagem de exames ou cirurgias", ui::vbNo).WithTitle("123.05_3.JPG de REX");
+    window.MenuImagemExcluir.Choose();
+    dialogs.ExpectMessage("Excluir imagem de exames ou cirurgias", ui::vbYes);
+    window.MenuImagemExcluir.Choose();
+    EXPECT_FALSE(std::filesystem::exists(fs::HostPath("C:\\bmp\\fotos\\123.05_3.JPG")));
+    EXPECT_EQ(window.ComboImagens.ListCount(), 2);
+
+    // The list follows the animal; Enter on an animal without images starts an insertion.
+    window.Data2.UserMove(ui::vbDataActionMoveNext);
+    EXPECT_EQ(window.ComboImagens.ListCount(), 0);
+    EXPECT_EQ(window.ComboImagens.Text(), "cirurgias, exames, etc");
+    dialogs.ExpectMessage(vb::ErrorDescription(53)).WithTitle("MenuImagemVisualizar_Click");
+    window.MenuImagemVisualizar.Choose();
+    window.UserFocus(window.ComboImagens);
+    dialogs.ExpectFile(std::nullopt).WithDefault("*.jpg");
+    window.PressKey(ui::vbKeyReturn);
+}
+
+}  // namespace
