@@ -229,6 +229,20 @@ void Bulas::EscondePaineis() {
     FrameDose.SetVisible(false);
 }
 
+bool Bulas::AlternaPainel(ui::Frame& painel) {
+    constexpr int kLimiteLargura = 8000;
+    if (painel.Visible()) {
+        if (Width() > kLimiteLargura) SetWidth(Width() - kLarguraPainel);
+        Centraliza();
+        EscondePaineis();
+        return false;
+    }
+    if (Width() < kLimiteLargura) SetWidth(Width() + kLarguraPainel);
+    Centraliza();
+    MostraPainel(painel);
+    return true;
+}
+
 void Bulas::MostraPainel(ui::Frame& painel) {
     EscondePaineis();
     painel.Move(kEsquerdaPainel, 0);

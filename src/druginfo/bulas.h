@@ -143,6 +143,9 @@ private:
     void Alarga(int largura);
     void EscondePaineis();
     void MostraPainel(ui::Frame& painel);
+    // The search and dose toggles: shows the panel (true) or hides the strip, widening or
+    // narrowing the window once whichever panel was shown.
+    bool AlternaPainel(ui::Frame& painel);
 
     // The drug on screen: its code as the hidden box holds it (an error when it holds none),
     // and its laboratory from the first laboratory link.

@@ -11,8 +11,6 @@ namespace druginfo {
 
 namespace {
 
-constexpr int kLimiteLargura = 8000;
-
 void Rotulo(ui::Label& rotulo, ui::ContainerControl& painel, std::string legenda, int left, int top) {
     rotulo.SetCaption(std::move(legenda));
     rotulo.SetAutoSize(true);
@@ -60,7 +58,9 @@ void Bulas::MontaDose() {
     Rotulo(Label2, FrameDose, "kg", 2160, 2880);
     Frame4.SetCaption("Aplicar");
     NoPainel(Frame4, FrameDose, 120, 3240, 2295, 1095);
-    Rotulo(LabelResultado, Frame4, "?", 120, 360);
+    LabelResultado.SetCaption("?");
+    LabelResultado.SetWordWrap(true);
+    NoPainel(LabelResultado, Frame4, 120, 360, 2055, 615);
     LabelResultado.SetForeColor(ui::vbRed);
     LabelResultado.SetFont({.name = "MS Sans Serif", .size = 9.75, .bold = true, .italic = true});
     ComandoFechar.SetCaption("&Fechar");
@@ -82,16 +82,7 @@ void Bulas::MontaDose() {
 }
 
 void Bulas::MenuDose_Click() {
-    if (FrameDose.Visible()) {
-        if (Width() > kLimiteLargura) SetWidth(Width() - kLarguraPainel);
-        Centraliza();
-        EscondePaineis();
-        return;
-    }
-    if (Width() < kLimiteLargura) SetWidth(Width() + kLarguraPainel);
-    Centraliza();
-    MostraPainel(FrameDose);
-    Ignorando([this] { TextConcentracao.SetFocus(); });
+    if (AlternaPainel(FrameDose)) Ignorando([this] { TextConcentracao.SetFocus(); });
 }
 
 void Bulas::ComandoFechar_Click() {

@@ -17,8 +17,6 @@ namespace druginfo {
 
 namespace {
 
-constexpr int kLimiteLargura = 8000;
-
 // A prompt text is replaced by what the user types; a click into it empties it.
 void LigaPrompt(ui::TextBox& caixa) {
     caixa.GotFocus = [&caixa] {
@@ -107,16 +105,7 @@ void Bulas::MontaLocalizar() {
 }
 
 void Bulas::MenuLocalizar_Click() {
-    if (FrameLocalizar.Visible()) {
-        if (Width() > kLimiteLargura) SetWidth(Width() - kLarguraPainel);
-        Centraliza();
-        EscondePaineis();
-        return;
-    }
-    if (Width() < kLimiteLargura) SetWidth(Width() + kLarguraPainel);
-    Centraliza();
-    MostraPainel(FrameLocalizar);
-    Ignorando([this] { Text1.SetFocus(); });
+    if (AlternaPainel(FrameLocalizar)) Ignorando([this] { Text1.SetFocus(); });
 }
 
 namespace {

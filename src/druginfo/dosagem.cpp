@@ -56,7 +56,8 @@ Dosagem::Dosagem() : Form("Dosagem") {
     Poe(Combo1, nullptr, 4680, 720, 1575, 315);
     Frame4.SetCaption("Aplicar");
     Frame4.Move(2040, 1200, 4215, 975);
-    Rotulo(LabelResultado, &Frame4, "?", 480, 360);
+    LabelResultado.SetCaption("?");
+    Poe(LabelResultado, &Frame4, 480, 360, 3615, 375);
     LabelResultado.SetForeColor(ui::vbRed);
     LabelResultado.SetFont({.name = "MS Sans Serif", .size = 13.5, .bold = true, .italic = true});
     ComandoFechar.SetCaption("&Fechar");

@@ -1,5 +1,9 @@
 #include "bulas_fixture.h"
 
+#include "druginfo/dosagem.h"
+#include "druginfo/leaflet_registers.h"
+#include "druginfo/meus_medicamentos.h"
+
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/qt_fixture.h"
 
@@ -17,6 +21,16 @@ protected:
         app.SetDialogs(dialogs);
     }
 
+    template <typename Janela>
+    void MostraESalva(const std::string& nome) {
+        backend.Dispatch("Test", [] { ui::App().Window<Janela>().Show(); });
+        Janela& janela = ui::App().Window<Janela>();
+        ASSERT_NE(backend.WindowOf(janela), nullptr) << nome;
+        QTest::qWait(50);
+        const std::filesystem::path arquivo = ScreenshotFolder() / (nome + ".png");
+        EXPECT_TRUE(backend.SaveScreenshot(janela, arquivo)) << arquivo;
+    }
+
     QApplication& qtApp = TestQtApplication();
     ui::qt::Backend backend{app};
 };
@@ -32,6 +46,16 @@ TEST_F(BulasScreenshotTest, LeafletWindowWithItsSearchPanel) {
     QTest::qWait(50);
     const std::filesystem::path arquivo = ScreenshotFolder() / "Bulas.png";
     EXPECT_TRUE(backend.SaveScreenshot(janela, arquivo)) << arquivo;
+}
+
+TEST_F(BulasScreenshotTest, EveryOtherDrugWindowOpensOnTheScreen) {
+    NoBanco(kBancoPrincipal, "UPDATE MEDICAMENTOS SET ESPFARM = 'Antibiótico', NOME = 'Amoxil', "
+                             "PRINCATIVO = 'Amoxicilina', APRESENTAC = 'Suspensão 250 mg/5 ml', LINHA = 'Vet'");
+    MostraESalva<druginfo::MeusMedicamentos>("MeusMedicamentos");
+    MostraESalva<druginfo::Dosagem>("Dosagem");
+    MostraESalva<druginfo::frmMedTerap>("frmMedTerap");
+    MostraESalva<druginfo::frmMedSubst>("frmMedSubst");
+    MostraESalva<druginfo::frmMedLab>("frmMedLab");
 }
 
 }  // namespace
