@@ -4,6 +4,7 @@
 #include "druginfo/bulas.h"
 
 #include "common/database_services.h"
+#include "druginfo/bound_edits.h"
 #include "druginfo/dose.h"
 #include "druginfo/drug_database.h"
 #include "druginfo/ignorando.h"
@@ -17,6 +18,7 @@
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -203,13 +205,14 @@ void Bulas::Form_Resize() {
 }
 
 void Bulas::Form_Unload(bool& cancel) {
+    if (!Data1.Recordset().IsOpen()) return;
     try {
         Data1.UpdateRecord();
         Data1.Recordset().Close();
     } catch (const std::exception& erro) {
-        // A drug the database refuses stays on screen with the user's edits.
+        // What the user typed and the database refused stays on screen.
         ui::ErrorBox(erro, "Form_Unload");
-        cancel = true;
+        cancel = TemEdicoes(Data1);
     }
 }
 

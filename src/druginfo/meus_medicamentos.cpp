@@ -2,6 +2,7 @@
 
 #include "common/database_services.h"
 #include "common/module_state.h"
+#include "druginfo/bound_edits.h"
 #include "druginfo/dosagem.h"
 #include "platform/db/database.h"
 #include "platform/ui/application.h"
@@ -10,7 +11,6 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/text.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -38,11 +38,6 @@ std::optional<db::Recordset> AbreLista() {
 void Poe(ui::VisualControl& controle, ui::Frame& moldura, int left, int top, int width, int height) {
     controle.SetContainer(&moldura);
     controle.Move(left, top, width, height);
-}
-
-bool TemEdicoes(const ui::DataControl& dados) {
-    return std::any_of(dados.BoundControls().begin(), dados.BoundControls().end(),
-                       [](const ui::BoundControl* controle) { return controle->DataChanged(); });
 }
 
 }  // namespace
@@ -150,6 +145,7 @@ void MeusMedicamentos::Form_Paint() {
 }
 
 void MeusMedicamentos::Form_Unload(bool& cancel) {
+    if (!Data1.Recordset().IsOpen()) return;
     try {
         Data1.UpdateRecord();
         MostraUltimoAlterado();

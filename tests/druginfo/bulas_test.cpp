@@ -4,6 +4,9 @@
 #include "platform/ui/data_control.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "platform/db/errors.h"
+#include "platform/fs/files.h"
+#include "platform/vb/errors.h"
 
 #include <filesystem>
 
@@ -176,6 +179,22 @@ TEST_F(BulasTest, ConfigureMenuOpensTheRegisters) {
     EXPECT_TRUE(ui::App().Window<druginfo::frmMedTerap>().Visible());
     EXPECT_TRUE(ui::App().Window<druginfo::frmMedSubst>().Visible());
     EXPECT_TRUE(ui::App().Window<druginfo::frmMedLab>().Visible());
+}
+
+TEST_F(BulasTest, AMissingDatabaseIsReportedAndTheWindowStillCloses) {
+    fs::Kill(druginfo::CaminhoBancoBulas());
+    std::string falta;
+    try {
+        db::Database::Open(druginfo::CaminhoBancoBulas());
+    } catch (const vb::RuntimeError& erro) {
+        falta = erro.Description();
+    }
+    for (int fonte = 2; fonte <= 7; ++fonte) dialogs.ExpectMessage(falta).WithStyle(ui::vbExclamation);
+    dialogs.ExpectMessage("Data error event hit err:" + db::ErrorDescription(db::err::FileNotFound));
+    auto& janela = Abre();
+    EXPECT_EQ(janela.txtNome.Text(), "");
+    janela.MenuFechar.Choose();
+    EXPECT_FALSE(janela.IsLoaded());
 }
 
 }  // namespace
