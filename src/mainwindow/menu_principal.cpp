@@ -3,6 +3,11 @@
 #include "clientrecord/record/record_window.h"
 #include "common/module_state.h"
 #include "common/settings_window.h"
+#include "finance/cash_book.h"
+#include "finance/crediario.h"
+#include "finance/dollar_rate.h"
+#include "finance/fee_table.h"
+#include "finance/monthly.h"
 #include "mainwindow/about_box.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -59,6 +64,11 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
     MenuManual.Click = [this] { MenuManual_Click(); };
     MenuClientes.Click = [this] { MenuClientes_Click(); };
     ArquivoVelho.Click = [this] { ArquivoVelho_Click(); };
+    MenuLivroCaixa.Click = [this] { MenuLivroCaixa_Click(); };
+    MenuMensal.Click = [this] { MenuMensal_Click(); };
+    MenuTabelaHonorarios.Click = [this] { MenuTabelaHonorarios_Click(); };
+    MenuDolar.Click = [this] { MenuDolar_Click(); };
+    MenuCrediario.Click = [] { finance::MenuCrediario_Click(); };
     MenuAgendaCompromissos.Click = [this] { MenuAgendaCompromissos_Click(); };
     MenuTelefones.Click = [this] { MenuTelefones_Click(); };
     MenuLinksInternet.Click = [this] { MenuLinksInternet_Click(); };
@@ -69,11 +79,6 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
 
 std::vector<ui::Menu*> MenuPrincipal::ItensSemJanela() {
     return {
-        &MenuLivroCaixa,        // frmTelaLivr
-        &MenuMensal,            // frmTelamens
-        &MenuTabelaHonorarios,  // TabelaHonorarios
-        &MenuDolar,             // frmTelaDola
-        &MenuCrediario,         // MenuCrediario_Click
         &MenuImpressos,         // TelaImpressos
         &MenuMeusMedic,         // MeusMedicamentos
         &MenuMedicamentos,      // Bulas
@@ -134,6 +139,18 @@ void MenuPrincipal::ArquivoVelho_Click() {
     common::Modulo().ClienteSelecionado = "VELHO";
     ficha.Show();
 }
+
+// The cash book puts the cursor back once its first entry is on screen.
+void MenuPrincipal::MenuLivroCaixa_Click() {
+    ui::Screen().SetMousePointer(ui::vbHourglass);
+    ui::App().Window<finance::frmTelaLivr>().Show();
+}
+
+void MenuPrincipal::MenuMensal_Click() { ui::App().Window<finance::frmTelamens>().Show(); }
+
+void MenuPrincipal::MenuTabelaHonorarios_Click() { ui::App().Window<finance::TabelaHonorarios>().Show(); }
+
+void MenuPrincipal::MenuDolar_Click() { ui::App().Window<finance::frmTelaDola>().Show(); }
 
 void MenuPrincipal::MenuAgendaCompromissos_Click() { ui::App().Window<registers::frmAgenda>().Show(); }
 

@@ -102,6 +102,10 @@ private:
     void MenuManual_Click();
     void MenuClientes_Click();
     void ArquivoVelho_Click();
+    void MenuLivroCaixa_Click();
+    void MenuMensal_Click();
+    void MenuTabelaHonorarios_Click();
+    void MenuDolar_Click();
     void MenuAgendaCompromissos_Click();
     void MenuTelefones_Click();
     void MenuLinksInternet_Click();

@@ -3,6 +3,10 @@
 #include "clientrecord/record/record_window.h"
 #include "common/module_state.h"
 #include "common/settings_window.h"
+#include "finance/cash_book.h"
+#include "finance/dollar_rate.h"
+#include "finance/fee_table.h"
+#include "finance/monthly.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/working_folder.h"
 #include "platform/fs/files.h"
@@ -73,8 +77,7 @@ TEST_F(MenuTest, ItemsCarryTheirHelpTopics) {
 
 TEST_F(MenuTest, ItemsOfWindowsNotBuiltYetAreDisabledAndOpenNothing) {
     const std::vector<ui::Menu*> disabled = {
-        &janela->MenuLivroCaixa, &janela->MenuDolar,
-        &janela->MenuCrediario, &janela->MenuImpressos, &janela->MenuMedicamentos, &janela->MenuDietaCaes,
+        &janela->MenuImpressos, &janela->MenuMedicamentos, &janela->MenuDietaCaes,
         &janela->MenuVenda, &janela->MenuManutArquivos,
     };
     for (ui::Menu* item : disabled) {
@@ -113,6 +116,20 @@ TEST_F(MenuTest, ClientsOpenTheRecordWindowAndTheArchiveItsOldClients) {
     janela->ArquivoVelho.Choose();
     EXPECT_EQ(Modulo().ClienteSelecionado, "VELHO");
     EXPECT_TRUE(app.Window<clientrecord::frmTelaClieData1>().EmArquivoVelho());
+}
+
+TEST_F(MenuTest, AccountingItemsOpenTheirWindows) {
+    std::filesystem::copy(QUORVAL_RESOURCES_DIR "/BMP", root.ProgramFolder() / "BMP");
+    janela->MenuLivroCaixa.Choose();
+    EXPECT_TRUE(app.Window<finance::frmTelaLivr>().Visible());
+    janela->MenuMensal.Choose();
+    EXPECT_TRUE(app.Window<finance::frmTelamens>().Visible());
+    janela->MenuDolar.Choose();
+    EXPECT_TRUE(app.Window<finance::frmTelaDola>().Visible());
+    dialogs.ExpectMessage("Nao Existe o arquivo");
+    janela->MenuTabelaHonorarios.Choose();
+    EXPECT_TRUE(app.Window<finance::TabelaHonorarios>().Visible());
+    EXPECT_TRUE(janela->MenuCrediario.Available());
 }
 
 TEST_F(MenuTest, AgendaItemsOpenTheirWindowsOnce) {
