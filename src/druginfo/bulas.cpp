@@ -12,6 +12,7 @@
 #include "druginfo/side_panels.h"
 #include "platform/db/errors.h"
 #include "platform/ui/application.h"
+#include "platform/ui/data_binding.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
@@ -52,13 +53,6 @@ constexpr std::array<Botao, 7> kBotoes = {{
     {"salvar", "\\bmp\\salvar.bmp", "Salvar"},
     {"fechar", "\\bmp\\fechar.bmp", "fechar"},
 }};
-
-void Poe(ui::VisualControl& controle, ui::Frame& moldura, int left, int top, int width, int height) {
-    controle.SetContainer(&moldura);
-    controle.Move(left, top, width, height);
-}
-
-std::string Texto(const vb::Variant& valor) { return vb::IsNull(valor) ? std::string() : vb::CStr(valor); }
 
 }  // namespace
 
@@ -267,7 +261,7 @@ void Bulas::ProcuraLaboratorio() {
     if (!ligacoes.NoMatch()) {
         ui::DataRecordset& laboratorios = Data6.Recordset();
         laboratorios.FindFirst("CodLab = ?", {ligacoes.Value("CodLab")});
-        if (!laboratorios.NoMatch()) laboratorio = Texto(laboratorios.Value("NOME"));
+        if (!laboratorios.NoMatch()) laboratorio = ui::FieldText(laboratorios.Value("NOME"));
     }
     ComboLab[0].SetText(laboratorio);
 }
@@ -296,7 +290,7 @@ void Bulas::Data1_Error(int dataErr, int& response) {
 void Bulas::ComandoLab_Click() {
     const auto campo = [this](const char* nome) {
         std::string valor;
-        Ignorando([&] { valor = Texto(Data6.Recordset().Value(nome)); });
+        Ignorando([&] { valor = ui::FieldText(Data6.Recordset().Value(nome)); });
         return valor;
     };
     ui::MsgBox(campo("NOME") + "\r\n" + campo("ENDERECO") + "\r\nTelefone: " + campo("TELEFONE") + "\r\n" +

@@ -14,13 +14,13 @@ namespace {
 void Rotulo(ui::Label& rotulo, ui::ContainerControl& painel, std::string legenda, int left, int top) {
     rotulo.SetCaption(std::move(legenda));
     rotulo.SetAutoSize(true);
-    NoPainel(rotulo, painel, left, top, 400, 195);
+    Poe(rotulo, painel, left, top, 400, 195);
 }
 
 void Opcao(ui::OptionButton& opcao, ui::ContainerControl& painel, std::string legenda, int left, int top,
            int width) {
     opcao.SetCaption(std::move(legenda));
-    NoPainel(opcao, painel, left, top, width, 255);
+    Poe(opcao, painel, left, top, width, 255);
 }
 
 }  // namespace
@@ -31,40 +31,40 @@ void Bulas::MontaDose() {
     FrameDose.SetVisible(false);
 
     Frame3.SetCaption("Apresentação ");
-    NoPainel(Frame3, FrameDose, 120, 240, 2295, 1935);
+    Poe(Frame3, FrameDose, 120, 240, 2295, 1935);
     Opcao(OpcaoLiquido, Frame3, "Líquido", 120, 240, 975);
     Opcao(OpcaoComprimidos, Frame3, "Comp.", 1320, 240, 855);
     Opcao(OpcaoAmpolas, Frame3, "Ampolas", 120, 480, 975);
     Opcao(OpcaoPo, Frame3, "Pó", 1320, 480, 615);
     Frame2.SetCaption("Dose em");
-    NoPainel(Frame2, Frame3, 120, 720, 2055, 615);
+    Poe(Frame2, Frame3, 120, 720, 2055, 615);
     Opcao(OpcaoMg, Frame2, "Mg", 240, 240, 735);
     Opcao(OpcaoUI, Frame2, "UI", 1200, 240, 615);
     OpcaoLiquido.SetValue(true);
     OpcaoMg.SetValue(true);
     Rotulo(Label5, Frame3, "Conc:", 120, 1440);
-    NoPainel(TextConcentracao, Frame3, 600, 1440, 615, 315);
-    NoPainel(ComboApres, Frame3, 1200, 1440, 975, 315);
+    Poe(TextConcentracao, Frame3, 600, 1440, 615, 315);
+    Poe(ComboApres, Frame3, 1200, 1440, 975, 315);
 
     Frame1.SetCaption("Dosagem");
-    NoPainel(Frame1, FrameDose, 120, 2160, 2295, 615);
+    Poe(Frame1, FrameDose, 120, 2160, 2295, 615);
     Rotulo(Label4, Frame1, "De", 120, 240);
-    NoPainel(TextDoseMin, Frame1, 360, 240, 500, 285);
+    Poe(TextDoseMin, Frame1, 360, 240, 500, 285);
     Rotulo(Label3, Frame1, "até", 885, 240);
-    NoPainel(TextDoseMax, Frame1, 1155, 240, 500, 285);
+    Poe(TextDoseMax, Frame1, 1155, 240, 500, 285);
     Rotulo(LabelDose, Frame1, "Mg/kg", 1680, 240);
     Rotulo(Label1, FrameDose, "Pêso do animal:", 240, 2880);
-    NoPainel(TextPeso, FrameDose, 1440, 2880, 615, 285);
+    Poe(TextPeso, FrameDose, 1440, 2880, 615, 285);
     Rotulo(Label2, FrameDose, "kg", 2160, 2880);
     Frame4.SetCaption("Aplicar");
-    NoPainel(Frame4, FrameDose, 120, 3240, 2295, 1095);
+    Poe(Frame4, FrameDose, 120, 3240, 2295, 1095);
     LabelResultado.SetCaption("?");
     LabelResultado.SetWordWrap(true);
-    NoPainel(LabelResultado, Frame4, 120, 360, 2055, 615);
+    Poe(LabelResultado, Frame4, 120, 360, 2055, 615);
     LabelResultado.SetForeColor(ui::vbRed);
     LabelResultado.SetFont({.name = "MS Sans Serif", .size = 9.75, .bold = true, .italic = true});
     ComandoFechar.SetCaption("&Fechar");
-    NoPainel(ComandoFechar, FrameDose, 120, 4440, 2295, 375);
+    Poe(ComandoFechar, FrameDose, 120, 4440, 2295, 375);
 
     for (ui::TextBox* caixa : {&TextPeso, &TextDoseMin, &TextDoseMax, &TextConcentracao})
         caixa->Change = [this] { CalcularFaixaDose(); };

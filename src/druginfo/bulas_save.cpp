@@ -4,6 +4,7 @@
 #include "druginfo/bulas.h"
 
 #include "druginfo/side_panels.h"
+#include "platform/ui/data_binding.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
@@ -18,8 +19,6 @@ constexpr int kLimiteLarguraSalvar = 10000;
 constexpr const char* kTerapeutica = "Terapêutica";
 constexpr const char* kSubstancia = "Substância";
 
-std::string Texto(const vb::Variant& valor) { return vb::IsNull(valor) ? std::string() : vb::CStr(valor); }
-
 }  // namespace
 
 void Bulas::MontaSalvar() {
@@ -28,12 +27,12 @@ void Bulas::MontaSalvar() {
     FrameSalvar.SetVisible(false);
 
     Label6.SetCaption("Terapêuticas");
-    NoPainel(Label6, FrameSalvar, 480, 360, 1215, 255);
+    Poe(Label6, FrameSalvar, 480, 360, 1215, 255);
     Label7.SetCaption("Substâncias");
-    NoPainel(Label7, FrameSalvar, 480, 2040, 1455, 255);
+    Poe(Label7, FrameSalvar, 480, 2040, 1455, 255);
     for (int vaga = 1; vaga <= 3; ++vaga) {
-        NoPainel(Combo1[vaga], FrameSalvar, 240, 600 + 480 * (vaga - 1), 2175, 315);
-        NoPainel(Combo2[vaga], FrameSalvar, 240, 2280 + 480 * (vaga - 1), 2175, 315);
+        Poe(Combo1[vaga], FrameSalvar, 240, 600 + 480 * (vaga - 1), 2175, 315);
+        Poe(Combo2[vaga], FrameSalvar, 240, 2280 + 480 * (vaga - 1), 2175, 315);
         for (ui::ComboBox* lista : {&Combo1[vaga], &Combo2[vaga]}) {
             lista->SetSorted(true);
             lista->SetFont(kFontePainel);
@@ -41,9 +40,9 @@ void Bulas::MontaSalvar() {
     }
     PoeMarcadores();
     Command9.SetCaption("&Confirmar -  Salvar");
-    NoPainel(Command9, FrameSalvar, 240, 3840, 2175, 375);
+    Poe(Command9, FrameSalvar, 240, 3840, 2175, 375);
     Command10.SetCaption("C&ancelar - Salvar");
-    NoPainel(Command10, FrameSalvar, 240, 4320, 2175, 375);
+    Poe(Command10, FrameSalvar, 240, 4320, 2175, 375);
     for (ui::VisualControl* controle : std::initializer_list<ui::VisualControl*>{&Label6, &Label7, &Command9, &Command10})
         controle->SetFont(kFontePainel);
 
@@ -88,7 +87,7 @@ void Bulas::MostraClassificacao(ui::ControlArray<ui::ComboBox>& vagas, ui::DataC
         if (links.NoMatch()) return;
         ui::DataRecordset& tabela = classes.Recordset();
         tabela.FindFirst(campoCodigo + " = ?", {links.Value(campoCodigo)});
-        vagas[vaga].SetText(tabela.NoMatch() ? marcador : Texto(tabela.Value("NOME")));
+        vagas[vaga].SetText(tabela.NoMatch() ? marcador : ui::FieldText(tabela.Value("NOME")));
     }
 }
 

@@ -50,10 +50,10 @@ void Bulas::MontaLocalizar() {
         }};
     int topo = 240;
     for (const auto& [entrada, primeiro, proximo, anterior] : linhas) {
-        NoPainel(*entrada, FrameLocalizar, 120, topo, 2250, 315);
-        NoPainel(*primeiro, FrameLocalizar, 120, topo + 360, 885, 255);
-        NoPainel(*proximo, FrameLocalizar, 960, topo + 360, 700, 255);
-        NoPainel(*anterior, FrameLocalizar, 1680, topo + 360, 700, 255);
+        Poe(*entrada, FrameLocalizar, 120, topo, 2250, 315);
+        Poe(*primeiro, FrameLocalizar, 120, topo + 360, 885, 255);
+        Poe(*proximo, FrameLocalizar, 960, topo + 360, 700, 255);
+        Poe(*anterior, FrameLocalizar, 1680, topo + 360, 700, 255);
         for (ui::VisualControl* controle : {entrada, static_cast<ui::VisualControl*>(primeiro),
                                             static_cast<ui::VisualControl*>(proximo),
                                             static_cast<ui::VisualControl*>(anterior)})

@@ -6,6 +6,7 @@
 #include "druginfo/dosagem.h"
 #include "platform/db/database.h"
 #include "platform/ui/application.h"
+#include "platform/ui/data_binding.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/convert.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr ui::Color kCianoClaro = 0xFFFFC0;
 constexpr ui::Color kAzulEscuro = 0x400000;
 constexpr int kLimiteEspecialidade = 40;
-
-std::string Texto(const vb::Variant& valor) { return vb::IsNull(valor) ? std::string() : vb::CStr(valor); }
 
 std::string BancoPrincipal() { return common::Modulo().DiretorioBanco + "QUORVAL.MDB"; }
 
@@ -187,7 +186,7 @@ void MeusMedicamentos::PreencherEspecialidades() {
     EspecialidadeFarmaceutica.Clear();
     try {
         while (!lista->Eof()) {
-            const std::string atual = Texto(lista->Value("ESPFARM"));
+            const std::string atual = ui::FieldText(lista->Value("ESPFARM"));
             if (atual.empty()) {
                 lista->MoveNext();
                 continue;
@@ -195,7 +194,7 @@ void MeusMedicamentos::PreencherEspecialidades() {
             ComboEspFarm.AddItem(atual);
             EspecialidadeFarmaceutica.AddItem(atual);
             do lista->MoveNext();
-            while (!lista->Eof() && Texto(lista->Value("ESPFARM")) == atual);
+            while (!lista->Eof() && ui::FieldText(lista->Value("ESPFARM")) == atual);
         }
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "PreencherEspecialidades");
@@ -227,11 +226,11 @@ void MeusMedicamentos::ComboEspFarm_Click() {
         ui::DataRecordset& linhas = Data1.Recordset();
         linhas.FindFirst("EspFarm like ?", {vb::Trim(ComboEspFarm.Text()) + "*"});
         if (linhas.NoMatch()) return;
-        ComboEspFarm.SetText(Texto(linhas.Value("ESPFARM")));
+        ComboEspFarm.SetText(ui::FieldText(linhas.Value("ESPFARM")));
         lista->FindFirst("ESPFARM = ?", {ComboEspFarm.Text()});
         ComboNomesComerciais.Clear();
         for (; !lista->Eof(); lista->MoveNext()) {
-            if (Texto(lista->Value("ESPFARM")) != ComboEspFarm.Text()) {
+            if (ui::FieldText(lista->Value("ESPFARM")) != ComboEspFarm.Text()) {
                 ComboNomesComerciais.SetText(txtNome.Text());
                 return;
             }
@@ -248,7 +247,7 @@ void MeusMedicamentos::ComboNomesComerciais_Click() {
         ui::DataRecordset& linhas = Data1.Recordset();
         linhas.FindFirst("ESPFARM = ?", {ComboEspFarm.Text()});
         if (linhas.NoMatch()) return;
-        while (Texto(linhas.Value("ESPFARM")) == ComboEspFarm.Text()) {
+        while (ui::FieldText(linhas.Value("ESPFARM")) == ComboEspFarm.Text()) {
             const vb::Variant nome = linhas.Value("NOME");
             if (!vb::IsNull(nome) && vb::CStr(nome) == ComboNomesComerciais.Text()) return;
             linhas.MoveNext();

@@ -13,9 +13,10 @@ inline constexpr int kEsquerdaPainel = 7440;
 
 inline const ui::Font kFontePainel{.name = "MS Sans Serif", .size = 8.25, .bold = true};
 
-inline void NoPainel(ui::VisualControl& controle, ui::ContainerControl& painel, int left, int top, int width,
-                     int height) {
-    controle.SetContainer(&painel);
+// Puts a control into a frame of the window at its place.
+inline void Poe(ui::VisualControl& controle, ui::ContainerControl& moldura, int left, int top, int width,
+                int height) {
+    controle.SetContainer(&moldura);
     controle.Move(left, top, width, height);
 }
 
