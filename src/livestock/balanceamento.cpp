@@ -1,6 +1,7 @@
 #include "livestock/balanceamento.h"
 
 #include "common/module_state.h"
+#include "livestock/cattle_rules.h"
 #include "livestock/herd_database.h"
 #include "livestock/ration.h"
 #include "platform/print/current.h"
@@ -26,19 +27,6 @@ constexpr std::array<const char*, 4> kDistribuicao{
 
 // The five fields a feed choice copies, in the order of the feed's boxes.
 constexpr std::array<const char*, 5> kCamposAlimento{"PROTBRUTA", "PROTDIGEST", "NDT", "PMAX", "LMAX"};
-
-// A name taken as plain text by LIKE: each wildcard in it stands for itself.
-std::string PadraoLiteral(const std::string& texto)
-{
-    std::string padrao;
-    for (const char c : texto) {
-        if (c == '*' || c == '?' || c == '#' || c == '[')
-            padrao += std::string("[") + c + "]";
-        else
-            padrao += c;
-    }
-    return padrao;
-}
 
 // A box's number under the regional settings; a box holding no number counts as 0.
 double LeCaixa(const ui::TextBox& caixa) { return vb::ParseNumber(caixa.Text()).value_or(0); }

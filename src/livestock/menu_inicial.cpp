@@ -5,6 +5,7 @@
 #include "common/text_services.h"
 #include "livestock/balanceamento.h"
 #include "livestock/confinamento.h"
+#include "livestock/frm_tela_bovi.h"
 #include "livestock/herd_database.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/working_folder.h"
@@ -71,6 +72,7 @@ MenuInicial::MenuInicial()
     SetMinButton(false);
     Move(0, 0, 6750, 4770);
 
+    MenuAnimais.Click = [] { Abre<frmTelaBovi>(); };
     MenuConfinamento.Click = [] { Abre<Confinamento>(); };
     MenuBalanceamento.Click = [] { Abre<Balanceamento>(); };
     MenuSair.Click = [this] { MenuSair_Click(); };
@@ -79,7 +81,7 @@ MenuInicial::MenuInicial()
     MenuBackup.Click = [this] { MenuBackup_Click(); };
 
     // Windows not built yet: shown, but they open nothing.
-    for (ui::Menu* item : {&MenuProprietários, &MenuFazendas, &MenuAnimais, &MenuRação, &MenuEstudos, &MenuVersao})
+    for (ui::Menu* item : {&MenuProprietários, &MenuFazendas, &MenuRação, &MenuEstudos, &MenuVersao})
         item->SetEnabled(false);
 }
 

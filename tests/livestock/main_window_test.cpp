@@ -206,7 +206,7 @@ TEST_F(MenuInicialTest, MenusOpenTheirWindowsAndTheAboutBox)
 {
     PutDatabase(ProgramFolder() + "\\");
     auto& janela = Start();
-    EXPECT_FALSE(janela.MenuAnimais.Enabled());
+    EXPECT_FALSE(janela.MenuFazendas.Enabled());
 
     janela.MenuSobre.Choose();
     auto& caixa = app.Window<mainwindow::TelaSobre>();

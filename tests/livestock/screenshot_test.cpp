@@ -1,3 +1,5 @@
+#include "livestock/frm_tela_bovi.h"
+#include "livestock/herd_database.h"
 #include "livestock/menu_inicial.h"
 
 #include "common/module_state.h"
@@ -9,7 +11,6 @@
 #include <QTest>
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -21,7 +22,9 @@ protected:
         app.SetDialogs(dialogs);
         app.SetTitle("Gradix");
         common::ReiniciaModulo();
-        std::ofstream(fs::HostPath(fs::AppPath() + "\\GRADIX.MDB")) << "";
+        dialogs.ExpectMessage("Arquivos criados com sucesso.");
+        livestock::CriarBancoRebanho();
+        common::Modulo().DiretorioBanco = fs::AppPath() + "\\";
     }
     ~LivestockScreenshotTest() override { common::ReiniciaModulo(); }
 
@@ -38,9 +41,13 @@ protected:
     ui::qt::Backend backend{app};
 };
 
-TEST_F(LivestockScreenshotTest, MainWindow)
+TEST_F(LivestockScreenshotTest, MainWindowAndCattleRegister)
 {
     ShowAndSave(app.Window<livestock::MenuInicial>(), "MenuInicial");
+    auto& bovinos = app.Window<livestock::frmTelaBovi>();
+    ShowAndSave(bovinos, "frmTelaBovi");
+    backend.Dispatch("Test", [&bovinos] { bovinos.TabStrip1.UserSelectTab(4); });
+    ShowAndSave(bovinos, "frmTelaBovi_Sanidade");
 }
 
 }  // namespace
