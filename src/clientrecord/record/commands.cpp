@@ -144,7 +144,6 @@ std::vector<ui::Menu*> frmTelaClieData1::ItensSemJanela() {
         &MenuHemograma,   // frmHemogram
         &MenuLivroCaixa,  // frmTelaLivr
         &MenuVendas,      // ClientesPetShop
-        &MenuEnviar,      // the move to and from the old-clients archive
         &MenuImpressos,   // the documents of the record
         &MenuEmailVacinas,
     };

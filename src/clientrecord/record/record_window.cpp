@@ -456,6 +456,7 @@ void frmTelaClieData1::LigaEventos() {
     MenuAltProp.Click = [this] { MenuAltProp_Click(); };
     MenuSalvar.Click = [this] { MenuSalvar_Click(); };
     MenuAtualizar.Click = [this] { MenuAtualizar_Click(); };
+    MenuEnviar.Click = [this] { MenuEnviar_Click(); };
     MenuFechar.Click = [this] { MenuFechar_Click(); };
     MenuEmailGeral.Click = [this] { MenuEmailGeral_Click(); };
     MenuManual.Click = [this] { MenuManual_Click(); };

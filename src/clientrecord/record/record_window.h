@@ -347,6 +347,10 @@ private:
     std::optional<std::string> FotoDaLista(const std::string& padrao) const;
     void MostraFotoDoPrograma(const std::string& nome);
 
+    // Old-clients archive (archive.cpp).
+    void MenuEnviar_Click();
+    void EviarRegistroPara(const std::string& Destino, bool ExcluirOrigem);
+
     // Search bar (search.cpp).
     void CarregarCamposPesquisa();
     void LocalizaRegistro(std::string& direcao);
