@@ -19,8 +19,6 @@ class Tela {
 public:
     explicit Tela(const ui::Form& janela) : janela_(janela) {}
 
-    const ui::Form& Janela() const { return janela_; }
-
     // A text box's or combo box's text, a label's caption, a check box's value.
     std::string Texto(std::string_view nome) const;
     // A list's or combo box's selected position; -1 when none is selected.

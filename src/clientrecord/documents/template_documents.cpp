@@ -1,13 +1,13 @@
 #include "clientrecord/documents/template_documents.h"
 
 #include "clientrecord/documents/document_frame.h"
+#include "clientrecord/documents/rtf_text.h"
 #include "clientrecord/documents/screen.h"
 #include "clientrecord/documents/template_engine.h"
 #include "common/documents/editor.h"
 #include "common/documents/rtf_services.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"
-#include "platform/rtf/writer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/vb/errors.h"
@@ -102,7 +102,7 @@ void MenuFicha_Click(const ui::Form& janela) {
                 std::string texto = ValorDoCampo(linha, janela);
                 common::TxtRtf(texto, arquivo);
             } else {
-                arquivo.PrintLine(rtf::Escape(ValorDoCampo(linha, janela)));
+                arquivo.PrintLine(Rtf(ValorDoCampo(linha, janela)));
             }
         }
     });
