@@ -14,6 +14,7 @@
 #include "platform/shell/launcher.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "reports/tela_impressos.h"
 #include "registers/agenda_window.h"
 #include "registers/internet_links.h"
 #include "registers/telephone_book.h"
@@ -64,6 +65,7 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
     MenuManual.Click = [this] { MenuManual_Click(); };
     MenuClientes.Click = [this] { MenuClientes_Click(); };
     ArquivoVelho.Click = [this] { ArquivoVelho_Click(); };
+    MenuImpressos.Click = [this] { MenuImpressos_Click(); };
     MenuLivroCaixa.Click = [this] { MenuLivroCaixa_Click(); };
     MenuMensal.Click = [this] { MenuMensal_Click(); };
     MenuTabelaHonorarios.Click = [this] { MenuTabelaHonorarios_Click(); };
@@ -79,7 +81,6 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
 
 std::vector<ui::Menu*> MenuPrincipal::ItensSemJanela() {
     return {
-        &MenuImpressos,         // TelaImpressos
         &MenuMeusMedic,         // MeusMedicamentos
         &MenuMedicamentos,      // Bulas
         &MenuDose,              // Dosagem
@@ -139,6 +140,8 @@ void MenuPrincipal::ArquivoVelho_Click() {
     common::Modulo().ClienteSelecionado = "VELHO";
     ficha.Show();
 }
+
+void MenuPrincipal::MenuImpressos_Click() { ui::App().Window<reports::TelaImpressos>().Show(); }
 
 // The cash book puts the cursor back once its first entry is on screen.
 void MenuPrincipal::MenuLivroCaixa_Click() {

@@ -102,6 +102,7 @@ private:
     void MenuManual_Click();
     void MenuClientes_Click();
     void ArquivoVelho_Click();
+    void MenuImpressos_Click();
     void MenuLivroCaixa_Click();
     void MenuMensal_Click();
     void MenuTabelaHonorarios_Click();

@@ -7,6 +7,7 @@
 #include "finance/dollar_rate.h"
 #include "finance/fee_table.h"
 #include "finance/monthly.h"
+#include "reports/tela_impressos.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/working_folder.h"
 #include "platform/fs/files.h"
@@ -77,7 +78,7 @@ TEST_F(MenuTest, ItemsCarryTheirHelpTopics) {
 
 TEST_F(MenuTest, ItemsOfWindowsNotBuiltYetAreDisabledAndOpenNothing) {
     const std::vector<ui::Menu*> disabled = {
-        &janela->MenuImpressos, &janela->MenuMedicamentos, &janela->MenuDietaCaes,
+        &janela->MenuMedicamentos, &janela->MenuDietaCaes,
         &janela->MenuVenda, &janela->MenuManutArquivos,
     };
     for (ui::Menu* item : disabled) {
@@ -130,6 +131,8 @@ TEST_F(MenuTest, AccountingItemsOpenTheirWindows) {
     janela->MenuTabelaHonorarios.Choose();
     EXPECT_TRUE(app.Window<finance::TabelaHonorarios>().Visible());
     EXPECT_TRUE(janela->MenuCrediario.Available());
+    janela->MenuImpressos.Choose();
+    EXPECT_TRUE(app.Window<reports::TelaImpressos>().Visible());
 }
 
 TEST_F(MenuTest, AgendaItemsOpenTheirWindowsOnce) {
