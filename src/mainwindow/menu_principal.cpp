@@ -3,6 +3,10 @@
 #include "clientrecord/record/record_window.h"
 #include "common/module_state.h"
 #include "common/settings_window.h"
+#include "druginfo/bulas.h"
+#include "druginfo/diet_plan.h"
+#include "druginfo/dosagem.h"
+#include "druginfo/meus_medicamentos.h"
 #include "finance/cash_book.h"
 #include "finance/crediario.h"
 #include "finance/dollar_rate.h"
@@ -66,6 +70,11 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
     MenuClientes.Click = [this] { MenuClientes_Click(); };
     ArquivoVelho.Click = [this] { ArquivoVelho_Click(); };
     MenuImpressos.Click = [this] { MenuImpressos_Click(); };
+    MenuMeusMedic.Click = [this] { MenuMeusMedic_Click(); };
+    MenuMedicamentos.Click = [this] { MenuMedicamentos_Click(); };
+    MenuDose.Click = [this] { MenuDose_Click(); };
+    MenuDietaCaes.Click = [] { druginfo::MenuDieta_Click(true); };
+    MenuDietaGatos.Click = [] { druginfo::MenuDieta_Click(false); };
     MenuLivroCaixa.Click = [this] { MenuLivroCaixa_Click(); };
     MenuMensal.Click = [this] { MenuMensal_Click(); };
     MenuTabelaHonorarios.Click = [this] { MenuTabelaHonorarios_Click(); };
@@ -81,14 +90,9 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
 
 std::vector<ui::Menu*> MenuPrincipal::ItensSemJanela() {
     return {
-        &MenuMeusMedic,         // MeusMedicamentos
-        &MenuMedicamentos,      // Bulas
-        &MenuDose,              // Dosagem
         &MenuReceituario,       // frmTelaRece
         &MenuTerapeuticas,      // frmTelaTera
         &MenuHemograma,         // frmHemogram
-        &MenuDietaCaes,         // MenuDieta_Click
-        &MenuDietaGatos,        // MenuDieta_Click
         &MenuCadastro,          // frmTelaPetS
         &MenuVenda,             // ClientesPetShop
         &MenuContasPagar,       // ContasPagar
@@ -142,6 +146,19 @@ void MenuPrincipal::ArquivoVelho_Click() {
 }
 
 void MenuPrincipal::MenuImpressos_Click() { ui::App().Window<reports::TelaImpressos>().Show(); }
+
+// The drug windows put the cursor back once they show their first row.
+void MenuPrincipal::MenuMeusMedic_Click() {
+    ui::Screen().SetMousePointer(ui::vbHourglass);
+    ui::App().Window<druginfo::MeusMedicamentos>().Show();
+}
+
+void MenuPrincipal::MenuMedicamentos_Click() {
+    ui::Screen().SetMousePointer(ui::vbHourglass);
+    ui::App().Window<druginfo::Bulas>().Show();
+}
+
+void MenuPrincipal::MenuDose_Click() { ui::App().Window<druginfo::Dosagem>().Show(); }
 
 // The cash book puts the cursor back once its first entry is on screen.
 void MenuPrincipal::MenuLivroCaixa_Click() {

@@ -103,6 +103,9 @@ private:
     void MenuClientes_Click();
     void ArquivoVelho_Click();
     void MenuImpressos_Click();
+    void MenuMeusMedic_Click();
+    void MenuMedicamentos_Click();
+    void MenuDose_Click();
     void MenuLivroCaixa_Click();
     void MenuMensal_Click();
     void MenuTabelaHonorarios_Click();

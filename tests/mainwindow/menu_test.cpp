@@ -3,6 +3,9 @@
 #include "clientrecord/record/record_window.h"
 #include "common/module_state.h"
 #include "common/settings_window.h"
+#include "druginfo/bulas.h"
+#include "druginfo/dosagem.h"
+#include "druginfo/meus_medicamentos.h"
 #include "finance/cash_book.h"
 #include "finance/dollar_rate.h"
 #include "finance/fee_table.h"
@@ -78,7 +81,6 @@ TEST_F(MenuTest, ItemsCarryTheirHelpTopics) {
 
 TEST_F(MenuTest, ItemsOfWindowsNotBuiltYetAreDisabledAndOpenNothing) {
     const std::vector<ui::Menu*> disabled = {
-        &janela->MenuMedicamentos, &janela->MenuDietaCaes,
         &janela->MenuVenda, &janela->MenuManutArquivos,
     };
     for (ui::Menu* item : disabled) {
@@ -133,6 +135,19 @@ TEST_F(MenuTest, AccountingItemsOpenTheirWindows) {
     EXPECT_TRUE(janela->MenuCrediario.Available());
     janela->MenuImpressos.Choose();
     EXPECT_TRUE(app.Window<reports::TelaImpressos>().Visible());
+}
+
+TEST_F(MenuTest, TherapyItemsOpenTheDrugWindows) {
+    std::filesystem::copy(QUORVAL_RESOURCES_DIR "/BMP", root.ProgramFolder() / "BMP");
+    janela->MenuMedicamentos.Choose();
+    EXPECT_TRUE(app.Window<druginfo::Bulas>().Visible());
+    janela->MenuMeusMedic.Choose();
+    EXPECT_TRUE(app.Window<druginfo::MeusMedicamentos>().Visible());
+    janela->MenuDose.Choose();
+    EXPECT_TRUE(app.Window<druginfo::Dosagem>().Visible());
+    EXPECT_EQ(ui::Screen().MousePointer(), ui::vbDefault);
+    EXPECT_TRUE(janela->MenuDietaCaes.Available());
+    EXPECT_TRUE(janela->MenuDietaGatos.Available());
 }
 
 TEST_F(MenuTest, AgendaItemsOpenTheirWindowsOnce) {
