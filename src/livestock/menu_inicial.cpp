@@ -7,6 +7,7 @@
 #include "livestock/confinamento.h"
 #include "livestock/frm_tela_bovi.h"
 #include "livestock/herd_database.h"
+#include "livestock/herd_registers.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/working_folder.h"
 #include "platform/fs/files.h"
@@ -72,7 +73,10 @@ MenuInicial::MenuInicial()
     SetMinButton(false);
     Move(0, 0, 6750, 4770);
 
+    MenuProprietários.Click = [] { Abre<frmTelaProp>(); };
+    MenuFazendas.Click = [] { Abre<frmTelaFaze>(); };
     MenuAnimais.Click = [] { Abre<frmTelaBovi>(); };
+    MenuRação.Click = [] { Abre<frmTelaRaca>(); };
     MenuConfinamento.Click = [] { Abre<Confinamento>(); };
     MenuBalanceamento.Click = [] { Abre<Balanceamento>(); };
     MenuSair.Click = [this] { MenuSair_Click(); };
@@ -81,7 +85,7 @@ MenuInicial::MenuInicial()
     MenuBackup.Click = [this] { MenuBackup_Click(); };
 
     // Windows not built yet: shown, but they open nothing.
-    for (ui::Menu* item : {&MenuProprietários, &MenuFazendas, &MenuRação, &MenuEstudos, &MenuVersao})
+    for (ui::Menu* item : {&MenuEstudos, &MenuVersao})
         item->SetEnabled(false);
 }
 

@@ -206,7 +206,7 @@ TEST_F(MenuInicialTest, MenusOpenTheirWindowsAndTheAboutBox)
 {
     PutDatabase(ProgramFolder() + "\\");
     auto& janela = Start();
-    EXPECT_FALSE(janela.MenuFazendas.Enabled());
+    EXPECT_FALSE(janela.MenuEstudos.Enabled());
 
     janela.MenuSobre.Choose();
     auto& caixa = app.Window<mainwindow::TelaSobre>();
