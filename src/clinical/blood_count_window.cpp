@@ -64,8 +64,8 @@ registers::ModeloCadastro Modelo() {
 // Layout, in twips of the inner area.
 constexpr int kLargura = 5820;
 constexpr int kAltura = 6120;
-constexpr int kPassoLinha = 250;
-constexpr int kTopoLinhas = 200;
+constexpr int kPassoLinha = 245;
+constexpr int kTopoLinhas = 240;
 
 }  // namespace
 
@@ -86,13 +86,13 @@ frmHemogram::frmHemogram() : CadastroPadrao(Modelo()) {
 }
 
 void frmHemogram::DispoeValores() {
-    Label1.Move(120, 90, 800, 255);
-    txtEspecie.Move(960, 60, 2295, 285);
+    Label1.Move(120, 75, 800, 255);
+    txtEspecie.Move(960, 45, 2295, 285);
 
     ui::Frame* grupos[] = {&FrameHeritograma, &FrameLeucograma, &FrameBioquimico};
     int linhasDoGrupo[3] = {};
     for (const Valor& valor : kValores) ++linhasDoGrupo[valor.grupo];
-    int topo = 390;
+    int topo = 360;
     for (int grupo = 0; grupo < 3; ++grupo) {
         const int altura = kTopoLinhas + linhasDoGrupo[grupo] * kPassoLinha + 60;
         grupos[grupo]->Move(0, topo, kLargura, altura);

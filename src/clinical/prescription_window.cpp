@@ -109,11 +109,11 @@ void frmTelaRece::Dispoe() {
     // The outer size holds caption and menu bar; the controls fill the area below them.
     Move(Left(), Top(), 8610, 6720);
     Logotipo.Move(240, 120, 735, 1095);
-    Label1.Move(1320, 240, 1155, 255);
+    Label1.Move(1320, 270, 1200, 255);
     TextoAnimal.Move(2520, 240, 2895, 300);
-    Label2.Move(1320, 600, 1155, 255);
+    Label2.Move(1320, 630, 1200, 255);
     TextoPropriedade.Move(2520, 600, 2895, 300);
-    Label3.Move(1320, 960, 1155, 255);
+    Label3.Move(1320, 990, 1200, 255);
     txtRecNome.Move(2520, 960, 2895, 360);
     Frame1.Move(5760, 120, 2655, 735);
     ComboReceita.SetContainer(&Frame1);

@@ -4,7 +4,7 @@
 #include "common/documents/rtf_services.h"
 #include "platform/fs/textfile.h"
 #include "platform/print/current.h"
-#include "platform/print/gui_app.h"
+#include "platform/ui/qt/qt_fixture.h"
 #include "platform/print/recording_printer.h"
 #include "platform/rtf/document.h"
 #include "platform/shell/launcher.h"
@@ -24,7 +24,7 @@ using clinical::frmTelaRece;
 class PrescriptionWindowTest : public ClinicalTest {
 protected:
     PrescriptionWindowTest() {
-        EnsureGuiApplication();
+        TestQtApplication();
         std::filesystem::copy(QUORVAL_RESOURCES_DIR "/BMP", root.ProgramFolder() / "BMP");
         std::filesystem::copy(root.ProgramFolder() / "BMP" / "receitas.bmp", root.ProgramFolder() / "BMP" / "LOGOTIPO.BMP");
         std::filesystem::create_directories(root.Drive('C') / "Impressos");

@@ -4,7 +4,7 @@
 #include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"
 #include "platform/print/current.h"
-#include "platform/print/gui_app.h"
+#include "platform/ui/qt/qt_fixture.h"
 #include "platform/print/recording_printer.h"
 #include "platform/shell/launcher.h"
 #include "platform/shell/standins.h"
@@ -21,7 +21,7 @@ using clinical::frmTelaTera;
 class StudyWindowTest : public ClinicalTest {
 protected:
     StudyWindowTest() {
-        EnsureGuiApplication();
+        TestQtApplication();
         std::filesystem::copy(QUORVAL_RESOURCES_DIR "/BMP", root.ProgramFolder() / "BMP");
         std::filesystem::create_directories(root.Drive('C') / "Impressos");
         shell::InstallStandIns();
