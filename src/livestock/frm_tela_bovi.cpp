@@ -2,6 +2,7 @@
 
 #include "common/module_state.h"
 #include "livestock/cattle_rules.h"
+#include "livestock/certificates.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/clock.h"
@@ -135,9 +136,12 @@ frmTelaBovi::frmTelaBovi()
     DispoeControles();
 
     // The documents of the Impressos menu and the studies window are not in this program yet.
-    for (ui::Menu* item : {&MenuEstudos, &MenuReceituario, &MenuRelatorioMensal, &MenuAtestado, &MenuMarcaFerro,
-                           &MenuSemMarca, &MenuFertilidade, &MenuProdutividade, &MenuSanidade})
+    for (ui::Menu* item : {&MenuEstudos, &MenuReceituario, &MenuRelatorioMensal, &MenuFertilidade,
+                           &MenuProdutividade, &MenuSanidade})
         item->SetEnabled(false);
+    MenuAtestado.Click = [this] { AtestadoExame(*this); };
+    MenuAtestVacSemMarca.Click = [this] { AtestadoVacinaSemMarca(*this); };
+    MenuAtMarcaFerro.Click = [this] { AtestadoVacinaMarcaFerro(*this); };
 
     for (ui::TextBox& caixa : txtFields) {
         const int indice = *caixa.Index();

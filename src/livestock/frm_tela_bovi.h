@@ -82,8 +82,8 @@ public:
     ui::Menu MenuRelatorioMensal{MenuBrucelose, "MenuRelatorioMensal", "Re&latório Mensal"};
     ui::Menu MenuAtestado{MenuBrucelose, "MenuAtestado", "&Atestado de Exame"};
     ui::Menu MenuAtestadoVacinacao{MenuBrucelose, "MenuAtestadoVacinacao", "&Atestado de Vacinação"};
-    ui::Menu MenuMarcaFerro{MenuAtestadoVacinacao, "MenuMarcaFerro", "&Marca a Ferro"};
-    ui::Menu MenuSemMarca{MenuAtestadoVacinacao, "MenuSemMarca", "&Sem Marca"};
+    ui::Menu MenuAtMarcaFerro{MenuAtestadoVacinacao, "MenuAtMarcaFerro", "&Marca a Ferro"};
+    ui::Menu MenuAtestVacSemMarca{MenuAtestadoVacinacao, "MenuAtestVacSemMarca", "&Sem Marca"};
     ui::Menu MenuRelatorios{MenuImpressos, "MenuRelatorios", "&Relatórios"};
     ui::Menu MenuFertilidade{MenuRelatorios, "MenuFertilidade", "&Fertilidade"};
     ui::Menu MenuProdutividade{MenuRelatorios, "MenuProdutividade", "&Produtividade"};
