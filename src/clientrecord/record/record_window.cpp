@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "clientrecord/record/ignoring.h"
+#include "clientrecord/record/layout.h"
 #include "clientrecord/record/record_rules.h"
 #include "common/module_state.h"
 #include "platform/db/errors.h"
@@ -47,29 +48,6 @@ constexpr ui::Color kAzulMarinho = 0x800000;
 constexpr ui::Color kAzul = 0xFF0000;
 
 
-void Liga(ui::BoundControl& controle, ui::DataControl& dados, const char* campo) {
-    controle.SetDataSource(&dados);
-    controle.SetDataField(campo);
-}
-
-void Poe(ui::VisualControl& controle, ui::Frame& moldura, int left, int top, int width, int height) {
-    controle.SetContainer(&moldura);
-    controle.Move(left, top, width, height);
-}
-
-void Rotulo(ui::Label& rotulo, ui::Frame& moldura, std::string legenda, int left, int top, int width) {
-    rotulo.SetCaption(std::move(legenda));
-    Poe(rotulo, moldura, left, top, width, 195);
-}
-
-void Negrito(ui::Label& rotulo, bool italico) {
-    ui::Font fonte = rotulo.Font();
-    fonte.bold = true;
-    fonte.italic = italico;
-    rotulo.SetFont(fonte);
-}
-
-
 
 }  // namespace
 
@@ -90,6 +68,7 @@ frmTelaClieData1::frmTelaClieData1() : Form("frmTelaClieData1") {
     LigaEventosAnimal();
     LigaEventosCep();
     LigaEventosFotos();
+    LigaEventosVacinas();
     DesativaItensSemJanela();
 }
 
@@ -274,29 +253,7 @@ void frmTelaClieData1::MontaOutrasAbas() {
         Liga(rotulo, Data2, "NOMEANIMAL");
     }
 
-    Poe(txtClinica, Frame1[3], 120, 480, 8760, 2400);
-    txtClinica.SetMultiLine(true);
-    txtClinica.SetScrollBars(ui::ScrollBars::Vertical);
-    Liga(txtClinica, Data2, "CLINICA");
-    Rotulo(LabelImagens, Frame1[3], "Imagens:", 120, 2960, 800);
-    Poe(ComboImagens, Frame1[3], 960, 2920, 4000, 315);
-    ComboImagens.SetText("Imagens (cirurgias/exames)");
-
-    ui::Frame& vacinas = Frame1[4];
-    Poe(ComboUltVac, vacinas, 120, 480, 2400, 315);
-    ComboUltVac.SetSorted(true);
-    Poe(ComboProxVac, vacinas, 2640, 480, 2400, 315);
-    ComboProxVac.SetSorted(true);
-    Poe(ComboDataProxVac, vacinas, 5160, 480, 1500, 315);
-    Poe(ComboUltVac2, vacinas, 120, 960, 2400, 315);
-    Poe(ComboProxVac2, vacinas, 2640, 960, 2400, 315);
-    Poe(ComboDataProxVac2, vacinas, 5160, 960, 1500, 315);
-    Liga(ComboUltVac, Data2, "ULTIMAVACI");
-    Liga(ComboProxVac, Data2, "PROXVACINA");
-    Liga(ComboDataProxVac, Data2, "DATAPROXVA");
-    Liga(ComboUltVac2, Data2, "ULTIMAVACI2");
-    Liga(ComboProxVac2, Data2, "PROXVACINA2");
-    Liga(ComboDataProxVac2, Data2, "DATAPROXVA2");
+    MontaVacinasAnamnese();
 
     Poe(ComboTosador, Frame1[6], 120, 480, 3000, 315);
 

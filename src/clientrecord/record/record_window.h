@@ -110,13 +110,37 @@ public:
     ui::Label LabelImagens{*this, "LabelImagens"};
     ui::ComboBox ComboImagens{*this, "ComboImagens"};
 
+    ui::Label LabelRetorno{*this, "LabelRetorno"};
+    ui::ComboBox ComboRetorno{*this, "ComboRetorno"};
+    ui::Label LabelPara{*this, "LabelPara"};
+    ui::ComboBox Combo2{*this, "Combo2"};
+    ui::CommandButton ComandoAgComp{*this, "ComandoAgComp"};
+
     // Tab 4, "Vacinas".
+    ui::CheckBox ChkDomicilio{*this, "ChkDomicilio"};
+    ui::Label LabelVac1{*this, "LabelVac1"};
+    ui::Label LabelUlt1{*this, "LabelUlt1"};
     ui::ComboBox ComboUltVac{*this, "ComboUltVac"};
+    ui::Label LabelEmUlt1{*this, "LabelEmUlt1"};
+    ui::TextBox txtDataUltVac{*this, "txtDataUltVac"};
+    ui::Label LabelProx1{*this, "LabelProx1"};
     ui::ComboBox ComboProxVac{*this, "ComboProxVac"};
+    ui::Label LabelEmProx1{*this, "LabelEmProx1"};
     ui::ComboBox ComboDataProxVac{*this, "ComboDataProxVac"};
+    ui::CommandButton CmdAgVac1{*this, "CmdAgVac1"};
+    ui::Label LinhaVac1{*this, "LinhaVac1"};
+    ui::Label LabelVac2{*this, "LabelVac2"};
+    ui::Label LabelUlt2{*this, "LabelUlt2"};
     ui::ComboBox ComboUltVac2{*this, "ComboUltVac2"};
+    ui::Label LabelEmUlt2{*this, "LabelEmUlt2"};
+    ui::TextBox txtDataUltVac2{*this, "txtDataUltVac2"};
+    ui::Label LabelProx2{*this, "LabelProx2"};
     ui::ComboBox ComboProxVac2{*this, "ComboProxVac2"};
+    ui::Label LabelEmProx2{*this, "LabelEmProx2"};
     ui::ComboBox ComboDataProxVac2{*this, "ComboDataProxVac2"};
+    ui::CommandButton CmdAgVac2{*this, "CmdAgVac2"};
+    ui::Label LinhaVac2{*this, "LinhaVac2"};
+    ui::TextBox txtVacinas{*this, "txtVacinas"};
 
     // Tab 6, "Tosa".
     ui::ComboBox ComboTosador{*this, "ComboTosador"};
@@ -254,6 +278,11 @@ public:
     // Whether the window shows the old-clients archive.
     bool EmArquivoVelho() const { return arquivoVelho_; }
 
+    // Starts a dated entry at the end of a notes text (the text passed follows).
+    std::string PoemData(std::string& texto);
+    // Stamps today as the current animal's last visit, at once.
+    void GravaUltimaVisita();
+
     // Shared with the window's other tabs (services, documents).
     void AcertaCampos();
     void MenuSalvar_Click();
@@ -350,6 +379,18 @@ private:
     // Old-clients archive (archive.cpp).
     void MenuEnviar_Click();
     void EviarRegistroPara(const std::string& Destino, bool ExcluirOrigem);
+
+    // Vaccination and clinical-notes tabs (vaccination_tab.cpp).
+    void MontaVacinasAnamnese();
+    void LigaEventosVacinas();
+    void DataUltimaVacina_DblClick(ui::TextBox& caixa);
+    void ComboDataProxVac_Click(ui::ComboBox& caixa);
+    void ComboDataProxVac_LostFocus(ui::ComboBox& caixa);
+    void ComboRetorno_Click();
+    void ComboRetorno_LostFocus();
+    void Agenda(const std::string& compromisso, const std::string& dia);
+    void txtVacinas_DblClick();
+    void txtClinica_DblClick();
 
     // Search bar (search.cpp).
     void CarregarCamposPesquisa();
