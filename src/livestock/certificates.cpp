@@ -6,6 +6,7 @@
 #include "common/module_state.h"
 #include "livestock/cattle_rules.h"
 #include "livestock/frm_tela_bovi.h"
+#include "platform/fs/files.h"
 #include "platform/fs/textfile.h"
 #include "platform/rtf/writer.h"
 #include "platform/ui/dialogs.h"
@@ -340,6 +341,67 @@ void AtestadoVacinaMarcaFerro(frmTelaBovi& janela)
         common::AbreNoEditor(kAtestadoMarcaFerro, false);
     } catch (const std::exception& erro) {
         MostraFalha(erro, "MenuAtMarcaFerro_Click");
+    }
+}
+
+}  // namespace livestock
+
+namespace livestock {
+
+namespace {
+
+constexpr const char* kReceituario = "C:\\IMPRESSOS\\RecVacBruc.rtf";
+
+}  // namespace
+
+void ReceituarioVacina(frmTelaBovi& janela)
+{
+    try {
+        if (fs::Dir(kReceituario) != "RecVacBruc.rtf") {
+            const common::RegistroClinica& clinica = common::Modulo().DadosClinica;
+            const vb::Date vacina = vb::DateValue(janela.txtFields[caixa::DataVacinaBrucelose].Text());
+            const std::string texto = Linhas({
+                "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab1134{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}}",
+                "\\viewkind4\\uc1\\pard\\qc\\lang1046\\b\\f0\\fs24 RECEITU\\'c1RIO PARA COMPRA DE VACINA CONTRA BRUCELOSE"
+                "      n.\\'ba 0000\\par",
+                "\\b0\\par\\par\\pard\\par",
+                "M\\'e9dico Veterin\\'e1rio: " + rtf::Escape(clinica.NomeVeterinario1.Value()) + "\\par\\par",
+                "Registro CDA Nº 0000-000/00 " + rtf::Escape(clinica.CrmvVeterinario1.Value()) + "\\par\\par",
+                "Finalidade: \\par",
+                "\\pard\\li1704\\b\\fs20 Respons\\'e1bilidade t\\'e9cnica pela vacina\\'e7\\'e3o contra brucelose - Projeto de "
+                "Controle e Erradica\\'e7\\'e3o da Brucelose e Tuberculose \\par",
+                "\\pard\\b0\\fs24\\par\\par",
+                "Endere\\'e7o: " + rtf::Escape(clinica.EnderecoClinica.Value()) + "\\par\\par",
+                "Telefone: " + rtf::Escape(clinica.FoneClinica.Value()) + "    E-mail:\\par\\par",
+                "Vacina B19 \\par\\par",
+                "\\tab N\\'famero de doses 000 (               )\\par",
+                "\\par\\par\\par\\par\\par\\par\\par\\tab " + CidadeDaClinica() + ", " + PorExtenso(vacina) +
+                    "\\par\\par\\par\\par\\par\\par\\pard\\qc\\plain\\f0\\fs24 carimbo - 2 vias\\plain\\f0\\fs24\\pard\\qc\\par }",
+            });
+            fs::TextFile arquivo(kReceituario, fs::TextFile::Mode::Output);
+            arquivo.PrintLine(texto);
+            arquivo.Close();
+        }
+        common::AbreNoEditor(kReceituario, false);
+    } catch (const std::exception& erro) {
+        MostraFalha(erro, "MenRecBruc_Click");
+    }
+}
+
+void RelatorioMensalVacina(frmTelaBovi& janela)
+{
+    try {
+        for (const std::string nome : {"RelMensalVacBruc.sxc", "RelatVacBruc.xls"}) {
+            const std::string caminho = "C:\\IMPRESSOS\\" + nome;
+            if (vb::UCase(fs::Dir(caminho)) == vb::UCase(nome)) {
+                janela.OLE1.CreateEmbed(caminho);
+                janela.OLE1.DoVerb(0);
+                return;
+            }
+        }
+        ui::MsgBox("Crie primeiro o arquivo de relatório mensal C:\\IMPRESSOS\\RelatVacBruc.xls", ui::vbOKOnly);
+    } catch (const std::exception& erro) {
+        MostraFalha(erro, "MenuRelatMensal_Click");
     }
 }
 

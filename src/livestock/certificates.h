@@ -39,3 +39,15 @@ void AtestadoVacinaSemMarca(frmTelaBovi& janela);
 void AtestadoVacinaMarcaFerro(frmTelaBovi& janela);
 
 }  // namespace livestock
+
+namespace livestock {
+
+// The prescription for buying brucellosis vaccine: written from the clinic settings when
+// C:\IMPRESSOS has none, then always opened as the user keeps it.
+void ReceituarioVacina(frmTelaBovi& janela);
+
+// Opens the user's monthly vaccination report spreadsheet through the window's document
+// container, or says which file to create.
+void RelatorioMensalVacina(frmTelaBovi& janela);
+
+}  // namespace livestock

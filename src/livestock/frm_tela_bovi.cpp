@@ -136,9 +136,10 @@ frmTelaBovi::frmTelaBovi()
     DispoeControles();
 
     // The documents of the Impressos menu and the studies window are not in this program yet.
-    for (ui::Menu* item : {&MenuEstudos, &MenuReceituario, &MenuRelatorioMensal, &MenuFertilidade,
-                           &MenuProdutividade, &MenuSanidade})
+    for (ui::Menu* item : {&MenuEstudos, &MenuFertilidade, &MenuProdutividade, &MenuSanidade})
         item->SetEnabled(false);
+    MenuRecBruc.Click = [this] { ReceituarioVacina(*this); };
+    MenuRelatMensal.Click = [this] { RelatorioMensalVacina(*this); };
     MenuAtestado.Click = [this] { AtestadoExame(*this); };
     MenuAtestVacSemMarca.Click = [this] { AtestadoVacinaSemMarca(*this); };
     MenuAtMarcaFerro.Click = [this] { AtestadoVacinaMarcaFerro(*this); };
@@ -293,6 +294,7 @@ void frmTelaBovi::DispoeControles()
         esquerda += 1500;
     }
     Data1.Move(0, 4935, 7695, 345);
+    OLE1.SetVisible(false);
 }
 
 void frmTelaBovi::Form_Load()

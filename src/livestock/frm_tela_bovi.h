@@ -5,6 +5,7 @@
 #include "platform/ui/data_control.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/ole_container.h"
 #include "platform/ui/static_controls.h"
 #include "registers/cadastro_padrao.h"
 
@@ -72,14 +73,16 @@ public:
     // The shown animal's number and name atop the tabs Animal, Produção and Sanidade.
     ui::ControlArray<ui::Label> LabelNumero{*this, "LabelNumero", 2, 4};
     ui::ControlArray<ui::Label> LabelNome{*this, "LabelNome", 2, 4};
+    // Holds the monthly report opened from the Impressos menu.
+    ui::OleContainer OLE1{*this, "OLE1"};
 
     ui::Menu MenuArquivo{*this, "MenuArquivo", "&Arquivo"};
     ui::Menu MenuEstudos{MenuArquivo, "MenuEstudos", "&Estudos"};
     ui::Menu MenuSair{MenuArquivo, "MenuSair", "&Sair"};
     ui::Menu MenuImpressos{*this, "MenuImpressos", "&Impressos"};
     ui::Menu MenuBrucelose{MenuImpressos, "MenuBrucelose", "&Brucelose"};
-    ui::Menu MenuReceituario{MenuBrucelose, "MenuReceituario", "&Receituário"};
-    ui::Menu MenuRelatorioMensal{MenuBrucelose, "MenuRelatorioMensal", "Re&latório Mensal"};
+    ui::Menu MenuRecBruc{MenuBrucelose, "MenuRecBruc", "&Receituário"};
+    ui::Menu MenuRelatMensal{MenuBrucelose, "MenuRelatMensal", "Re&latório Mensal"};
     ui::Menu MenuAtestado{MenuBrucelose, "MenuAtestado", "&Atestado de Exame"};
     ui::Menu MenuAtestadoVacinacao{MenuBrucelose, "MenuAtestadoVacinacao", "&Atestado de Vacinação"};
     ui::Menu MenuAtMarcaFerro{MenuAtestadoVacinacao, "MenuAtMarcaFerro", "&Marca a Ferro"};

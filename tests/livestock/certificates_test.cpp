@@ -14,6 +14,7 @@
 #include "platform/vb/clock.h"
 #include "platform/vb/codec.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/text.h"
 
 #include <gmock/gmock.h>
 
@@ -246,6 +247,66 @@ TEST_F(CertificatesTest, BrandedCertificateCarriesTheYearsDigit)
                                               " na propriedade BOA VISTA localizada"));
     EXPECT_THAT(documento, testing::HasSubstr("\\tab Uberaba, 1 de fevereiro de 2026\\par"));
     EXPECT_TRUE(documento.ends_with("\\par\\pard\\par\\par\\par\\par\\par\\pard\\qc\\par }\r\n"));
+}
+
+TEST_F(CertificatesTest, PrescriptionWrittenOnceFromTheSettingsThenKeptAsTheUserLeftIt)
+{
+    AddAnimal("SILVA", "BOA VISTA", 12, "MIMOSA", "", "", true, "01/02/2026");
+    auto& janela = OpenOn("MIMOSA");
+    common::RegistroClinica& clinica = common::Modulo().DadosClinica;
+    clinica.EnderecoClinica = "Rua {Um}";
+    clinica.FoneClinica = "3333-4444";
+    janela.MenuRecBruc.Choose();
+
+    const std::string expected =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab1134{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}}\r\n"
+        "\\viewkind4\\uc1\\pard\\qc\\lang1046\\b\\f0\\fs24 RECEITU\\'c1RIO PARA COMPRA DE VACINA CONTRA BRUCELOSE"
+        "      n.\\'ba 0000\\par\r\n"
+        "\\b0\\par\\par\\pard\\par\r\n"
+        "M\\'e9dico Veterin\\'e1rio: " + vb::LSet("Dra. Ana", 35) + "\\par\\par\r\n"
+        "Registro CDA Nº 0000-000/00 " + vb::LSet("CRMV-MG 123", 13) + "\\par\\par\r\n"
+        "Finalidade: \\par\r\n"
+        "\\pard\\li1704\\b\\fs20 Respons\\'e1bilidade t\\'e9cnica pela vacina\\'e7\\'e3o contra brucelose - Projeto de "
+        "Controle e Erradica\\'e7\\'e3o da Brucelose e Tuberculose \\par\r\n"
+        "\\pard\\b0\\fs24\\par\\par\r\n"
+        "Endere\\'e7o: " + vb::LSet("Rua \\{Um\\}", 47) + "\\par\\par\r\n"
+        "Telefone: " + vb::LSet("3333-4444", 15) + "    E-mail:\\par\\par\r\n"
+        "Vacina B19 \\par\\par\r\n"
+        "\\tab N\\'famero de doses 000 (               )\\par\r\n"
+        "\\par\\par\\par\\par\\par\\par\\par\\tab Uberaba, 1 de fevereiro de 2026"
+        "\\par\\par\\par\\par\\par\\par\\pard\\qc\\plain\\f0\\fs24 carimbo - 2 vias\\plain\\f0\\fs24\\pard\\qc\\par }\r\n";
+    EXPECT_EQ(Read("C:\\IMPRESSOS\\RecVacBruc.rtf"), expected);
+
+    {
+        std::ofstream(fs::HostPath("C:\\IMPRESSOS\\RecVacBruc.rtf"), std::ios::binary) << "meu receitu\xe1rio";
+    }
+    janela.txtFields[caixa::DataVacinaBrucelose].SetText("");
+    janela.MenuRecBruc.Choose();
+    EXPECT_EQ(Read("C:\\IMPRESSOS\\RecVacBruc.rtf"), "meu receituário");
+    EXPECT_EQ(launcher.Started().size(), 2U);
+
+    fs::Kill("C:\\IMPRESSOS\\RecVacBruc.rtf");
+    dialogs.ExpectMessage("Tipos incompatíveis").WithTitle("Ocorreu erro na rotina MenRecBruc_Click");
+    janela.MenuRecBruc.Choose();
+    EXPECT_FALSE(fs::FileExists("C:\\IMPRESSOS\\RecVacBruc.rtf"));
+}
+
+TEST_F(CertificatesTest, MonthlyReportOpensTheUsersSpreadsheet)
+{
+    auto& janela = OpenOn("");
+    dialogs.ExpectMessage("Crie primeiro o arquivo de relatório mensal C:\\IMPRESSOS\\RelatVacBruc.xls")
+        .WithTitle("Gradix")
+        .WithStyle(ui::vbOKOnly);
+    janela.MenuRelatMensal.Choose();
+    EXPECT_TRUE(launcher.Started().empty());
+
+    std::ofstream(fs::HostPath("C:\\IMPRESSOS\\RELATVACBRUC.XLS")) << "planilha";
+    janela.MenuRelatMensal.Choose();
+    std::ofstream(fs::HostPath("C:\\IMPRESSOS\\RelMensalVacBruc.sxc")) << "planilha";
+    janela.MenuRelatMensal.Choose();
+    ASSERT_EQ(launcher.Started().size(), 2U);
+    EXPECT_TRUE(launcher.Started()[0].arguments.back().ends_with("RELATVACBRUC.XLS"));
+    EXPECT_TRUE(launcher.Started()[1].arguments.back().ends_with("RelMensalVacBruc.sxc"));
 }
 
 }  // namespace
