@@ -5,6 +5,7 @@
 #include "common/module_state.h"
 #include "druginfo/bulas.h"
 #include "druginfo/dosagem.h"
+#include "druginfo/meus_medicamentos.h"
 #include "platform/db/database.h"
 #include "platform/db/errors.h"
 #include "platform/fs/files.h"
@@ -69,13 +70,11 @@ frmTelaRece::frmTelaRece() : Form("frmTelaRece") {
     Logotipo.SetStretch(true);
     Dispoe();
 
-    // The clinic's own drug list is not offered by the drug-information windows yet.
-    MenuMedicamentos.SetEnabled(false);
-
     MenuAdicionar.Click = [this] { MenuAdicionar_Click(); };
     MenuExcluir.Click = [this] { MenuExcluir_Click(); };
     MenuAtualizar.Click = [this] { MenuAtualizar_Click(); };
     MenuSalvar.Click = [this] { MenuSalvar_Click(); };
+    MenuMedicamentos.Click = [] { ui::App().Window<druginfo::MeusMedicamentos>().Show(); };
     MenuBulas.Click = [] { ui::App().Window<druginfo::Bulas>().Show(); };
     MenuDose.Click = [] { ui::App().Window<druginfo::Dosagem>().Show(); };
     MenuImprimir.Click = [this] { GeraReceitaRtf("IMPRIME"); };
@@ -188,7 +187,6 @@ void frmTelaRece::MontaBarras() {
                               {"imprimir", "Imprimir"},
                               {nullptr, nullptr},
                               {"fechar", "fechar"}});
-    for (ui::Toolbar* barra : {&Toolbar1, &Toolbar2}) barra->Buttons("memento").SetEnabled(MenuMedicamentos.Enabled());
 }
 
 void frmTelaRece::Form_Load() {

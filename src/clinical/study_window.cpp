@@ -6,6 +6,7 @@
 #include "common/file_prompts.h"
 #include "common/module_state.h"
 #include "druginfo/dosagem.h"
+#include "druginfo/meus_medicamentos.h"
 #include "platform/db/database.h"
 #include "platform/db/errors.h"
 #include "platform/fs/textfile.h"
@@ -36,6 +37,16 @@ std::string LeTextoImportado(const std::string& arquivo) {
     return vb::Left(texto, tamanho);
 }
 
+// Shows a drug window of its own kind without blocking this one.
+template <typename Janela>
+void MostraJanela() {
+    try {
+        ui::App().Window<Janela>().Show();
+    } catch (const std::exception&) {
+        ui::MsgBox("Função não disponível");
+    }
+}
+
 }  // namespace
 
 frmTelaTera::frmTelaTera() : Form("frmTelaTera") {
@@ -62,9 +73,6 @@ frmTelaTera::frmTelaTera() : Form("frmTelaTera") {
     Frame2.SetVisible(false);
     Dispoe();
 
-    // The menu items that the drug-information subsystem does not offer yet stay disabled.
-    MenuMedicamentos.SetEnabled(false);
-
     MenuLocalizar.Click = [this] { MenuLocalizar_Click(); };
     MenuAdicionar.Click = [this] { MenuAdicionar_Click(); };
     MenuExcluir.Click = [this] { MenuExcluir_Click(); };
@@ -72,13 +80,8 @@ frmTelaTera::frmTelaTera() : Form("frmTelaTera") {
     MenuSalvar.Click = [this] { MenuSalvar_Click(); };
     MenuImportar.Click = [this] { MenuImportar_Click(); };
     MenuExportar.Click = [this] { MenuExportar_Click(); };
-    MenuDose.Click = [] {
-        try {
-            ui::App().Window<druginfo::Dosagem>().Show();
-        } catch (const std::exception&) {
-            ui::MsgBox("Função não disponível");
-        }
-    };
+    MenuMedicamentos.Click = [] { MostraJanela<druginfo::MeusMedicamentos>(); };
+    MenuDose.Click = [] { MostraJanela<druginfo::Dosagem>(); };
     MenuImprimir.Click = [this] { EmiteEstudo("IMPRIME"); };
     MenuEditor.Click = [this] { EmiteEstudo("EDITOR"); };
     MenuFechar.Click = [this] { MenuFechar_Click(); };
@@ -204,7 +207,6 @@ void frmTelaTera::MontaBarra() {
         novo.SetToolTipText(botao.dica);
     }
     Toolbar1.AddButton("combo1", ui::ButtonStyle::Placeholder).SetWidth(1500);
-    Toolbar1.Buttons("memento").SetEnabled(MenuMedicamentos.Enabled());
 }
 
 void frmTelaTera::Form_Load() {

@@ -1,4 +1,5 @@
 #include "clinical/prescription_window.h"
+#include "druginfo/meus_medicamentos.h"
 #include "clinical_fixture.h"
 
 #include "common/documents/rtf_services.h"
@@ -329,6 +330,17 @@ TEST_F(PrescriptionWindowTest, ATextTooLongForThePaperIsOnlyAQuestion) {
         .WithTitle("Receituário - Diminuir 22 linhas.");
     janela.MenuImprimir.Choose();
     EXPECT_EQ(impressora.Printed().size(), 1U);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrescriptionWindowTest, TheOwnDrugListOpensFromThePlainToolbar) {
+    frmTelaRece& janela = Abre();
+    janela.Toolbar2.UserClickButton(janela.Toolbar2.Buttons("memento").Index());
+    EXPECT_TRUE(ui::App().Window<druginfo::MeusMedicamentos>().Visible());
+    EXPECT_TRUE(janela.IsLoaded());
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "clinical/study_window.h"
+#include "druginfo/dosagem.h"
+#include "druginfo/meus_medicamentos.h"
 #include "clinical_fixture.h"
 
 #include "platform/fs/paths.h"
@@ -306,6 +308,21 @@ TEST_F(StudyWindowTest, SubjectCutToItsFieldWidthWhenLeftAndFormattingCommands) 
     EXPECT_EQ(janela.RichTextBox1.Text(), "");
     janela.MenuColar.Choose();
     EXPECT_EQ(janela.RichTextBox1.Text(), "Texto");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StudyWindowTest, TheDrugWindowsOpenBesideTheStudies) {
+    frmTelaTera& janela = Abre();
+    janela.Toolbar1.UserClickButton(janela.Toolbar1.Buttons("memento").Index());
+    janela.MenuDose.Choose();
+    for (const ui::Form* aberta : {static_cast<ui::Form*>(&ui::App().Window<druginfo::MeusMedicamentos>()),
+                                   static_cast<ui::Form*>(&ui::App().Window<druginfo::Dosagem>())}) {
+        EXPECT_TRUE(aberta->Visible()) << aberta->Name();
+    }
+    EXPECT_TRUE(janela.IsLoaded());
 }
 
 }  // namespace
