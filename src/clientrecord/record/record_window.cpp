@@ -588,7 +588,10 @@ void frmTelaClieData1::Data1_Validate(int& action, bool& /*save*/) {
     if (action == ui::vbDataActionUpdate) AcertaCampos();
 }
 
-void frmTelaClieData1::Data2_Validate(int& /*action*/, bool& /*save*/) { AcertaCampos(); }
+void frmTelaClieData1::Data2_Validate(int& /*action*/, bool& save) {
+    AcertaCampos();
+    if (gravandoVisita_) save = false;
+}
 
 void frmTelaClieData1::EscondeAbasDeAnimal() {
     for (int indice = 2; indice <= 6; ++indice) Frame1[indice].SetVisible(false);

@@ -428,6 +428,8 @@ private:
     std::string CaminhoBanco() const;
 
     bool arquivoVelho_ = false;
+    // While the last visit is stamped, the boxes' edits stay out of the row written.
+    bool gravandoVisita_ = false;
     db::Database BancoClientes;
     db::Recordset RegistrosClientes;
     db::Recordset RegistrosAnimais;

@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "clientrecord/record/ignoring.h"
 #include "clientrecord/record/layout.h"
 #include "clientrecord/record/record_rules.h"
 #include "clientrecord/record/record_window.h"
@@ -207,17 +208,21 @@ std::string frmTelaClieData1::PoemData(std::string& texto) {
     }
 }
 
-// Only ULTALT is written: the edits pending in the boxes stay pending until the save.
+// Only ULTALT is written: the edits pending in the boxes stay pending until the save
+// (Data2_Validate leaves them out of this write).
 void frmTelaClieData1::GravaUltimaVisita() {
+    gravandoVisita_ = true;
     try {
-        db::Recordset animal = Data2.Recordset().Clone();
-        animal.SetBookmark(Data2.Recordset().GetBookmark());
-        animal.Edit();
-        animal.SetValue("ULTALT", vb::ShortDate(vb::Today()));
-        animal.Update();
+        Data2.Recordset().Edit();
+        Data2.Recordset().SetValue("ULTALT", vb::ShortDate(vb::Today()));
+        Data2.Recordset().Update();
     } catch (const std::exception& erro) {
+        Ignorando([this] { Data2.Recordset().CancelUpdate(); });
+        gravandoVisita_ = false;
         ui::ErrorBox(erro, "GravaUltimaVisita");
+        return;
     }
+    gravandoVisita_ = false;
 }
 
 void frmTelaClieData1::DataUltimaVacina_DblClick(ui::TextBox& caixa) {
