@@ -3,6 +3,7 @@
 #include "common/module_state.h"
 #include "livestock/cattle_rules.h"
 #include "livestock/certificates.h"
+#include "livestock/herd_reports.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/clock.h"
@@ -135,9 +136,11 @@ frmTelaBovi::frmTelaBovi()
         TabStrip1.AddTab(aba);
     DispoeControles();
 
-    // The documents of the Impressos menu and the studies window are not in this program yet.
-    for (ui::Menu* item : {&MenuEstudos, &MenuFertilidade, &MenuProdutividade, &MenuSanidade})
-        item->SetEnabled(false);
+    // The studies window is not in this program yet.
+    MenuEstudos.SetEnabled(false);
+    MenuFertilidade.Click = [this] { RelatorioFertilidade(*this); };
+    MenuProdutividade.Click = [this] { RelatorioProdutividade(*this); };
+    MenuSanidade.Click = [this] { RelatorioSanidade(*this); };
     MenuRecBruc.Click = [this] { ReceituarioVacina(*this); };
     MenuRelatMensal.Click = [this] { RelatorioMensalVacina(*this); };
     MenuAtestado.Click = [this] { AtestadoExame(*this); };

@@ -1,6 +1,7 @@
 #include "livestock/certificates.h"
 #include "livestock/frm_tela_bovi.h"
 #include "livestock/herd_database.h"
+#include "livestock/herd_reports.h"
 
 #include "common/clinic_settings.h"
 #include "common/documents/rtf_services.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/ui_fixture.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/codec.h"
+#include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
 #include "platform/vb/text.h"
 
@@ -307,6 +309,105 @@ TEST_F(CertificatesTest, MonthlyReportOpensTheUsersSpreadsheet)
     ASSERT_EQ(launcher.Started().size(), 2U);
     EXPECT_TRUE(launcher.Started()[0].arguments.back().ends_with("RELATVACBRUC.XLS"));
     EXPECT_TRUE(launcher.Started()[1].arguments.back().ends_with("RelMensalVacBruc.sxc"));
+}
+
+TEST(HerdReportRules, CellsAndCalvingInterval)
+{
+    EXPECT_EQ(livestock::Celula(vb::Variant(12.5), 3), "12,");
+    EXPECT_EQ(livestock::Celula(vb::Variant(8.0), 3), "8  ");
+    EXPECT_EQ(livestock::Celula(vb::Variant(), 4), "    ");
+    EXPECT_EQ(livestock::Celula(std::string("BRUXINHA DA SERRA"), 13), "BRUXINHA DA S");
+    EXPECT_EQ(livestock::IntervaloPartos("15/03/2007", "20/04/2008"), "13 meses");
+    EXPECT_EQ(livestock::IntervaloPartos("31/01/2008", "01/02/2008"), "1 meses");
+    EXPECT_EQ(livestock::IntervaloPartos("20/04/2008", "15/03/2007"), "-13 meses");
+    EXPECT_EQ(livestock::IntervaloPartos("", "15/03/2007"), "");
+}
+
+TEST_F(CertificatesTest, HealthReportListsTheRunOfTheFarm)
+{
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("MIMOSA")}, {"Numero", 12.0}, {"NASCIMENTO", std::string("10/05/2020")},
+                    {"TUBERCULIN", true}, {"DATATUBERC", std::string("01/10/2026")}, {"RESTUBERCU", std::string("N")},
+                    {"RESBRUCELO", std::string("1:25")}, {"OBSERVACAO", std::string("mansa {ok}")}});
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("ESTRELA")}, {"RESTUBERCU", std::string("p")}});
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SOUZA")}, {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("ALHEIA")}});
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("DEPOIS")}});
+    auto& janela = OpenOn("MIMOSA");
+    janela.MenuSanidade.Choose();
+
+    const std::string expected =
+        Head() +
+        "\r\n{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fcharset0 Courier New;}{\\f1\\fnil\\fcharset0 "
+        "Times New Roman;}}"
+        "\r\n\\viewkind4\\uc1\\pard\\qc\\ul\\b\\f0\\fs20 SANIDADE DOS BOVINOS DA FAZENDA BOA VISTA DE SILVA\\ulnone\\b0\\par"
+        "\r\n\\pard\\par\\par\r\n\\pard\\par\\par"
+        "\r\nUberaba, 12 de dezembro de 2026"
+        "\r\n\\par\\par\\par"
+        "\r\n\\fs16 Animal       Nº    Data Nasc. Ex.Tub. Data Exame Resultado Ex.Bruc. Data Exame Resultado "
+        "Observações\\par"
+        "\r\n" + std::string(100, '*') + "\\par"
+        "\r\nMIMOSA       12    10/05/2020 Sim     01/10/2026 Negativo  Não                 1:25      mansa \\{ok\\} \\par"
+        "\r\nESTRELA                       Não                          Não                                      \\par"
+        "\r\n" + std::string(100, '*') + "\\par"
+        "\r\n\\fs20\\par\r\n\\par\\par\\par\r\n\\pard\\qc Dra. Ana\r\n\\par CRMV-MG 123\r\n\\par Médico Veterinário"
+        "\r\n\\par\\pard\\f1\\par}\r\n}\r\n";
+    EXPECT_EQ(Read("C:\\IMPRESSOS\\RelatorioSanidade.rtf"), expected);
+    ASSERT_EQ(launcher.Started().size(), 1U);
+}
+
+TEST_F(CertificatesTest, FertilityReportStoresTheEmptyBirthDateAndGivesIntervals)
+{
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("MIMOSA")}, {"Numero", 12.0}, {"SEXO", std::string("F")},
+                    {"DATAPARTO", std::string("15/03/2025")}, {"PARTOPROVA", std::string("20/04/2026")},
+                    {"DIAGGEST", true}});
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("NOVA")}, {"SEXO", std::string("F")},
+                    {"NASCIMENTO", std::string("22/12/2024")}, {"DATAPARTO", std::string("15/03/2025")},
+                    {"PARTOPROVA", std::string("20/04/2026")}});
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("SEMDATA")}, {"NASCIMENTO", std::string("")}});
+    auto& janela = OpenOn("MIMOSA");
+    janela.MenuFertilidade.Choose();
+
+    const std::string documento = Read("C:\\IMPRESSOS\\RelatorioFertilidade.rtf");
+    EXPECT_THAT(documento, testing::HasSubstr("\r\nMIMOSA        12   11/11/1111 15/03/2025                     Sim"
+                                              "         20/04/2026 13 meses             \\par\r\n"));
+    EXPECT_THAT(documento, testing::HasSubstr("\r\nNOVA               22/12/2024 15/03/2025                     Não"
+                                              "         20/04/2026                      \\par\r\n"));
+    EXPECT_THAT(documento, testing::Not(testing::HasSubstr("SEMDATA")));
+    db::Database banco = db::Database::Open(fs::AppPath() + "\\GRADIX.MDB");
+    db::Recordset rows = banco.OpenRecordset("Bovinos");
+    rows.MoveNext();
+    EXPECT_EQ(rows.Value("NASCIMENTO"), vb::Variant(std::string("11/11/1111")));
+    rows.MoveNext();
+    rows.MoveNext();
+    EXPECT_EQ(rows.Value("NASCIMENTO"), vb::Variant(std::string("")));
+}
+
+TEST_F(CertificatesTest, MilkReportListsRecentCalvingsAndSaysWhenTheOwnerIsMissing)
+{
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("MIMOSA")}, {"SEXO", std::string("F")},
+                    {"DATAPARTO", vb::ShortDate(vb::DateAdd("d", -359, vb::Today()))}, {"PRODPRIMBI", 12.5},
+                    {"PRODSEGBIM", 8.0}, {"PRODTERCBI", 100.0}});
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("VELHA")}, {"SEXO", std::string("F")},
+                    {"DATAPARTO", vb::ShortDate(vb::DateAdd("d", -360, vb::Today()))}});
+    auto& janela = OpenOn("MIMOSA");
+    janela.MenuProdutividade.Choose();
+    const std::string documento = Read("C:\\IMPRESSOS\\RelatorioProdutividade.rtf");
+    EXPECT_THAT(documento, testing::HasSubstr("12, 8   100     "));
+    EXPECT_THAT(documento, testing::Not(testing::HasSubstr("VELHA")));
+
+    janela.ComboProprietario.SetText("NINGUÉM");
+    dialogs.ExpectMessage("Não encontrado proprietário").WithTitle("Gradix").WithStyle(ui::vbOKOnly);
+    janela.MenuProdutividade.Choose();
+    EXPECT_THAT(Read("C:\\IMPRESSOS\\RelatorioProdutividade.rtf"),
+                testing::HasSubstr(std::string(104, '*') + "\\par\r\n" + std::string(106, '*')));
 }
 
 }  // namespace
