@@ -14,6 +14,7 @@
 #include "platform/vb/codec.h"
 #include "platform/vb/datetime.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -280,6 +281,13 @@ TEST_F(PrescriptionWindowTest, ThePlainPrescriptionOnThePrinter) {
     const std::vector<std::string> textos = TextosImpressos();
     const auto contem = [&](const std::string& texto) { return std::find(textos.begin(), textos.end(), texto) != textos.end(); };
     EXPECT_TRUE(contem("Para o animal: REX"));
+    for (const print::TextCall& texto : paginas.front().Texts()) {
+        // Lines start at x = 0, moved right of the page's edge by a fifteenth of its width.
+        if (texto.text.starts_with("Para o animal")) {
+            EXPECT_EQ(texto.x, 0);
+            EXPECT_EQ(texto.left, std::round(impressora.ScaleWidth() / 15));
+        }
+    }
     EXPECT_TRUE(contem("Propriedade de: ANA D'ÁVILA"));
     EXPECT_TRUE(contem("Gotas otológicas 2x ao dia"));
     const auto data = std::find(textos.begin(), textos.end(), "CAMPINAS, 5 de março de 2026");
