@@ -74,9 +74,11 @@ frmTelaRece::frmTelaRece() : Form("frmTelaRece") {
     MenuExcluir.Click = [this] { MenuExcluir_Click(); };
     MenuAtualizar.Click = [this] { MenuAtualizar_Click(); };
     MenuSalvar.Click = [this] { MenuSalvar_Click(); };
-    MenuMedicamentos.Click = [] { ui::App().Window<druginfo::MeusMedicamentos>().Show(); };
-    MenuBulas.Click = [] { ui::App().Window<druginfo::Bulas>().Show(); };
-    MenuDose.Click = [] { ui::App().Window<druginfo::Dosagem>().Show(); };
+    MenuMedicamentos.Click = [this] {
+        Trata("MenuMedicamentos_Click", [] { ui::App().Window<druginfo::MeusMedicamentos>().Show(); });
+    };
+    MenuBulas.Click = [this] { Trata("MenuBulas_Click", [] { ui::App().Window<druginfo::Bulas>().Show(); }); };
+    MenuDose.Click = [this] { Trata("MenuDose_Click", [] { ui::App().Window<druginfo::Dosagem>().Show(); }); };
     MenuImprimir.Click = [this] { GeraReceitaRtf("IMPRIME"); };
     MenuEditor.Click = [this] { GeraReceitaRtf("EDITOR"); };
     MenuFechar.Click = [this] { MenuFechar_Click(); };
@@ -315,13 +317,15 @@ void frmTelaRece::AplicaModo() {
 
 void frmTelaRece::Combo1_Click() {
     ui::Screen().SetMousePointer(ui::vbHourglass);
-    print::Printer& impressora = print::CurrentPrinter();
-    const int codigo = kCodigosPapel[static_cast<std::size_t>(Combo1.ListIndex())];
-    if (impressora.PaperSize() != codigo) impressora.SetPaperSize(codigo);
-    const double margem = 0.72 * impressora.ScaleWidth();
-    RichTextBox1.SetRightMargin(static_cast<int>(margem));
-    const int largura = std::min(static_cast<int>(margem + 300), Width());
-    RichTextBox1.Move((Width() - largura) / 2, RichTextBox1.Top(), largura, RichTextBox1.Height());
+    Trata("Combo1_Click", [this] {
+        print::Printer& impressora = print::CurrentPrinter();
+        const int codigo = kCodigosPapel[static_cast<std::size_t>(Combo1.ListIndex())];
+        if (impressora.PaperSize() != codigo) impressora.SetPaperSize(codigo);
+        const double margem = 0.72 * impressora.ScaleWidth();
+        RichTextBox1.SetRightMargin(static_cast<int>(margem));
+        const int largura = std::min(static_cast<int>(margem + 300), Width());
+        RichTextBox1.Move((Width() - largura) / 2, RichTextBox1.Top(), largura, RichTextBox1.Height());
+    });
     ui::Screen().SetMousePointer(ui::vbDefault);
 }
 

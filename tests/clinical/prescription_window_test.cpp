@@ -5,6 +5,7 @@
 #include "common/documents/rtf_services.h"
 #include "platform/fs/textfile.h"
 #include "platform/print/current.h"
+#include "platform/print/errors.h"
 #include "platform/ui/qt/qt_fixture.h"
 #include "platform/print/recording_printer.h"
 #include "platform/rtf/document.h"
@@ -349,6 +350,25 @@ TEST_F(PrescriptionWindowTest, TheOwnDrugListOpensFromThePlainToolbar) {
     janela.Toolbar2.UserClickButton(janela.Toolbar2.Buttons("memento").Index());
     EXPECT_TRUE(ui::App().Window<druginfo::MeusMedicamentos>().Visible());
     EXPECT_TRUE(janela.IsLoaded());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrescriptionWindowTest, WithoutAPrinterTheLoadStopsAtThePaperAndAChoiceIsRefusedWithTheStandardBox) {
+    print::RecordingPrinter semImpressora = print::RecordingPrinter::NotInstalled();
+    print::CurrentPrinterScope escopo(semImpressora);
+    const std::string aviso = "Aviso: " + vb::ErrorDescription(print::err::NoPrinter);
+    dialogs.ExpectMessage(aviso).WithTitle("Rotina Form_Load").WithStyle(ui::vbCritical);
+    frmTelaRece& janela = Abre();
+    EXPECT_TRUE(janela.IsLoaded());
+    EXPECT_EQ(janela.ComboReceita.ListCount(), 0) << "the steps after the paper were skipped";
+    EXPECT_EQ(janela.Toolbar2.Count(), 13);
+
+    dialogs.ExpectMessage(aviso).WithTitle("Rotina Combo1_Click").WithStyle(ui::vbCritical);
+    janela.Combo1.UserSelect(1);
+    EXPECT_EQ(ui::Screen().MousePointer(), ui::vbDefault);
 }
 
 }  // namespace
