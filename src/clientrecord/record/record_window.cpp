@@ -69,6 +69,7 @@ frmTelaClieData1::frmTelaClieData1() : Form("frmTelaClieData1") {
     LigaEventosCep();
     LigaEventosFotos();
     LigaEventosVacinas();
+    LigaEventosContas();
     DesativaItensSemJanela();
 }
 
@@ -262,17 +263,7 @@ void frmTelaClieData1::MontaOutrasAbas() {
     Liga(Label34, Data1, "NOMECOMPLETO");
     Poe(ComboItem, Frame1[7], 120, 480, 3600, 315);
 
-    ui::Frame& contas = Frame1[8];
-    Rotulo(LabelUltAlt, contas, "Consulta:", 120, 520, 900);
-    Poe(txtUltAlt, contas, 1080, 480, 1200, 285);
-    txtUltAlt.SetMaxLength(10);
-    Rotulo(LabelVet, contas, "Veterinário:", 2400, 520, 1000);
-    Poe(ComboVet, contas, 3480, 480, 3000, 315);
-    Rotulo(LabelConvenio, contas, "Convênio:", 120, 920, 900);
-    Poe(ComboConvenio, contas, 1080, 880, 3000, 315);
-    Liga(txtUltAlt, Data1, "ULTALT");
-    Liga(ComboVet, Data1, "VETERINARIO");
-    Liga(ComboConvenio, Data1, "CONVENIO");
+    MontaContas();
 
     ui::Frame& tabela = Frame1[9];
     Poe(DBGrid1, tabela, 120, 120, 8760, 1320);

@@ -150,12 +150,22 @@ public:
     ui::ComboBox ComboItem{*this, "ComboItem"};
 
     // Tab 8, "Contab.".
+    ui::Label LabelCredito{*this, "LabelCredito"};
+    ui::TextBox txtCredito{*this, "txtCredito"};
     ui::Label LabelUltAlt{*this, "LabelUltAlt"};
     ui::TextBox txtUltAlt{*this, "txtUltAlt"};
     ui::Label LabelVet{*this, "LabelVet"};
     ui::ComboBox ComboVet{*this, "ComboVet"};
-    ui::Label LabelConvenio{*this, "LabelConvenio"};
+    ui::CommandButton ComandoLivroCaixa{*this, "ComandoLivroCaixa"};
+    ui::Label LabelReferente{*this, "LabelReferente"};
+    ui::TextBox txtReferente{*this, "txtReferente"};
+    ui::Frame Frame2{*this, "Frame2"};
     ui::ComboBox ComboConvenio{*this, "ComboConvenio"};
+    ui::CommandButton ComandoBeneficio{*this, "ComandoBeneficio"};
+    ui::CheckBox ChkDevedor{*this, "ChkDevedor"};
+    ui::ControlArray<ui::Label> lblLabels{*this, "lblLabels", {19, 22}};
+    ui::TextBox txtDataDivida{*this, "txtDataDivida"};
+    ui::TextBox txtHaver{*this, "txtHaver"};
 
     // Tab 9, "Tabela".
     ui::DataGrid DBGrid1{*this, "DBGrid1"};
@@ -391,6 +401,17 @@ private:
     void Agenda(const std::string& compromisso, const std::string& dia);
     void txtVacinas_DblClick();
     void txtClinica_DblClick();
+
+    // Owner account and cash-book posting (account_tab.cpp).
+    void MontaContas();
+    void LigaEventosContas();
+    void ChkDevedor_Click();
+    void ChkDevedor_LostFocus();
+    void MostraDivida(bool visivel);
+    void txtUltAlt_LostFocus();
+    void ComandoBeneficio_Click();
+    void ComandoLivroCaixa_Click();
+    void txtReferente_DblClick();
 
     // Search bar (search.cpp).
     void CarregarCamposPesquisa();

@@ -4,6 +4,7 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/format.h"
 #include "platform/vb/text.h"
 
 namespace clientrecord {
@@ -52,6 +53,44 @@ std::string AcrescentaVacinas(std::string_view registro, const SlotVacina& slot1
     if (DadaHoje(slot1)) resultado += Retorno(slot1);
     if (DadaHoje(slot2)) resultado += Retorno(slot2);
     return resultado;
+}
+
+std::string FormataValor(std::string_view texto) {
+    if (!vb::IsNumeric(std::string(texto))) return std::string(texto);
+    return vb::Format(vb::CDbl(std::string(texto)), "#,##0.00");
+}
+
+std::string RetiraTitulo(std::string_view nome) {
+    const std::string titulo = vb::UCase(vb::Left(nome, 3));
+    if (titulo == "DR.") return vb::Mid(nome, 5);
+    if (titulo == "DRA") return vb::Mid(nome, 6);
+    return std::string(nome);
+}
+
+std::string LinhaConsulta(std::string_view veterinario, std::string_view animal, const SlotVacina& slot1,
+                          const SlotVacina& slot2) {
+    const std::string hoje = vb::ShortDate(vb::Today());
+    std::string feito = "CONSULTA";
+    if (slot1.dataUltima == hoje) {
+        feito = slot1.ultima;
+    } else if (slot2.dataUltima == hoje) {
+        feito = slot2.ultima;
+    }
+    return vb::Left(RetiraTitulo(veterinario), 3) + "(" + std::string(animal) + ")." + feito;
+}
+
+std::string PropostaReferente(std::string_view referente) {
+    const int parentese = vb::InStrRev(referente, "(");
+    int quebra = vb::InStrRev(referente, "\r\n");
+    while (quebra > 0 && vb::Len(referente) - quebra + 1 <= 5)
+        quebra = quebra > 1 ? vb::InStrRev(referente, "\r\n", quebra - 1) : 0;
+    std::string proposta(referente);
+    if (parentese > quebra) {
+        proposta = vb::Mid(referente, parentese);
+    } else if (quebra > parentese) {
+        proposta = vb::Mid(referente, quebra);
+    }
+    return vb::Left(proposta, 25);
 }
 
 }  // namespace clientrecord

@@ -36,4 +36,20 @@ struct SlotVacina {
 // given on a valid date; a record with text gets the return of each slot given today.
 std::string AcrescentaVacinas(std::string_view registro, const SlotVacina& slot1, const SlotVacina& slot2);
 
+// A money text in the "#,##0.00" form (1234,5 gives 1.234,50); a text that is no number
+// stays as it is.
+std::string FormataValor(std::string_view texto);
+
+// A name without its leading title: "DR. " and "DRA. " go; any other name stays.
+std::string RetiraTitulo(std::string_view nome);
+
+// What a consultation line says after its date: the veterinarian's first three letters, the
+// animal, and the vaccine given today (slot 1, then slot 2) or "CONSULTA".
+std::string LinhaConsulta(std::string_view veterinario, std::string_view animal, const SlotVacina& slot1,
+                          const SlotVacina& slot2);
+
+// The description that the cash-book posting proposes from the reference text: its last
+// line, or from its last "(" when that comes later; at most 25 characters.
+std::string PropostaReferente(std::string_view referente);
+
 }  // namespace clientrecord

@@ -47,4 +47,28 @@ TEST_F(ServiceRulesTest, VaccinationRecordLines) {
     EXPECT_EQ(clientrecord::AcrescentaVacinas("old", raiva, none), "old");
 }
 
+TEST_F(ServiceRulesTest, AccountTexts) {
+    EXPECT_EQ(clientrecord::FormataValor("1234,5"), "1.234,50");
+    EXPECT_EQ(clientrecord::FormataValor("0"), "0,00");
+    EXPECT_EQ(clientrecord::FormataValor(","), ",");
+
+    EXPECT_EQ(clientrecord::RetiraTitulo("DR. FULANO DE TAL"), "FULANO DE TAL");
+    EXPECT_EQ(clientrecord::RetiraTitulo("DRA. BELTRANA"), "BELTRANA");
+    EXPECT_EQ(clientrecord::RetiraTitulo("MARIA"), "MARIA");
+
+    const clientrecord::SlotVacina v10{"10/12/2026", "V10", "", ""};
+    const clientrecord::SlotVacina raiva{"10/12/2026", "RAIVA", "", ""};
+    const clientrecord::SlotVacina old{"01/01/2026", "GRIPE", "", ""};
+    EXPECT_EQ(clientrecord::LinhaConsulta("DR. FULANO DE TAL", "REX", old, old), "FUL(REX).CONSULTA");
+    EXPECT_EQ(clientrecord::LinhaConsulta("DRA. BELTRANA", "REX", old, raiva), "BEL(REX).RAIVA");
+    EXPECT_EQ(clientrecord::LinhaConsulta("MARIA", "REX", v10, raiva), "MAR(REX).V10");
+
+    EXPECT_EQ(clientrecord::PropostaReferente(""), "");
+    EXPECT_EQ(clientrecord::PropostaReferente("VACINA\r\n10/03/2004. FUL(REX).CONSULTA"), "(REX).CONSULTA");
+    EXPECT_EQ(clientrecord::PropostaReferente("A (X)\r\nBANHO E TOSA"), "\r\nBANHO E TOSA");
+    // A last line of three characters is too short: the break before it counts.
+    EXPECT_EQ(clientrecord::PropostaReferente("LINHA UM\r\nDOIS\r\nABC"), "\r\nDOIS\r\nABC");
+    EXPECT_EQ(clientrecord::PropostaReferente("UMA LINHA SEM QUEBRA NEM PARENTESE"), "UMA LINHA SEM QUEBRA NEM ");
+}
+
 }  // namespace
