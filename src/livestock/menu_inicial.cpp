@@ -8,6 +8,7 @@
 #include "livestock/frm_tela_bovi.h"
 #include "livestock/herd_database.h"
 #include "livestock/herd_registers.h"
+#include "livestock/previous_version.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/working_folder.h"
 #include "platform/fs/files.h"
@@ -83,10 +84,10 @@ MenuInicial::MenuInicial()
     MenuSobre.Click = [this] { MenuSobre_Click(); };
     MenuAuxilio.Click = [this] { MenuAuxilio_Click(); };
     MenuBackup.Click = [this] { MenuBackup_Click(); };
+    MenuVersao.Click = [this] { RecuperaVersaoAnterior(CommonDialog1); };
 
-    // Windows not built yet: shown, but they open nothing.
-    for (ui::Menu* item : {&MenuEstudos, &MenuVersao})
-        item->SetEnabled(false);
+    // The studies window is not in this program yet: shown, but it opens nothing.
+    MenuEstudos.SetEnabled(false);
 }
 
 bool MenuInicial::BancoPresente() const
