@@ -214,4 +214,20 @@ TEST_F(PreviousVersionTest, OlderDatabaseInAnotherFolderIsCopiedByColumnName)
     EXPECT_THAT(Column("Bovinos", "DTVACBRUCEL"), testing::ElementsAre("(null)", "(null)", "01/02/2026"));
 }
 
+TEST_F(PreviousVersionTest, ATableTheDatabaseRefusesIsCopiedNotAtAllAndSaid)
+{
+    WriteDbaseFolder("D:\\Gradix2\\");
+    WriteDbf("D:\\Gradix2\\BOVINOS.DBF", {{"NOMEANIMAL", 'C', 15}, {"SEXO", 'C', 3}},
+             {{"MIMOSA", "F"}, {"ESTRELA", "FEM"}});
+    ExpectConfirm(ui::vbYes);
+    dialogs.ExpectFile("D:\\Gradix2\\BOVINOS.DBF");
+    ExpectCount("2", "fazendas");
+    ExpectCount("3", "proprietários");
+    dialogs.ExpectMessage("Aviso: O campo é pequeno demais para aceitar a quantidade de dados que você tentou "
+                          "adicionar. Tente inserir ou colar menos dados.").WithTitle("Rotina MenuVersao_Click").WithStyle(ui::vbCritical);
+    menu->MenuVersao.Choose();
+    EXPECT_THAT(Column("Bovinos", "NOMEANIMAL"), testing::ElementsAre("(null)"));
+    EXPECT_THAT(Column("Racao", "ALIMENTO"), testing::ElementsAre("(null)"));
+}
+
 }  // namespace
