@@ -6,6 +6,7 @@
 #include "common/module_state.h"
 #include "livestock/cattle_rules.h"
 #include "livestock/frm_tela_bovi.h"
+#include "livestock/herd_values.h"
 #include "platform/fs/files.h"
 #include "platform/fs/textfile.h"
 #include "platform/rtf/writer.h"
@@ -43,8 +44,6 @@ constexpr std::array<LeituraTitulo, 15> kTitulos{{
     {"1:100", "POSITIVO", "SUSPEITO"}, {"1:200", "POSITIVO", "POSITIVO"},  {"1:400", "POSITIVO", "POSITIVO"},
 }};
 
-std::string Texto(const vb::Variant& valor) { return valor.IsNull() ? std::string() : vb::CStr(valor); }
-
 // Left-aligned in `largura` characters, cut at the width.
 std::string Coluna(std::string_view texto, int largura) { return vb::LSet(texto, largura); }
 
@@ -69,19 +68,9 @@ std::string PorExtenso(vb::Date data)
 
 std::string CidadeDaClinica() { return rtf::Escape(vb::Trim(common::Modulo().DadosClinica.CidadeClinica.Value())); }
 
-bool ComecaCom(const vb::Variant& valor, const std::string& inicio)
-{
-    return !valor.IsNull() && vb::CStr(valor).starts_with(inicio);
-}
 
 bool Vacinado(const vb::Variant& marca) { return !marca.IsNull() && vb::CBool(marca); }
 
-void MostraFalha(const std::exception& erro, const std::string& rotina)
-{
-    const auto* runtime = dynamic_cast<const vb::RuntimeError*>(&erro);
-    ui::MsgBox(runtime != nullptr ? runtime->Description() : std::string(erro.what()), ui::vbCritical,
-               "Ocorreu erro na rotina " + rotina);
-}
 
 // The first row of the view whose field begins with the text, or false.
 bool Encontra(ui::DataRecordset& linhas, const char* campo, const std::string& texto)

@@ -4,6 +4,7 @@
 #include "livestock/cattle_rules.h"
 #include "livestock/certificates.h"
 #include "livestock/herd_reports.h"
+#include "livestock/herd_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/clock.h"
@@ -386,7 +387,7 @@ void frmTelaBovi::txtIdade_LostFocus()
         }
         nascimento.SetText(NascimentoPelaIdade(txtIdade.Text(), Combotempo.Text(), vb::Today()));
     } catch (const vb::RuntimeError& erro) {
-        ui::MsgBox(erro.Description(), ui::vbCritical, "Ocorreu erro na rotina txtidade_LostFocus");
+        MostraFalha(erro, "txtidade_LostFocus");
     }
 }
 

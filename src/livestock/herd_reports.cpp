@@ -6,6 +6,7 @@
 #include "common/module_state.h"
 #include "livestock/cattle_rules.h"
 #include "livestock/frm_tela_bovi.h"
+#include "livestock/herd_values.h"
 #include "platform/fs/textfile.h"
 #include "platform/rtf/writer.h"
 #include "platform/ui/dialogs.h"
@@ -24,12 +25,6 @@ namespace livestock {
 
 namespace {
 
-std::string Texto(const vb::Variant& valor) { return valor.IsNull() ? std::string() : vb::CStr(valor); }
-
-bool ComecaCom(const vb::Variant& valor, const std::string& inicio)
-{
-    return !valor.IsNull() && vb::CStr(valor).starts_with(inicio);
-}
 
 std::string SimNao(const vb::Variant& marca) { return !marca.IsNull() && vb::CBool(marca) ? "Sim" : "Não"; }
 
@@ -159,9 +154,7 @@ void Escreve(const Relatorio& relatorio, frmTelaBovi& janela)
         arquivo.Close();
         common::AbreNoEditor(relatorio.arquivo, false);
     } catch (const std::exception& erro) {
-        const auto* runtime = dynamic_cast<const vb::RuntimeError*>(&erro);
-        ui::MsgBox(runtime != nullptr ? runtime->Description() : std::string(erro.what()), ui::vbCritical,
-                   std::string("Ocorreu erro na rotina ") + relatorio.rotina);
+        MostraFalha(erro, relatorio.rotina);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "livestock/frm_tela_bovi.h"
 #include "livestock/herd_database.h"
 #include "livestock/herd_registers.h"
+#include "livestock/herd_values.h"
 #include "livestock/previous_version.h"
 #include "mainwindow/about_box.h"
 #include "mainwindow/working_folder.h"
@@ -47,14 +48,6 @@ std::string PerguntaCriar()
 {
     return "Não foi encontrado o Banco de Dados " + common::Modulo().DiretorioBanco + kBancoRebanho +
            ". Deseja criar o arquivo vazio?";
-}
-
-// The failure box of the livestock program: the description alone.
-void MostraFalha(const std::exception& erro, const std::string& rotina)
-{
-    const auto* runtime = dynamic_cast<const vb::RuntimeError*>(&erro);
-    ui::MsgBox(runtime != nullptr ? runtime->Description() : std::string(erro.what()), ui::vbCritical,
-               "Ocorreu erro na rotina " + rotina);
 }
 
 template <typename Janela>
@@ -150,7 +143,7 @@ void MenuInicial::ProcuraNaPastaDoPrograma()
             CriarBancoRebanho();
         }
     } catch (const std::exception& erro) {
-        ErroNaCarga(erro);
+        MostraFalha(erro, "Form_Load");
     }
 }
 
@@ -169,11 +162,10 @@ void MenuInicial::RecuperaBanco()
             LocalizarBancoRebanho();
         }
     } catch (const std::exception& erro) {
-        ErroNaCarga(erro);
+        MostraFalha(erro, "Form_Load");
     }
 }
 
-void MenuInicial::ErroNaCarga(const std::exception& erro) { MostraFalha(erro, "Form_Load"); }
 
 void MenuInicial::LocalizarBancoRebanho()
 {

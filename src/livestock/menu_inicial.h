@@ -4,7 +4,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
 
-#include <exception>
 #include <string>
 
 namespace livestock {
@@ -52,7 +51,6 @@ private:
     bool BancoPresente() const;
     void ProcuraNaPastaDoPrograma();
     void RecuperaBanco();
-    void ErroNaCarga(const std::exception& erro);
 
     void MenuSair_Click();
     void MenuSobre_Click();
