@@ -1,6 +1,9 @@
 #include "mainwindow/menu_principal.h"
 
 #include "clientrecord/record/record_window.h"
+#include "clinical/blood_count_window.h"
+#include "clinical/prescription_window.h"
+#include "clinical/study_window.h"
 #include "common/module_state.h"
 #include "common/settings_window.h"
 #include "druginfo/bulas.h"
@@ -73,6 +76,9 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
     MenuMeusMedic.Click = [this] { MenuMeusMedic_Click(); };
     MenuMedicamentos.Click = [this] { MenuMedicamentos_Click(); };
     MenuDose.Click = [this] { MenuDose_Click(); };
+    MenuReceituario.Click = [this] { MenuReceituario_Click(); };
+    MenuTerapeuticas.Click = [this] { MenuTerapeuticas_Click(); };
+    MenuHemograma.Click = [this] { MenuHemograma_Click(); };
     MenuDietaCaes.Click = [] { druginfo::MenuDieta_Click(true); };
     MenuDietaGatos.Click = [] { druginfo::MenuDieta_Click(false); };
     MenuLivroCaixa.Click = [this] { MenuLivroCaixa_Click(); };
@@ -90,9 +96,6 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
 
 std::vector<ui::Menu*> MenuPrincipal::ItensSemJanela() {
     return {
-        &MenuReceituario,       // frmTelaRece
-        &MenuTerapeuticas,      // frmTelaTera
-        &MenuHemograma,         // frmHemogram
         &MenuCadastro,          // frmTelaPetS
         &MenuVenda,             // ClientesPetShop
         &MenuContasPagar,       // ContasPagar
@@ -159,6 +162,12 @@ void MenuPrincipal::MenuMedicamentos_Click() {
 }
 
 void MenuPrincipal::MenuDose_Click() { ui::App().Window<druginfo::Dosagem>().Show(); }
+
+void MenuPrincipal::MenuReceituario_Click() { ui::App().Window<clinical::frmTelaRece>().Show(); }
+
+void MenuPrincipal::MenuTerapeuticas_Click() { ui::App().Window<clinical::frmTelaTera>().Show(); }
+
+void MenuPrincipal::MenuHemograma_Click() { ui::App().Window<clinical::frmHemogram>().Show(); }
 
 // The cash book puts the cursor back once its first entry is on screen.
 void MenuPrincipal::MenuLivroCaixa_Click() {

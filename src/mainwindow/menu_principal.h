@@ -106,6 +106,9 @@ private:
     void MenuMeusMedic_Click();
     void MenuMedicamentos_Click();
     void MenuDose_Click();
+    void MenuReceituario_Click();
+    void MenuTerapeuticas_Click();
+    void MenuHemograma_Click();
     void MenuLivroCaixa_Click();
     void MenuMensal_Click();
     void MenuTabelaHonorarios_Click();

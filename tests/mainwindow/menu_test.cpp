@@ -1,6 +1,9 @@
 #include "mainwindow_fixture.h"
 
 #include "clientrecord/record/record_window.h"
+#include "clinical/blood_count_window.h"
+#include "clinical/prescription_window.h"
+#include "clinical/study_window.h"
 #include "common/module_state.h"
 #include "common/settings_window.h"
 #include "druginfo/bulas.h"
@@ -16,6 +19,9 @@
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"
+#include "platform/print/current.h"
+#include "platform/print/gui_app.h"
+#include "platform/print/recording_printer.h"
 #include "platform/ui/application.h"
 #include "registers/agenda_window.h"
 #include "registers/internet_links.h"
@@ -148,6 +154,16 @@ TEST_F(MenuTest, TherapyItemsOpenTheDrugWindows) {
     EXPECT_EQ(ui::Screen().MousePointer(), ui::vbDefault);
     EXPECT_TRUE(janela->MenuDietaCaes.Available());
     EXPECT_TRUE(janela->MenuDietaGatos.Available());
+
+    EnsureGuiApplication();
+    print::RecordingPrinter impressora;
+    const print::CurrentPrinterScope escopo(impressora);
+    janela->MenuReceituario.Choose();
+    EXPECT_TRUE(app.Window<clinical::frmTelaRece>().Visible());
+    janela->MenuTerapeuticas.Choose();
+    EXPECT_TRUE(app.Window<clinical::frmTelaTera>().Visible());
+    janela->MenuHemograma.Choose();
+    EXPECT_TRUE(app.Window<clinical::frmHemogram>().Visible());
 }
 
 TEST_F(MenuTest, AgendaItemsOpenTheirWindowsOnce) {
