@@ -70,6 +70,7 @@ frmTelaClieData1::frmTelaClieData1() : Form("frmTelaClieData1") {
     LigaEventosFotos();
     LigaEventosVacinas();
     LigaEventosContas();
+    LigaEventosHotelTosa();
     DesativaItensSemJanela();
 }
 
@@ -256,7 +257,7 @@ void frmTelaClieData1::MontaOutrasAbas() {
 
     MontaVacinasAnamnese();
 
-    Poe(ComboTosador, Frame1[6], 120, 480, 3000, 315);
+    MontaHotelTosa();
 
     Poe(Label34, Frame1[7], 120, 120, 5400, 195);
     Negrito(Label34, false);

@@ -142,8 +142,23 @@ public:
     ui::Label LinhaVac2{*this, "LinhaVac2"};
     ui::TextBox txtVacinas{*this, "txtVacinas"};
 
+    // Tab 5, "Hotel".
+    ui::Label LabelHotelEntrada{*this, "LabelHotelEntrada"};
+    ui::TextBox TxtHotelEntrada{*this, "TxtHotelEntrada"};
+    ui::Label LabelHotelSaida{*this, "LabelHotelSaida"};
+    ui::TextBox TxtHotelSaida{*this, "TxtHotelSaida"};
+    ui::CommandButton CmdCalcularDiaria{*this, "CmdCalcularDiaria"};
+    ui::Label LabelHospedagem{*this, "LabelHospedagem"};
+    ui::TextBox txtHospedagem{*this, "txtHospedagem"};
+
     // Tab 6, "Tosa".
     ui::ComboBox ComboTosador{*this, "ComboTosador"};
+    ui::Label LabelProxTosa{*this, "LabelProxTosa"};
+    ui::TextBox TXTDTPROXTOSA{*this, "TXTDTPROXTOSA"};
+    ui::CommandButton CmdAgendarTosa{*this, "CmdAgendarTosa"};
+    ui::CommandButton CmdTosaContab{*this, "CmdTosaContab"};
+    ui::Label LabelBanhoTosa{*this, "LabelBanhoTosa"};
+    ui::TextBox TxtBanhoTosa{*this, "TxtBanhoTosa"};
 
     // Tab 7, "Vendas".
     ui::Label Label34{*this, "Label34"};
@@ -412,6 +427,14 @@ private:
     void ComandoBeneficio_Click();
     void ComandoLivroCaixa_Click();
     void txtReferente_DblClick();
+
+    // Hotel and grooming tabs (hotel_grooming_tabs.cpp).
+    void MontaHotelTosa();
+    void LigaEventosHotelTosa();
+    void CmdCalcularDiaria_Click();
+    void TxtBanhoTosa_LostFocus();
+    void CmdAgendarTosa_Click();
+    void CmdTosaContab_Click();
 
     // Search bar (search.cpp).
     void CarregarCamposPesquisa();

@@ -2,6 +2,7 @@
 
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
+#include "platform/vb/currency.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
 #include "platform/vb/format.h"
@@ -91,6 +92,37 @@ std::string PropostaReferente(std::string_view referente) {
         proposta = vb::Mid(referente, quebra);
     }
     return vb::Left(proposta, 25);
+}
+
+std::optional<std::string> CalculoDiarias(std::string_view diaria, std::string_view entrada, std::string_view saida) {
+    const std::string valor(diaria);
+    if (!vb::IsNumeric(valor) || !vb::IsDate(std::string(entrada)) || !vb::IsDate(std::string(saida)))
+        return std::nullopt;
+    const vb::Currency taxa = vb::CCur(valor);
+    const long long dias = vb::DateDiff("d", vb::CDate(std::string(entrada)), vb::CDate(std::string(saida)));
+    const vb::Currency total = vb::CCur(vb::CDbl(taxa) * static_cast<double>(dias));
+    return "\r\nCÁLCULO DAS DIÁRIAS\r\nVALOR DA DIÁRIA: R$ " + vb::CStr(taxa) + "\r\nENTRADA DIA: " +
+           std::string(entrada) + "\r\nSAIDA DIA: " + std::string(saida) +
+           "\r\nTOTAL DE DIÁRIAS: " + std::to_string(dias) + "\r\nVALOR FINAL: R$ " + vb::CStr(total);
+}
+
+std::string ProximaTosa(std::string_view data) {
+    const std::string texto(data);
+    vb::Date inicio = vb::Today();
+    if (texto != "11/11/1111" && vb::IsDate(texto) && vb::CDate(texto) > vb::Today()) inicio = vb::CDate(texto);
+    return vb::ShortDate(vb::DateAdd("d", 7, inicio));
+}
+
+std::string CaudaTosa(std::string_view notas) {
+    const int parentese = vb::InStrRev(notas, ")");
+    const int quebra = vb::InStrRev(notas, "\r\n");
+    std::string cauda;
+    if (parentese > quebra) {
+        cauda = vb::Mid(notas, parentese);
+    } else if (quebra > parentese) {
+        cauda = vb::Mid(notas, quebra);
+    }
+    return vb::Trim(vb::Left(cauda, 25));
 }
 
 }  // namespace clientrecord

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,5 +52,17 @@ std::string LinhaConsulta(std::string_view veterinario, std::string_view animal,
 // The description that the cash-book posting proposes from the reference text: its last
 // line, or from its last "(" when that comes later; at most 25 characters.
 std::string PropostaReferente(std::string_view referente);
+
+// The boarding calculation appended to the hotel notes: six lines, each after a line break,
+// with the days from check-in to check-out and their value. nullopt when the rate is no
+// amount or a date is no date.
+std::optional<std::string> CalculoDiarias(std::string_view diaria, std::string_view entrada, std::string_view saida);
+
+// The next grooming a week on: from the date given when it lies after today, else from today.
+std::string ProximaTosa(std::string_view data);
+
+// The end of the grooming notes that the grooming charge proposes: from their last ")" or
+// their last line break, whichever comes later; at most 25 characters, trimmed.
+std::string CaudaTosa(std::string_view notas);
 
 }  // namespace clientrecord

@@ -71,4 +71,27 @@ TEST_F(ServiceRulesTest, AccountTexts) {
     EXPECT_EQ(clientrecord::PropostaReferente("UMA LINHA SEM QUEBRA NEM PARENTESE"), "UMA LINHA SEM QUEBRA NEM ");
 }
 
+TEST_F(ServiceRulesTest, HotelAndGrooming) {
+    EXPECT_EQ(clientrecord::CalculoDiarias("25,50", "10/03/2004", "13/03/2004"),
+              "\r\nCÁLCULO DAS DIÁRIAS\r\nVALOR DA DIÁRIA: R$ 25,5\r\nENTRADA DIA: 10/03/2004\r\nSAIDA DIA: 13/03/2004"
+              "\r\nTOTAL DE DIÁRIAS: 3\r\nVALOR FINAL: R$ 76,5");
+    const std::optional<std::string> sameDay = clientrecord::CalculoDiarias("1.234,50", "10/03/2004", "10/03/2004");
+    ASSERT_TRUE(sameDay);
+    EXPECT_TRUE(sameDay->ends_with("R$ 1234,5\r\nENTRADA DIA: 10/03/2004\r\nSAIDA DIA: 10/03/2004\r\nTOTAL DE DIÁRIAS: 0"
+                                   "\r\nVALOR FINAL: R$ 0"));
+    const std::optional<std::string> backwards = clientrecord::CalculoDiarias("30,00", "13/03/2004", "10/03/2004");
+    ASSERT_TRUE(backwards);
+    EXPECT_TRUE(backwards->ends_with("TOTAL DE DIÁRIAS: -3\r\nVALOR FINAL: R$ -90"));
+    EXPECT_FALSE(clientrecord::CalculoDiarias("", "10/03/2004", "13/03/2004"));
+    EXPECT_FALSE(clientrecord::CalculoDiarias("25", "", "13/03/2004"));
+
+    for (const char* from : {"", "11/11/1111", "x", "09/12/2026", "10/12/2026"})
+        EXPECT_EQ(clientrecord::ProximaTosa(from), "17/12/2026") << from;
+    EXPECT_EQ(clientrecord::ProximaTosa("24/12/2026"), "31/12/2026");
+
+    EXPECT_EQ(clientrecord::CaudaTosa("10/12/2026. (CICLANO) > Banho e tosa"), ") > Banho e tosa");
+    EXPECT_EQ(clientrecord::CaudaTosa("(A) > Banho\r\n  unhas cortadas  "), "\r\n  unhas cortadas");
+    EXPECT_EQ(clientrecord::CaudaTosa("sem nada"), "");
+}
+
 }  // namespace
