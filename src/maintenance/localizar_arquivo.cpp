@@ -1,0 +1,226 @@
+#include "maintenance/localizar_arquivo.h"
+
+#include "common/module_state.h"
+#include "maintenance/previous_version.h"
+#include "maintenance/transfer_values.h"
+#include "platform/db/database.h"
+#include "platform/fs/files.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "platform/vb/convert.h"
+#include "platform/vb/text.h"
+
+#include <exception>
+#include <string>
+
+namespace maintenance {
+
+namespace {
+
+void CopiaSeExistir(const std::string& origem, const std::string& destino)
+{
+    try {
+        if (fs::FileExists(origem))
+            fs::FileCopy(origem, destino);
+    } catch (const std::exception&) {
+        // A side file that cannot be copied is simply not carried over.
+    }
+}
+
+}  // namespace
+
+LocalizarArquivo::LocalizarArquivo() : Form("LocalizarArquivo")
+{
+    SetBorderStyle(ui::BorderStyle::FixedSingle);
+    SetStartUpPosition(ui::StartUpPosition::CenterScreen);
+    Move(0, 0, 7470, 2355);
+
+    Frame1.SetCaption("Acesso ao arquivo");
+    Frame1.SetFont(ui::Font{.bold = true});
+    Frame1.Move(60, 0, 7275, 1695);
+    Label3.SetCaption("Caminho:");
+    Label3.Move(120, 240, 840, 255);
+    Text1.Move(1020, 210, 6195, 285);
+    Label2.SetCaption("Diretorio:");
+    Label2.Move(120, 570, 840, 255);
+    Dir1.Move(1020, 570, 2955, 1035);
+    Label4.SetCaption("Arquivo:");
+    Label4.Move(4080, 570, 720, 255);
+    File1.Move(4860, 570, 2355, 615);
+    Label1.SetCaption("Drive:");
+    Label1.Move(4080, 1260, 720, 255);
+    Drive1.Move(4860, 1230, 2355, 315);
+    CmdOk.SetCaption("Ok");
+    CmdOk.SetEnabled(false);
+    CmdOk.Move(5100, 1740, 1035, 315);
+    CmdCancelar.SetCaption("Cancelar");
+    CmdCancelar.Move(6180, 1740, 1035, 315);
+    ProgressBar1.Move(0, 2100, 7470, 255);
+    ProgressBar1.SetVisible(false);
+
+    Drive1.Change = [this] { Drive1_Change(); };
+    Dir1.Change = [this] { Dir1_Change(); };
+    File1.Click = [this] { File1_Click(); };
+    Text1.Change = [this] { Text1_Change(); };
+    CmdOk.Click = [this] { CmdOk_Click(); };
+    CmdCancelar.Click = [this] { Unload(); };
+}
+
+void LocalizarArquivo::Form_Paint()
+{
+    padrao_ = Caption().starts_with("Banco") ? "QUORVAL.MDB" : Caption();
+    File1.SetPattern(padrao_);
+}
+
+void LocalizarArquivo::Drive1_Change()
+{
+    try {
+        Dir1.SetPath(Drive1.Drive());
+    } catch (const std::exception&) {
+        Drive1.SetDrive(Dir1.Path());
+    }
+}
+
+void LocalizarArquivo::Dir1_Change()
+{
+    File1.SetPattern(padrao_);
+    File1.SetPath(Dir1.Path());
+    Text1.SetText(Dir1.Path());
+}
+
+void LocalizarArquivo::File1_Click() { Text1.SetText(Dir1.Path() + "\\" + File1.FileName()); }
+
+void LocalizarArquivo::Text1_Change()
+{
+    try {
+        const std::string texto = Text1.Text();
+        if (vb::UCase(vb::Right(texto, 3)) == vb::UCase(vb::Right(padrao_, 3))) {
+            CmdOk.SetEnabled(true);
+            return;
+        }
+        CmdOk.SetEnabled(false);
+        if (!fs::Dir(texto, fs::attr::Directory).empty()) {
+            Dir1.SetPath(texto);
+            Drive1.SetDrive(Dir1.Path());
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void LocalizarArquivo::CmdOk_Click()
+{
+    const std::string modo = vb::UCase(Caption());
+    if (modo == vb::UCase(kLegendaCep))
+        CarregaCep();
+    else if (modo == vb::UCase(kLegendaVersaoAnterior))
+        VersaoAnterior();
+}
+
+void LocalizarArquivo::CarregaCep()
+{
+    db::Database banco;
+    db::Recordset cep;
+    db::Database fonte;
+    db::Recordset cidade;
+    try {
+        banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        cep = banco.OpenRecordset("CEP");
+        if (!cep.Eof()) {
+            cep.MoveLast();
+            if (cep.RecordCount() > 5) {
+                ui::MsgBox("Já existem registros de CEP no seu arquivo");
+                return;
+            }
+        }
+        fonte = db::Database::Open(Text1.Text(), {.readOnly = true, .legacyCopy = true});
+        cidade = fonte.OpenRecordset("MINHACIDADE");
+        ContaTodas(cidade);
+    } catch (const std::exception& erro) {
+        ui::ErrorBox(erro, "CarregaCep");
+        ui::Screen().SetMousePointer(ui::vbDefault);
+        Unload();
+        return;
+    }
+    ui::Screen().SetMousePointer(ui::vbHourglass);
+
+    long convertidos = 0;
+    for (; !cidade.Eof(); cidade.MoveNext()) {
+        ProgressBar1.SetValue(cidade.PercentPosition());
+        try {
+            cep.AddNew();
+            for (int k = 0; k < cep.FieldCount() && k < cidade.FieldCount(); ++k) {
+                const std::string& nome = cidade.Field(k).name;
+                if (db::SameName(nome, "CONTADOR") || !TemCampo(cep, nome))
+                    continue;
+                try {
+                    cep.SetValue(nome, cidade.Value(k));
+                } catch (const std::exception&) {
+                    // A value too long for its field leaves the field empty.
+                }
+            }
+            cep.Update();
+            ++convertidos;
+        } catch (const std::exception&) {
+            Descarta(cep);
+        }
+    }
+
+    try {
+        cep.MoveFirst();
+    } catch (const std::exception&) {
+    }
+    for (; !cep.Eof(); cep.MoveNext()) {
+        try {
+            const vb::Variant valor = cep.Value("CEP");
+            const std::string* codigo = valor.Get<std::string>();
+            if (!codigo || vb::Len(*codigo) >= 10)
+                continue;
+            const std::string formatado =
+                vb::Mid(*codigo, 1, 2) + "." + vb::Mid(*codigo, 3, 3) + "-" + vb::Mid(*codigo, 6, 3);
+            cep.Edit();
+            cep.SetValue("CEP", formatado);
+            cep.Update();
+        } catch (const std::exception&) {
+            Descarta(cep);
+        }
+    }
+
+    cep.Close();
+    banco.Close();
+    cidade.Close();
+    fonte.Close();
+    ui::Screen().SetMousePointer(ui::vbDefault);
+    ui::MsgBox("Convertidos " + std::to_string(convertidos) + " registros para o Cadastro de CEP.");
+    ProgressBar1.SetValue(0);
+    Unload();
+}
+
+void LocalizarArquivo::VersaoAnterior()
+{
+    try {
+        std::string pasta = Dir1.Path();
+        if (vb::Right(pasta, 1) != "\\")
+            pasta += "\\";
+        if (ui::MsgBox("Recuperar?", ui::vbYesNo | ui::vbInformation | ui::vbDefaultButton2,
+                       "Recuperação de Registros de Versão Anterior") == ui::vbNo) {
+            Unload();
+            return;
+        }
+        const std::string& banco = common::Modulo().DiretorioBanco;
+        if (!fs::FileExists(banco + "QUORVAL.HLP"))
+            CopiaSeExistir(pasta + "QUORVAL.HLP", banco + "QUORVAL.HLP");
+        CopiaSeExistir(pasta + "tabela.cfg", banco + "kzn\\TABELA.kzn");
+
+        ProgressBar1.SetVisible(true);
+        RecuperaVersaoAnterior(
+            Text1.Text(), banco + "QUORVAL.MDB", [this](float percent) { ProgressBar1.SetValue(percent); },
+            [](const std::string& texto) { ui::MsgBox(texto); });
+        ProgressBar1.SetValue(0);
+    } catch (const std::exception& erro) {
+        ui::Screen().SetMousePointer(ui::vbDefault);
+        ui::ErrorBox(erro, "VersaoAnterior");
+        Unload();
+    }
+}
+
+}  // namespace maintenance
