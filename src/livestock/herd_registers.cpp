@@ -351,7 +351,7 @@ frmTelaRaca::frmTelaRaca()
         controle.SetContainer(onde);
         controle.Move(esquerda + 1140, topo, largura, 315);
     };
-    linha(0, txtFields[0], nullptr, 120, 120, 2415);
+    linha(0, txtFields[0], nullptr, 120, 120, 1935);
     linha(8, ComboTipo, nullptr, 120, 480, 1695);
     Frame1.Move(120, 900, 3015, 2055);
     for (int campo = 1; campo <= 5; ++campo)
@@ -365,9 +365,9 @@ frmTelaRaca::frmTelaRaca()
     lblLabels[10].Move(2160, 810, 855, 255);
     Frame3.Move(3240, 120, 3135, 735);
     OpcaoAlimento.SetContainer(&Frame3);
-    OpcaoAlimento.Move(120, 300, 975, 255);
+    OpcaoAlimento.Move(120, 300, 1005, 255);
     OpcaoTipo.SetContainer(&Frame3);
-    OpcaoTipo.Move(1080, 300, 735, 255);
+    OpcaoTipo.Move(1170, 300, 645, 255);
     TxtLocaliza.SetContainer(&Frame3);
     TxtLocaliza.Move(1860, 270, 1155, 315);
     int esquerda = 120;

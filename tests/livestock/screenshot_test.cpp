@@ -1,5 +1,6 @@
 #include "livestock/frm_tela_bovi.h"
 #include "livestock/herd_database.h"
+#include "livestock/herd_registers.h"
 #include "livestock/menu_inicial.h"
 
 #include "common/module_state.h"
@@ -48,6 +49,13 @@ TEST_F(LivestockScreenshotTest, MainWindowAndCattleRegister)
     ShowAndSave(bovinos, "frmTelaBovi");
     backend.Dispatch("Test", [&bovinos] { bovinos.TabStrip1.UserSelectTab(4); });
     ShowAndSave(bovinos, "frmTelaBovi_Sanidade");
+}
+
+TEST_F(LivestockScreenshotTest, Registers)
+{
+    ShowAndSave(app.Window<livestock::frmTelaProp>(), "frmTelaProp");
+    ShowAndSave(app.Window<livestock::frmTelaFaze>(), "frmTelaFaze");
+    ShowAndSave(app.Window<livestock::frmTelaRaca>(), "frmTelaRaca");
 }
 
 }  // namespace
