@@ -18,11 +18,19 @@ double LeValor(const std::string& texto) {
     return *numero;
 }
 
-std::string TextoSimples(double numero) {
-    return CampoFixo(vb::NumberText(numero, ','), ListaVenda::kLarguraValor);
-}
+std::string TextoSimples(double numero) { return CampoFixo(ValorSimples(numero), ListaVenda::kLarguraValor); }
 
 }  // namespace
+
+std::string ValorSimples(double numero) { return vb::NumberText(numero, ','); }
+
+std::string LinhaDoCaixa(const ItemVenda& e) {
+    return e.unidades + " " + e.item + "   " + e.precoUnitario + "  " + e.parcial + "  " + e.subTotal + "  " + e.estoque;
+}
+
+std::string LinhaDaFicha(const ItemVenda& e) {
+    return e.unidades + " " + e.item + " > R$ " + e.precoUnitario + " = " + e.parcial;
+}
 
 std::string CampoFixo(const std::string& valor, int largura) { return vb::LSet(valor, largura); }
 
@@ -57,8 +65,10 @@ void ListaVenda::Remove(int k) {
     restantes.erase(restantes.begin() + (k - 1));
     const auto inicio = static_cast<std::size_t>(k - 1);
     for (std::size_t i = inicio; i < restantes.size(); ++i) {
-        if (i == 0) {
+        if (i == 0 && primeiroTotal_ == PrimeiroTotal::ComoParcial) {
             restantes[0].subTotal = restantes[0].parcial;
+        } else if (i == 0) {
+            restantes[0].subTotal = TextoSimples(LeValor(restantes[0].parcial));
         } else {
             restantes[i].subTotal = TextoSimples(LeValor(restantes[i - 1].subTotal) + LeValor(restantes[i].parcial));
         }

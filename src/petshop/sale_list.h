@@ -21,6 +21,12 @@ struct ItemVenda {
 // amounts stay as texts and are read back as numbers when a total is recomputed.
 class ListaVenda {
 public:
+    // How a removal restarts the running totals at the first line: the record window keeps
+    // that line's partial as it stands, the counter writes every recomputed total plainly.
+    enum class PrimeiroTotal { ComoParcial, Simples };
+
+    explicit ListaVenda(PrimeiroTotal primeiroTotal = PrimeiroTotal::ComoParcial) : primeiroTotal_(primeiroTotal) {}
+
     static constexpr int kMaximoItens = 100;
     static constexpr int kLarguraUnidades = 5;
     static constexpr int kLarguraItem = 26;
@@ -49,11 +55,20 @@ public:
     std::string TotalFinal() const;
 
 private:
+    PrimeiroTotal primeiroTotal_;
     std::vector<ItemVenda> entradas_;
 };
 
 // The stored form of a value: left-aligned in `largura` characters, cut or padded.
 std::string CampoFixo(const std::string& valor, int largura);
+
+// A sum written back without a pattern: decimal comma, no grouping, no trailing zeros.
+std::string ValorSimples(double numero);
+
+// The line a sold entry adds to the day's sales text (70 characters, no line end).
+std::string LinhaDoCaixa(const ItemVenda& entrada);
+// The line a sold entry adds to the customer's purchases text (no line end).
+std::string LinhaDaFicha(const ItemVenda& entrada);
 
 // "Número máximo de itens por venda" under the title "100 itens por venda", information icon.
 void AvisaListaCheia();

@@ -59,6 +59,16 @@ TEST(ListaVendaTest, RemovingALineCarriesTheRunningTotalsAsPlainDecimals) {
     EXPECT_EQ(lista.TotalFinal(), "");
 }
 
+TEST(ListaVendaTest, TheCounterWritesTheFirstRecomputedTotalPlainlyToo) {
+    ListaVenda lista(ListaVenda::PrimeiroTotal::Simples);
+    lista.Adiciona(Linha("A", "10,00", "10,00"));
+    lista.Adiciona(Linha("B", "2,50", "12,50"));
+    lista.Adiciona(Linha("C", "1.000,00", "1.012,50"));
+    lista.Remove(1);
+    EXPECT_EQ(lista.Entrada(1).subTotal, "2,5     ");
+    EXPECT_EQ(lista.Entrada(2).subTotal, "1002,5  ");
+}
+
 TEST(ListaVendaTest, ATotalThatIsNotANumberLeavesTheListWhole) {
     ListaVenda lista;
     lista.Adiciona(Linha("A", "10,00", "abc"));

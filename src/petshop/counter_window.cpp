@@ -1,0 +1,572 @@
+#include "petshop/counter_window.h"
+
+#include "common/database_services.h"
+#include "common/documents/editor.h"
+#include "common/module_state.h"
+#include "common/settings_window.h"
+#include "mainwindow/about_box.h"
+#include "platform/db/errors.h"
+#include "platform/fs/textfile.h"
+#include "platform/print/current.h"
+#include "platform/print/printer.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/pictures.h"
+#include "platform/vb/clock.h"
+#include "platform/vb/convert.h"
+#include "platform/vb/datetext.h"
+#include "platform/vb/datetime.h"
+#include "platform/vb/errors.h"
+#include "platform/vb/format.h"
+#include "platform/vb/number.h"
+#include "platform/vb/text.h"
+
+#include <array>
+#include <vector>
+
+namespace petshop {
+
+namespace {
+
+constexpr const char* kAnotacoes = "C:\\Impressos\\Anotacoes.txt";
+
+struct Folha {
+    const char* nome;
+    int codigo;
+};
+constexpr std::array<Folha, 4> kFolhas = {{{"Carta", 1}, {"A4", 9}, {"A5", 11}, {"Def.", 257}}};
+
+struct BotaoBarra {
+    const char* chave;
+    const char* dica;
+};
+constexpr std::array<BotaoBarra, 5> kBotoes = {{{"adicionar", "Adicionar novo registro"},
+                                                {"excluir", "Excluir registro"},
+                                                {"restaurar", "Atualizar arquivo na rede"},
+                                                {"salvar", "Salvar"},
+                                                {"fechar", "fechar"}}};
+
+// Stays on the row just written; when nothing was written the control stays where it is.
+void MostraUltimoAlterado(ui::DataControl& controle) {
+    db::Bookmark ultimo;
+    try {
+        ultimo = controle.Recordset().LastModified();
+    } catch (const vb::RuntimeError& erro) {
+        if (erro.Number() == db::err::NoCurrentRecord) return;
+        throw;
+    }
+    controle.Recordset().SetBookmark(ultimo);
+}
+
+std::string BancoPrincipal() { return common::Modulo().DiretorioBanco + "QUORVAL.MDB"; }
+
+// Digits, Backspace and Delete, and the given other characters.
+void FiltraTecla(int& keyAscii, std::string_view outros) {
+    const bool digito = keyAscii >= '0' && keyAscii <= '9';
+    const bool outro = keyAscii > 0 && keyAscii < 128 && outros.find(static_cast<char>(keyAscii)) != std::string_view::npos;
+    if (!digito && !outro && keyAscii != ui::vbKeyBack && keyAscii != 127) keyAscii = 0;
+}
+
+// The sales text as the reports read it: Courier New 8, bold, caret at the start.
+void FormataMovimento(ui::RichTextBox& caixa) {
+    caixa.SetSelStart(0);
+    caixa.SetSelLength(vb::Len(caixa.Text()));
+    caixa.SetSelFontName("Courier New");
+    caixa.SetSelFontSize(8);
+    caixa.SetSelBold(true);
+    caixa.SetSelUnderline(false);
+    caixa.SetSelStart(0);
+    caixa.SetSelLength(0);
+}
+
+}  // namespace
+
+ClientesPetShop::ClientesPetShop() : Form("ClientesPetShop") {
+    SetCaption("Pet Shop");
+    SetBorderStyle(ui::BorderStyle::FixedSingle);
+    SetMinButton(false);
+    SetMaxButton(false);
+    Data1.SetRecordSource("CLIENTES");
+    Data2.SetRecordSource("CaixaPetShop");
+    TabStrip1.AddTab("Vendas");
+    TabStrip1.AddTab("Clientes");
+    TabStrip1.AddTab("Contabilidade");
+    FramePrinc[4].SetCaption("Digite a senha");
+    TextSenha.SetPasswordChar("*");
+
+    LabelComprador.SetCaption("Comprador: Não Identificado");
+    CheckCliente.SetCaption("Cliente");
+    CheckCliente.SetToolTipText("Copia dados da venda para a ficha cliente");
+    CheckAPrazo.SetCaption("Prazo");
+    const std::array<const char*, 15> rotulosVenda = {"Est.:",    "Unid.:", "Item:",     "Unitário: R$", "Parcial: R$",
+                                                       "Total: R$", "Unid.",  "Item",      "Unitário",     "Parcial",
+                                                       "Total",     "Estoque", "Recebido: ", "Troco",       "Vendedor: "};
+    for (int i = 0; i < 15; ++i) LabelVenda[i].SetCaption(rotulosVenda[static_cast<std::size_t>(i)]);
+    txtEstoque.SetEnabled(false);
+    txtSubTotal.SetEnabled(false);
+    TextoUnidades.SetText("1");
+    List1.SetFont({.name = "Courier New", .size = 8.25, .bold = true});
+    ComboVend.SetStyle(ui::ComboStyle::DropdownList);
+    Adicionar.SetCaption("&Adic. Item");
+    CmdExcluirLinha.SetCaption("&Exc. Item");
+    Limpar.SetCaption("&Limpar");
+    ComandoVender.SetCaption("&Vender");
+    ComandoVender.SetCancel(true);
+    Imprimir.SetCaption("&Imprimir");
+    CmdEditar.SetCaption("E&ditar");
+
+    const std::array<const char*, 8> rotulosCliente = {"Nome:", "Endereço:", "Bairro:", "Cidade:", "Compras e serviços:",
+                                                        "Devedor", "Valor R$:", "Data:"};
+    for (int i = 0; i < 8; ++i) LabelCliente[i].SetCaption(rotulosCliente[static_cast<std::size_t>(i)]);
+    struct Ligacao {
+        ui::BoundControl* controle;
+        ui::DataControl* fonte;
+        const char* campo;
+    };
+    for (const auto& [controle, fonte, campo] : std::initializer_list<Ligacao>{
+             {&txtNome, &Data1, "NOMECOMPLETO"}, {&txtEndereco, &Data1, "ENDERECO"}, {&TxtBairro, &Data1, "BAIRRO"},
+             {&TxtCidade, &Data1, "CIDADE"}, {&txtCompras, &Data1, "OBSDIVIDA"}, {&ChkDevedor, &Data1, "DIVIDA"},
+             {&txtHaver, &Data1, "VALORDIVID"}, {&txtDataDivida, &Data1, "DATADIVIDA"},
+             {&ComboConvenio, &Data1, "CONVENIO"}, {&txtData, &Data2, "ULTALT"}, {&txtAVista, &Data2, "AVISTA"},
+             {&txtAPrazo, &Data2, "APRAZO"}, {&RichMovimentoDoCaixa, &Data2, "RELATVENDAS"}}) {
+        controle->SetDataSource(fonte);
+        controle->SetDataField(campo);
+    }
+    ChkDevedor.SetCaption("Devedor");
+    txtCompras.SetMultiLine(true);
+    txtCompras.SetScrollBars(ui::ScrollBars::Vertical);
+    const std::array<const char*, 5> rotulosCaixa = {"Data:", "À Vista R$:", "A Prazo R$:", "Vendas:", "Anotações:"};
+    for (int i = 0; i < 5; ++i) LabelCaixa[i].SetCaption(rotulosCaixa[static_cast<std::size_t>(i)]);
+    TextAnotacoes.SetMultiLine(true);
+    TextAnotacoes.SetScrollBars(ui::ScrollBars::Vertical);
+
+    LabelFolha.SetCaption("Folha:");
+    ComboFolha.SetStyle(ui::ComboStyle::DropdownList);
+    for (const Folha& folha : kFolhas) ComboFolha.AddItem(folha.nome);
+
+    Dispoe();
+    LigaEventos();
+}
+
+ClientesPetShop::~ClientesPetShop() = default;
+
+void ClientesPetShop::Dispoe() {
+    Move(0, 0, 9645, 6570);
+    TabStrip1.Move(60, 60, 9435, 5295);
+    for (int i = 1; i <= 4; ++i) FramePrinc[i].Move(120, 420, 9315, 4875);
+    for (int i = 2; i <= 4; ++i) FramePrinc[i].SetVisible(false);
+    FramePrinc[4].Move(120, 420, 3000, 900);
+
+    ui::Frame& venda = FramePrinc[1];
+    struct Posicao {
+        ui::VisualControl* controle;
+        int left, top, width, height;
+    };
+    const std::initializer_list<Posicao> painelVenda = {
+        {&LabelComprador, 120, 120, 5000, 255}, {&CheckCliente, 5280, 100, 1000, 255},
+        {&CheckAPrazo, 6360, 100, 900, 255},    {&LabelVenda[14], 120, 480, 900, 255},
+        {&ComboVend, 1080, 450, 3000, 315},     {&LabelVenda[0], 4320, 480, 500, 255},
+        {&txtEstoque, 4860, 450, 800, 315},     {&LabelVenda[1], 120, 900, 600, 255},
+        {&TextoUnidades, 720, 870, 600, 315},   {&LabelVenda[2], 1440, 900, 500, 255},
+        {&ComboItem, 1980, 870, 3600, 315},     {&LabelVenda[3], 5700, 900, 1100, 255},
+        {&TextPreco, 6840, 870, 1200, 315},     {&LabelVenda[4], 120, 1320, 1000, 255},
+        {&txtParcial, 1140, 1290, 1200, 315},   {&LabelVenda[5], 2520, 1320, 900, 255},
+        {&txtSubTotal, 3420, 1290, 1200, 315},  {&LabelVenda[12], 4800, 1320, 900, 255},
+        {&Recebido, 5760, 1290, 1100, 315},     {&LabelVenda[13], 7020, 1320, 600, 255},
+        {&Troco, 7620, 1290, 1100, 315},        {&LabelVenda[6], 120, 1740, 600, 255},
+        {&LabelVenda[7], 720, 1740, 2000, 255}, {&LabelVenda[8], 2880, 1740, 800, 255},
+        {&LabelVenda[9], 3600, 1740, 800, 255}, {&LabelVenda[10], 4320, 1740, 800, 255},
+        {&LabelVenda[11], 5040, 1740, 800, 255}, {&List1, 120, 1980, 6135, 2775},
+        {&Adicionar, 6480, 1980, 1335, 375},    {&CmdExcluirLinha, 6480, 2400, 1335, 375},
+        {&Limpar, 6480, 2820, 1335, 375},       {&ComandoVender, 6480, 3240, 1335, 375},
+        {&Imprimir, 6480, 3660, 1335, 375},     {&CmdEditar, 6480, 4080, 1335, 375}};
+    for (const auto& [controle, left, top, width, height] : painelVenda) {
+        controle->SetContainer(&venda);
+        controle->Move(left, top, width, height);
+    }
+
+    const std::initializer_list<Posicao> painelCliente = {
+        {&LabelCliente[0], 120, 180, 1500, 255},  {&txtNome, 1680, 150, 5000, 315},
+        {&LabelCliente[1], 120, 570, 1500, 255},  {&txtEndereco, 1680, 540, 5000, 315},
+        {&LabelCliente[2], 120, 960, 1500, 255},  {&TxtBairro, 1680, 930, 2400, 315},
+        {&LabelCliente[3], 4200, 960, 800, 255},  {&TxtCidade, 5040, 930, 1640, 315},
+        {&ComboConvenio, 6840, 150, 2300, 315},   {&LabelCliente[4], 120, 1350, 3000, 255},
+        {&txtCompras, 120, 1620, 9000, 2300},     {&ChkDevedor, 120, 4080, 1000, 255},
+        {&LabelCliente[6], 1320, 4080, 900, 255}, {&txtHaver, 2280, 4050, 1400, 315},
+        {&LabelCliente[7], 3840, 4080, 600, 255}, {&txtDataDivida, 4500, 4050, 1400, 315},
+        {&LabelCliente[5], 6000, 4080, 10, 10}};
+    for (const auto& [controle, left, top, width, height] : painelCliente) {
+        controle->SetContainer(&FramePrinc[2]);
+        controle->Move(left, top, width, height);
+    }
+    LabelCliente[5].SetVisible(false);
+
+    const std::initializer_list<Posicao> painelCaixa = {
+        {&LabelCaixa[0], 120, 180, 600, 255},   {&txtData, 780, 150, 1300, 315},
+        {&LabelCaixa[1], 2280, 180, 1100, 255}, {&txtAVista, 3420, 150, 1300, 315},
+        {&LabelCaixa[2], 4920, 180, 1100, 255}, {&txtAPrazo, 6060, 150, 1300, 315},
+        {&LabelCaixa[3], 120, 600, 1000, 255},  {&RichMovimentoDoCaixa, 120, 870, 9000, 2600},
+        {&LabelCaixa[4], 120, 3540, 1100, 255}, {&TextAnotacoes, 120, 3780, 9000, 960}};
+    for (const auto& [controle, left, top, width, height] : painelCaixa) {
+        controle->SetContainer(&FramePrinc[3]);
+        controle->Move(left, top, width, height);
+    }
+    TextSenha.SetContainer(&FramePrinc[4]);
+    TextSenha.Move(240, 360, 2500, 315);
+
+    LabelFolha.Move(120, 5460, 600, 255);
+    ComboFolha.Move(720, 5430, 1000, 315);
+    Toolbar1.Move(1860, 5400, 4000, 390);
+    Data1.Move(6000, 5400, 1700, 345);
+    Data2.Move(7800, 5400, 1700, 345);
+}
+
+void ClientesPetShop::LigaEventos() {
+    TabStrip1.Click = [this] { TabStrip1_Click(); };
+    TextSenha.KeyPress = [this](int& keyAscii) { TextSenha_KeyPress(keyAscii); };
+    MenuAdiconar.Click = [this] { MenuAdiconar_Click(); };
+    MenuExcluir.Click = [this] { MenuExcluir_Click(); };
+    MenuSalvar.Click = [this] { MenuSalvar_Click(); };
+    MenuAtualizar.Click = [this] { MenuAtualizar_Click(); };
+    MenuFechar.Click = [this] { MenuFechar_Click(); };
+    MenuOrcamento.Click = [this] { Imprimir.Click(); };
+    MenuSobre.Click = [this] { MenuSobre_Click(); };
+    Toolbar1.ButtonClick = [this](ui::ToolbarButton& botao) { Toolbar1_ButtonClick(botao); };
+    ComboFolha.Click = [this] { ComboFolha_Click(); };
+    Data1.Reposition = [this] {
+        ui::Screen().SetMousePointer(ui::vbDefault);
+        AtualizaComprador();
+    };
+    Data1.Error = [](int dataErr, int& response) {
+        ui::MsgBox("Data error event hit err:" + db::ErrorDescription(dataErr), ui::vbOKOnly);
+        response = ui::vbDataErrContinue;
+    };
+    Data2.Reposition = [this] { FormataMovimento(RichMovimentoDoCaixa); };
+    Data2.Error = Data1.Error;
+
+    ComboItem.Change = [this] { PoemValores(); };
+    ComboItem.Click = [this] { PoemValores(); };
+    ComboItem.DblClick = [this] { Adicionar_Click(); };
+    ComboItem.KeyPress = [this](int& keyAscii) {
+        if (keyAscii == ui::vbKeyReturn) Adicionar_Click();
+    };
+    TextoUnidades.Change = [this] { CalculaParcial(); };
+    TextoUnidades.GotFocus = [this] {
+        TextoUnidades.SetSelStart(0);
+        TextoUnidades.SetSelLength(vb::Len(TextoUnidades.Text()));
+    };
+    TextoUnidades.KeyDown = [this](int& keyCode, int /*shift*/) { TextoUnidades_KeyDown(keyCode); };
+    TextoUnidades.KeyPress = [this](int& keyAscii) {
+        if (keyAscii == ui::vbKeyReturn) {
+            keyAscii = 0;
+            Adicionar_Click();
+            return;
+        }
+        FiltraTecla(keyAscii, "");
+    };
+    TextPreco.KeyPress = [this](int& keyAscii) {
+        if (keyAscii == ui::vbKeyReturn) {
+            keyAscii = 0;
+            Adicionar_Click();
+            return;
+        }
+        FiltraTecla(keyAscii, ",");
+    };
+    for (ui::TextBox* caixa : {&txtParcial, &txtSubTotal, &Troco})
+        caixa->KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ","); };
+    txtParcial.Change = [this] {
+        if (!Recebido.Text().empty()) CalculaTroco(false);
+    };
+    Recebido.Change = [this] { CalculaTroco(true); };
+    CheckAPrazo.Click = [this] {
+        if (CheckAPrazo.Value() != 1) return;
+        Recebido.SetText("0,00");
+        Troco.SetText("0,00");
+    };
+    CheckCliente.Click = [this] { AtualizaComprador(); };
+    ComboVend.KeyPress = [](int& keyAscii) { keyAscii = 0; };
+    Adicionar.Click = [this] { Adicionar_Click(); };
+    CmdExcluirLinha.Click = [this] { CmdExcluirLinha_Click(); };
+    List1.DblClick = [this] { CmdExcluirLinha_Click(); };
+    Limpar.Click = [this] { Limpar_Click(); };
+    ComandoVender.Click = [this] { ComandoVender_Click(); };
+    CmdEditar.Click = [this] { CmdEditar_Click(); };
+    RichMovimentoDoCaixa.KeyPress = [](int& keyAscii) {
+        ui::MsgBox("Qualquer mudança na formatação poderá causar erros nos relatórios.", ui::vbCritical,
+                   "Alteração no texto");
+        keyAscii = 0;
+    };
+}
+
+void ClientesPetShop::Form_Load() {
+    contabilidadeLiberada_ = false;
+    try {
+        banco_.emplace(db::Database::Open(BancoPrincipal()));
+        produtos_.emplace(banco_->OpenRecordset("PetShop", db::RecordsetType::Dynaset));
+    } catch (const std::exception&) {
+        // Without its own connection the counter still opens; the item look-up finds nothing.
+    }
+    Data1.SetDatabaseName(BancoPrincipal());
+    Data2.SetDatabaseName(BancoPrincipal());
+    ui::App().SetHelpFile("QUORVAL.HLP");
+    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
+    try {
+        CarregaListas();
+    } catch (const std::exception&) {
+    }
+    try {
+        GaranteDiaDeHoje();
+    } catch (const std::exception&) {
+    }
+    MontaBarraDeFerramentas();
+    SelecionaFolhaDaImpressora();
+}
+
+void ClientesPetShop::CarregaListas() {
+    db::Database banco = db::Database::Open(BancoPrincipal());
+    const auto preenche = [&banco](const char* tabela, const char* campo, ui::ComboBox& combo) {
+        try {
+            db::Recordset linhas = banco.OpenRecordset(tabela, db::RecordsetType::Dynaset);
+            for (; !linhas.Eof(); linhas.MoveNext()) {
+                const vb::Variant valor = linhas.Value(campo);
+                if (!vb::IsNull(valor)) combo.AddItem(vb::CStr(valor));
+            }
+        } catch (const std::exception&) {
+            // A missing table or field leaves its list empty.
+        }
+    };
+    preenche("CONVENIOS", "CONVENIO", ComboConvenio);
+    preenche("VENDEDORES", "VENDEDOR", ComboVend);
+    if (ComboVend.ListCount() > 0) ComboVend.SetListIndex(0);
+    ComboItem.Clear();
+    preenche("PetShop", "Item", ComboItem);
+}
+
+void ClientesPetShop::GaranteDiaDeHoje() {
+    // Today's row is looked up by its date, whatever row happens to be last.
+    db::Database banco = db::Database::Open(BancoPrincipal());
+    db::Recordset dias = banco.OpenRecordset("CaixaPetShop", db::RecordsetType::Dynaset);
+    const vb::Date hoje = vb::Today();
+    for (; !dias.Eof(); dias.MoveNext()) {
+        const vb::Variant data = dias.Value("ULTALT");
+        if (!vb::IsNull(data) && vb::DateDiff("d", vb::CDate(data), hoje) == 0) return;
+    }
+    dias.AddNew();
+    dias.SetValue("ULTALT", hoje);
+    dias.Update();
+}
+
+void ClientesPetShop::MontaBarraDeFerramentas() {
+    std::vector<const BotaoBarra*> presentes;
+    for (const BotaoBarra& botao : kBotoes) {
+        try {
+            ImageList1.Add(botao.chave, ui::LoadPicture(ui::App().Path() + "\\bmp\\" + botao.chave + ".bmp"));
+            presentes.push_back(&botao);
+        } catch (const std::exception&) {
+            // A missing picture leaves its button out.
+        }
+    }
+    Toolbar1.SetImageList(&ImageList1);
+    for (const BotaoBarra* botao : presentes) {
+        if (std::string_view(botao->chave) == "fechar") Toolbar1.AddButton({}, ui::ButtonStyle::Separator);
+        Toolbar1.AddButton(botao->chave, ui::ButtonStyle::Default, botao->chave).SetToolTipText(botao->dica);
+    }
+    Toolbar1.AddButton("combo1", ui::ButtonStyle::Placeholder).SetWidth(1500);
+}
+
+void ClientesPetShop::SelecionaFolhaDaImpressora() {
+    try {
+        const int papel = print::CurrentPrinter().PaperSize();
+        for (std::size_t i = 0; i < kFolhas.size(); ++i) {
+            if (kFolhas[i].codigo == papel) {
+                ComboFolha.SetListIndex(static_cast<int>(i));
+                return;
+            }
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void ClientesPetShop::ComboFolha_Click() {
+    const int indice = ComboFolha.ListIndex();
+    if (indice < 0) return;
+    try {
+        print::Printer& impressora = print::CurrentPrinter();
+        const int codigo = kFolhas[static_cast<std::size_t>(indice)].codigo;
+        if (impressora.PaperSize() != codigo) {
+            ui::Screen().SetMousePointer(ui::vbHourglass);
+            impressora.SetPaperSize(codigo);
+            ui::Screen().SetMousePointer(ui::vbDefault);
+        }
+    } catch (const std::exception& erro) {
+        ui::Screen().SetMousePointer(ui::vbDefault);
+        ui::ErrorBox(erro, "ComboFolha_Click");
+    }
+}
+
+void ClientesPetShop::Form_Paint() {
+    try {
+        if (TextoUnidades.Text().empty()) TextoUnidades.SetText("1");
+        AtualizaComprador();
+        common::DadosPessoais& modulo = common::Modulo();
+        if (!modulo.ClienteSelecionado.empty()) {
+            Data1.Recordset().FindFirst("NOMECOMPLETO = ?", {modulo.ClienteSelecionado});
+            CheckCliente.SetValue(1);
+            modulo.ClienteSelecionado.clear();
+            modulo.AnimalSelecionado.clear();
+        }
+        if (Data2.Recordset().RecordCount() == 1) Data2.Recordset().MoveLast();
+        if (TextAnotacoes.Text().empty()) LeAnotacoes();
+    } catch (const std::exception&) {
+        // The remaining steps wait for the next paint.
+    }
+}
+
+void ClientesPetShop::LeAnotacoes() {
+    std::string texto;
+    {
+        fs::TextFile arquivo(kAnotacoes, fs::TextFile::Mode::Input);
+        bool primeiro = true;
+        while (!arquivo.AtEnd()) {
+            texto += (primeiro ? "" : "\r\n") + arquivo.InputField();
+            primeiro = false;
+        }
+    }
+    TextAnotacoes.SetText(texto);
+    UserFocus(ComboItem);
+    ComboItem.SetSelStart(0);
+    ComboItem.SetSelLength(vb::Len(ComboItem.Text()));
+}
+
+void ClientesPetShop::AtualizaComprador() {
+    try {
+        LabelComprador.SetCaption(CheckCliente.Value() == 1 ? "Comprador: " + txtNome.Text()
+                                                            : "Comprador: Não identificado");
+        if (!vb::ParseDate(txtData.Text())) txtData.SetText(vb::ShortDate(vb::Today()));
+    } catch (const std::exception&) {
+    }
+}
+
+void ClientesPetShop::Form_Unload(bool& cancel) {
+    AtualizaComprador();
+    try {
+        Data1.UpdateRecord();
+    } catch (const vb::RuntimeError& erro) {
+        // A refused customer row stays on screen rather than being lost at closing.
+        ui::ErrorBox(erro, "Form_Unload");
+        cancel = true;
+        return;
+    }
+    produtos_.reset();
+    banco_.reset();
+}
+
+std::string ClientesPetShop::AbaSelecionada() const { return TabStrip1.SelectedItem().Caption(); }
+
+void ClientesPetShop::TabStrip1_Click() {
+    const int aba = TabStrip1.SelectedItem().Index();
+    FramePrinc[1].SetVisible(aba == 1);
+    FramePrinc[2].SetVisible(aba == 2);
+    FramePrinc[3].SetVisible(aba == 3 && contabilidadeLiberada_);
+    FramePrinc[4].SetVisible(aba == 3 && !contabilidadeLiberada_);
+}
+
+void ClientesPetShop::TextSenha_KeyPress(int& keyAscii) {
+    if (keyAscii == ui::vbKeyReturn) {
+        keyAscii = 0;
+        if (!common::SenhaConfere(TextSenha.Text())) return;
+        contabilidadeLiberada_ = true;
+        FramePrinc[3].SetVisible(true);
+        FramePrinc[4].SetVisible(false);
+        return;
+    }
+    if (keyAscii < '0' || keyAscii > '9') keyAscii = 0;
+}
+
+void ClientesPetShop::MenuAdiconar_Click() {
+    try {
+        const std::string aba = AbaSelecionada();
+        if (aba == "Clientes") {
+            if (ui::MsgBox("Adicionar registro de cliente?", ui::vbQuestion | ui::vbYesNo, "Clientes") == ui::vbYes)
+                Data1.Recordset().AddNew();
+        } else if (aba == "Contabilidade") {
+            // A locked accounting tab offers none of its commands.
+            if (!contabilidadeLiberada_) return;
+            if (ui::MsgBox("Adicionar registro de contabilidade?", ui::vbQuestion | ui::vbYesNo, "Contabilidade") ==
+                ui::vbYes)
+                Data2.Recordset().AddNew();
+        } else {
+            ui::MsgBox("Selecione clientes ou contabilidade", ui::vbInformation, "Adicionar clientes ou contabilidade");
+        }
+    } catch (const vb::RuntimeError& erro) {
+        ui::MsgBox(erro.what(), ui::vbInformation, "MenuAdiconar_Click");
+    }
+}
+
+void ClientesPetShop::MenuExcluir_Click() {
+    if (AbaSelecionada() != "Contabilidade") {
+        ui::MsgBox("Função disponível apenas para contabilidade", ui::vbInformation,
+                   "Exclusão de registro de contabilidade");
+        return;
+    }
+    if (!contabilidadeLiberada_) return;
+    try {
+        common::ExcluirRegistro(Data2, txtData.Text(), "CaixaPetShop");
+    } catch (const vb::RuntimeError& erro) {
+        ui::ErrorBox(erro, "MenuExcluir_Click");
+    }
+}
+
+void ClientesPetShop::MenuSalvar_Click() {
+    try {
+        for (ui::DataControl* controle : {&Data1, &Data2}) {
+            if (controle->Recordset().RecordCount() == 0) continue;
+            AtualizaComprador();
+            controle->UpdateRecord();
+            MostraUltimoAlterado(*controle);
+        }
+        if (!TextAnotacoes.Text().empty()) {
+            fs::TextFile arquivo(kAnotacoes, fs::TextFile::Mode::Output);
+            arquivo.PrintLine(TextAnotacoes.Text());
+            arquivo.Close();
+        }
+    } catch (const vb::RuntimeError& erro) {
+        // A refused row is shown and stays on screen for correction.
+        ui::ErrorBox(erro, "MenuSalvar_Click");
+    }
+}
+
+void ClientesPetShop::MenuAtualizar_Click() {
+    try {
+        Data1.Refresh();
+        Data2.Refresh();
+    } catch (const std::exception&) {
+    }
+}
+
+void ClientesPetShop::MenuFechar_Click() {
+    MenuSalvar_Click();
+    Unload();
+}
+
+void ClientesPetShop::Toolbar1_ButtonClick(const ui::ToolbarButton& botao) {
+    try {
+        const std::string& chave = botao.Key();
+        if (chave == "adicionar") MenuAdiconar_Click();
+        if (chave == "excluir") MenuExcluir_Click();
+        if (chave == "restaurar") Data1.Refresh();
+        if (chave == "salvar") MenuSalvar_Click();
+        if (chave == "fechar") Unload();
+    } catch (const vb::RuntimeError& erro) {
+        ui::ErrorBox(erro, "Toolbar1_ButtonClick");
+    }
+}
+
+void ClientesPetShop::MenuSobre_Click() {
+    mainwindow::TelaSobre& sobre = ui::App().Window<mainwindow::TelaSobre>();
+    sobre.SetCaption("Sobre o Quorval");
+    sobre.Show();
+}
+
+}  // namespace petshop

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "petshop/sale_list.h"
+#include "platform/db/database.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/common_controls.h"
+#include "platform/ui/data_control.h"
+#include "platform/ui/form.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/rich_textbox.h"
+#include "platform/ui/static_controls.h"
+#include "platform/ui/textbox.h"
+
+#include <optional>
+#include <string>
+
+namespace petshop {
+
+// The pet-shop counter: the sale panel, the customers and the day cash behind the accounting
+// access code, over the customer rows (Data1) and the day rows (Data2).
+class ClientesPetShop final : public ui::Form {
+public:
+    ClientesPetShop();
+    ~ClientesPetShop() override;
+
+    ui::TabStrip TabStrip1{*this, "TabStrip1"};
+    ui::ControlArray<ui::Frame> FramePrinc{*this, "FramePrinc", 1, 4};
+    ui::DataControl Data1{*this, "Data1"};
+    ui::DataControl Data2{*this, "Data2"};
+
+    // Sale panel.
+    ui::Label LabelComprador{*this, "LabelComprador"};
+    ui::CheckBox CheckCliente{*this, "CheckCliente"};
+    ui::CheckBox CheckAPrazo{*this, "CheckAPrazo"};
+    ui::ComboBox ComboVend{*this, "ComboVend"};
+    ui::ControlArray<ui::Label> LabelVenda{*this, "LabelVenda", 0, 14};
+    ui::TextBox txtEstoque{*this, "txtEstoque"};
+    ui::TextBox TextoUnidades{*this, "TextoUnidades"};
+    ui::ComboBox ComboItem{*this, "ComboItem"};
+    ui::TextBox TextPreco{*this, "TextPreco"};
+    ui::TextBox txtParcial{*this, "txtParcial"};
+    ui::TextBox txtSubTotal{*this, "txtSubTotal"};
+    ui::ListBox List1{*this, "List1"};
+    ui::TextBox Recebido{*this, "Recebido"};
+    ui::TextBox Troco{*this, "Troco"};
+    ui::CommandButton Adicionar{*this, "Adicionar"};
+    ui::CommandButton CmdExcluirLinha{*this, "CmdExcluirLinha"};
+    ui::CommandButton Limpar{*this, "Limpar"};
+    ui::CommandButton ComandoVender{*this, "ComandoVender"};
+    ui::CommandButton Imprimir{*this, "Imprimir"};
+    ui::CommandButton CmdEditar{*this, "CmdEditar"};
+
+    // Customer panel: the fields a sale and its documents use.
+    ui::ControlArray<ui::Label> LabelCliente{*this, "LabelCliente", 0, 7};
+    ui::TextBox txtNome{*this, "txtNome"};
+    ui::TextBox txtEndereco{*this, "txtEndereco"};
+    ui::TextBox TxtBairro{*this, "TxtBairro"};
+    ui::TextBox TxtCidade{*this, "TxtCidade"};
+    ui::TextBox txtCompras{*this, "txtCompras"};
+    ui::CheckBox ChkDevedor{*this, "ChkDevedor"};
+    ui::TextBox txtHaver{*this, "txtHaver"};
+    ui::TextBox txtDataDivida{*this, "txtDataDivida"};
+    ui::ComboBox ComboConvenio{*this, "ComboConvenio"};
+
+    // Accounting panel and its access code.
+    ui::ControlArray<ui::Label> LabelCaixa{*this, "LabelCaixa", 0, 4};
+    ui::TextBox txtData{*this, "txtData"};
+    ui::TextBox txtAVista{*this, "txtAVista"};
+    ui::TextBox txtAPrazo{*this, "txtAPrazo"};
+    ui::RichTextBox RichMovimentoDoCaixa{*this, "RichMovimentoDoCaixa"};
+    ui::TextBox TextAnotacoes{*this, "TextAnotacoes"};
+    ui::TextBox TextSenha{*this, "TextSenha"};
+
+    ui::Label LabelFolha{*this, "LabelFolha"};
+    ui::ComboBox ComboFolha{*this, "ComboFolha"};
+    ui::ImageList ImageList1{*this, "ImageList1"};
+    ui::Toolbar Toolbar1{*this, "Toolbar1"};
+
+    ui::Menu MenuArquivo{*this, "MenuArquivo", "&Arquivo"};
+    ui::Menu MenuAdiconar{MenuArquivo, "MenuAdiconar", "A&dicionar Registro", ui::Shortcut::Ctrl('A')};
+    ui::Menu MenuExcluir{MenuArquivo, "MenuExcluir", "&Excluir Registro", ui::Shortcut::Ctrl('E')};
+    ui::Menu MenuSalvar{MenuArquivo, "MenuSalvar", "&Salvar", ui::Shortcut::Ctrl('S')};
+    ui::Menu MenuAtualizar{MenuArquivo, "MenuAtualizar", "A&tualizar Rede", ui::Shortcut::Ctrl('T')};
+    ui::Menu MenuSeparador1{MenuArquivo, "MenuSeparador1", "-"};
+    ui::Menu MenuDuplicata{MenuArquivo, "MenuDuplicata", "&Duplicata"};
+    ui::Menu MenuDuplicataImprimir{MenuDuplicata, "MenuDuplicataImprimir", "&Imprimir", ui::Shortcut::Ctrl('K')};
+    ui::Menu MenuDuplicataPosicoes{MenuDuplicata, "MenuDuplicataPosicoes", "&Posições dos Campos"};
+    ui::Menu MenuSeparador2{MenuArquivo, "MenuSeparador2", "-"};
+    ui::Menu MenuFechar{MenuArquivo, "MenuFechar", "&Fechar", ui::Shortcut::Ctrl('Q')};
+    ui::Menu MenuRelatorios{*this, "MenuRelatorios", "&Relatórios"};
+    ui::Menu MenuOrcamento{MenuRelatorios, "MenuOrcamento", "&Orçamento", ui::Shortcut::Key(ui::FKey(5))};
+    ui::Menu MenuCaixa{MenuRelatorios, "MenuCaixa", "&Caixa", ui::Shortcut::Key(ui::FKey(2))};
+    ui::Menu MenuMensal{MenuRelatorios, "MenuMensal", "&Relatório Mensal", ui::Shortcut::Ctrl('R')};
+    ui::Menu MenuComissoes{MenuRelatorios, "MenuComissoes", "Co&missões", ui::Shortcut::Ctrl('I')};
+    ui::Menu MenuFicha{MenuRelatorios, "MenuFicha", "&Ficha", ui::Shortcut::Ctrl('F')};
+    ui::Menu MenuRecibo{MenuRelatorios, "MenuRecibo", "Recib&o", ui::Shortcut::Ctrl('O')};
+    ui::Menu MenuEnderecamento{MenuRelatorios, "MenuEnderecamento", "&Endereçamento", ui::Shortcut::Key(ui::FKey(3))};
+    ui::Menu MenuPromissoria{MenuRelatorios, "MenuPromissoria", "&Nota Promissória", ui::Shortcut::Ctrl('N')};
+    ui::Menu MenuCobranca{MenuRelatorios, "MenuCobranca", "Co&brança"};
+    ui::Menu MenuCarta{MenuCobranca, "MenuCarta", "&Carta", ui::Shortcut::Key(ui::FKey(4))};
+    ui::Menu MenuHonorarios{MenuCobranca, "MenuHonorarios", "&Honorários", ui::Shortcut::Ctrl('H')};
+    ui::Menu MenuRemetente{MenuRelatorios, "MenuRemetente", "Re&metente", ui::Shortcut::Ctrl('Z')};
+    ui::Menu MenuValorEstoque{MenuRelatorios, "MenuValorEstoque", "&Valor do Estoque", ui::Shortcut::Ctrl('L')};
+    ui::Menu MenuEmail{*this, "MenuEmail", "&E-mail"};
+    ui::Menu MenuEmailGeral{MenuEmail, "MenuEmailGeral", "&Geral"};
+    ui::Menu MenuPreencher{*this, "MenuPreencher", "&Preencher"};
+    ui::Menu MenuCep{MenuPreencher, "MenuCep", "&CEP"};
+    ui::Menu MenuCepLocal{MenuCep, "MenuCepLocal", "&Local", ui::Shortcut::Key(ui::FKey(7))};
+    ui::Menu MenuCepInternet{MenuCep, "MenuCepInternet", "&Internet", ui::Shortcut::Ctrl(ui::FKey(6))};
+    ui::Menu MenuCepCadastrar{MenuCep, "MenuCepCadastrar", "&Cadastrar esse CEP", ui::Shortcut::Shift(ui::FKey(6))};
+    ui::Menu MenuSomarCompras{MenuPreencher, "MenuSomarCompras", "&Somar compras", ui::Shortcut::Ctrl('M')};
+    ui::Menu MenuSomarDespesas{MenuPreencher, "MenuSomarDespesas", "Somar &outras despesas", ui::Shortcut::Ctrl('D')};
+    ui::Menu MenuAjuda{*this, "MenuAjuda", "A&juda"};
+    ui::Menu MenuAjudaQuorval{MenuAjuda, "MenuAjudaQuorval", "&Ajuda do Quorval           F1"};
+    ui::Menu MenuSobre{MenuAjuda, "MenuSobre", "&Sobre"};
+
+    // The buyer label and today's date in an empty or invalid day-date box.
+    void AtualizaComprador();
+    bool ContabilidadeLiberada() const { return contabilidadeLiberada_; }
+
+protected:
+    void Form_Load() override;
+    void Form_Paint() override;
+    void Form_Unload(bool& cancel) override;
+
+private:
+    void Dispoe();
+    void LigaEventos();
+    void CarregaListas();
+    void GaranteDiaDeHoje();
+    void MontaBarraDeFerramentas();
+    void SelecionaFolhaDaImpressora();
+    void LeAnotacoes();
+
+    void TabStrip1_Click();
+    void TextSenha_KeyPress(int& keyAscii);
+    void MenuAdiconar_Click();
+    void MenuExcluir_Click();
+    void MenuSalvar_Click();
+    void MenuAtualizar_Click();
+    void MenuFechar_Click();
+    void Toolbar1_ButtonClick(const ui::ToolbarButton& botao);
+    void ComboFolha_Click();
+    void MenuSobre_Click();
+
+    // Sale panel.
+    void PoemValores();
+    void CalculaParcial();
+    void CalculaTroco(bool peloRecebido);
+    void Adicionar_Click();
+    void CmdExcluirLinha_Click();
+    void Limpar_Click();
+    void ComandoVender_Click();
+    void CmdEditar_Click();
+    void TextoUnidades_KeyDown(int& keyCode);
+    void ReconstroiLista();
+    std::string AbaSelecionada() const;
+
+    ListaVenda lista_{ListaVenda::PrimeiroTotal::Simples};
+    bool contabilidadeLiberada_ = false;
+    bool buscandoItem_ = false;
+    std::optional<db::Database> banco_;
+    std::optional<db::Recordset> produtos_;
+};
+
+}  // namespace petshop

@@ -1,0 +1,203 @@
+#include "petshop/counter_window.h"
+#include "petshop_fixture.h"
+
+#include "platform/fs/files.h"
+#include "platform/fs/textfile.h"
+#include "platform/ui/keys.h"
+#include "platform/vb/clock.h"
+#include "platform/vb/datetext.h"
+#include "platform/vb/datetime.h"
+
+namespace {
+
+using petshop::ClientesPetShop;
+
+class CounterTest : public PetShopTest {
+protected:
+    CounterTest() {
+        fs::MkDir("C:\\Impressos");
+        common::Modulo().DadosClinica.SenhaContabilidade = "123";
+        Insere("INSERT INTO PetShop (ITEM, CODIGO, PVENDA, ESTOQUE) VALUES (?, ?, ?, ?)", {"RAÇÃO", "123", 10.0, 20});
+        Insere("INSERT INTO PetShop (ITEM, CODIGO, PVENDA, ESTOQUE) VALUES (?, ?, ?, ?)", {"AREIA", "456", 2.5, 5});
+        Insere("INSERT INTO CLIENTES (NOMECOMPLETO, VALORDIVID) VALUES (?, ?)", {"ANA D'ÁVILA", "10,5"});
+    }
+
+    static ClientesPetShop& Abre() {
+        ClientesPetShop& janela = ui::App().Window<ClientesPetShop>();
+        janela.Show();
+        return janela;
+    }
+
+    static void Vende(ClientesPetShop& janela, const std::string& item, const std::string& unidades) {
+        janela.ComboItem.SetText(item);
+        janela.TextoUnidades.SetText(unidades);
+        janela.Adicionar.UserClick();
+    }
+
+    static long Estoque(const std::string& item) {
+        db::Database banco = db::Database::Open(kBanco);
+        db::Recordset produtos = banco.OpenRecordset("PetShop");
+        produtos.FindFirst("ITEM = ?", {item});
+        return vb::CLng(produtos.Value("ESTOQUE"));
+    }
+
+    static long DiasDeHoje() {
+        long dias = 0;
+        for (const std::string& data : Coluna("CaixaPetShop", "ULTALT"))
+            if (vb::ParseDate(data) && vb::DateDiff("d", *vb::ParseDate(data), vb::Today()) == 0) ++dias;
+        return dias;
+    }
+};
+
+TEST_F(CounterTest, OpensWithTodaysRowTheListsAndNoBuyer) {
+    Insere("DELETE FROM CaixaPetShop", {});
+    Insere("INSERT INTO CaixaPetShop (ULTALT) VALUES (?)", {vb::DateAdd("d", -1, vb::Today())});
+    ClientesPetShop& janela = Abre();
+    EXPECT_EQ(janela.Caption(), "Pet Shop");
+    EXPECT_EQ(DiasDeHoje(), 1);
+    EXPECT_EQ(janela.LabelComprador.Caption(), "Comprador: Não identificado");
+    EXPECT_EQ(janela.ComboVend.Text(), "Vendedor");
+    EXPECT_EQ(janela.ComboItem.ListCount(), 3);
+    EXPECT_TRUE(janela.FramePrinc[1].Visible());
+    EXPECT_FALSE(janela.txtSubTotal.Enabled());
+    EXPECT_EQ(janela.TextoUnidades.Text(), "1");
+    janela.Unload();
+    ui::App().ReleaseClosedWindows();
+
+    // A second opening the same day adds no row.
+    Abre();
+    EXPECT_EQ(DiasDeHoje(), 1);
+}
+
+TEST_F(CounterTest, TheHandedOverOwnerBecomesTheBuyerOnce) {
+    common::Modulo().ClienteSelecionado = "ANA D'ÁVILA";
+    ClientesPetShop& janela = Abre();
+    EXPECT_EQ(janela.txtNome.Text(), "ANA D'ÁVILA");
+    EXPECT_EQ(janela.CheckCliente.Value(), 1);
+    EXPECT_EQ(janela.LabelComprador.Caption(), "Comprador: ANA D'ÁVILA");
+    EXPECT_TRUE(common::Modulo().ClienteSelecionado.empty());
+}
+
+TEST_F(CounterTest, LinesAreFoundByNameOrCodeAndTotalled) {
+    ClientesPetShop& janela = Abre();
+    const int bipes = ui::App().BeepCount();
+    janela.ComboItem.SetText("123");
+    EXPECT_EQ(ui::App().BeepCount(), bipes + 2);
+    EXPECT_EQ(janela.ComboItem.Text(), "RAÇÃO");
+    EXPECT_EQ(janela.TextPreco.Text(), "10,00");
+    EXPECT_EQ(janela.txtEstoque.Text(), "20");
+    janela.TextoUnidades.SetText("2");
+    EXPECT_EQ(janela.txtParcial.Text(), "20,00");
+    janela.Adicionar.UserClick();
+    EXPECT_EQ(janela.txtSubTotal.Text(), "20,00");
+    EXPECT_TRUE(janela.txtSubTotal.Enabled());
+    Vende(janela, "AREIA", "3");
+    EXPECT_EQ(janela.txtSubTotal.Text(), "27,50");
+    ASSERT_EQ(janela.List1.ListCount(), 2);
+    EXPECT_EQ(janela.List1.List(1), "3      AREIA                       2,50      7,50      27,50     5    ");
+
+    janela.Recebido.SetText("30");
+    EXPECT_EQ(janela.Troco.Text(), "2,50");
+
+    janela.UserFocus(janela.TextoUnidades);
+    janela.TextoUnidades.SetText("0");
+    janela.PressKey(ui::vbKeyDown);
+    EXPECT_EQ(janela.TextoUnidades.Text(), "-1");
+
+    dialogs.ExpectMessage("Remover RAÇÃO                      R$ 10,00   ", ui::vbYes).WithTitle("Vendas - Pet Shop");
+    janela.List1.SetListIndex(0);
+    janela.CmdExcluirLinha.UserClick();
+    EXPECT_EQ(janela.txtSubTotal.Text(), "7,5     ");
+
+    janela.Limpar.UserClick();
+    EXPECT_EQ(janela.List1.ListCount(), 0);
+    EXPECT_EQ(janela.txtSubTotal.Text(), "");
+    EXPECT_EQ(janela.TextoUnidades.Text(), "1");
+}
+
+TEST_F(CounterTest, ACashSaleForTheBuyerLowersStockAndWritesTheTexts) {
+    common::Modulo().ClienteSelecionado = "ANA D'ÁVILA";
+    ClientesPetShop& janela = Abre();
+    Vende(janela, "RAÇÃO", "2");
+    Vende(janela, "AREIA", "1");
+    dialogs.ExpectInput("Confirme o valor:", "22,5").WithTitle("Venda no Pet Shop").WithDefault("22,50");
+    janela.ComandoVender.UserClick();
+    EXPECT_EQ(Estoque("RAÇÃO"), 18);
+    EXPECT_EQ(Estoque("AREIA"), 4);
+    EXPECT_EQ(janela.txtAVista.Text(), "22,5");
+    const std::string hoje = vb::ShortDate(vb::Today());
+    EXPECT_EQ(janela.txtCompras.Text(), hoje +
+                                            ":\r\n2     RAÇÃO                      > R$ 10,00    = 20,00   "
+                                            "\r\n1     AREIA                      > R$ 2,50     = 2,50    "
+                                            "\r\n-------------------\r\nTotal: R$ 22,50 > Vista");
+    const std::string movimento = janela.RichMovimentoDoCaixa.Text();
+    EXPECT_NE(movimento.find("2     RAÇÃO                        10,00     20,00     20,00     20   "), std::string::npos);
+    EXPECT_NE(movimento.find("Cliente: ANA D'ÁVILA   Vendedor:Vendedor >> R$ 22,50 > Vista"), std::string::npos);
+}
+
+TEST_F(CounterTest, ACreditSaleChargesTheCurrentCustomerAndACancelledAmountChangesNothing) {
+    ClientesPetShop& janela = Abre();
+    janela.Data1.Recordset().FindFirst("NOMECOMPLETO = ?", {"ANA D'ÁVILA"});
+    Vende(janela, "AREIA", "2");
+    dialogs.ExpectInput("Confirme o valor:", std::nullopt);
+    dialogs.ExpectMessage("Valor impróprio").WithTitle("Venda cancelada").WithStyle(ui::vbCritical);
+    janela.ComandoVender.UserClick();
+    EXPECT_EQ(Estoque("AREIA"), 5);
+
+    janela.CheckAPrazo.UserClick();
+    EXPECT_EQ(janela.Recebido.Text(), "0,00");
+    dialogs.ExpectInput("Confirme o valor:", "5");
+    janela.ComandoVender.UserClick();
+    EXPECT_EQ(Estoque("AREIA"), 3);
+    EXPECT_EQ(janela.txtAPrazo.Text(), "5");
+    EXPECT_EQ(janela.txtHaver.Text(), "15,5");
+    EXPECT_EQ(janela.ChkDevedor.Value(), 1);
+    EXPECT_EQ(janela.txtDataDivida.Text(), vb::ShortDate(vb::Today()));
+    EXPECT_NE(janela.RichMovimentoDoCaixa.Text().find("Cliente: Não identificado      Vendedor:Vendedor >> R$ 5,00 > Prazo"),
+              std::string::npos);
+}
+
+TEST_F(CounterTest, TheAccountingTabOpensOnlyWithTheRightCode) {
+    ClientesPetShop& janela = Abre();
+    janela.TabStrip1.UserSelectTab(3);
+    EXPECT_TRUE(janela.FramePrinc[4].Visible());
+    EXPECT_FALSE(janela.FramePrinc[3].Visible());
+    // Locked, the tab offers no commands.
+    janela.MenuAdiconar.Choose();
+    janela.UserFocus(janela.TextSenha);
+    janela.PressKey(ui::vbKeyReturn);
+    EXPECT_FALSE(janela.ContabilidadeLiberada());
+    janela.TypeText("12a4");
+    EXPECT_EQ(janela.TextSenha.Text(), "124");
+    janela.PressKey(ui::vbKeyReturn);
+    EXPECT_FALSE(janela.ContabilidadeLiberada());
+    janela.TextSenha.SetText("123");
+    janela.PressKey(ui::vbKeyReturn);
+    EXPECT_TRUE(janela.FramePrinc[3].Visible());
+    janela.TabStrip1.UserSelectTab(1);
+    janela.TabStrip1.UserSelectTab(3);
+    EXPECT_TRUE(janela.FramePrinc[3].Visible());
+    EXPECT_EQ(janela.txtData.Text(), vb::ShortDate(vb::Today()));
+
+    janela.TabStrip1.UserSelectTab(1);
+    dialogs.ExpectMessage("Função disponível apenas para contabilidade")
+        .WithTitle("Exclusão de registro de contabilidade")
+        .WithStyle(ui::vbInformation);
+    janela.MenuExcluir.Choose();
+}
+
+TEST_F(CounterTest, NotesAreSavedAndReadBackWithCommasAsLineBreaks) {
+    ClientesPetShop& janela = Abre();
+    janela.TextAnotacoes.SetText("ligar para Ana, comprar areia");
+    janela.MenuSalvar.Choose();
+    fs::TextFile arquivo("C:\\Impressos\\Anotacoes.txt", fs::TextFile::Mode::Input);
+    EXPECT_EQ(arquivo.ReadToEnd(), "ligar para Ana, comprar areia\r\n");
+    janela.MenuFechar.Choose();
+    EXPECT_FALSE(janela.IsLoaded());
+    ui::App().ReleaseClosedWindows();
+
+    ClientesPetShop& outra = Abre();
+    EXPECT_EQ(outra.TextAnotacoes.Text(), "ligar para Ana\r\ncomprar areia");
+}
+
+}  // namespace

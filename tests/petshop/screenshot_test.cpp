@@ -1,0 +1,36 @@
+#include "petshop/counter_window.h"
+#include "petshop_fixture.h"
+
+#include "platform/ui/qt/backend.h"
+#include "platform/ui/qt/qt_fixture.h"
+
+#include <QTest>
+
+namespace {
+
+// The counter drawn by the real backend, offscreen, with a sale on its list.
+class CounterScreenshotTest : public PetShopTest {
+protected:
+    CounterScreenshotTest() { app.SetDialogs(dialogs); }
+
+    QApplication& qtApp = TestQtApplication();
+    ui::qt::Backend backend{app};
+};
+
+TEST_F(CounterScreenshotTest, TheCounterOpensOnTheScreen) {
+    Insere("INSERT INTO PetShop (ITEM, CODIGO, PVENDA, ESTOQUE) VALUES (?, ?, ?, ?)", {"RAÇÃO PREMIUM 15KG", "1", 189.9, 12});
+    backend.Dispatch("Test", [] { ui::App().Window<petshop::ClientesPetShop>().Show(); });
+    petshop::ClientesPetShop& janela = ui::App().Window<petshop::ClientesPetShop>();
+    ASSERT_NE(backend.WindowOf(janela), nullptr);
+    backend.Dispatch("Test", [&janela] {
+        janela.ComboItem.SetText("RAÇÃO PREMIUM 15KG");
+        janela.TextoUnidades.SetText("2");
+        janela.Adicionar.UserClick();
+        janela.Recebido.SetText("400");
+    });
+    QTest::qWait(50);
+    const std::filesystem::path arquivo = ScreenshotFolder() / "ClientesPetShop.png";
+    EXPECT_TRUE(backend.SaveScreenshot(janela, arquivo)) << arquivo;
+}
+
+}  // namespace
