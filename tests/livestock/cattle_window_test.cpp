@@ -233,4 +233,23 @@ TEST_F(CattleWindowTest, CheckBoxesShowTheirBoxesAndDoubleClicksCycle)
     EXPECT_EQ(janela.txtFields[caixa::PartoProvavel].Text(), "13/09/2027");
 }
 
+TEST_F(CattleWindowTest, SairSavesTheAnimalThenClosesUnlessTheSaveIsRefused)
+{
+    AddAnimal("SILVA", "MIMOSA", 7);
+    auto& janela = Open();
+    janela.Data1.Recordset().MoveLast();
+    janela.txtFields[caixa::Numero].SetText("DOZE");
+    dialogs.ExpectMessage("Aviso: Erro de conversão de tipo de dados.").WithTitle("Rotina MenuSair_Click");
+    janela.MenuSair.Choose();
+    EXPECT_TRUE(janela.Visible());
+
+    janela.txtFields[caixa::Numero].SetText("8");
+    janela.MenuSair.Choose();
+    EXPECT_FALSE(janela.IsLoaded());
+    db::Database banco = Banco();
+    db::Recordset rows = banco.OpenRecordset("Bovinos");
+    rows.MoveLast();
+    EXPECT_EQ(rows.Value("Numero"), vb::Variant(8.0));
+}
+
 }  // namespace
