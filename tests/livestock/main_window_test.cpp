@@ -216,6 +216,14 @@ TEST_F(MenuInicialTest, MenusOpenTheirWindowsAndTheAboutBox)
 
     dialogs.ExpectMessage("Pressione F1 para Help").WithTitle("Gradix").WithStyle(ui::vbOKOnly);
     janela.MenuAuxilio.Choose();
+
+    caixa.ComandoOk.UserClick();
+    janela.MenuSair.Choose();
+    auto& saida = app.Window<mainwindow::TelaSobre>();
+    EXPECT_EQ(saida.Caption(), "Sair do Gradix");
+    EXPECT_TRUE(saida.ComandoOk.Visible());
+    EXPECT_FALSE(saida.ComandoSim.Visible());
+    EXPECT_THROW(saida.ComandoOk.UserClick(), ui::ProgramEnd);
 }
 
 }  // namespace
