@@ -74,6 +74,8 @@ void LocalizarArquivo::Form_Paint()
 
 void LocalizarArquivo::Drive1_Change()
 {
+    if (seguindoCaminho_)
+        return;
     try {
         Dir1.SetPath(Drive1.Drive());
     } catch (const std::exception&) {
@@ -101,9 +103,13 @@ void LocalizarArquivo::Text1_Change()
         CmdOk.SetEnabled(false);
         if (!fs::Dir(texto, fs::attr::Directory).empty()) {
             Dir1.SetPath(texto);
+            // The drive list follows the folder list here, not the other way round.
+            seguindoCaminho_ = true;
             Drive1.SetDrive(Dir1.Path());
+            seguindoCaminho_ = false;
         }
     } catch (const std::exception&) {
+        seguindoCaminho_ = false;
     }
 }
 

@@ -53,6 +53,7 @@ private:
     void CmdOk_Click();
 
     std::string padrao_;
+    bool seguindoCaminho_ = false;
 };
 
 }  // namespace maintenance
