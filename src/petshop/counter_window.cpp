@@ -1,6 +1,7 @@
 #include "petshop/counter_window.h"
 
 #include "common/database_services.h"
+#include "common/dates.h"
 #include "common/documents/editor.h"
 #include "common/module_state.h"
 #include "common/settings_window.h"
@@ -80,6 +81,11 @@ void FormataMovimento(ui::RichTextBox& caixa) {
     caixa.SetSelLength(0);
 }
 
+void FormataValor(ui::TextBox& caixa) {
+    const std::optional<double> valor = vb::ParseNumber(vb::Trim(caixa.Text()));
+    if (valor) caixa.SetText(vb::Format(vb::Variant(*valor), "#,##0.00"));
+}
+
 }  // namespace
 
 ClientesPetShop::ClientesPetShop() : Form("ClientesPetShop") {
@@ -129,15 +135,20 @@ ClientesPetShop::ClientesPetShop() : Form("ClientesPetShop") {
              {&TxtCidade, &Data1, "CIDADE"}, {&txtCompras, &Data1, "OBSDIVIDA"}, {&ChkDevedor, &Data1, "DIVIDA"},
              {&txtHaver, &Data1, "VALORDIVID"}, {&txtDataDivida, &Data1, "DATADIVIDA"},
              {&ComboConvenio, &Data1, "CONVENIO"}, {&txtData, &Data2, "ULTALT"}, {&txtAVista, &Data2, "AVISTA"},
-             {&txtAPrazo, &Data2, "APRAZO"}, {&RichMovimentoDoCaixa, &Data2, "RELATVENDAS"}}) {
+             {&txtAPrazo, &Data2, "APRAZO"}, {&txtComprasReal, &Data2, "DESPESASCOMPRAS"},
+             {&TxtDespesasReal, &Data2, "OUTRASDESPESAS"}, {&RichMovimentoDoCaixa, &Data2, "RELATVENDAS"},
+             {&RichRelatCompras, &Data2, "RELATCOMPRAS"}, {&RichRelatOutrasDesp, &Data2, "RELATDESPESAS"}}) {
         controle->SetDataSource(fonte);
         controle->SetDataField(campo);
     }
     ChkDevedor.SetCaption("Devedor");
     txtCompras.SetMultiLine(true);
     txtCompras.SetScrollBars(ui::ScrollBars::Vertical);
-    const std::array<const char*, 5> rotulosCaixa = {"Data:", "À Vista R$:", "A Prazo R$:", "Vendas:", "Anotações:"};
-    for (int i = 0; i < 5; ++i) LabelCaixa[i].SetCaption(rotulosCaixa[static_cast<std::size_t>(i)]);
+    const std::array<const char*, 9> rotulosCaixa = {"Data:",       "Vista R$:", "Prazo R$:",        "Vendas",
+                                                      "Anotações:", "Compras R$:", "Despesas R$:", "Compras:",
+                                                      "Outras Despesas:"};
+    FrameLocalizar.SetCaption("Localizar data: dd/mm/aaaa");
+    for (int i = 0; i < 9; ++i) LabelCaixa[i].SetCaption(rotulosCaixa[static_cast<std::size_t>(i)]);
     TextAnotacoes.SetMultiLine(true);
     TextAnotacoes.SetScrollBars(ui::ScrollBars::Vertical);
 
@@ -203,15 +214,22 @@ void ClientesPetShop::Dispoe() {
     LabelCliente[5].SetVisible(false);
 
     const std::initializer_list<Posicao> painelCaixa = {
-        {&LabelCaixa[0], 120, 180, 600, 255},   {&txtData, 780, 150, 1300, 315},
-        {&LabelCaixa[1], 2280, 180, 1100, 255}, {&txtAVista, 3420, 150, 1300, 315},
-        {&LabelCaixa[2], 4920, 180, 1100, 255}, {&txtAPrazo, 6060, 150, 1300, 315},
-        {&LabelCaixa[3], 120, 600, 1000, 255},  {&RichMovimentoDoCaixa, 120, 870, 9000, 2600},
-        {&LabelCaixa[4], 120, 3540, 1100, 255}, {&TextAnotacoes, 120, 3780, 9000, 960}};
+        {&LabelCaixa[0], 120, 150, 1100, 255},    {&txtData, 1260, 120, 1200, 315},
+        {&LabelCaixa[1], 120, 510, 1100, 255},    {&txtAVista, 1260, 480, 1200, 315},
+        {&LabelCaixa[2], 120, 870, 1100, 255},    {&txtAPrazo, 1260, 840, 1200, 315},
+        {&LabelCaixa[5], 120, 1230, 1100, 255},   {&txtComprasReal, 1260, 1200, 1200, 315},
+        {&LabelCaixa[6], 120, 1590, 1100, 255},   {&TxtDespesasReal, 1260, 1560, 1200, 315},
+        {&FrameLocalizar, 120, 1980, 2340, 700},  {&LabelCaixa[3], 2640, 120, 1000, 255},
+        {&RichMovimentoDoCaixa, 2640, 360, 6540, 2300}, {&LabelCaixa[7], 120, 2760, 2000, 255},
+        {&RichRelatCompras, 120, 3000, 3000, 1740}, {&LabelCaixa[8], 3240, 2760, 2000, 255},
+        {&RichRelatOutrasDesp, 3240, 3000, 3000, 1740}, {&LabelCaixa[4], 6360, 2760, 1100, 255},
+        {&TextAnotacoes, 6360, 3000, 2820, 1740}};
     for (const auto& [controle, left, top, width, height] : painelCaixa) {
         controle->SetContainer(&FramePrinc[3]);
         controle->Move(left, top, width, height);
     }
+    TextDataLocalizar.SetContainer(&FrameLocalizar);
+    TextDataLocalizar.Move(120, 270, 2100, 315);
     TextSenha.SetContainer(&FramePrinc[4]);
     TextSenha.Move(240, 360, 2500, 315);
 
@@ -243,6 +261,42 @@ void ClientesPetShop::LigaEventos() {
         response = ui::vbDataErrContinue;
     };
     Data2.Reposition = [this] { FormataMovimento(RichMovimentoDoCaixa); };
+    MenuSomarDebito.Click = [this] { SomaAoValor(txtComprasReal, "Total de Débito"); };
+    MenuOutrasDespesas.Click = [this] { SomaAoValor(TxtDespesasReal, "Outras Despesas"); };
+    TextDataLocalizar.Change = [this] { TextDataLocalizar_Change(); };
+    TextDataLocalizar.DblClick = [this] { TextDataLocalizar.SetText(vb::ShortDate(vb::Today())); };
+    TextDataLocalizar.GotFocus = [this] {
+        TextDataLocalizar.SetSelStart(0);
+        TextDataLocalizar.SetSelLength(vb::Len(TextDataLocalizar.Text()));
+    };
+    TextDataLocalizar.KeyDown = [this](int& keyCode, int /*shift*/) {
+        if (keyCode == ui::vbKeyUp || keyCode == ui::vbKeyDown)
+            TextDataLocalizar.SetText(common::MudaDataComSeta(keyCode, TextDataLocalizar.Text()));
+    };
+    txtData.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, "/"); };
+    txtData.LostFocus = [this] {
+        if (txtData.Text().empty()) txtData.SetText(vb::ShortDate(vb::Today()));
+    };
+    txtData.DblClick = [this] {
+        if (txtData.Text().empty()) txtData.SetText(vb::ShortDate(vb::Today()));
+    };
+    for (ui::TextBox* caixa : {&txtAVista, &txtAPrazo, &txtComprasReal, &TxtDespesasReal}) {
+        caixa->KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ","); };
+        caixa->GotFocus = [caixa] { FormataValor(*caixa); };
+    }
+    for (ui::TextBox* caixa : {&txtAPrazo, &txtComprasReal, &TxtDespesasReal}) {
+        caixa->LostFocus = [caixa] {
+            if (caixa->Text().empty()) caixa->SetText("0,00");
+        };
+    }
+    txtComprasReal.GotFocus = [this] {
+        FormataValor(txtComprasReal);
+        SomaAoValor(txtComprasReal, "Total de Débito");
+    };
+    TxtDespesasReal.GotFocus = [this] {
+        FormataValor(TxtDespesasReal);
+        SomaAoValor(TxtDespesasReal, "Outras Despesas");
+    };
     Data2.Error = Data1.Error;
 
     ComboItem.Change = [this] { PoemValores(); };
@@ -482,6 +536,28 @@ void ClientesPetShop::TextSenha_KeyPress(int& keyAscii) {
         return;
     }
     if (keyAscii < '0' || keyAscii > '9') keyAscii = 0;
+}
+
+void ClientesPetShop::TextDataLocalizar_Change() {
+    const std::string texto = vb::Trim(TextDataLocalizar.Text());
+    if (vb::Len(texto) < 8) return;
+    const std::optional<vb::Date> data = vb::ParseDate(texto);
+    if (!data) return;
+    try {
+        ui::DataRecordset& dias = Data2.Recordset();
+        const db::Bookmark atual = dias.GetBookmark();
+        dias.FindFirst("ULTALT like ?", {vb::ShortDate(*data) + "*"});
+        if (dias.NoMatch()) dias.SetBookmark(atual);
+    } catch (const std::exception&) {
+        // A search that cannot run leaves the current day.
+    }
+}
+
+void ClientesPetShop::SomaAoValor(ui::TextBox& caixa, const std::string& pergunta) {
+    // The day's amounts belong to the accounting tab: locked, it adds nothing.
+    if (!contabilidadeLiberada_) return;
+    const std::string resposta = ui::InputBox(pergunta, "Digite o valor a acrescentar: R$", "");
+    if (const std::optional<std::string> soma = SomaSimples(caixa.Text(), resposta)) caixa.SetText(*soma);
 }
 
 void ClientesPetShop::MenuAdiconar_Click() {

@@ -64,12 +64,18 @@ public:
     ui::ComboBox ComboConvenio{*this, "ComboConvenio"};
 
     // Accounting panel and its access code.
-    ui::ControlArray<ui::Label> LabelCaixa{*this, "LabelCaixa", 0, 4};
+    ui::ControlArray<ui::Label> LabelCaixa{*this, "LabelCaixa", 0, 8};
     ui::TextBox txtData{*this, "txtData"};
     ui::TextBox txtAVista{*this, "txtAVista"};
     ui::TextBox txtAPrazo{*this, "txtAPrazo"};
+    ui::TextBox txtComprasReal{*this, "txtComprasReal"};
+    ui::TextBox TxtDespesasReal{*this, "TxtDespesasReal"};
     ui::RichTextBox RichMovimentoDoCaixa{*this, "RichMovimentoDoCaixa"};
+    ui::RichTextBox RichRelatCompras{*this, "RichRelatCompras"};
+    ui::RichTextBox RichRelatOutrasDesp{*this, "RichRelatOutrasDesp"};
     ui::TextBox TextAnotacoes{*this, "TextAnotacoes"};
+    ui::Frame FrameLocalizar{*this, "FrameLocalizar"};
+    ui::TextBox TextDataLocalizar{*this, "TextDataLocalizar"};
     ui::TextBox TextSenha{*this, "TextSenha"};
 
     ui::Label LabelFolha{*this, "LabelFolha"};
@@ -109,8 +115,8 @@ public:
     ui::Menu MenuCepLocal{MenuCep, "MenuCepLocal", "&Local", ui::Shortcut::Key(ui::FKey(7))};
     ui::Menu MenuCepInternet{MenuCep, "MenuCepInternet", "&Internet", ui::Shortcut::Ctrl(ui::FKey(6))};
     ui::Menu MenuCepCadastrar{MenuCep, "MenuCepCadastrar", "&Cadastrar esse CEP", ui::Shortcut::Shift(ui::FKey(6))};
-    ui::Menu MenuSomarCompras{MenuPreencher, "MenuSomarCompras", "&Somar compras", ui::Shortcut::Ctrl('M')};
-    ui::Menu MenuSomarDespesas{MenuPreencher, "MenuSomarDespesas", "Somar &outras despesas", ui::Shortcut::Ctrl('D')};
+    ui::Menu MenuSomarDebito{MenuPreencher, "MenuSomarDebito", "&Somar compras", ui::Shortcut::Ctrl('M')};
+    ui::Menu MenuOutrasDespesas{MenuPreencher, "MenuOutrasDespesas", "Somar &outras despesas", ui::Shortcut::Ctrl('D')};
     ui::Menu MenuAjuda{*this, "MenuAjuda", "A&juda"};
     ui::Menu MenuAjudaQuorval{MenuAjuda, "MenuAjudaQuorval", "&Ajuda do Quorval           F1"};
     ui::Menu MenuSobre{MenuAjuda, "MenuSobre", "&Sobre"};
@@ -143,6 +149,10 @@ private:
     void Toolbar1_ButtonClick(const ui::ToolbarButton& botao);
     void ComboFolha_Click();
     void MenuSobre_Click();
+
+    // Accounting panel.
+    void TextDataLocalizar_Change();
+    void SomaAoValor(ui::TextBox& caixa, const std::string& pergunta);
 
     // Sale panel.
     void PoemValores();

@@ -24,6 +24,13 @@ std::string TextoSimples(double numero) { return CampoFixo(ValorSimples(numero),
 
 std::string ValorSimples(double numero) { return vb::NumberText(numero, ','); }
 
+std::optional<std::string> SomaSimples(const std::string& caixa, const std::string& acrescimo) {
+    const std::optional<double> atual = vb::ParseNumber(vb::Trim(caixa));
+    const std::optional<double> mais = vb::ParseNumber(vb::Trim(acrescimo));
+    if (!atual || !mais) return std::nullopt;
+    return ValorSimples(*atual + *mais);
+}
+
 std::string LinhaDoCaixa(const ItemVenda& e) {
     return e.unidades + " " + e.item + "   " + e.precoUnitario + "  " + e.parcial + "  " + e.subTotal + "  " + e.estoque;
 }

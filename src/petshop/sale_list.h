@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,14 @@ std::string CampoFixo(const std::string& valor, int largura);
 // A sum written back without a pattern: decimal comma, no grouping, no trailing zeros.
 std::string ValorSimples(double numero);
 
+// A box's amount plus a typed one, as plain text; nothing when either is not a number.
+std::optional<std::string> SomaSimples(const std::string& caixa, const std::string& acrescimo);
+
 // The line a sold entry adds to the day's sales text (70 characters, no line end).
 std::string LinhaDoCaixa(const ItemVenda& entrada);
+// A box's amount plus a typed one, as plain text; nothing when either is not a number.
+std::optional<std::string> SomaSimples(const std::string& caixa, const std::string& acrescimo);
+
 // The line a sold entry adds to the customer's purchases text (no line end).
 std::string LinhaDaFicha(const ItemVenda& entrada);
 

@@ -6,6 +6,7 @@
 #include "platform/ui/keys.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/datetext.h"
+#include "platform/vb/currency.h"
 #include "platform/vb/datetime.h"
 
 namespace {
@@ -184,6 +185,36 @@ TEST_F(CounterTest, TheAccountingTabOpensOnlyWithTheRightCode) {
         .WithTitle("Exclusão de registro de contabilidade")
         .WithStyle(ui::vbInformation);
     janela.MenuExcluir.Choose();
+}
+
+TEST_F(CounterTest, DaySearchAndTheAddsToPurchasesAndExpenses) {
+    Insere("INSERT INTO CaixaPetShop (ULTALT, DESPESASCOMPRAS) VALUES (?, ?)",
+           {vb::DateSerial(2005, 1, 1), vb::CurrencyFromDouble(1234.5)});
+    ClientesPetShop& janela = Abre();
+    // Locked, the add asks nothing and changes nothing.
+    janela.MenuSomarDebito.Choose();
+
+    janela.TabStrip1.UserSelectTab(3);
+    janela.TextSenha.SetText("123");
+    janela.UserFocus(janela.TextSenha);
+    janela.PressKey(ui::vbKeyReturn);
+    ASSERT_TRUE(janela.ContabilidadeLiberada());
+
+    janela.TextDataLocalizar.SetText("1/1/200");
+    EXPECT_EQ(janela.txtData.Text(), vb::ShortDate(vb::Today()));
+    janela.TextDataLocalizar.SetText("31/12/2004");
+    EXPECT_EQ(janela.txtData.Text(), vb::ShortDate(vb::Today()));
+    janela.UserFocus(janela.TextDataLocalizar);
+    janela.PressKey(ui::vbKeyUp);
+    EXPECT_EQ(janela.TextDataLocalizar.Text(), "01/01/2005");
+    EXPECT_EQ(janela.txtData.Text(), "01/01/2005");
+
+    dialogs.ExpectInput("Total de Débito", "10,5").WithTitle("Digite o valor a acrescentar: R$").WithDefault("");
+    janela.UserFocus(janela.txtComprasReal);
+    EXPECT_EQ(janela.txtComprasReal.Text(), "1245");
+    dialogs.ExpectInput("Outras Despesas", std::nullopt);
+    janela.MenuOutrasDespesas.Choose();
+    EXPECT_EQ(janela.TxtDespesasReal.Text(), "0");
 }
 
 TEST_F(CounterTest, NotesAreSavedAndReadBackWithCommasAsLineBreaks) {
