@@ -1,5 +1,6 @@
 #include "livestock/frm_tela_bovi.h"
 
+#include "clinical/study_window.h"
 #include "common/module_state.h"
 #include "livestock/cattle_rules.h"
 #include "livestock/certificates.h"
@@ -137,8 +138,7 @@ frmTelaBovi::frmTelaBovi()
         TabStrip1.AddTab(aba);
     DispoeControles();
 
-    // The studies window is not in this program yet.
-    MenuEstudos.SetEnabled(false);
+    MenuEstudos.Click = [] { ui::App().Window<clinical::frmTelaTera>().Show(); };
     MenuFertilidade.Click = [this] { RelatorioFertilidade(*this); };
     MenuProdutividade.Click = [this] { RelatorioProdutividade(*this); };
     MenuSanidade.Click = [this] { RelatorioSanidade(*this); };

@@ -1,5 +1,6 @@
 #include "livestock/menu_inicial.h"
 
+#include "clinical/study_window.h"
 #include "common/clinic_settings.h"
 #include "common/module_state.h"
 #include "common/text_services.h"
@@ -70,6 +71,7 @@ MenuInicial::MenuInicial()
     MenuProprietários.Click = [] { Abre<frmTelaProp>(); };
     MenuFazendas.Click = [] { Abre<frmTelaFaze>(); };
     MenuAnimais.Click = [] { Abre<frmTelaBovi>(); };
+    MenuEstudos.Click = [] { Abre<clinical::frmTelaTera>(); };
     MenuRação.Click = [] { Abre<frmTelaRaca>(); };
     MenuConfinamento.Click = [] { Abre<Confinamento>(); };
     MenuBalanceamento.Click = [] { Abre<Balanceamento>(); };
@@ -78,9 +80,6 @@ MenuInicial::MenuInicial()
     MenuAuxilio.Click = [this] { MenuAuxilio_Click(); };
     MenuBackup.Click = [this] { MenuBackup_Click(); };
     MenuVersao.Click = [this] { RecuperaVersaoAnterior(CommonDialog1); };
-
-    // The studies window is not in this program yet: shown, but it opens nothing.
-    MenuEstudos.SetEnabled(false);
 }
 
 bool MenuInicial::BancoPresente() const

@@ -206,7 +206,7 @@ TEST_F(MenuInicialTest, MenusOpenTheirWindowsAndTheAboutBox)
 {
     PutDatabase(ProgramFolder() + "\\");
     auto& janela = Start();
-    EXPECT_FALSE(janela.MenuEstudos.Enabled());
+    EXPECT_TRUE(janela.MenuEstudos.Available());
 
     janela.MenuSobre.Choose();
     auto& caixa = app.Window<mainwindow::TelaSobre>();
