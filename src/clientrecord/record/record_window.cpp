@@ -71,6 +71,7 @@ frmTelaClieData1::frmTelaClieData1() : Form("frmTelaClieData1") {
     LigaEventosVacinas();
     LigaEventosContas();
     LigaEventosHotelTosa();
+    LigaEventosVendas();
     DesativaItensSemJanela();
 }
 
@@ -259,10 +260,7 @@ void frmTelaClieData1::MontaOutrasAbas() {
 
     MontaHotelTosa();
 
-    Poe(Label34, Frame1[7], 120, 120, 5400, 195);
-    Negrito(Label34, false);
-    Liga(Label34, Data1, "NOMECOMPLETO");
-    Poe(ComboItem, Frame1[7], 120, 480, 3600, 315);
+    MontaVendas();
 
     MontaContas();
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "clientrecord/services/sale_list.h"
 #include "platform/db/database.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/common_controls.h"
@@ -162,7 +163,29 @@ public:
 
     // Tab 7, "Vendas".
     ui::Label Label34{*this, "Label34"};
+    ui::Label LabelItem{*this, "LabelItem"};
     ui::ComboBox ComboItem{*this, "ComboItem"};
+    ui::Label LabelUnidades{*this, "LabelUnidades"};
+    ui::TextBox TextoUnidades{*this, "TextoUnidades"};
+    ui::Label LabelPreco{*this, "LabelPreco"};
+    ui::TextBox TextPreco{*this, "TextPreco"};
+    ui::Label LabelEstoque{*this, "LabelEstoque"};
+    ui::TextBox txtEstoque{*this, "txtEstoque"};
+    ui::Label LabelParcial{*this, "LabelParcial"};
+    ui::TextBox txtParcial{*this, "txtParcial"};
+    ui::Label LabelSubTotal{*this, "LabelSubTotal"};
+    ui::TextBox txtSubTotal{*this, "txtSubTotal"};
+    ui::Label LabelRecebido{*this, "LabelRecebido"};
+    ui::TextBox Recebido{*this, "Recebido"};
+    ui::Label LabelTroco{*this, "LabelTroco"};
+    ui::TextBox Troco{*this, "Troco"};
+    ui::Label LabelColunas{*this, "LabelColunas"};
+    ui::ListBox List1{*this, "List1"};
+    ui::CommandButton Adicionar{*this, "Adicionar"};
+    ui::CommandButton CmdExcluirLinha{*this, "CmdExcluirLinha"};
+    ui::CommandButton ComandoVender{*this, "ComandoVender"};
+    ui::CommandButton Limpar{*this, "Limpar"};
+    ui::CommandButton Imprimir{*this, "Imprimir"};
 
     // Tab 8, "Contab.".
     ui::Label LabelCredito{*this, "LabelCredito"};
@@ -436,6 +459,18 @@ private:
     void CmdAgendarTosa_Click();
     void CmdTosaContab_Click();
 
+    // Sale tab (sale_tab.cpp).
+    void MontaVendas();
+    void LigaEventosVendas();
+    void PoemValores();
+    void CalculaParcial();
+    void CalculaTroco(bool peloRecebido);
+    void Adicionar_Click();
+    void CmdExcluirLinha_Click();
+    void Limpar_Click();
+    void ComandoVender_Click();
+    void Imprimir_Click();
+
     // Search bar (search.cpp).
     void CarregarCamposPesquisa();
     void LocalizaRegistro(std::string& direcao);
@@ -474,6 +509,10 @@ private:
     bool arquivoVelho_ = false;
     // While the last visit is stamped, the boxes' edits stay out of the row written.
     bool gravandoVisita_ = false;
+    // The counter sale of the sale tab; it belongs to the window, not to an owner.
+    ListaVenda ListaVendas;
+    // The item look-up writes the product's name into the item box, which looks it up again.
+    bool procurandoItem_ = false;
     db::Database BancoClientes;
     db::Recordset RegistrosClientes;
     db::Recordset RegistrosAnimais;
