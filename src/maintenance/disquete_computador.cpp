@@ -53,22 +53,22 @@ DisqueteComputador::DisqueteComputador() : Form("DisqueteComputador")
     const std::pair<ui::CommandButton*, ui::CommandButton*> botoes[] = {
         {&Command2, &Command1}, {&Command3, &Command4}, {&Command6, &Command5}, {&Command7, &Command8}};
     for (int i = 0; i < 4; ++i) {
-        const int topo = 120 + i * 840;
+        const int topo = 60 + i * 780;
         quadros[i].first->SetCaption(quadros[i].second);
-        quadros[i].first->Move(120, topo, 4815, 780);
+        quadros[i].first->Move(120, topo, 4815, 720);
         auto& [computador, disquete] = botoes[i];
         computador->SetCaption("Quorval.mdb");
         computador->SetFont(negrito);
-        computador->Move(240, topo + 270, 2160, 405);
+        computador->Move(240, topo + 240, 2160, 390);
         disquete->SetCaption("Disquete.mdb");
         disquete->SetFont(negrito);
-        disquete->Move(2640, topo + 270, 2160, 405);
+        disquete->Move(2640, topo + 240, 2160, 390);
     }
-    ProgressBar1.Move(120, 3540, 4815, 255);
+    ProgressBar1.Move(120, 3210, 4815, 255);
     Label1.SetCaption("Acesso:");
     Label1.SetFont(ui::Font{.bold = true});
-    Label1.Move(120, 3900, 840, 255);
-    TextAcesso.Move(1020, 3870, 3915, 315);
+    Label1.Move(120, 3600, 840, 255);
+    TextAcesso.Move(1020, 3570, 3915, 315);
     TextAcesso.SetText(kDriveA);
 
     Command1.Click = [this] { Command1_Click(); };

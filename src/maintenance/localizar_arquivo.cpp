@@ -37,13 +37,13 @@ LocalizarArquivo::LocalizarArquivo() : Form("LocalizarArquivo")
 
     Frame1.SetCaption("Acesso ao arquivo");
     Frame1.SetFont(ui::Font{.bold = true});
-    Frame1.Move(60, 0, 7275, 1695);
+    Frame1.Move(60, 0, 7275, 1590);
     Label3.SetCaption("Caminho:");
     Label3.Move(120, 240, 840, 255);
     Text1.Move(1020, 210, 6195, 285);
     Label2.SetCaption("Diretorio:");
     Label2.Move(120, 570, 840, 255);
-    Dir1.Move(1020, 570, 2955, 1035);
+    Dir1.Move(1020, 570, 2955, 930);
     Label4.SetCaption("Arquivo:");
     Label4.Move(4080, 570, 720, 255);
     File1.Move(4860, 570, 2355, 615);
@@ -52,10 +52,10 @@ LocalizarArquivo::LocalizarArquivo() : Form("LocalizarArquivo")
     Drive1.Move(4860, 1230, 2355, 315);
     CmdOk.SetCaption("Ok");
     CmdOk.SetEnabled(false);
-    CmdOk.Move(5100, 1740, 1035, 315);
+    CmdOk.Move(5100, 1650, 1035, 300);
     CmdCancelar.SetCaption("Cancelar");
-    CmdCancelar.Move(6180, 1740, 1035, 315);
-    ProgressBar1.Move(0, 2100, 7470, 255);
+    CmdCancelar.Move(6180, 1650, 1035, 300);
+    ProgressBar1.Move(0, 1980, 7470, 75);
     ProgressBar1.SetVisible(false);
 
     Drive1.Change = [this] { Drive1_Change(); };

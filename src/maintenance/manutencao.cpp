@@ -62,32 +62,32 @@ Manutencao::Manutencao() : Form("Manutencao")
     };
     const auto dispoe = [](ui::Frame& quadro, const char* legenda, int esquerda, const std::vector<Botao>& botoes) {
         quadro.SetCaption(legenda);
-        quadro.Move(esquerda, 60, 2385, 1815);
+        quadro.Move(esquerda, 30, 2280, 1740);
         for (std::size_t i = 0; i < botoes.size(); ++i) {
             botoes[i].botao.SetCaption(botoes[i].legenda);
-            botoes[i].botao.Move(esquerda + 60, 240 + static_cast<int>(i) * 270, 2265, 255);
+            botoes[i].botao.Move(esquerda + 75, 210 + static_cast<int>(i) * 250, 2130, 240);
         }
     };
-    dispoe(Frame2, "Manutenção Rotineira", 60,
+    dispoe(Frame2, "Manutenção Rotineira", 45,
            {{ComandoBackup, "&Backup do Banco de Dados"},
             {ComandoVelho, "Arquivo &Velho de Clientes"},
             {ComandoLivroVelho, "&Livro Caixa Velho - Enviar"},
             {LivCaixExcluir, "Livro Caixa Velho - E&xcluir"},
             {Command4, "&Disquete <> Computador"}});
-    dispoe(Frame3, "Manutenção Eventual", 2490,
+    dispoe(Frame3, "Manutenção Eventual", 2385,
            {{Command9, "Do&wnload para Atualização"},
             {ComandoVersaoAnterior, "Dados da &Versão anterior"},
             {ComandoConverterCep, "&Converter arquivo de CEP"},
             {ComandoReparar, "Re&parar e Compactar"},
             {ComandoCompactar, "Co&mpactar Bando Dados"}});
-    dispoe(Frame1, "Preenchimento automático", 4920,
+    dispoe(Frame1, "Preenchimento automático", 4725,
            {{Command2, "&Raças"},
             {Command1, "V&acinas"},
             {Command8, "C&EP"},
             {Command10, "Convênios"},
             {Command11, "&Vendedores"},
             {Command3, "&Tosadores"}});
-    ProgressBar1.Move(0, 1920, 7335, 255);
+    ProgressBar1.Move(0, 1800, 7215, 135);
     ProgressBar1.SetVisible(false);
 
     ComandoBackup.Click = [this] { ComandoBackup_Click(); };
