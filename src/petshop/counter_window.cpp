@@ -250,6 +250,10 @@ void ClientesPetShop::LigaEventos() {
     MenuFechar.Click = [this] { MenuFechar_Click(); };
     MenuOrcamento.Click = [this] { Imprimir.Click(); };
     MenuSobre.Click = [this] { MenuSobre_Click(); };
+    MenuCaixa.Click = [this] { MenuCaixa_Click(); };
+    MenuComissoes.Click = [this] { MenuComissoes_Click(); };
+    MenuRelatorioMensal.Click = [this] { MenuRelatorioMensal_Click(); };
+    MenuValorEstoque.Click = [this] { MenuValorEstoque_Click(); };
     Toolbar1.ButtonClick = [this](ui::ToolbarButton& botao) { Toolbar1_ButtonClick(botao); };
     ComboFolha.Click = [this] { ComboFolha_Click(); };
     Data1.Reposition = [this] {

@@ -97,7 +97,7 @@ public:
     ui::Menu MenuRelatorios{*this, "MenuRelatorios", "&Relatórios"};
     ui::Menu MenuOrcamento{MenuRelatorios, "MenuOrcamento", "&Orçamento", ui::Shortcut::Key(ui::FKey(5))};
     ui::Menu MenuCaixa{MenuRelatorios, "MenuCaixa", "&Caixa", ui::Shortcut::Key(ui::FKey(2))};
-    ui::Menu MenuMensal{MenuRelatorios, "MenuMensal", "&Relatório Mensal", ui::Shortcut::Ctrl('R')};
+    ui::Menu MenuRelatorioMensal{MenuRelatorios, "MenuRelatorioMensal", "&Relatório Mensal", ui::Shortcut::Ctrl('R')};
     ui::Menu MenuComissoes{MenuRelatorios, "MenuComissoes", "Co&missões", ui::Shortcut::Ctrl('I')};
     ui::Menu MenuFicha{MenuRelatorios, "MenuFicha", "&Ficha", ui::Shortcut::Ctrl('F')};
     ui::Menu MenuRecibo{MenuRelatorios, "MenuRecibo", "Recib&o", ui::Shortcut::Ctrl('O')};
@@ -149,6 +149,12 @@ private:
     void Toolbar1_ButtonClick(const ui::ToolbarButton& botao);
     void ComboFolha_Click();
     void MenuSobre_Click();
+
+    // Reports.
+    void MenuCaixa_Click();
+    void MenuComissoes_Click();
+    void MenuRelatorioMensal_Click();
+    void MenuValorEstoque_Click();
 
     // Accounting panel.
     void TextDataLocalizar_Change();
