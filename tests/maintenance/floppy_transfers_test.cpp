@@ -82,6 +82,35 @@ TEST_F(FloppyTest, TheFloppyDatabaseCopiesTheMainLayoutsWithoutCountersOrRows) {
         EXPECT_EQ(Linhas(kDisquete, tabela), 0) << tabela;
 }
 
+TEST_F(FloppyTest, AMainDatabaseLackingATableLeavesNoFloppyFileBehind) {
+    schema::CreateDatabase("D:\\PARCIAL.MDB", {{"CLIENTES", {schema::Text("NOMECOMPLETO", 50)}, {}}}, {});
+    EXPECT_THROW(maintenance::CriaBancoDisquete("D:\\DISQUETE.MDB", "D:\\PARCIAL.MDB"), vb::RuntimeError);
+    EXPECT_TRUE(fs::DirList("D:\\*.MDB") == std::vector<std::string>{"PARCIAL.MDB"});
+}
+
+TEST_F(FloppyTest, ACopyToTheFloppyThatFailsKeepsThePreviousBatch) {
+    // A floppy whose names are narrower than the computer's: the second entry does not fit.
+    fs::Kill(kDisquete);
+    schema::CreateDatabase(kDisquete,
+                           {{"LIVROCAIXA",
+                             {schema::DateTime("ULTALT"), schema::Text("NOMECOMPLETO", 5).AllowZeroLength(),
+                              schema::Text("CIDADE", 15).AllowZeroLength(), schema::Text("OBSDIVIDA", 25).AllowZeroLength(),
+                              schema::Text("VETERINARIO", 25).AllowZeroLength(), schema::Currency("CREDITO"),
+                              schema::Currency("DEB1"), schema::Currency("VALORATUAL")},
+                             {}}},
+                           {});
+    Executa(kDisquete, "INSERT INTO LIVROCAIXA (NOMECOMPLETO) VALUES ('velho')");
+    Lancamento(kBanco, Dia(5, 6, 2026), "Ana", "CONSULTA", 50);
+    Lancamento(kBanco, Dia(6, 6, 2026), "Nome comprido", "CONSULTA", 50);
+
+    DisqueteComputador& janela = app.Window<DisqueteComputador>();
+    dialogs.ExpectInput("A partir de: ", "05/06/2026");
+    dialogs.ExpectMessage("Aviso: " + db::ErrorDescription(db::err::FieldTooSmall))
+        .WithTitle("Rotina Command4_Click");
+    janela.Command4.UserClick();
+    EXPECT_EQ(Coluna(kDisquete, "LIVROCAIXA", "NOMECOMPLETO"), std::vector<std::string>{"velho"});
+}
+
 TEST_F(FloppyTest, CriarArquivoAsksForThePlaceAndNeverOverwritesAnExistingFile) {
     DisqueteComputador& janela = app.Window<DisqueteComputador>();
     fs::MkDir("C:\\Troca");
