@@ -1,5 +1,6 @@
 #include "maintenance_fixture.h"
 
+#include "maintenance/archive_moves.h"
 #include "maintenance/manutencao.h"
 #include "petshop/registers.h"
 #include "platform/db/errors.h"
@@ -119,6 +120,25 @@ TEST_F(ManutencaoTest, InactiveAnimalsMoveWithOneArchivedCopyOfTheirOwner) {
     EXPECT_EQ(janela.ProgressBar1.Value(), 0);
 }
 
+TEST_F(ManutencaoTest, AFractionOfAMonthCountsForDeadAnimals) {
+    Executa(kBanco, "DELETE FROM ANIMAIS");
+    Executa(kBanco, "INSERT INTO CLIENTES (NOMECOMPLETO) VALUES ('Beto')");
+    Animal("Beto", "Lulu", DiasAtras(45), DiasAtras(1), true);
+    Animal("Beto", "Tico", DiasAtras(44), DiasAtras(1), true);
+    db::Database banco = db::Database::Open(kBanco);
+    EXPECT_EQ(maintenance::EnviaArquivoVelho(banco, {2, 12, 1.5}, vb::Today(), {}), 1);
+    EXPECT_EQ(Coluna(kBanco, "ANIMAIS", "NOMEANIMAL"), std::vector<std::string>{"Tico"});
+}
+
+TEST_F(ManutencaoTest, AnAnswerThatIsNoNumberEndsTheOwnerMove) {
+    dialogs.ExpectInput("A quantos anos fez a última consulta?", "dois");
+    dialogs.ExpectInput("A quantos meses está atrasada a vacina?", "12");
+    dialogs.ExpectInput("Caso óbito do animal, a quantos meses fez a última consulta?", "2");
+    dialogs.ExpectMessage("Aviso: Tipos incompatíveis").WithTitle("Rotina ComandoVelho_Click");
+    Janela().ComandoVelho.UserClick();
+    EXPECT_EQ(Linhas(kBanco, "ANIMAIS"), 1);
+}
+
 TEST_F(ManutencaoTest, CancellingTheFirstQuestionMovesNothing) {
     dialogs.ExpectInput("A quantos anos fez a última consulta?", std::nullopt);
     Janela().ComandoVelho.UserClick();
@@ -160,6 +180,16 @@ TEST_F(ManutencaoTest, BackupHandsTheDatabaseToWinZipAsSeparateArguments) {
     EXPECT_EQ(launcher.Started()[0].program, "C:\\Program Files\\winzip\\Winzip32.exe");
     EXPECT_EQ(launcher.Started()[0].arguments,
               (std::vector<std::string>{"-a", "D:\\Cópias de segurança\\QuorvalBackup.zip", "C:\\QUORVAL.MDB"}));
+}
+
+TEST_F(ManutencaoTest, BackupWithoutWinZipStartsNothing) {
+    Programa("D:\\outro.exe");
+    dialogs.ExpectInput("Informe a localização do arquivo", "D:\\outro.exe")
+        .WithTitle("Localização do arquivo WINZIP32.EXE").WithDefault("C:\\Program Files\\winzip\\winzip32.exe");
+    dialogs.ExpectMessage("O diretório D:\\outro.exe não é válido.")
+        .WithTitle("Compactação do Banco de Dados - Quorval.mdb").WithStyle(ui::vbCritical);
+    Janela().ComandoBackup.UserClick();
+    EXPECT_TRUE(launcher.Started().empty());
 }
 
 TEST_F(ManutencaoTest, CompactingKeepsThePreviousFileAndRefusesADatabaseInUse) {
