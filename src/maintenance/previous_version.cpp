@@ -299,7 +299,9 @@ private:
             const std::string sobrenome = ParteDoNome(*linhas, "SOBRENOME");
             if (!grupo || grupo->nome != nome || grupo->sobrenome != sobrenome) {
                 grava();
-                grupo = Grupo{nome, sobrenome};
+                grupo.emplace();
+                grupo->nome = nome;
+                grupo->sobrenome = sobrenome;
             }
             grupo->divida += Valor(linhas->Value("VALORDIVID"));
             grupo->credito += Valor(linhas->Value("CREDITO"));
