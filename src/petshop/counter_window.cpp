@@ -122,28 +122,19 @@ ClientesPetShop::ClientesPetShop() : Form("ClientesPetShop") {
     Imprimir.SetCaption("&Imprimir");
     CmdEditar.SetCaption("E&ditar");
 
-    const std::array<const char*, 8> rotulosCliente = {"Nome:", "Endereço:", "Bairro:", "Cidade:", "Compras e serviços:",
-                                                        "Devedor", "Valor R$:", "Data:"};
-    for (int i = 0; i < 8; ++i) LabelCliente[i].SetCaption(rotulosCliente[static_cast<std::size_t>(i)]);
     struct Ligacao {
         ui::BoundControl* controle;
         ui::DataControl* fonte;
         const char* campo;
     };
     for (const auto& [controle, fonte, campo] : std::initializer_list<Ligacao>{
-             {&txtNome, &Data1, "NOMECOMPLETO"}, {&txtEndereco, &Data1, "ENDERECO"}, {&TxtBairro, &Data1, "BAIRRO"},
-             {&TxtCidade, &Data1, "CIDADE"}, {&txtCompras, &Data1, "OBSDIVIDA"}, {&ChkDevedor, &Data1, "DIVIDA"},
-             {&txtHaver, &Data1, "VALORDIVID"}, {&txtDataDivida, &Data1, "DATADIVIDA"},
-             {&ComboConvenio, &Data1, "CONVENIO"}, {&txtData, &Data2, "ULTALT"}, {&txtAVista, &Data2, "AVISTA"},
+             {&txtData, &Data2, "ULTALT"}, {&txtAVista, &Data2, "AVISTA"},
              {&txtAPrazo, &Data2, "APRAZO"}, {&txtComprasReal, &Data2, "DESPESASCOMPRAS"},
              {&TxtDespesasReal, &Data2, "OUTRASDESPESAS"}, {&RichMovimentoDoCaixa, &Data2, "RELATVENDAS"},
              {&RichRelatCompras, &Data2, "RELATCOMPRAS"}, {&RichRelatOutrasDesp, &Data2, "RELATDESPESAS"}}) {
         controle->SetDataSource(fonte);
         controle->SetDataField(campo);
     }
-    ChkDevedor.SetCaption("Devedor");
-    txtCompras.SetMultiLine(true);
-    txtCompras.SetScrollBars(ui::ScrollBars::Vertical);
     const std::array<const char*, 9> rotulosCaixa = {"Data:",       "Vista R$:", "Prazo R$:",        "Vendas",
                                                       "Anotações:", "Compras R$:", "Despesas R$:", "Compras:",
                                                       "Outras Despesas:"};
@@ -156,8 +147,10 @@ ClientesPetShop::ClientesPetShop() : Form("ClientesPetShop") {
     ComboFolha.SetStyle(ui::ComboStyle::DropdownList);
     for (const Folha& folha : kFolhas) ComboFolha.AddItem(folha.nome);
 
+    MontaPainelCliente();
     Dispoe();
     LigaEventos();
+    LigaPainelCliente();
 }
 
 ClientesPetShop::~ClientesPetShop() = default;
@@ -165,6 +158,7 @@ ClientesPetShop::~ClientesPetShop() = default;
 void ClientesPetShop::Dispoe() {
     Move(0, 0, 9645, 6570);
     TabStrip1.Move(60, 60, 9435, 5295);
+    PictureBola.Move(9120, 60, 330, 330);
     for (int i = 1; i <= 4; ++i) FramePrinc[i].Move(120, 420, 9315, 4875);
     for (int i = 2; i <= 4; ++i) FramePrinc[i].SetVisible(false);
     FramePrinc[4].Move(120, 420, 3000, 900);
@@ -196,22 +190,6 @@ void ClientesPetShop::Dispoe() {
         controle->SetContainer(&venda);
         controle->Move(left, top, width, height);
     }
-
-    const std::initializer_list<Posicao> painelCliente = {
-        {&LabelCliente[0], 120, 180, 1500, 255},  {&txtNome, 1680, 150, 5000, 315},
-        {&LabelCliente[1], 120, 570, 1500, 255},  {&txtEndereco, 1680, 540, 5000, 315},
-        {&LabelCliente[2], 120, 960, 1500, 255},  {&TxtBairro, 1680, 930, 2400, 315},
-        {&LabelCliente[3], 4200, 960, 800, 255},  {&TxtCidade, 5040, 930, 1640, 315},
-        {&ComboConvenio, 6840, 150, 2300, 315},   {&LabelCliente[4], 120, 1350, 3000, 255},
-        {&txtCompras, 120, 1620, 9000, 2300},     {&ChkDevedor, 120, 4080, 1000, 255},
-        {&LabelCliente[6], 1320, 4080, 900, 255}, {&txtHaver, 2280, 4050, 1400, 315},
-        {&LabelCliente[7], 3840, 4080, 600, 255}, {&txtDataDivida, 4500, 4050, 1400, 315},
-        {&LabelCliente[5], 6000, 4080, 10, 10}};
-    for (const auto& [controle, left, top, width, height] : painelCliente) {
-        controle->SetContainer(&FramePrinc[2]);
-        controle->Move(left, top, width, height);
-    }
-    LabelCliente[5].SetVisible(false);
 
     const std::initializer_list<Posicao> painelCaixa = {
         {&LabelCaixa[0], 120, 150, 1100, 255},    {&txtData, 1260, 120, 1200, 315},
@@ -256,9 +234,10 @@ void ClientesPetShop::LigaEventos() {
     MenuValorEstoque.Click = [this] { MenuValorEstoque_Click(); };
     Toolbar1.ButtonClick = [this](ui::ToolbarButton& botao) { Toolbar1_ButtonClick(botao); };
     ComboFolha.Click = [this] { ComboFolha_Click(); };
-    Data1.Reposition = [this] {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        AtualizaComprador();
+    Data1.Reposition = [this] { Data1_Reposition(); };
+    Data1.Validate = [this](int& action, bool& /*save*/) {
+        if (action != ui::vbDataActionAddNew && action != ui::vbDataActionClose && action != ui::vbDataActionUnload)
+            AtualizaComprador();
     };
     Data1.Error = [](int dataErr, int& response) {
         ui::MsgBox("Data error event hit err:" + db::ErrorDescription(dataErr), ui::vbOKOnly);
@@ -342,7 +321,10 @@ void ClientesPetShop::LigaEventos() {
         Recebido.SetText("0,00");
         Troco.SetText("0,00");
     };
-    CheckCliente.Click = [this] { AtualizaComprador(); };
+    CheckCliente.Click = [this] {
+        AtualizaComprador();
+        ChkDevedor_Click();
+    };
     ComboVend.KeyPress = [](int& keyAscii) { keyAscii = 0; };
     Adicionar.Click = [this] { Adicionar_Click(); };
     CmdExcluirLinha.Click = [this] { CmdExcluirLinha_Click(); };
@@ -549,9 +531,7 @@ void ClientesPetShop::TextDataLocalizar_Change() {
     if (!data) return;
     try {
         ui::DataRecordset& dias = Data2.Recordset();
-        const db::Bookmark atual = dias.GetBookmark();
         dias.FindFirst("ULTALT like ?", {vb::ShortDate(*data) + "*"});
-        if (dias.NoMatch()) dias.SetBookmark(atual);
     } catch (const std::exception&) {
         // A search that cannot run leaves the current day.
     }

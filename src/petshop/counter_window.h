@@ -8,6 +8,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/rich_textbox.h"
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
@@ -51,17 +52,37 @@ public:
     ui::CommandButton Imprimir{*this, "Imprimir"};
     ui::CommandButton CmdEditar{*this, "CmdEditar"};
 
-    // Customer panel: the fields a sale and its documents use.
-    ui::ControlArray<ui::Label> LabelCliente{*this, "LabelCliente", 0, 7};
+    // Customer panel.
+    ui::Frame FrameCadastro{*this, "FrameCadastro"};
+    ui::Frame FrameContabilidade{*this, "FrameContabilidade"};
+    ui::Frame FramePesquisa{*this, "FramePesquisa"};
+    ui::ControlArray<ui::Label> LabelCliente{*this, "LabelCliente", 0, 14};
     ui::TextBox txtNome{*this, "txtNome"};
+    ui::TextBox TxtCPF{*this, "TxtCPF"};
+    ui::TextBox TxtCidade{*this, "TxtCidade"};
+    ui::TextBox TxtEstado{*this, "TxtEstado"};
     ui::TextBox txtEndereco{*this, "txtEndereco"};
     ui::TextBox TxtBairro{*this, "TxtBairro"};
-    ui::TextBox TxtCidade{*this, "TxtCidade"};
-    ui::TextBox txtCompras{*this, "txtCompras"};
+    ui::TextBox TxtCEP{*this, "TxtCEP"};
+    ui::TextBox txtFone{*this, "txtFone"};
+    ui::TextBox txtResponsavel{*this, "txtResponsavel"};
+    ui::TextBox TxtLembrete{*this, "TxtLembrete"};
+    ui::TextBox TxtScore{*this, "TxtScore"};
     ui::CheckBox ChkDevedor{*this, "ChkDevedor"};
-    ui::TextBox txtHaver{*this, "txtHaver"};
+    ui::Label LabelDevedorData{*this, "LabelDevedorData"};
     ui::TextBox txtDataDivida{*this, "txtDataDivida"};
+    ui::Label LabelDevedorValor{*this, "LabelDevedorValor"};
+    ui::TextBox txtHaver{*this, "txtHaver"};
     ui::ComboBox ComboConvenio{*this, "ComboConvenio"};
+    ui::CommandButton ComandoBeneficio{*this, "ComandoBeneficio"};
+    ui::TextBox txtCompras{*this, "txtCompras"};
+    ui::ComboBox ComboPesquisa{*this, "ComboPesquisa"};
+    ui::TextBox TxtLocalizar{*this, "TxtLocalizar"};
+    ui::CommandButton ComandoPrimeiro{*this, "ComandoPrimeiro"};
+    ui::CommandButton ComandoProximo{*this, "ComandoProximo"};
+    ui::CommandButton ComandoAnterior{*this, "ComandoAnterior"};
+    ui::CommandButton ComandoUltimo{*this, "ComandoUltimo"};
+    ui::PictureBox PictureBola{*this, "PictureBola"};
 
     // Accounting panel and its access code.
     ui::ControlArray<ui::Label> LabelCaixa{*this, "LabelCaixa", 0, 8};
@@ -149,6 +170,20 @@ private:
     void Toolbar1_ButtonClick(const ui::ToolbarButton& botao);
     void ComboFolha_Click();
     void MenuSobre_Click();
+
+    // Customer panel.
+    void MontaPainelCliente();
+    void LigaPainelCliente();
+    void Data1_Reposition();
+    void Pesquisa(int sentido);
+    void ChkDevedor_Click();
+    void ChkDevedor_LostFocus();
+    void TxtScore_Change();
+    void TxtCPF_Change();
+    void TxtCEP_Change();
+    void AtalhoCidade();
+    void Telefone();
+    void ComandoBeneficio_Click();
 
     // Reports.
     void MenuCaixa_Click();

@@ -430,13 +430,11 @@ void frmTelaPetS::CmdSalvarValores_Click() {
 void frmTelaPetS::CmdLoc_Click(int index) {
     try {
         ui::DataRecordset& produtos = Data1.Recordset();
-        const db::Bookmark atual = produtos.GetBookmark();
         const std::string criterio = "Item like ?";
         const db::Params padrao = {"*" + vb::Trim(TextoLocalizar.Text()) + "*"};
         if (index == 0) produtos.FindFirst(criterio, padrao);
         if (index == 1) produtos.FindNext(criterio, padrao);
         if (index == 2) produtos.FindPrevious(criterio, padrao);
-        if (produtos.NoMatch()) produtos.SetBookmark(atual);
     } catch (const vb::RuntimeError& erro) {
         ui::ErrorBox(erro, "TextoLocalizar_Change");
     }
@@ -447,9 +445,7 @@ void frmTelaPetS::TextoLocalizar_Change() {
     if (vb::Val(texto) <= 0) return;
     try {
         ui::DataRecordset& produtos = Data1.Recordset();
-        const db::Bookmark atual = produtos.GetBookmark();
         produtos.FindFirst("codigo like ?", {texto + "*"});
-        if (produtos.NoMatch()) produtos.SetBookmark(atual);
     } catch (const vb::RuntimeError& erro) {
         ui::ErrorBox(erro, "TextoLocalizar_Change");
     }

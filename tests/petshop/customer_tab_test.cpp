@@ -1,0 +1,106 @@
+#include "petshop/counter_window.h"
+#include "petshop/customer_rules.h"
+#include "petshop_fixture.h"
+
+#include "platform/vb/clock.h"
+#include "platform/vb/datetext.h"
+
+namespace {
+
+using petshop::ClientesPetShop;
+
+TEST(CustomerRulesTest, ScoreBallsStepsAndFormats) {
+    EXPECT_EQ(petshop::ArquivoBola("A"), "BolaVerde.bmp");
+    EXPECT_EQ(petshop::ArquivoBola(" B"), "BolaAmarela.bmp");
+    EXPECT_EQ(petshop::ArquivoBola("C"), "BolaVermelha.bmp");
+    EXPECT_EQ(petshop::ArquivoBola("E"), "BolaPreta.bmp");
+    EXPECT_EQ(petshop::ArquivoBola("z"), "BolaPreta.bmp");
+    EXPECT_EQ(petshop::ArquivoBola(""), "");
+    EXPECT_EQ(petshop::ArquivoBola("1"), "");
+    EXPECT_EQ(petshop::ProximoScore("E"), "A");
+    EXPECT_EQ(petshop::ProximoScore(""), "B");
+    EXPECT_EQ(petshop::ProximoScore("C"), "D");
+    EXPECT_EQ(petshop::FormataCpf("12345678901"), "123.456.789-01");
+    EXPECT_FALSE(petshop::FormataCpf("1234567890"));
+    EXPECT_EQ(petshop::FormataCep("13015904"), "13.015-904");
+    EXPECT_FALSE(petshop::FormataCep("1301-904"));
+    EXPECT_EQ(petshop::CriterioPesquisa("Óbito", " ana ").criterio, "NOMECOMPLETO like ?");
+    EXPECT_EQ(vb::CStr(petshop::CriterioPesquisa("Óbito", " ana ").parametros.at(0)), "*ana*");
+    EXPECT_EQ(petshop::CriterioPesquisa("endereço", "x").criterio, "Endereco like ?");
+    EXPECT_EQ(petshop::CriterioPesquisa("Devedor", "x").criterio, "Divida = ?");
+}
+
+class CustomerTabTest : public PetShopTest {
+protected:
+    CustomerTabTest() {
+        Insere("INSERT INTO CLIENTES (NOMECOMPLETO, DIVIDA, CIDADE, CONVENIO) VALUES (?, ?, ?, ?)",
+               {"ANA D'ÁVILA", false, "SANTOS", "UNIMED"});
+        Insere("INSERT INTO CLIENTES (NOMECOMPLETO, DIVIDA, LEMBRETE) VALUES (?, ?, ?)",
+               {"BRUNO", true, "Cobrar vacina"});
+        Insere("INSERT INTO CONVENIOS (CONVENIO, BENEFICIO) VALUES (?, ?)", {"UNIMED PET", "10% de desconto"});
+    }
+
+    static ClientesPetShop& Abre() {
+        ClientesPetShop& janela = ui::App().Window<ClientesPetShop>();
+        janela.Show();
+        janela.TabStrip1.UserSelectTab(2);
+        return janela;
+    }
+};
+
+TEST_F(CustomerTabTest, SearchesByFieldWithTheirMessages) {
+    ClientesPetShop& janela = Abre();
+    EXPECT_EQ(janela.txtNome.Text(), "ANA D'ÁVILA");
+    EXPECT_EQ(janela.Data1.Caption(), "Registro Nº: 1");
+
+    janela.ComboPesquisa.SetText("Devedor");
+    dialogs.ExpectMessage("Cobrar vacina").WithTitle("Lembrete").WithStyle(ui::vbInformation);
+    janela.ComandoPrimeiro.UserClick();
+    EXPECT_EQ(janela.txtNome.Text(), "BRUNO");
+    EXPECT_TRUE(janela.txtHaver.Visible());
+    EXPECT_EQ(janela.txtNome.ForeColor(), ui::vbRed);
+    dialogs.ExpectMessage("Registro não encontrado.").WithTitle("Pesquisa");
+    janela.ComandoProximo.UserClick();
+    EXPECT_EQ(janela.txtNome.Text(), "BRUNO");
+
+    janela.ComboPesquisa.SetText("Nome");
+    janela.TxtLocalizar.SetText("d'ávila");
+    janela.ComandoPrimeiro.UserClick();
+    EXPECT_EQ(janela.txtNome.Text(), "ANA D'ÁVILA");
+    EXPECT_FALSE(janela.txtHaver.Visible());
+    EXPECT_EQ(janela.txtNome.ForeColor(), ui::vbBlack);
+    janela.ComandoAnterior.UserClick();
+    EXPECT_EQ(janela.txtNome.Text(), "ANA D'ÁVILA");
+}
+
+TEST_F(CustomerTabTest, DebtScoreCpfCepAndBenefit) {
+    ClientesPetShop& janela = Abre();
+    janela.ComboPesquisa.SetText("Nome");
+    janela.TxtLocalizar.SetText("ANA");
+    janela.ComandoPrimeiro.UserClick();
+
+    janela.UserFocus(janela.ChkDevedor);
+    dialogs.ExpectMessage("O Sr(a) ANA D'ÁVILA pagou o valor em haver? ", ui::vbNo)
+        .WithTitle("DEVEDOR")
+        .WithStyle(ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
+    janela.UserFocus(janela.TxtCPF);
+    EXPECT_EQ(janela.ChkDevedor.Value(), 1);
+    EXPECT_TRUE(janela.txtHaver.Visible());
+
+    janela.TxtCPF.SetText("12345678901");
+    EXPECT_EQ(janela.TxtCPF.Text(), "123.456.789-01");
+    janela.TxtCEP.SetText("13015904");
+    EXPECT_EQ(janela.TxtCEP.Text(), "13.015-904");
+
+    janela.TxtScore.SetText("E");
+    janela.TxtScore.UserDblClick();
+    EXPECT_EQ(janela.TxtScore.Text(), "A");
+
+    janela.txtDataDivida.UserDblClick();
+    EXPECT_EQ(janela.txtDataDivida.Text(), vb::ShortDate(vb::Today()));
+
+    dialogs.ExpectMessage("10% de desconto").WithTitle("UNIMED");
+    janela.ComandoBeneficio.UserClick();
+}
+
+}  // namespace
