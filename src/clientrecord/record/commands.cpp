@@ -136,21 +136,4 @@ void frmTelaClieData1::MenuManual_Click() {
 
 void frmTelaClieData1::MenuFechar_Click() { Unload(); }
 
-std::vector<ui::Menu*> frmTelaClieData1::ItensSemJanela() {
-    return {
-        &MenuReceitas,    // frmTelaRece
-        &MenuMemento,     // MeusMedicamentos
-        &MenuBulas,       // Bulas
-        &MenuHemograma,   // frmHemogram
-        &MenuLivroCaixa,  // frmTelaLivr
-        &MenuVendas,      // ClientesPetShop
-        &MenuImpressos,   // the documents of the record
-        &MenuEmailVacinas,
-    };
-}
-
-void frmTelaClieData1::DesativaItensSemJanela() {
-    for (ui::Menu* item : ItensSemJanela()) item->SetEnabled(false);
-}
-
 }  // namespace clientrecord

@@ -72,7 +72,7 @@ frmTelaClieData1::frmTelaClieData1() : Form("frmTelaClieData1") {
     LigaEventosContas();
     LigaEventosHotelTosa();
     LigaEventosVendas();
-    DesativaItensSemJanela();
+    LigaOutrasJanelas();
 }
 
 void frmTelaClieData1::MontaAbas() {

@@ -499,10 +499,11 @@ private:
     void MenuSobre_Click();
     void MenuManual_Click();
     void MenuFechar_Click();
-    // Commands whose windows belong to subsystems not built yet: shown, but disabled until
-    // their windows exist. Wiring a window takes its item off this list.
-    std::vector<ui::Menu*> ItensSemJanela();
-    void DesativaItensSemJanela();
+
+    // The windows and documents of the other parts of the program (other_windows.cpp).
+    void LigaOutrasJanelas();
+    void MenuReceitas_Click();
+    void MenuVendas_Click();
 
     std::string CaminhoBanco() const;
 

@@ -1,5 +1,11 @@
 #include "record_fixture.h"
+#include "clinical/prescription_window.h"
+#include "common/module_state.h"
 #include "mainwindow/about_box.h"
+#include "petshop/counter_window.h"
+#include "platform/print/current.h"
+#include "platform/print/gui_app.h"
+#include "platform/print/recording_printer.h"
 #include "platform/ui/application.h"
 #include "platform/ui/ole_container.h"
 
@@ -19,10 +25,7 @@ TEST_F(CommandsTest, TheMenuBarAndItsShortcuts) {
     EXPECT_EQ(window.MenuEnviar.Caption(), "&Enviar ficha  para o arquivo velho");
     EXPECT_EQ(window.MenuManual.Caption(), "&Ajuda do Quorval           F1");
 
-    // Windows of other parts of the program are not there yet: their commands are shown disabled,
-    // on the toolbar too.
-    EXPECT_FALSE(window.MenuReceitas.Enabled());
-    EXPECT_FALSE(window.Toolbar1.Buttons("receitas").Enabled());
+    EXPECT_TRUE(window.Toolbar1.Buttons("receitas").Enabled());
     EXPECT_TRUE(window.Toolbar1.Buttons("salvar").Enabled());
     EXPECT_TRUE(window.MenuSalvar.Available());
 
@@ -84,6 +87,24 @@ TEST_F(CommandsTest, TheArchiveCaptionOpensTheOldClients) {
     window.MenuFechar.Choose();
     EXPECT_EQ(Stored("ANIMAISVELHO", "NOMEANIMAL = ?", {"FIDO"}, "IDENTIFICACAO"),
               vb::Variant(std::to_string(fido) + ".26.V"));
+}
+
+TEST_F(CommandsTest, PrescriptionsAndTheCounterGetTheNamesOnScreen) {
+    frmTelaClieData1& window = Open();
+    EnsureGuiApplication();
+    print::RecordingPrinter impressora;
+    const print::CurrentPrinterScope escopo(impressora);
+    window.TxtAnimal.SetText("REX");
+    const std::string dono = window.TxtNome.Text();
+
+    window.Toolbar1.UserClickButton(10);
+    EXPECT_TRUE(app.Window<clinical::frmTelaRece>().Visible());
+    app.Window<clinical::frmTelaRece>().Unload();
+
+    window.MenuVendas.Choose();
+    EXPECT_TRUE(app.Window<petshop::ClientesPetShop>().Visible());
+    EXPECT_EQ(common::Modulo().AnimalSelecionado, "");
+    EXPECT_NE(dono, "");
 }
 
 }  // namespace
