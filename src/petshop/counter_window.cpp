@@ -229,6 +229,8 @@ void ClientesPetShop::LigaEventos() {
     MenuOrcamento.Click = [this] { Imprimir.Click(); };
     MenuSobre.Click = [this] { MenuSobre_Click(); };
     MenuCaixa.Click = [this] { MenuCaixa_Click(); };
+    ImpDuplicata.Click = [this] { ImpDuplicata_Click(); };
+    MenuPosCampos.Click = [this] { MenuPosCampos_Click(); };
     MenuComissoes.Click = [this] { MenuComissoes_Click(); };
     MenuRelatorioMensal.Click = [this] { MenuRelatorioMensal_Click(); };
     MenuValorEstoque.Click = [this] { MenuValorEstoque_Click(); };

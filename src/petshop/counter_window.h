@@ -111,8 +111,8 @@ public:
     ui::Menu MenuAtualizar{MenuArquivo, "MenuAtualizar", "A&tualizar Rede", ui::Shortcut::Ctrl('T')};
     ui::Menu MenuSeparador1{MenuArquivo, "MenuSeparador1", "-"};
     ui::Menu MenuDuplicata{MenuArquivo, "MenuDuplicata", "&Duplicata"};
-    ui::Menu MenuDuplicataImprimir{MenuDuplicata, "MenuDuplicataImprimir", "&Imprimir", ui::Shortcut::Ctrl('K')};
-    ui::Menu MenuDuplicataPosicoes{MenuDuplicata, "MenuDuplicataPosicoes", "&Posições dos Campos"};
+    ui::Menu ImpDuplicata{MenuDuplicata, "ImpDuplicata", "&Imprimir", ui::Shortcut::Ctrl('K')};
+    ui::Menu MenuPosCampos{MenuDuplicata, "MenuPosCampos", "&Posições dos Campos"};
     ui::Menu MenuSeparador2{MenuArquivo, "MenuSeparador2", "-"};
     ui::Menu MenuFechar{MenuArquivo, "MenuFechar", "&Fechar", ui::Shortcut::Ctrl('Q')};
     ui::Menu MenuRelatorios{*this, "MenuRelatorios", "&Relatórios"};
@@ -184,6 +184,10 @@ private:
     void AtalhoCidade();
     void Telefone();
     void ComandoBeneficio_Click();
+
+    // Trade bill.
+    void ImpDuplicata_Click();
+    void MenuPosCampos_Click();
 
     // Reports.
     void MenuCaixa_Click();

@@ -1,0 +1,118 @@
+#include "petshop/counter_window.h"
+#include "petshop/trade_bill.h"
+#include "petshop_fixture.h"
+
+#include "platform/fs/textfile.h"
+#include "platform/print/current.h"
+#include "platform/print/recording_printer.h"
+#include "platform/ui/qt/qt_fixture.h"
+#include "platform/vb/clock.h"
+#include "platform/vb/datetext.h"
+#include "platform/vb/datetime.h"
+#include "platform/vb/errors.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using petshop::ClientesPetShop;
+
+class TradeBillTest : public PetShopTest {
+protected:
+    TradeBillTest() {
+        std::filesystem::create_directories(root.ProgramFolder() / "kzn");
+        std::filesystem::copy_file(std::filesystem::path(QUORVAL_RESOURCES_DIR) / "kzn" / "DUPLICATA.TXT",
+                                   root.ProgramFolder() / "kzn" / "DUPLICATA.TXT");
+        Insere("INSERT INTO PetShop (ITEM, PVENDA, ESTOQUE) VALUES (?, ?, ?)", {"AREIA", 2.5, 5});
+    }
+
+    // Answers every field with its default; the review and the printing as told.
+    void RespondeCampos(bool imprime, const std::string& total) {
+        const std::string hoje = vb::ShortDate(vb::Today());
+        for (int n = 1; n <= petshop::kCamposDuplicata; ++n) {
+            if (n == petshop::kCampoItens) continue;
+            const petshop::CampoDuplicata campo = petshop::CampoDaDuplicata(
+                n, {"ANA", "", "", "", "", "", "", "", total}, hoje, vb::ShortDate(vb::DateAdd("d", 30, vb::Today())));
+            auto& esperado = dialogs.ExpectInput(campo.legenda, n == 2 ? std::optional<std::string>("5405") : std::nullopt)
+                                 .WithTitle("Duplicata");
+            if (n == 4 || n == 16 || n == 6) esperado.WithDefault(campo.padrao);
+        }
+        dialogs.ExpectMessage("Rever campos", ui::vbYes)
+            .WithTitle("Preenchimento de campos")
+            .WithStyle(ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
+        for (int n = 1; n <= petshop::kCamposDuplicata; ++n) {
+            if (n == petshop::kCampoItens) continue;
+            auto& revisto = dialogs.ExpectInput("Campo " + std::to_string(n), n == 1 ? "VENDA" : "")
+                                .WithTitle("Rever preenchimento");
+            if (n == 2) revisto.WithDefault("5405");
+        }
+        dialogs.ExpectMessage("Rever campos", ui::vbNo);
+        dialogs.ExpectMessage("Imprimir?", imprime ? ui::vbYes : ui::vbNo).WithTitle("Duplicata");
+    }
+
+    QApplication& qtApp = TestQtApplication();
+    print::RecordingPrinter printer;
+    print::CurrentPrinterScope usePrinter{printer};
+};
+
+TEST_F(TradeBillTest, PositionsAreTheLastDigitsOfEachLine) {
+    const petshop::PosicoesDuplicata posicoes = petshop::LePosicoesDuplicata(petshop::ArquivoDuplicata());
+    EXPECT_EQ(posicoes.papel, 9);
+    EXPECT_EQ(posicoes.vertical[0], 20);
+    EXPECT_EQ(posicoes.horizontal[42], 15);
+
+    {
+        fs::TextFile curto(petshop::ArquivoDuplicata(), fs::TextFile::Mode::Output);
+        curto.PrintLine("x 11");
+        curto.PrintLine("  7");
+        for (int linha = 3; linha <= 87; ++linha) curto.PrintLine("abc");
+    }
+    const petshop::PosicoesDuplicata outras = petshop::LePosicoesDuplicata(petshop::ArquivoDuplicata());
+    EXPECT_EQ(outras.papel, 11);
+    EXPECT_EQ(outras.vertical[0], 7);
+    EXPECT_EQ(outras.vertical[1], 0);
+}
+
+TEST_F(TradeBillTest, TheBillPrintsEachFieldAtItsPlaceAndRestoresThePrinter) {
+    ClientesPetShop& janela = ui::App().Window<ClientesPetShop>();
+    janela.Show();
+    janela.txtNome.SetText("ANA");
+    janela.ComboItem.SetText("AREIA");
+    janela.TextoUnidades.SetText("2");
+    janela.Adicionar.UserClick();
+    janela.txtNome.SetText("ANA");
+    const int papel = printer.PaperSize();
+    RespondeCampos(true, "5,00");
+    janela.ImpDuplicata.Choose();
+    ASSERT_EQ(printer.Printed().size(), 1U);
+    const std::vector<print::TextCall> textos = printer.Printed().front().pages.front().Texts();
+    ASSERT_FALSE(textos.empty());
+    EXPECT_EQ(textos.front().text, "VENDA");
+    // Field 1 at 15 mm from the left and 20 mm from the top, in the scale of the moment.
+    EXPECT_DOUBLE_EQ(textos.front().x, 15);
+    EXPECT_DOUBLE_EQ(textos.front().y, 20);
+    bool itens = false;
+    for (const print::TextCall& texto : textos)
+        if (texto.text == "2      AREIA                       2,50      5,00      5,00    ") itens = true;
+    EXPECT_TRUE(itens);
+    EXPECT_EQ(printer.PaperSize(), papel);
+    EXPECT_EQ(printer.ScaleMode(), print::scale::Twips);
+}
+
+TEST_F(TradeBillTest, NoToPrintingPrintsNothingAndAMissingFileIsReported) {
+    ClientesPetShop& janela = ui::App().Window<ClientesPetShop>();
+    janela.Show();
+    janela.txtNome.SetText("ANA");
+    RespondeCampos(false, "");
+    janela.ImpDuplicata.Choose();
+    EXPECT_TRUE(printer.Printed().empty());
+
+    std::filesystem::remove(root.ProgramFolder() / "kzn" / "DUPLICATA.TXT");
+    dialogs.ExpectMessage("Aviso: " + vb::ErrorDescription(vb::err::FileNotFound))
+        .WithTitle("Rotina ImpDuplicata_Click")
+        .WithStyle(ui::vbCritical);
+    janela.ImpDuplicata.Choose();
+}
+
+}  // namespace
