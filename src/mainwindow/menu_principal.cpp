@@ -20,6 +20,10 @@
 #include "platform/fs/paths.h"
 #include "platform/shell/launcher.h"
 #include "platform/ui/application.h"
+#include "maintenance/manutencao.h"
+#include "petshop/accounts_payable.h"
+#include "petshop/counter_window.h"
+#include "petshop/product_window.h"
 #include "platform/ui/dialogs.h"
 #include "reports/tela_impressos.h"
 #include "registers/agenda_window.h"
@@ -73,6 +77,10 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
     MenuClientes.Click = [this] { MenuClientes_Click(); };
     ArquivoVelho.Click = [this] { ArquivoVelho_Click(); };
     MenuImpressos.Click = [this] { MenuImpressos_Click(); };
+    MenuCadastro.Click = [this] { MenuCadastro_Click(); };
+    MenuVenda.Click = [this] { MenuVenda_Click(); };
+    MenuContasPagar.Click = [this] { MenuContasPagar_Click(); };
+    MenuManutArquivos.Click = [this] { MenuManutArquivos_Click(); };
     MenuMeusMedic.Click = [this] { MenuMeusMedic_Click(); };
     MenuMedicamentos.Click = [this] { MenuMedicamentos_Click(); };
     MenuDose.Click = [this] { MenuDose_Click(); };
@@ -89,18 +97,8 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
     MenuAgendaCompromissos.Click = [this] { MenuAgendaCompromissos_Click(); };
     MenuTelefones.Click = [this] { MenuTelefones_Click(); };
     MenuLinksInternet.Click = [this] { MenuLinksInternet_Click(); };
-    for (ui::Menu* item : ItensSemJanela()) item->SetEnabled(false);
 
     MDIForm_Initialize();
-}
-
-std::vector<ui::Menu*> MenuPrincipal::ItensSemJanela() {
-    return {
-        &MenuCadastro,          // frmTelaPetS
-        &MenuVenda,             // ClientesPetShop
-        &MenuContasPagar,       // ContasPagar
-        &MenuManutArquivos,     // Manutencao
-    };
 }
 
 void MenuPrincipal::Form_Load() {
@@ -147,6 +145,20 @@ void MenuPrincipal::ArquivoVelho_Click() {
     common::Modulo().ClienteSelecionado = "VELHO";
     ficha.Show();
 }
+
+void MenuPrincipal::MenuCadastro_Click() { ui::App().Window<petshop::frmTelaPetS>().Show(); }
+
+// The counter puts the cursor back once it is on screen; it opens with no customer handed over.
+void MenuPrincipal::MenuVenda_Click() {
+    ui::Screen().SetMousePointer(ui::vbHourglass);
+    common::Modulo().ClienteSelecionado.clear();
+    common::Modulo().AnimalSelecionado.clear();
+    ui::App().Window<petshop::ClientesPetShop>().Show();
+}
+
+void MenuPrincipal::MenuContasPagar_Click() { ui::App().Window<petshop::ContasPagar>().Show(); }
+
+void MenuPrincipal::MenuManutArquivos_Click() { ui::App().Window<maintenance::Manutencao>().Show(); }
 
 void MenuPrincipal::MenuImpressos_Click() { ui::App().Window<reports::TelaImpressos>().Show(); }
 

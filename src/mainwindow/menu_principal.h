@@ -80,10 +80,6 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
-    // Items that open a window of a subsystem not built yet: they open nothing and are shown
-    // disabled. Wiring an item's window takes it off this list.
-    std::vector<ui::Menu*> ItensSemJanela();
-
     // Start-up (startup.cpp).
     void MDIForm_Initialize();
     bool ProcuraBancoDeDados();
@@ -103,6 +99,10 @@ private:
     void MenuClientes_Click();
     void ArquivoVelho_Click();
     void MenuImpressos_Click();
+    void MenuCadastro_Click();
+    void MenuVenda_Click();
+    void MenuContasPagar_Click();
+    void MenuManutArquivos_Click();
     void MenuMeusMedic_Click();
     void MenuMedicamentos_Click();
     void MenuDose_Click();

@@ -19,6 +19,10 @@
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"
+#include "maintenance/manutencao.h"
+#include "petshop/accounts_payable.h"
+#include "petshop/counter_window.h"
+#include "petshop/product_window.h"
 #include "platform/print/current.h"
 #include "platform/print/gui_app.h"
 #include "platform/print/recording_printer.h"
@@ -85,22 +89,26 @@ TEST_F(MenuTest, ItemsCarryTheirHelpTopics) {
     for (const auto& [item, context] : topics) EXPECT_EQ(item->HelpContextID(), context) << item->Name();
 }
 
-TEST_F(MenuTest, ItemsOfWindowsNotBuiltYetAreDisabledAndOpenNothing) {
-    const std::vector<ui::Menu*> disabled = {
-        &janela->MenuVenda, &janela->MenuManutArquivos,
-    };
-    for (ui::Menu* item : disabled) {
-        EXPECT_FALSE(item->Enabled()) << item->Name();
-        item->Choose();
-    }
-    EXPECT_EQ(app.Forms().size(), 1U);
-    EXPECT_EQ(ui::Screen().MousePointer(), ui::vbDefault);
-
-    for (const ui::Menu* item : {&janela->MenuUsuario, &janela->MenuRede, &janela->MenuCabecalhoPersonalizar,
-                                 &janela->MenuFigTelaInic, &janela->MenuGradix, &janela->MenuSair,
-                                 &janela->MenuSobre, &janela->MenuManual}) {
+TEST_F(MenuTest, EveryItemIsWithinReachAndDoesSomething) {
+    for (const ui::Menu* item : AllItems(*janela)) {
+        if (item->IsSeparator()) continue;
         EXPECT_TRUE(item->Available()) << item->Name();
+        EXPECT_TRUE(item->Click || !item->Items().empty()) << item->Name();
     }
+}
+
+TEST_F(MenuTest, PetShopAndMaintenanceItemsOpenTheirWindows) {
+    std::filesystem::copy(QUORVAL_RESOURCES_DIR "/BMP", root.ProgramFolder() / "BMP");
+    Modulo().ClienteSelecionado = "ANA";
+    janela->MenuVenda.Choose();
+    EXPECT_TRUE(app.Window<petshop::ClientesPetShop>().Visible());
+    EXPECT_EQ(Modulo().AnimalSelecionado, "");
+    janela->MenuCadastro.Choose();
+    EXPECT_TRUE(app.Window<petshop::frmTelaPetS>().Visible());
+    janela->MenuContasPagar.Choose();
+    EXPECT_TRUE(app.Window<petshop::ContasPagar>().Visible());
+    janela->MenuManutArquivos.Choose();
+    EXPECT_TRUE(app.Window<maintenance::Manutencao>().Visible());
 }
 
 TEST_F(MenuTest, UserSettingsOpenOnce) {
