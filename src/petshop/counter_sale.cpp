@@ -2,9 +2,12 @@
 #include "petshop/counter_window.h"
 
 #include "common/documents/editor.h"
+#include "common/documents/printer_layout.h"
 #include "common/module_state.h"
 #include "platform/db/database.h"
 #include "platform/fs/textfile.h"
+#include "platform/print/current.h"
+#include "platform/print/printer.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
@@ -15,6 +18,8 @@
 #include "platform/vb/format.h"
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
+
+#include <cmath>
 
 namespace petshop {
 
@@ -203,6 +208,64 @@ void ClientesPetShop::ComandoVender_Click() {
     RichMovimentoDoCaixa.SetSelBold(true);
     RichMovimentoDoCaixa.SetSelStart(0);
     RichMovimentoDoCaixa.SetSelLength(0);
+}
+
+void ClientesPetShop::Imprimir_Click() {
+    // Paper whose printable height passes this many twips takes the blank lines and the footer.
+    constexpr double kPaginaAlta = 10000;
+    try {
+        print::Printer& impressora = print::CurrentPrinter();
+        impressora.SetScaleLeft(-std::round(impressora.ScaleWidth() / 15));
+        common::ImprimeCabecalho(false);
+        const bool alta = impressora.ScaleHeight() > kPaginaAlta;
+        const auto brancas = [&impressora, alta](int linhas) {
+            if (!alta) return;
+            for (int i = 0; i < linhas; ++i) impressora.Print();
+        };
+        impressora.SetFontSize(impressora.ScaleWidth() > kPaginaAlta && alta ? 12 : 9);
+        impressora.SetFontBold(false);
+        impressora.SetFontItalic(false);
+        brancas(2);
+        impressora.Print(vb::ShortDate(vb::Today()));
+        brancas(2);
+        const std::string titulo = "*** RELATÓRIO DE SERVIÇOS E PRODUTOS ***";
+        impressora.SetCurrentX(common::CentralizaX(titulo));
+        impressora.Print(titulo);
+        brancas(2);
+        impressora.Print("Cliente: " + txtNome.Text());
+        brancas(1);
+        impressora.Print("Endereço: " + txtEndereco.Text() + " / " + TxtBairro.Text() + " / " + TxtCidade.Text());
+        brancas(1);
+        impressora.Print(std::string(63, '_'));
+        impressora.SetFontUnderline(true);
+        impressora.Print(kCabecalhoRelatorio);
+        impressora.SetFontUnderline(false);
+        for (const std::string& linha : lista_.Linhas()) impressora.Print(vb::Left(linha, 63));
+        impressora.Print();
+        impressora.Print(std::string(63, '='));
+        brancas(1);
+        impressora.Print("Total: R$" + txtSubTotal.Text());
+        brancas(2);
+        impressora.SetFontBold(true);
+        impressora.SetFontUnderline(true);
+        brancas(1);
+        const std::string rodape = vb::Trim(common::Modulo().DadosClinica.RodapeImpressos.Value());
+        if (alta && vb::Len(rodape) > 2) {
+            impressora.SetCurrentY(0.9 * impressora.ScaleHeight());
+            const int x = common::CentralizaX(rodape);
+            impressora.SetCurrentX(x);
+            impressora.Print(vb::String(vb::Len(rodape), "_"));
+            impressora.SetCurrentX(x);
+            impressora.Print(rodape);
+        }
+        impressora.SetFontItalic(false);
+        impressora.SetFontBold(false);
+        impressora.SetFontUnderline(false);
+        impressora.NewPage();
+        impressora.EndDoc();
+    } catch (const vb::RuntimeError&) {
+        // A printer that fails ends the report without a word.
+    }
 }
 
 void ClientesPetShop::CmdEditar_Click() {

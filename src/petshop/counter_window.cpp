@@ -226,7 +226,8 @@ void ClientesPetShop::LigaEventos() {
     MenuSalvar.Click = [this] { MenuSalvar_Click(); };
     MenuAtualizar.Click = [this] { MenuAtualizar_Click(); };
     MenuFechar.Click = [this] { MenuFechar_Click(); };
-    MenuOrcamento.Click = [this] { Imprimir.Click(); };
+    MenuOrcamento.Click = [this] { Imprimir_Click(); };
+    Imprimir.Click = [this] { Imprimir_Click(); };
     MenuSobre.Click = [this] { MenuSobre_Click(); };
     MenuCaixa.Click = [this] { MenuCaixa_Click(); };
     ImpDuplicata.Click = [this] { ImpDuplicata_Click(); };

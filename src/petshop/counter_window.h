@@ -207,6 +207,7 @@ private:
     void CmdExcluirLinha_Click();
     void Limpar_Click();
     void ComandoVender_Click();
+    void Imprimir_Click();
     void CmdEditar_Click();
     void TextoUnidades_KeyDown(int& keyCode);
     void ReconstroiLista();

@@ -11,6 +11,7 @@
 #include "platform/vb/datetime.h"
 #include "platform/vb/errors.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -113,6 +114,28 @@ TEST_F(TradeBillTest, NoToPrintingPrintsNothingAndAMissingFileIsReported) {
         .WithTitle("Rotina ImpDuplicata_Click")
         .WithStyle(ui::vbCritical);
     janela.ImpDuplicata.Choose();
+}
+
+TEST_F(TradeBillTest, TheSaleReportPrintsTheListWithoutTheStockColumn) {
+    common::Modulo().DadosClinica.RodapeImpressos = "Rua das Flores, 10";
+    ClientesPetShop& janela = ui::App().Window<ClientesPetShop>();
+    janela.Show();
+    janela.txtNome.SetText("ANA");
+    janela.ComboItem.SetText("AREIA");
+    janela.TextoUnidades.SetText("2");
+    janela.Adicionar.UserClick();
+    janela.MenuOrcamento.Choose();
+    ASSERT_EQ(printer.Printed().size(), 1U);
+    const std::vector<std::string> linhas = printer.Printed().front().pages.front().TextLines();
+    const auto tem = [&linhas](const std::string& texto) {
+        return std::find(linhas.begin(), linhas.end(), texto) != linhas.end();
+    };
+    EXPECT_TRUE(tem("*** RELATÓRIO DE SERVIÇOS E PRODUTOS ***"));
+    EXPECT_TRUE(tem("Cliente: ANA"));
+    EXPECT_TRUE(tem("UNID.  ITEM                        UNITARIO  PARCIAL   SUBTOTAL"));
+    EXPECT_TRUE(tem("2      AREIA                       2,50      5,00      5,00    "));
+    EXPECT_TRUE(tem("Total: R$5,00"));
+    EXPECT_TRUE(tem("Rua das Flores, 10"));
 }
 
 }  // namespace
