@@ -24,8 +24,8 @@
 #include "petshop/counter_window.h"
 #include "petshop/product_window.h"
 #include "platform/print/current.h"
-#include "platform/print/gui_app.h"
 #include "platform/print/recording_printer.h"
+#include "platform/ui/qt/qt_fixture.h"
 #include "platform/ui/application.h"
 #include "registers/agenda_window.h"
 #include "registers/internet_links.h"
@@ -163,7 +163,7 @@ TEST_F(MenuTest, TherapyItemsOpenTheDrugWindows) {
     EXPECT_TRUE(janela->MenuDietaCaes.Available());
     EXPECT_TRUE(janela->MenuDietaGatos.Available());
 
-    EnsureGuiApplication();
+    TestQtApplication();
     print::RecordingPrinter impressora;
     const print::CurrentPrinterScope escopo(impressora);
     janela->MenuReceituario.Choose();

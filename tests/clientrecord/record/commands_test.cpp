@@ -4,8 +4,8 @@
 #include "mainwindow/about_box.h"
 #include "petshop/counter_window.h"
 #include "platform/print/current.h"
-#include "platform/print/gui_app.h"
 #include "platform/print/recording_printer.h"
+#include "platform/ui/qt/qt_fixture.h"
 #include "platform/ui/application.h"
 #include "platform/ui/ole_container.h"
 
@@ -91,7 +91,7 @@ TEST_F(CommandsTest, TheArchiveCaptionOpensTheOldClients) {
 
 TEST_F(CommandsTest, PrescriptionsAndTheCounterGetTheNamesOnScreen) {
     frmTelaClieData1& window = Open();
-    EnsureGuiApplication();
+    TestQtApplication();
     print::RecordingPrinter impressora;
     const print::CurrentPrinterScope escopo(impressora);
     window.TxtAnimal.SetText("REX");
