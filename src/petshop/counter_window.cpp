@@ -3,6 +3,7 @@
 #include "common/database_services.h"
 #include "common/dates.h"
 #include "common/documents/editor.h"
+#include "common/documents/envelopes.h"
 #include "common/module_state.h"
 #include "common/settings_window.h"
 #include "mainwindow/about_box.h"
@@ -230,6 +231,14 @@ void ClientesPetShop::LigaEventos() {
     Imprimir.Click = [this] { Imprimir_Click(); };
     MenuSobre.Click = [this] { MenuSobre_Click(); };
     MenuCaixa.Click = [this] { MenuCaixa_Click(); };
+    MenuCartaCobranca.Click = [this] { MenuCartaCobranca_Click(); };
+    MenuHonorarios.Click = [this] { MenuHonorarios_Click(); };
+    MenuEnderecamento.Click = [this] { MenuEnderecamento_Click(); };
+    MenuFicha.Click = [this] { MenuFicha_Click(); };
+    MenuNota.Click = [this] { MenuNota_Click(); };
+    MenuRecibo.Click = [this] { MenuRecibo_Click(); };
+    MenuRemetente.Click = [] { common::ImprimeRemetente(); };
+    MenuEmailGeral.Click = [this] { MenuEmailGeral_Click(); };
     ImpDuplicata.Click = [this] { ImpDuplicata_Click(); };
     MenuPosCampos.Click = [this] { MenuPosCampos_Click(); };
     MenuComissoes.Click = [this] { MenuComissoes_Click(); };

@@ -2,6 +2,7 @@
 
 #include "petshop/sale_list.h"
 #include "platform/db/database.h"
+#include "platform/fs/textfile.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/data_control.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -123,9 +125,9 @@ public:
     ui::Menu MenuFicha{MenuRelatorios, "MenuFicha", "&Ficha", ui::Shortcut::Ctrl('F')};
     ui::Menu MenuRecibo{MenuRelatorios, "MenuRecibo", "Recib&o", ui::Shortcut::Ctrl('O')};
     ui::Menu MenuEnderecamento{MenuRelatorios, "MenuEnderecamento", "&Endereçamento", ui::Shortcut::Key(ui::FKey(3))};
-    ui::Menu MenuPromissoria{MenuRelatorios, "MenuPromissoria", "&Nota Promissória", ui::Shortcut::Ctrl('N')};
+    ui::Menu MenuNota{MenuRelatorios, "MenuNota", "&Nota Promissória", ui::Shortcut::Ctrl('N')};
     ui::Menu MenuCobranca{MenuRelatorios, "MenuCobranca", "Co&brança"};
-    ui::Menu MenuCarta{MenuCobranca, "MenuCarta", "&Carta", ui::Shortcut::Key(ui::FKey(4))};
+    ui::Menu MenuCartaCobranca{MenuCobranca, "MenuCartaCobranca", "&Carta", ui::Shortcut::Key(ui::FKey(4))};
     ui::Menu MenuHonorarios{MenuCobranca, "MenuHonorarios", "&Honorários", ui::Shortcut::Ctrl('H')};
     ui::Menu MenuRemetente{MenuRelatorios, "MenuRemetente", "Re&metente", ui::Shortcut::Ctrl('Z')};
     ui::Menu MenuValorEstoque{MenuRelatorios, "MenuValorEstoque", "&Valor do Estoque", ui::Shortcut::Ctrl('L')};
@@ -184,6 +186,17 @@ private:
     void AtalhoCidade();
     void Telefone();
     void ComandoBeneficio_Click();
+
+    // Customer documents.
+    void MenuCartaCobranca_Click();
+    void MenuHonorarios_Click();
+    void MenuEnderecamento_Click();
+    void MenuFicha_Click();
+    void MenuNota_Click();
+    void MenuRecibo_Click();
+    void MenuEmailGeral_Click();
+    // Opens C:\Impressos\<arquivo> and starts it with the standard head; the caller adds the rest.
+    void EscreveDocumento(const std::string& arquivo, const std::function<void(fs::TextFile&)>& corpo, bool cabecalho = true);
 
     // Trade bill.
     void ImpDuplicata_Click();
