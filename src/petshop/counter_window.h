@@ -85,6 +85,8 @@ public:
     ui::CommandButton ComandoAnterior{*this, "ComandoAnterior"};
     ui::CommandButton ComandoUltimo{*this, "ComandoUltimo"};
     ui::PictureBox PictureBola{*this, "PictureBola"};
+    ui::ComboBox ComboCep{*this, "ComboCep"};
+    ui::Label LabelCEP{*this, "LabelCEP"};
 
     // Accounting panel and its access code.
     ui::ControlArray<ui::Label> LabelCaixa{*this, "LabelCaixa", 0, 8};
@@ -137,7 +139,7 @@ public:
     ui::Menu MenuCep{MenuPreencher, "MenuCep", "&CEP"};
     ui::Menu MenuCepLocal{MenuCep, "MenuCepLocal", "&Local", ui::Shortcut::Key(ui::FKey(7))};
     ui::Menu MenuCepInternet{MenuCep, "MenuCepInternet", "&Internet", ui::Shortcut::Ctrl(ui::FKey(6))};
-    ui::Menu MenuCepCadastrar{MenuCep, "MenuCepCadastrar", "&Cadastrar esse CEP", ui::Shortcut::Shift(ui::FKey(6))};
+    ui::Menu MenuCepCadastra{MenuCep, "MenuCepCadastra", "&Cadastrar esse CEP", ui::Shortcut::Shift(ui::FKey(6))};
     ui::Menu MenuSomarDebito{MenuPreencher, "MenuSomarDebito", "&Somar compras", ui::Shortcut::Ctrl('M')};
     ui::Menu MenuOutrasDespesas{MenuPreencher, "MenuOutrasDespesas", "Somar &outras despesas", ui::Shortcut::Ctrl('D')};
     ui::Menu MenuAjuda{*this, "MenuAjuda", "A&juda"};
@@ -186,6 +188,11 @@ private:
     void AtalhoCidade();
     void Telefone();
     void ComandoBeneficio_Click();
+    void PesqCepRua(bool& pesquisaPorCep);
+    void CarregarComboCEP(db::Recordset& ceps);
+    void ComboCep_KeyPress(int& keyAscii);
+    void MenuCepInternet_Click();
+    void MenuCepCadastra_Click();
 
     // Customer documents.
     void MenuCartaCobranca_Click();

@@ -8,6 +8,8 @@
 #include "common/telephone.h"
 #include "common/towns.h"
 #include "platform/db/database.h"
+#include "platform/shell/environ.h"
+#include "platform/shell/launcher.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
@@ -36,6 +38,11 @@ void SomenteDigitos(int& keyAscii, std::string_view outros = {}) {
     const bool outro = keyAscii > 0 && keyAscii < 128 && outros.find(static_cast<char>(keyAscii)) != std::string_view::npos;
     if (!digito && !outro && keyAscii != ui::vbKeyBack && keyAscii != 127) keyAscii = 0;
 }
+
+// The postal service's postal-code search page.
+constexpr const char* kPaginaCep = "https://www.correios.com.br/servicos/cep/cep_default.cfm";
+
+std::string TextoDoCampo(const vb::Variant& valor) { return vb::IsNull(valor) ? std::string() : vb::CStr(valor); }
 
 void SelecionaTudo(ui::TextBox& caixa) {
     caixa.SetSelStart(0);
@@ -87,6 +94,11 @@ void ClientesPetShop::MontaPainelCliente() {
     ComandoAnterior.SetCaption("An&terior");
     ComandoUltimo.SetCaption("Úl&timo");
     PictureBola.SetBorderStyle(ui::BorderStyle::None);
+    ComboCep.SetText("Endereços para CEP");
+    ComboCep.SetFont({.name = "Courier New", .size = 8.25});
+    ComboCep.SetVisible(false);
+    LabelCEP.SetCaption("  CEP <Enter>");
+    LabelCEP.SetVisible(false);
 
     ui::Frame& painel = FramePrinc[2];
     for (ui::Frame* frame : {&FrameCadastro, &FrameContabilidade, &FramePesquisa}) frame->SetContainer(&painel);
@@ -122,6 +134,10 @@ void ClientesPetShop::MontaPainelCliente() {
         controle->Move(left, top, width, 315);
     }
     LabelCliente[11].SetVisible(false);
+    ComboCep.SetContainer(&FrameCadastro);
+    ComboCep.Move(120, 0, 4600, 315);
+    LabelCEP.SetContainer(&FrameCadastro);
+    LabelCEP.Move(4740, 30, 1100, 255);
     for (const auto& [controle, left, top, width, height] :
          std::initializer_list<std::tuple<ui::VisualControl*, int, int, int, int>>{
              {&LabelCliente[12], 120, 2280, 1000, 255}, {&txtCompras, 120, 2520, 6975, 1500},
@@ -150,7 +166,29 @@ void ClientesPetShop::LigaPainelCliente() {
     TxtScore.GotFocus = [this] { SelecionaTudo(TxtScore); };
     TxtCPF.KeyPress = [](int& keyAscii) { SomenteDigitos(keyAscii); };
     TxtCPF.Change = [this] { TxtCPF_Change(); };
-    TxtCEP.KeyPress = [](int& keyAscii) { SomenteDigitos(keyAscii); };
+    TxtCEP.KeyPress = [this](int& keyAscii) {
+        if (keyAscii == ui::vbKeyReturn) {
+            bool porCep = false;
+            PesqCepRua(porCep);
+            return;
+        }
+        SomenteDigitos(keyAscii);
+    };
+    TxtCEP.DblClick = [this] {
+        bool porCep = false;
+        PesqCepRua(porCep);
+    };
+    TxtBairro.DblClick = [this] {
+        bool porCep = false;
+        PesqCepRua(porCep);
+    };
+    ComboCep.KeyPress = [this](int& keyAscii) { ComboCep_KeyPress(keyAscii); };
+    MenuCepLocal.Click = [this] {
+        bool porCep = false;
+        PesqCepRua(porCep);
+    };
+    MenuCepInternet.Click = [this] { MenuCepInternet_Click(); };
+    MenuCepCadastra.Click = [this] { MenuCepCadastra_Click(); };
     TxtCEP.Change = [this] { TxtCEP_Change(); };
     txtNome.KeyPress = [](int& keyAscii) { Maiuscula(keyAscii); };
     txtNome.GotFocus = [this] { txtNome.SetText(vb::Trim(txtNome.Text())); };
@@ -165,7 +203,12 @@ void ClientesPetShop::LigaPainelCliente() {
     };
     TxtCidade.LostFocus = [this] { TxtCidade.SetText(vb::UCase(TxtCidade.Text())); };
     TxtCidade.DblClick = [this] { AtalhoCidade(); };
-    TxtBairro.KeyPress = [](int& keyAscii) { Maiuscula(keyAscii); };
+    TxtBairro.KeyPress = [this](int& keyAscii) {
+        Maiuscula(keyAscii);
+        if (keyAscii != ui::vbKeyReturn) return;
+        bool porCep = false;
+        PesqCepRua(porCep);
+    };
     TxtBairro.GotFocus = [this] { TxtBairro.SetText(vb::Trim(TxtBairro.Text())); };
     TxtBairro.LostFocus = [this] { TxtBairro.SetText(vb::Left(vb::UCase(vb::Trim(TxtBairro.Text())), 15)); };
     txtFone.KeyPress = [this](int& keyAscii) {
@@ -264,7 +307,131 @@ void ClientesPetShop::TxtCPF_Change() {
 }
 
 void ClientesPetShop::TxtCEP_Change() {
-    if (const std::optional<std::string> cep = FormataCep(TxtCEP.Text())) TxtCEP.SetText(*cep);
+    const std::optional<std::string> cep = FormataCep(TxtCEP.Text());
+    if (!cep) return;
+    try {
+        TxtCEP.SetText(*cep);
+        if (vb::Len(txtEndereco.Text()) >= 3) return;
+        bool porCep = false;
+        PesqCepRua(porCep);
+    } catch (const vb::RuntimeError& erro) {
+        ui::MsgBox(erro.what(), ui::vbCritical, "TxtCEP_Change");
+    }
+}
+
+void ClientesPetShop::PesqCepRua(bool& pesquisaPorCep) {
+    const common::RegistroClinica& dados = common::Modulo().DadosClinica;
+    pesquisaPorCep = vb::Len(TxtCEP.Text()) == 10 && vb::Len(txtEndereco.Text()) < 3;
+    std::optional<db::Database> banco;
+    std::optional<db::Recordset> ceps;
+    try {
+        banco.emplace(db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB"));
+        if (pesquisaPorCep) {
+            ceps.emplace(banco->OpenRecordset("SELECT * FROM CEP WHERE CEP = ?", db::RecordsetType::Dynaset, {TxtCEP.Text()}));
+        } else {
+            const std::string proposta = PropostaRua(txtEndereco.Text(), vb::Trim(dados.EstadoClinica.Value()));
+            const std::string resposta = vb::Trim(ui::InputBox(
+                "Dica: Use a função inversa. Deixe o campo endereço vazio e preencha o campo CEP. Os campos relacionados "
+                "serão preechidos automaticamente.\r\n\r\nDigite o endereço a ser pesquisado:",
+                "CEP", proposta));
+            if (resposta.empty()) return;
+            ceps.emplace(banco->OpenRecordset("SELECT * FROM CEP WHERE ENDERECO LIKE ?", db::RecordsetType::Dynaset,
+                                              {"*" + vb::UCase(resposta) + "*"}));
+        }
+    } catch (const vb::RuntimeError& erro) {
+        ui::ErrorBox(erro, "PesqCepRua");
+        return;
+    }
+    try {
+        if (ceps->Eof()) {
+            if (ui::MsgBox("Pesquisar na Internet? ", ui::vbYesNo, "Endereço não localizado.") == ui::vbYes)
+                MenuCepInternet_Click();
+            return;
+        }
+        ceps->MoveLast();
+        const long linhas = ceps->RecordCount();
+        if (linhas == 1 && vb::Len(vb::Trim(txtEndereco.Text())) < 5) {
+            txtEndereco.SetText(vb::UCase(PrefixoRua(TextoDoCampo(ceps->Value("TIPO")), false) +
+                                          vb::Trim(TextoDoCampo(ceps->Value("ENDERECO")))));
+            TxtBairro.SetText(vb::UCase(vb::Trim(TextoDoCampo(ceps->Value("BAIRRO")))));
+            TxtCidade.SetText(vb::UCase(vb::Trim(TextoDoCampo(ceps->Value("CIDADE")))));
+            TxtEstado.SetText(vb::UCase(vb::Trim(dados.EstadoClinica.Value())));
+            TxtCEP.SetText(TextoDoCampo(ceps->Value("CEP")));
+            return;
+        }
+        CarregarComboCEP(*ceps);
+    } catch (const std::exception&) {
+        // From the count on, what was filled stays filled.
+    }
+}
+
+void ClientesPetShop::CarregarComboCEP(db::Recordset& ceps) {
+    ComboCep.Clear();
+    try {
+        for (ceps.MoveFirst(); !ceps.Eof(); ceps.MoveNext()) {
+            ComboCep.AddItem(LinhaCep(TextoDoCampo(ceps.Value("TIPO")), TextoDoCampo(ceps.Value("ENDERECO")),
+                                      TextoDoCampo(ceps.Value("BAIRRO")), TextoDoCampo(ceps.Value("CIDADE")),
+                                      TextoDoCampo(ceps.Value("CEP"))));
+        }
+    } catch (const std::exception&) {
+        // A row that cannot be read is left out of the list.
+    }
+    try {
+        ComboCep.SetVisible(true);
+        LabelCEP.SetVisible(true);
+        UserFocus(ComboCep);
+    } catch (const vb::RuntimeError& erro) {
+        ui::ErrorBox(erro, "CarregarComboCEP");
+    }
+}
+
+void ClientesPetShop::ComboCep_KeyPress(int& keyAscii) {
+    try {
+        const std::string linha = ComboCep.Text();
+        if (keyAscii == ui::vbKeyReturn) {
+            if (vb::Len(txtEndereco.Text()) < 3) txtEndereco.SetText(vb::UCase(vb::Left(linha, 35)));
+            TxtBairro.SetText(vb::UCase(vb::Trim(vb::Mid(linha, 39, 20))));
+            TxtCEP.SetText(vb::Right(linha, 10));
+            ComboCep.SetVisible(false);
+            LabelCEP.SetVisible(false);
+        } else if (keyAscii == ui::vbKeyEscape) {
+            ComboCep.SetVisible(false);
+            LabelCEP.SetVisible(false);
+            if (ui::MsgBox("Pesquisar na Internet? ", ui::vbYesNo, "Endereço não localizado.") == ui::vbYes)
+                MenuCepInternet_Click();
+        }
+        UserFocus(TxtCEP);
+    } catch (const vb::RuntimeError& erro) {
+        ui::ErrorBox(erro, "ComboCep_KeyPress");
+    }
+}
+
+void ClientesPetShop::MenuCepInternet_Click() {
+    try {
+        shell::Shell(shell::Environ("PROGRAMFILES") + "\\Internet Explorer\\IEXPLORE.EXE", {kPaginaCep},
+                     shell::WindowStyle::NormalFocus);
+    } catch (const std::exception&) {
+        ui::MsgBox("Não encontrado o arquivo C:\\Arquivos de programas\\Internet Explorer\\IEXPLORE.EXE");
+    }
+}
+
+void ClientesPetShop::MenuCepCadastra_Click() {
+    try {
+        if (vb::Len(txtEndereco.Text()) < 4) vb::Raise(vb::err::InvalidProcedureCall);
+        const std::string rua = vb::Trim(vb::Mid(txtEndereco.Text(), 5));
+        db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        db::Recordset ceps = banco.OpenRecordset("CEP", db::RecordsetType::Dynaset);
+        ceps.AddNew();
+        ceps.SetValue("ENDERECO", rua);
+        ceps.SetValue("BAIRRO", TxtBairro.Text());
+        ceps.SetValue("CEP", TxtCEP.Text());
+        ceps.SetValue("CIDADE", TxtCidade.Text());
+        ceps.SetValue("ESTADO", TxtEstado.Text());
+        ceps.Update();
+        ui::MsgBox("Adicionado " + rua, ui::vbOKOnly, "Cadastro de CEP");
+    } catch (const vb::RuntimeError& erro) {
+        ui::ErrorBox(erro, "MenuCepCadastra_Click");
+    }
 }
 
 void ClientesPetShop::AtalhoCidade() {

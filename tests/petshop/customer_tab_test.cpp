@@ -4,6 +4,8 @@
 
 #include "platform/vb/clock.h"
 #include "platform/vb/datetext.h"
+#include "platform/vb/errors.h"
+#include "platform/vb/text.h"
 
 namespace {
 
@@ -89,6 +91,8 @@ TEST_F(CustomerTabTest, DebtScoreCpfCepAndBenefit) {
 
     janela.TxtCPF.SetText("12345678901");
     EXPECT_EQ(janela.TxtCPF.Text(), "123.456.789-01");
+    // With an empty address the new code is looked up at once.
+    dialogs.ExpectMessage("Pesquisar na Internet? ", ui::vbNo).WithTitle("Endereço não localizado.");
     janela.TxtCEP.SetText("13015904");
     EXPECT_EQ(janela.TxtCEP.Text(), "13.015-904");
 
@@ -101,6 +105,60 @@ TEST_F(CustomerTabTest, DebtScoreCpfCepAndBenefit) {
 
     dialogs.ExpectMessage("10% de desconto").WithTitle("UNIMED");
     janela.ComandoBeneficio.UserClick();
+}
+
+TEST(CustomerRulesTest, PostalCodeListAndFill) {
+    EXPECT_EQ(petshop::PrefixoRua("PÇ", true), "PÇ. ");
+    EXPECT_EQ(petshop::PrefixoRua("PÇ", false), "PC. ");
+    EXPECT_EQ(petshop::PrefixoRua("ES", true), "EST ");
+    EXPECT_EQ(petshop::PrefixoRua("es", false), "ES. ");
+    EXPECT_EQ(petshop::PrefixoRua("", true), ". ");
+    const std::string linha = petshop::LinhaCep("av", "Brasil", "Centro", "Campinas", "13.015-904");
+    EXPECT_EQ(vb::Len(linha), 79);
+    EXPECT_EQ(linha, "AV. BRASIL                          | CENTRO               | CAMPI | 13.015-904");
+    EXPECT_EQ(petshop::PropostaRua("Rua das Flores, 10", "SP"), "DAS FL");
+    EXPECT_EQ(petshop::PropostaRua("Brasil", "SP"), "BRASIL");
+}
+
+TEST_F(CustomerTabTest, PostalCodeHelpFillsFromOneRowOrListsSeveral) {
+    Insere("INSERT INTO CEP (ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, TIPO) VALUES (?, ?, ?, ?, ?, ?)",
+           {"DAS FLORES", "Centro", "Campinas", "SP", "13.015-904", "R"});
+    Insere("INSERT INTO CEP (ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, TIPO) VALUES (?, ?, ?, ?, ?, ?)",
+           {"FLORES DO CAMPO", "Jardim", "Valinhos", "SP", "13.270-000", "AV"});
+    common::Modulo().DadosClinica.EstadoClinica = "SP";
+    ClientesPetShop& janela = Abre();
+    janela.txtEndereco.SetText("");
+    janela.TxtCEP.SetText("13015904");
+    EXPECT_EQ(janela.txtEndereco.Text(), "RUA DAS FLORES");
+    EXPECT_EQ(janela.TxtBairro.Text(), "CENTRO");
+    EXPECT_EQ(janela.TxtCidade.Text(), "CAMPINAS");
+    EXPECT_EQ(janela.TxtEstado.Text(), "SP");
+
+    janela.txtEndereco.SetText("");
+    janela.TxtCEP.SetText("");
+    dialogs.ExpectInput("Dica: Use a função inversa. Deixe o campo endereço vazio e preencha o campo CEP. Os campos "
+                        "relacionados serão preechidos automaticamente.\r\n\r\nDigite o endereço a ser pesquisado:",
+                        "flores")
+        .WithTitle("CEP");
+    janela.MenuCepLocal.Choose();
+    ASSERT_TRUE(janela.ComboCep.Visible());
+    ASSERT_EQ(janela.ComboCep.ListCount(), 2);
+    janela.ComboCep.SetListIndex(1);
+    janela.PressKey(ui::vbKeyReturn);
+    EXPECT_FALSE(janela.ComboCep.Visible());
+    EXPECT_EQ(janela.txtEndereco.Text(), "AV. FLORES DO CAMPO                ");
+    EXPECT_EQ(janela.TxtBairro.Text(), "JARDIM");
+    EXPECT_EQ(janela.TxtCEP.Text(), "13.270-000");
+    EXPECT_EQ(janela.TxtCidade.Text(), "CAMPINAS");
+
+    const std::size_t antes = Coluna("CEP", "ENDERECO").size();
+    dialogs.ExpectMessage("Adicionado FLORES DO CAMPO").WithTitle("Cadastro de CEP");
+    janela.MenuCepCadastra.Choose();
+    EXPECT_EQ(Coluna("CEP", "ENDERECO").size(), antes + 1);
+    janela.txtEndereco.SetText("RUA");
+    dialogs.ExpectMessage("Aviso: " + vb::ErrorDescription(vb::err::InvalidProcedureCall))
+        .WithTitle("Rotina MenuCepCadastra_Click");
+    janela.MenuCepCadastra.Choose();
 }
 
 }  // namespace
