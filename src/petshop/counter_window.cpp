@@ -215,6 +215,7 @@ void ClientesPetShop::Dispoe() {
     LabelFolha.Move(120, 5460, 600, 255);
     ComboFolha.Move(720, 5430, 1000, 315);
     Toolbar1.Move(1860, 5400, 4000, 390);
+    OLE1.SetVisible(false);
     Data1.Move(6000, 5400, 1700, 345);
     Data2.Move(7800, 5400, 1700, 345);
 }
@@ -230,6 +231,15 @@ void ClientesPetShop::LigaEventos() {
     MenuOrcamento.Click = [this] { Imprimir_Click(); };
     Imprimir.Click = [this] { Imprimir_Click(); };
     MenuSobre.Click = [this] { MenuSobre_Click(); };
+    MenuAjudaQuorval.Click = [this] {
+        try {
+            OLE1.SetSourceDoc(common::Modulo().DiretorioBanco + "QUORVAL.HLP");
+            OLE1.CreateEmbed();
+            OLE1.DoVerb(0);
+        } catch (const std::exception&) {
+            // Help that cannot be opened says nothing.
+        }
+    };
     MenuCaixa.Click = [this] { MenuCaixa_Click(); };
     MenuCartaCobranca.Click = [this] { MenuCartaCobranca_Click(); };
     MenuHonorarios.Click = [this] { MenuHonorarios_Click(); };

@@ -9,6 +9,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/ole_container.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/rich_textbox.h"
 #include "platform/ui/static_controls.h"
@@ -107,6 +108,7 @@ public:
     ui::ComboBox ComboFolha{*this, "ComboFolha"};
     ui::ImageList ImageList1{*this, "ImageList1"};
     ui::Toolbar Toolbar1{*this, "Toolbar1"};
+    ui::OleContainer OLE1{*this, "OLE1"};
 
     ui::Menu MenuArquivo{*this, "MenuArquivo", "&Arquivo"};
     ui::Menu MenuAdiconar{MenuArquivo, "MenuAdiconar", "A&dicionar Registro", ui::Shortcut::Ctrl('A')};

@@ -5,6 +5,9 @@
 #include "platform/fs/textfile.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/clock.h"
+
+#include <filesystem>
+
 #include "platform/vb/datetext.h"
 #include "platform/vb/currency.h"
 #include "platform/vb/datetime.h"
@@ -229,6 +232,24 @@ TEST_F(CounterTest, NotesAreSavedAndReadBackWithCommasAsLineBreaks) {
 
     ClientesPetShop& outra = Abre();
     EXPECT_EQ(outra.TextAnotacoes.Text(), "ligar para Ana\r\ncomprar areia");
+}
+
+TEST_F(CounterTest, ToolbarButtonsFromTheirPicturesAndItsCloseSkipsTheSave) {
+    std::filesystem::create_directories(root.ProgramFolder() / "bmp");
+    for (const char* chave : {"adicionar", "excluir", "restaurar", "salvar"})
+        std::filesystem::copy_file(std::filesystem::path(QUORVAL_RESOURCES_DIR) / "BMP" / (std::string(chave) + ".bmp"),
+                                   root.ProgramFolder() / "bmp" / (std::string(chave) + ".bmp"));
+    ClientesPetShop& janela = Abre();
+    // The missing "fechar" picture leaves its button out.
+    ASSERT_EQ(janela.Toolbar1.Count(), 5);
+    EXPECT_EQ(janela.Toolbar1.Buttons(1).Key(), "adicionar");
+    EXPECT_EQ(janela.Toolbar1.Buttons(1).ToolTipText(), "Adicionar novo registro");
+    EXPECT_EQ(janela.Toolbar1.Buttons(5).Key(), "combo1");
+
+    dialogs.ExpectMessage("Selecione clientes ou contabilidade")
+        .WithTitle("Adicionar clientes ou contabilidade")
+        .WithStyle(ui::vbInformation);
+    janela.Toolbar1.UserClickButton(1);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <filesystem>
+
 namespace {
 
 // The counter drawn by the real backend, offscreen, with a sale on its list.
@@ -18,6 +20,10 @@ protected:
 };
 
 TEST_F(CounterScreenshotTest, TheCounterOpensOnTheScreen) {
+    std::filesystem::create_directories(root.ProgramFolder() / "bmp");
+    for (const char* chave : {"adicionar", "excluir", "restaurar", "salvar", "fechar"})
+        std::filesystem::copy_file(std::filesystem::path(QUORVAL_RESOURCES_DIR) / "BMP" / (std::string(chave) + ".bmp"),
+                                   root.ProgramFolder() / "bmp" / (std::string(chave) + ".bmp"));
     Insere("INSERT INTO PetShop (ITEM, CODIGO, PVENDA, ESTOQUE) VALUES (?, ?, ?, ?)", {"RAÇÃO PREMIUM 15KG", "1", 189.9, 12});
     backend.Dispatch("Test", [] { ui::App().Window<petshop::ClientesPetShop>().Show(); });
     petshop::ClientesPetShop& janela = ui::App().Window<petshop::ClientesPetShop>();

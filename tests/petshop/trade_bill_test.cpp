@@ -116,6 +116,14 @@ TEST_F(TradeBillTest, NoToPrintingPrintsNothingAndAMissingFileIsReported) {
     janela.ImpDuplicata.Choose();
 }
 
+TEST_F(TradeBillTest, ThePaperBoxFollowsThePrinterAndSetsIt) {
+    ClientesPetShop& janela = ui::App().Window<ClientesPetShop>();
+    janela.Show();
+    EXPECT_EQ(janela.ComboFolha.Text(), "A4");
+    janela.ComboFolha.UserSelect(2);
+    EXPECT_EQ(printer.PaperSize(), 11);
+}
+
 TEST_F(TradeBillTest, TheSaleReportPrintsTheListWithoutTheStockColumn) {
     common::Modulo().DadosClinica.RodapeImpressos = "Rua das Flores, 10";
     ClientesPetShop& janela = ui::App().Window<ClientesPetShop>();
