@@ -354,11 +354,12 @@ void ClientesPetShop::LigaEventos() {
     Limpar.Click = [this] { Limpar_Click(); };
     ComandoVender.Click = [this] { ComandoVender_Click(); };
     CmdEditar.Click = [this] { CmdEditar_Click(); };
-    RichMovimentoDoCaixa.KeyPress = [](int& keyAscii) {
+    // Every key warns; typed characters are dropped, keys that type nothing still act.
+    RichMovimentoDoCaixa.KeyDown = [](int& /*keyCode*/, int /*shift*/) {
         ui::MsgBox("Qualquer mudança na formatação poderá causar erros nos relatórios.", ui::vbCritical,
                    "Alteração no texto");
-        keyAscii = 0;
     };
+    RichMovimentoDoCaixa.KeyPress = [](int& keyAscii) { keyAscii = 0; };
 }
 
 void ClientesPetShop::Form_Load() {

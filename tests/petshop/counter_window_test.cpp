@@ -212,6 +212,13 @@ TEST_F(CounterTest, DaySearchAndTheAddsToPurchasesAndExpenses) {
     EXPECT_EQ(janela.TextDataLocalizar.Text(), "01/01/2005");
     EXPECT_EQ(janela.txtData.Text(), "01/01/2005");
 
+    janela.UserFocus(janela.RichMovimentoDoCaixa);
+    dialogs.ExpectMessage("Qualquer mudança na formatação poderá causar erros nos relatórios.")
+        .WithTitle("Alteração no texto")
+        .WithStyle(ui::vbCritical);
+    janela.TypeText("x");
+    EXPECT_EQ(janela.RichMovimentoDoCaixa.Text(), "");
+
     dialogs.ExpectInput("Total de Débito", "10,5").WithTitle("Digite o valor a acrescentar: R$").WithDefault("");
     janela.UserFocus(janela.txtComprasReal);
     EXPECT_EQ(janela.txtComprasReal.Text(), "1245");
