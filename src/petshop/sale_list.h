@@ -1,79 +1,21 @@
 #pragma once
 
+#include "clientrecord/services/sale_list.h"
+
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace petshop {
 
-// The values of one sale line as typed or found: units, item, unit price, partial, running
-// total and the product's stock when the line was added.
-struct ItemVenda {
-    std::string unidades;
-    std::string item;
-    std::string precoUnitario;
-    std::string parcial;
-    std::string subTotal;
-    std::string estoque;
-};
-
-// A counter sale's list of up to 100 lines. Each value is kept in a fixed-width field, cut or
-// padded with blanks, and each line of the list box is the six fields two blanks apart. The
-// amounts stay as texts and are read back as numbers when a total is recomputed.
-class ListaVenda {
-public:
-    // How a removal restarts the running totals at the first line: the record window keeps
-    // that line's partial as it stands, the counter writes every recomputed total plainly.
-    enum class PrimeiroTotal { ComoParcial, Simples };
-
-    explicit ListaVenda(PrimeiroTotal primeiroTotal = PrimeiroTotal::ComoParcial) : primeiroTotal_(primeiroTotal) {}
-
-    static constexpr int kMaximoItens = 100;
-    static constexpr int kLarguraUnidades = 5;
-    static constexpr int kLarguraItem = 26;
-    static constexpr int kLarguraValor = 8;
-    static constexpr int kLarguraEstoque = 5;
-
-    int Count() const { return static_cast<int>(entradas_.size()); }
-    bool Vazia() const { return entradas_.empty(); }
-    bool Cheia() const { return Count() >= kMaximoItens; }
-
-    // Entry n, counted from 1, with every field at its full width.
-    const ItemVenda& Entrada(int n) const;
-    // The list-box line of entry n (70 characters).
-    std::string Linha(int n) const;
-    std::vector<std::string> Linhas() const;
-
-    // Appends a line; a full list refuses it and returns false.
-    bool Adiciona(const ItemVenda& valores);
-    // Removes line k and carries the running totals from k on: each becomes the previous
-    // line's total plus its own partial, written as a plain decimal text. A total or partial
-    // that does not read as a number raises the type-mismatch error and leaves the list whole.
-    void Remove(int k);
-    void Limpa() { entradas_.clear(); }
-
-    // The last line's running total as stored, or empty text for an empty list.
-    std::string TotalFinal() const;
-
-private:
-    PrimeiroTotal primeiroTotal_;
-    std::vector<ItemVenda> entradas_;
-};
-
-// The stored form of a value: left-aligned in `largura` characters, cut or padded.
-std::string CampoFixo(const std::string& valor, int largura);
-
-// A sum written back without a pattern: decimal comma, no grouping, no trailing zeros.
-std::string ValorSimples(double numero);
+using clientrecord::ItemVenda;
+using clientrecord::ListaVenda;
+using clientrecord::ValorSimples;
 
 // A box's amount plus a typed one, as plain text; nothing when either is not a number.
 std::optional<std::string> SomaSimples(const std::string& caixa, const std::string& acrescimo);
 
 // The line a sold entry adds to the day's sales text (70 characters, no line end).
 std::string LinhaDoCaixa(const ItemVenda& entrada);
-// A box's amount plus a typed one, as plain text; nothing when either is not a number.
-std::optional<std::string> SomaSimples(const std::string& caixa, const std::string& acrescimo);
-
 // The line a sold entry adds to the customer's purchases text (no line end).
 std::string LinhaDaFicha(const ItemVenda& entrada);
 

@@ -76,7 +76,7 @@ TEST(ListaVendaTest, ATotalThatIsNotANumberLeavesTheListWhole) {
     lista.Adiciona(Linha("C", "2,50", "15,00"));
     EXPECT_THROW(lista.Remove(2), vb::RuntimeError);
     EXPECT_EQ(lista.Count(), 3);
-    EXPECT_EQ(lista.Entrada(2).item, petshop::CampoFixo("B", 26));
+    EXPECT_EQ(lista.Entrada(2).item, clientrecord::Campo("B", 26));
 }
 
 }  // namespace

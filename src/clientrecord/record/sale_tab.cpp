@@ -191,9 +191,9 @@ void frmTelaClieData1::Adicionar_Click() {
                                                         : ValorVenda(txtSubTotal.Text()) + ValorVenda(txtParcial.Text());
         txtSubTotal.SetText(Valor(total));
         txtSubTotal.SetEnabled(true);
-        ListaVendas.Acrescenta(TextoUnidades.Text(), ComboItem.Text(), TextPreco.Text(), txtParcial.Text(),
-                               txtSubTotal.Text(), txtEstoque.Text());
-        List1.AddItem(ListaVendas.Texto(ListaVendas.Quantidade()));
+        ListaVendas.Adiciona({TextoUnidades.Text(), ComboItem.Text(), TextPreco.Text(), txtParcial.Text(),
+                              txtSubTotal.Text(), txtEstoque.Text()});
+        List1.AddItem(ListaVendas.Linha(ListaVendas.Count()));
     } catch (const std::exception&) {
         // A total edited into no number adds nothing.
     }
@@ -201,18 +201,18 @@ void frmTelaClieData1::Adicionar_Click() {
 
 void frmTelaClieData1::CmdExcluirLinha_Click() {
     try {
-        const int total = ListaVendas.Quantidade();
+        const int total = ListaVendas.Count();
         if (total == 0) return;
         if (List1.ListIndex() < 0) List1.SetListIndex(total - 1);
         const int linha = List1.ListIndex() + 1;
-        const LinhaVenda& escolhida = ListaVendas.Linha(linha);
+        const ItemVenda& escolhida = ListaVendas.Entrada(linha);
         if (ui::MsgBox("Remover " + escolhida.item + " R$ " + escolhida.precoUnitario, ui::vbYesNo,
                        "Vendas - Pet Shop") == ui::vbNo)
             return;
         ListaVendas.Remove(linha);
         List1.Clear();
-        for (int i = 1; i <= ListaVendas.Quantidade(); ++i) List1.AddItem(ListaVendas.Texto(i));
-        txtSubTotal.SetText(ListaVendas.Quantidade() > 0 ? ListaVendas.Linha(ListaVendas.Quantidade()).subTotal
+        for (int i = 1; i <= ListaVendas.Count(); ++i) List1.AddItem(ListaVendas.Linha(i));
+        txtSubTotal.SetText(ListaVendas.Count() > 0 ? ListaVendas.Entrada(ListaVendas.Count()).subTotal
                                                          : std::string());
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "CmdExcluirLinha_Click");
@@ -230,7 +230,7 @@ void frmTelaClieData1::Limpar_Click() {
 // The list into the owner's account, and each product's stock lowered by its units from the
 // stock shown when its line was added.
 void frmTelaClieData1::ComandoVender_Click() {
-    if (ListaVendas.Quantidade() == 0) return;
+    if (ListaVendas.Count() == 0) return;
     if (ui::MsgBox("Copiar lista para ficha do cliente e subtrair itens do estoque?", ui::vbOKCancel,
                    "vendas para " + TxtNome.Text()) == ui::vbCancel)
         return;
@@ -239,14 +239,14 @@ void frmTelaClieData1::ComandoVender_Click() {
         db::Database banco = db::Database::Open(CaminhoBanco());
         db::Recordset produtos = banco.OpenRecordset("PetShop", db::RecordsetType::Dynaset);
         const std::string texto = TextoDaVenda(ListaVendas, vb::ShortDate(vb::Today()), txtSubTotal.Text());
-        for (int i = 1; i <= ListaVendas.Quantidade(); ++i) {
-            const LinhaVenda& linha = ListaVendas.Linha(i);
+        for (int i = 1; i <= ListaVendas.Count(); ++i) {
+            const ItemVenda& linha = ListaVendas.Entrada(i);
             if (vb::Trim(linha.item) == vb::Trim(ComboItem.Text())) {
                 const double resto = vb::Val(txtEstoque.Text()) - vb::Val(linha.unidades);
                 txtEstoque.SetText(vb::Str(resto));
             }
             const std::int16_t estoque =
-                vb::CInt(vb::Int(vb::Val(linha.estoqueNaInclusao) - vb::Int(vb::Val(linha.unidades))));
+                vb::CInt(vb::Int(vb::Val(linha.estoque) - vb::Int(vb::Val(linha.unidades))));
             produtos.FindFirst("Item like ?", {vb::Trim(linha.item) + "*"});
             if (!produtos.NoMatch()) {
                 produtos.Edit();
@@ -288,8 +288,8 @@ void frmTelaClieData1::Imprimir_Click() {
         impressora.SetFontUnderline(true);
         impressora.Print("UNID.  ITEM                        UNITARIO  PARCIAL   SUBTOTAL");
         impressora.SetFontUnderline(false);
-        for (int i = 1; i <= ListaVendas.Quantidade(); ++i)
-            impressora.Print(vb::Left(ListaVendas.Texto(i), kLarguraRelatorio));
+        for (int i = 1; i <= ListaVendas.Count(); ++i)
+            impressora.Print(vb::Left(ListaVendas.Linha(i), kLarguraRelatorio));
         impressora.Print(std::string(kLarguraRelatorio, '='));
         brancas(1);
         impressora.Print("Total: R$" + txtSubTotal.Text());

@@ -2,55 +2,84 @@
 
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
+#include "platform/vb/number.h"
 #include "platform/vb/text.h"
+
+#include <optional>
+#include <utility>
 
 namespace clientrecord {
 
-std::string Campo(std::string_view texto, int largura) {
-    const std::string cortado = vb::Left(texto, largura);
-    return cortado + vb::Space(largura - vb::Len(cortado));
+namespace {
+
+double LeValor(const std::string& texto) {
+    const std::optional<double> numero = vb::ParseNumber(vb::Trim(texto));
+    if (!numero) vb::Raise(vb::err::TypeMismatch);
+    return *numero;
 }
+
+std::string TextoSimples(double numero) { return Campo(ValorSimples(numero), ListaVenda::kLarguraValor); }
+
+}  // namespace
+
+std::string Campo(std::string_view texto, int largura) { return vb::LSet(texto, largura); }
 
 double ValorVenda(std::string_view texto) { return vb::CDbl(vb::Trim(texto)); }
 
-const LinhaVenda& ListaVenda::Linha(int n) const {
-    if (n < 1 || n > Quantidade()) vb::Raise(9);
-    return linhas_[static_cast<std::size_t>(n - 1)];
+std::string ValorSimples(double numero) { return vb::NumberText(numero, ','); }
+
+const ItemVenda& ListaVenda::Entrada(int n) const {
+    if (n < 1 || n > Count()) vb::Raise(vb::err::SubscriptOutOfRange);
+    return entradas_[static_cast<std::size_t>(n - 1)];
 }
 
-std::string ListaVenda::Texto(int n) const {
-    const LinhaVenda& linha = Linha(n);
-    return linha.unidades + "  " + linha.item + "  " + linha.precoUnitario + "  " + linha.parcial + "  " +
-           linha.subTotal + "  " + linha.estoqueNaInclusao;
+std::string ListaVenda::Linha(int n) const {
+    const ItemVenda& e = Entrada(n);
+    return e.unidades + "  " + e.item + "  " + e.precoUnitario + "  " + e.parcial + "  " + e.subTotal + "  " +
+           e.estoque;
 }
 
-void ListaVenda::Acrescenta(std::string_view unidades, std::string_view item, std::string_view precoUnitario,
-                            std::string_view parcial, std::string_view subTotal, std::string_view estoque) {
-    linhas_.push_back({Campo(unidades, 5), Campo(item, 26), Campo(precoUnitario, 8), Campo(parcial, 8),
-                       Campo(subTotal, 8), Campo(estoque, 5)});
+std::vector<std::string> ListaVenda::Linhas() const {
+    std::vector<std::string> linhas;
+    for (int n = 1; n <= Count(); ++n) linhas.push_back(Linha(n));
+    return linhas;
+}
+
+bool ListaVenda::Adiciona(const ItemVenda& valores) {
+    if (Cheia()) return false;
+    entradas_.push_back({Campo(valores.unidades, kLarguraUnidades), Campo(valores.item, kLarguraItem),
+                         Campo(valores.precoUnitario, kLarguraValor), Campo(valores.parcial, kLarguraValor),
+                         Campo(valores.subTotal, kLarguraValor),
+                         Campo(valores.estoque, kLarguraEstoque)});
+    return true;
 }
 
 void ListaVenda::Remove(int k) {
-    Linha(k);
-    linhas_.erase(linhas_.begin() + (k - 1));
-    for (int i = k; i <= Quantidade(); ++i) {
-        LinhaVenda& linha = linhas_[static_cast<std::size_t>(i - 1)];
-        if (i == 1) {
-            linha.subTotal = linha.parcial;
-            continue;
+    if (k < 1 || k > Count()) return;
+    std::vector<ItemVenda> restantes = entradas_;
+    restantes.erase(restantes.begin() + (k - 1));
+    const auto inicio = static_cast<std::size_t>(k - 1);
+    for (std::size_t i = inicio; i < restantes.size(); ++i) {
+        if (i == 0 && primeiroTotal_ == PrimeiroTotal::ComoParcial) {
+            restantes[0].subTotal = restantes[0].parcial;
+        } else if (i == 0) {
+            restantes[0].subTotal = TextoSimples(LeValor(restantes[0].parcial));
+        } else {
+            restantes[i].subTotal = TextoSimples(LeValor(restantes[i - 1].subTotal) + LeValor(restantes[i].parcial));
         }
-        const double total = ValorVenda(linhas_[static_cast<std::size_t>(i - 2)].subTotal) + ValorVenda(linha.parcial);
-        linha.subTotal = Campo(vb::CStr(total), 8);
     }
+    entradas_ = std::move(restantes);
 }
+
+std::string ListaVenda::TotalFinal() const { return entradas_.empty() ? std::string() : entradas_.back().subTotal; }
 
 std::string TextoDaVenda(const ListaVenda& lista, std::string_view data, std::string_view total) {
     std::string texto = std::string(data) + ":";
-    for (int i = 1; i <= lista.Quantidade(); ++i) {
-        const LinhaVenda& linha = lista.Linha(i);
+    for (int i = 1; i <= lista.Count(); ++i) {
+        const ItemVenda& linha = lista.Entrada(i);
         texto += "\r\n" + linha.unidades + " " + vb::Trim(linha.item) + " > R$ " + linha.parcial;
     }
-    if (lista.Quantidade() > 1) texto += "\r\n-------------------\r\nTotal: R$ " + std::string(total);
+    if (lista.Count() > 1) texto += "\r\n-------------------\r\nTotal: R$ " + std::string(total);
     return texto;
 }
 

@@ -6,37 +6,59 @@
 
 namespace clientrecord {
 
-// One line of a counter sale, each value left-aligned in its fixed width.
-struct LinhaVenda {
-    std::string unidades;           // 5
-    std::string item;               // 26
-    std::string precoUnitario;      // 8
-    std::string parcial;            // 8
-    std::string subTotal;           // 8
-    std::string estoqueNaInclusao;  // 5
+// The values of one sale line as typed or found: units, item, unit price, partial, running
+// total and the product's stock when the line was added.
+struct ItemVenda {
+    std::string unidades;
+    std::string item;
+    std::string precoUnitario;
+    std::string parcial;
+    std::string subTotal;
+    std::string estoque;
 };
 
-// The sale item list of the record window's sale tab: at most 100 lines, each with the
-// running total up to it.
+// The sale item list of the record window's sale tab and the pet-shop counter: at most 100
+// lines. Each value is kept in a fixed-width field, cut or padded with
+// blanks, and each line of the list box is the six fields two blanks apart. The
+// amounts stay as texts and are read back as numbers when a total is recomputed.
 class ListaVenda {
 public:
-    static constexpr int kMaximo = 100;
+    // How a removal restarts the running totals at the first line: the record window keeps
+    // that line's partial as it stands, the counter writes every recomputed total plainly.
+    enum class PrimeiroTotal { ComoParcial, Simples };
 
-    int Quantidade() const { return static_cast<int>(linhas_.size()); }
-    bool Cheia() const { return Quantidade() >= kMaximo; }
-    // Line n, counted from 1.
-    const LinhaVenda& Linha(int n) const;
-    // The line as the list box shows it: the six columns two blanks apart, 70 characters.
-    std::string Texto(int n) const;
+    explicit ListaVenda(PrimeiroTotal primeiroTotal = PrimeiroTotal::ComoParcial) : primeiroTotal_(primeiroTotal) {}
 
-    void Acrescenta(std::string_view unidades, std::string_view item, std::string_view precoUnitario,
-                    std::string_view parcial, std::string_view subTotal, std::string_view estoque);
-    // Removes line k; the running totals from k on are summed anew as plain decimal texts.
+    static constexpr int kMaximoItens = 100;
+    static constexpr int kLarguraUnidades = 5;
+    static constexpr int kLarguraItem = 26;
+    static constexpr int kLarguraValor = 8;
+    static constexpr int kLarguraEstoque = 5;
+
+    int Count() const { return static_cast<int>(entradas_.size()); }
+    bool Vazia() const { return entradas_.empty(); }
+    bool Cheia() const { return Count() >= kMaximoItens; }
+
+    // Entry n, counted from 1, with every field at its full width; error 9 outside the list.
+    const ItemVenda& Entrada(int n) const;
+    // The list-box line of entry n (70 characters).
+    std::string Linha(int n) const;
+    std::vector<std::string> Linhas() const;
+
+    // Appends a line; a full list refuses it and returns false.
+    bool Adiciona(const ItemVenda& valores);
+    // Removes line k and carries the running totals from k on: each becomes the previous
+    // line's total plus its own partial, written as a plain decimal text. A total or partial
+    // that does not read as a number raises the type-mismatch error and leaves the list whole.
     void Remove(int k);
-    void Limpa() { linhas_.clear(); }
+    void Limpa() { entradas_.clear(); }
+
+    // The last line's running total as stored, or empty text for an empty list.
+    std::string TotalFinal() const;
 
 private:
-    std::vector<LinhaVenda> linhas_;
+    PrimeiroTotal primeiroTotal_;
+    std::vector<ItemVenda> entradas_;
 };
 
 // A text left-aligned in a field of `largura` characters, cut or padded with blanks.
@@ -44,6 +66,9 @@ std::string Campo(std::string_view texto, int largura);
 
 // An amount as the sale tab reads it under the regional settings ("1.234,50", "37,5").
 double ValorVenda(std::string_view texto);
+
+// A sum written back without a pattern: decimal comma, no grouping, no trailing zeros.
+std::string ValorSimples(double numero);
 
 // What a sale adds to the owner's reference text after its line break: the date and ":", one
 // line per item, and, from two lines on, a rule and the total.
