@@ -9,7 +9,7 @@ class BloodCountWindowTest : public ClinicalTest {
 protected:
     // A dog's ranges; the index puts it before the seed row "X".
     static void InsereCanina() {
-        Executa("INSERT INTO HEMOGRAMA (ESPECIE, EritrocitosMinimo, EritrocitosMaximo, HematocritoMinimo, "
+        Insere("INSERT INTO HEMOGRAMA (ESPECIE, EritrocitosMinimo, EritrocitosMaximo, HematocritoMinimo, "
                 "HematocritoMaximo, VGMMinimo, VGMMaximo, HGMMinimo, HGMMaximo, CHGMMinimo, CHGMMaximo) "
                 "VALUES (?, 5.5, 8.5, 37, 55, 60, 77, 19, 24, 32, 36)",
                 {std::string("CANINA")});

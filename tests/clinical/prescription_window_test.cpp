@@ -40,7 +40,7 @@ protected:
         clinica.RodapeImpressos = "Rua das Flores, 10 - {Centro}";
         common::Modulo().ClienteSelecionado = "ANA D'ÁVILA";
         common::Modulo().AnimalSelecionado = "REX";
-        Executa("INSERT INTO RECEITAS (RECNOME, RECTEXTO) VALUES (?, ?)",
+        Insere("INSERT INTO RECEITAS (RECNOME, RECTEXTO) VALUES (?, ?)",
                 {std::string("OTITE D'ÁGUA"), std::string("{\\rtf1\\ansi Gotas otológicas 2x ao dia\\par}")});
     }
 

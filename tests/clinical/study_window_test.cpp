@@ -30,7 +30,7 @@ protected:
     }
 
     static void InsereEstudo(const std::string& assunto, const std::string& topico, const std::string& texto = {}) {
-        Executa("INSERT INTO TERAPEUTICAS (ESPMEDICA, DOENCA, TRATAMENTO) VALUES (?, ?, ?)",
+        Insere("INSERT INTO TERAPEUTICAS (ESPMEDICA, DOENCA, TRATAMENTO) VALUES (?, ?, ?)",
                 {assunto, topico, texto});
     }
 
