@@ -11,8 +11,10 @@
 #include "platform/print/printer.h"
 #include "platform/rtf/reader.h"
 #include "platform/rtf/writer.h"
+#include "platform/ui/keys.h"
 #include "platform/vb/codec.h"
 #include "platform/vb/errors.h"
+#include "platform/vb/text.h"
 
 namespace ui {
 
@@ -351,6 +353,32 @@ void RichTextBox::UserSelect(int start, int length) {
     selLength_ = std::max(length, 0);
     Changed(Property::Selection);
     RaiseEvent(SelChange);
+}
+
+void RichTextBox::CharTyped(int keyAscii) {
+    if (locked_) return;
+    switch (keyAscii) {
+    case vbKeyBack: Erase(-1); break;
+    case vbKeyReturn: SetSelText("\r\n"); break;
+    case vbKeyEscape: break;
+    default: SetSelText(vb::Chr(keyAscii));
+    }
+}
+
+void RichTextBox::KeyAction(int keyCode, int /*shift*/) {
+    if (keyCode == vbKeyDelete && !locked_) Erase(+1);
+}
+
+void RichTextBox::Erase(int direction) {
+    if (selLength_ == 0) {
+        const Flat flat = Flatten(document_);
+        const std::size_t caret = CellAt(flat, selStart_);
+        if (direction < 0 ? caret == 0 : caret >= flat.cells.size()) return;
+        const std::size_t erased = direction < 0 ? caret - 1 : caret;
+        selStart_ = PositionOf(flat, erased);
+        selLength_ = PositionOf(flat, erased + 1) - selStart_;
+    }
+    SetSelText("");
 }
 
 void RichTextBox::ShowFieldValue(const vb::Variant& value) {

@@ -91,10 +91,16 @@ public:
 protected:
     bool TakesFocus() const override { return true; }
     bool TakesReturnKey() const override { return true; }
+    // Typing replaces the selection; Enter starts a paragraph.
+    void CharTyped(int keyAscii) override;
+    // Delete.
+    void KeyAction(int keyCode, int shift) override;
     vb::Variant FieldValue() const override { return TextRTF(); }
     void ShowFieldValue(const vb::Variant& value) override;
 
 private:
+    // Backspace (-1) and Delete (+1): the selection, or else the character beside the caret.
+    void Erase(int direction);
     // Replaces the document and puts the selection at `start` (plain-text positions);
     // `edited` marks the field changed. Raises Change when the document differs.
     void Replace(rtf::Document document, bool edited, int start = 0, int length = 0);

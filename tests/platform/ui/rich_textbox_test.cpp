@@ -209,4 +209,47 @@ TEST_F(RichTextBoxTest, EnterBelongsToTheBoxNotToTheDefaultButton) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(RichTextBoxTest, TypingReplacesTheSelectionAfterKeyPressMayRewriteOrDropTheKey) {
+    box.KeyPress = [](int& key) {
+        if (key == 'x') key = 'X';
+        if (key == 'q') key = 0;
+    };
+    form.Show();
+    box.SetFocus();
+    box.SetTextRTF(R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs20 Dose: {\b 2 ml}\par})");
+    Select(6, 1);
+    form.changes = 0;
+    form.TypeText("xq");
+    EXPECT_EQ(box.Text().substr(0, 9), "Dose: X m");
+    EXPECT_EQ(box.SelStart(), 7);
+    EXPECT_EQ(box.SelLength(), 0);
+    EXPECT_EQ(box.SelBold(), std::optional<bool>(true));
+    EXPECT_EQ(form.changes, 1);
+}
+
+TEST_F(RichTextBoxTest, EnterBackspaceAndDeleteEditParagraphs) {
+    form.Show();
+    box.SetFocus();
+    box.SetText("ab");
+    Select(1, 0);
+    form.PressKey(ui::vbKeyReturn);
+    EXPECT_EQ(box.Text(), "a\r\nb");
+    EXPECT_EQ(box.Document().paragraphs.size(), 2U);
+    EXPECT_EQ(box.SelStart(), 3);
+    form.PressKey(ui::vbKeyBack);
+    EXPECT_EQ(box.Text(), "ab");
+    EXPECT_EQ(box.SelStart(), 1);
+    form.PressKey(ui::vbKeyDelete);
+    EXPECT_EQ(box.Text(), "a");
+    form.PressKey(ui::vbKeyDelete);
+    Select(0, 1);
+    form.PressKey(ui::vbKeyBack);
+    EXPECT_EQ(box.Text(), "");
+    box.SetText("ab");
+    box.SetLocked(true);
+    form.TypeText("z");
+    form.PressKey(ui::vbKeyBack);
+    EXPECT_EQ(box.Text(), "ab");
+}
+
 }  // namespace

@@ -165,8 +165,8 @@ private:
     QProgressBar& widget_;
 };
 
-// The rich-text box. Its model keeps the document but does not type into it: the widget
-// types, after KeyPress has seen the key, and hands the edited document back.
+// The rich-text box. Keys go to the model, which types them; the widget moves the caret and
+// hands back the edits it makes itself (paste, cut, drop, undo).
 class RichTextView final : public WidgetView {
 public:
     RichTextView(RichTextBox& box, FormWindow& window)
@@ -183,19 +183,10 @@ public:
     }
 
     std::vector<QWidget*> InputWidgets() const override { return {&edit_, edit_.viewport()}; }
-    bool TypesCharacters() const override { return true; }
     bool PassesKey(int keyCode, int shift) const override {
-        if ((shift & vbAltMask) != 0) return false;
-        switch (keyCode) {
-        case vbKeyUp:
-        case vbKeyDown:
-        case vbKeyPageUp:
-        case vbKeyPageDown:
-        case vbKeyReturn:
-        case vbKeyBack:
-        case vbKeyDelete: return true;
-        default: return IsCaretKey(keyCode) || IsEditShortcut(keyCode, shift);
-        }
+        const bool moves = IsCaretKey(keyCode) || keyCode == vbKeyUp || keyCode == vbKeyDown ||
+                           keyCode == vbKeyPageUp || keyCode == vbKeyPageDown;
+        return ((shift & vbAltMask) == 0 && moves) || IsEditShortcut(keyCode, shift);
     }
 
 protected:

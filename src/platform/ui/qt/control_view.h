@@ -52,9 +52,6 @@ public:
     // Whether the widget handles a key itself after the model has seen it: caret moves,
     // copy and paste. Other keys are the model's alone.
     virtual bool PassesKey(int /*keyCode*/, int /*shift*/) const { return false; }
-    // Whether the widget itself also types the characters after KeyPress has seen them, for
-    // kinds whose model does not edit its own text (the rich-text box).
-    virtual bool TypesCharacters() const { return false; }
     // Whether a mouse click on the widget is the control's Click; kinds whose widget signals
     // the click itself (buttons, lists) answer false.
     virtual bool ClicksOnMouseRelease() const { return true; }

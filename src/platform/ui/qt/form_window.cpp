@@ -382,7 +382,7 @@ bool FormWindow::HandleKey(WidgetView* view, QKeyEvent& event) {
     if (TypesCharacter(event)) {
         const std::string text = ToUtf8(event.text());
         Dispatch(procedure, [this, text] { form_.TypeText(text); });
-        return !(attached_ && view && view->TypesCharacters());
+        return true;
     }
     const auto code = KeyCode(event.key());
     if (!code) return false;

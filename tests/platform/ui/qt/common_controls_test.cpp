@@ -169,6 +169,27 @@ TEST_F(CommonControlsTest, RichTextTakesTypingAfterKeyPressAndHandsTheDocumentBa
     Screenshot(form, "frmFichaCompleta");
 }
 
+TEST_F(CommonControlsTest, RichTextKeyPressRewritesOrDropsTheKeyBeforeTheBoxTypesIt) {
+    form.Rich1.SetText("ab");
+    form.Rich1.KeyPress = [](int& key) {
+        if (key == 'x') key = 'X';
+        if (key == 'q') key = 0;
+    };
+    auto& edit = WidgetOf<QTextEdit>(form.Rich1);
+    Click(edit);
+    edit.moveCursor(QTextCursor::End);
+    Type(QStringLiteral("xq"));
+    EXPECT_EQ(form.Rich1.Text(), "abX");
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("abX"));
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form.Rich1.Text(), "a\r\n");
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("a\n"));
+    EXPECT_EQ(edit.textCursor().position(), 2);
+}
+
 TEST_F(CommonControlsTest, DocumentContainerOpensItsFileOnDoubleClick) {
     const std::filesystem::path opener = root.ProgramFolder() / "abrir";
     std::ofstream(opener) << "#!/bin/sh\n";
