@@ -238,6 +238,12 @@ void ComboBox::CharTyped(int keyAscii) {
     UserEdit(typed.Text(), typed.SelStart());
 }
 
+void ComboBox::UserSelect(int start, int length) {
+    if (!Editable()) return;
+    edit_.Select(start, length);
+    Changed(Property::Selection);
+}
+
 void ComboBox::KeyAction(int keyCode, int shift) {
     if (keyCode == vbKeyDelete && Editable()) {
         EditBuffer typed = edit_;

@@ -135,6 +135,9 @@ public:
 
     // The backend reports an edit of the editable text that it made itself.
     void UserEdit(std::string text, int caret);
+    using ListControl::UserSelect;
+    // The backend reports the user's selection in the editable text.
+    void UserSelect(int start, int length);
 
 protected:
     void CharTyped(int keyAscii) override;

@@ -100,6 +100,20 @@ TEST_F(ListTest, TypingInAnEditableComboRaisesChangeAndFindsTheListedItem) {
     EXPECT_EQ(form.Combo1.ListIndex(), -1);
 }
 
+TEST_F(ListTest, TheUsersSelectionInAnEditableComboIsWhatTypingReplaces) {
+    form.Combo1.SetText("Carta");
+    form.log.Take();
+    form.Combo1.SetFocus();
+    form.Combo1.UserSelect(1, 3);
+    EXPECT_EQ(form.Combo1.SelText(), "art");
+    EXPECT_EQ(form.Combo1.ListIndex(), 0);
+    EXPECT_TRUE(form.log.Take().empty());
+    form.TypeText("x");
+    EXPECT_EQ(form.Combo1.Text(), "Cxa");
+    EXPECT_EQ(form.Combo1.SelStart(), 2);
+    EXPECT_EQ(form.log.Take(), (Events{"Combo1_Change:Cxa"}));
+}
+
 TEST_F(ListTest, TypingInADropDownListChoosesByInitial) {
     form.Combo1.SetStyle(ui::ComboStyle::DropdownList);
     form.Combo1.SetFocus();

@@ -391,19 +391,24 @@ void ShowComboText(const ComboBox& combo, QLineEdit& edit) {
     if (edit.text() != text) edit.setText(text);
     const int start = ToWidgetPosition(combo.Text(), combo.SelStart());
     const int end = ToWidgetPosition(combo.Text(), combo.SelStart() + combo.SelLength());
+    // A selection the edit line already shows keeps its direction, so Shift+arrows go on
+    // from where they are.
+    if (edit.hasSelectedText() && edit.selectionStart() == start && edit.selectionEnd() == end) return;
     if (end > start)
         edit.setSelection(start, end - start);
     else
         edit.setCursorPosition(start);
 }
 
-// The user moved the caret in a combo box's edit line. The model takes a caret from an edit of
-// the box's text: the same text with the new caret changes nothing else.
-void ReportComboCaret(ComboBox& combo, const QLineEdit& edit, WidgetView& view, FormWindow& window) {
+// The user moved the caret or the selection in a combo box's edit line. Mid-edit, the text
+// still differs from the model's, and the edit itself reports the caret.
+void ReportComboSelection(ComboBox& combo, const QLineEdit& edit, WidgetView& view, FormWindow& window) {
     if (edit.text() != ToQString(combo.Text())) return;
-    const int caret = ToModelPosition(edit.text(), edit.cursorPosition());
-    if (caret == combo.SelStart() && combo.SelLength() == 0) return;
-    window.Dispatch(view.Visual().Name() + "_SelChange", [&combo, caret] { combo.UserEdit(combo.Text(), caret); });
+    const int start = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+    const int end = edit.hasSelectedText() ? edit.selectionEnd() : start;
+    const Span span = ModelSpan(edit.text(), start, end);
+    if (span.start == combo.SelStart() && span.length == combo.SelLength()) return;
+    window.Dispatch(view.Visual().Name() + "_SelChange", [&combo, span] { combo.UserSelect(span.start, span.length); });
 }
 
 // The drop-down combo and the drop-down list.
@@ -461,7 +466,9 @@ private:
                 if (Window().Attached()) ShowAll();
             });
             QObject::connect(edit, &QLineEdit::cursorPositionChanged, &widget_,
-                             [this, edit] { ReportComboCaret(combo_, *edit, *this, Window()); });
+                             [this, edit] { ReportComboSelection(combo_, *edit, *this, Window()); });
+            QObject::connect(edit, &QLineEdit::selectionChanged, &widget_,
+                             [this, edit] { ReportComboSelection(combo_, *edit, *this, Window()); });
             Window().Watch(*this);
         }
     }
@@ -503,7 +510,9 @@ public:
             if (Window().Attached()) ShowAll();
         });
         QObject::connect(&edit_, &QLineEdit::cursorPositionChanged, &edit_,
-                         [this] { ReportComboCaret(combo_, edit_, *this, Window()); });
+                         [this] { ReportComboSelection(combo_, edit_, *this, Window()); });
+        QObject::connect(&edit_, &QLineEdit::selectionChanged, &edit_,
+                         [this] { ReportComboSelection(combo_, edit_, *this, Window()); });
         QObject::connect(&list_, &QAbstractItemView::pressed, &list_, [this](const QModelIndex& index) {
             Dispatch("Click", [this, row = index.row()] { combo_.UserSelect(row); });
             if (Window().Attached()) ShowAll();

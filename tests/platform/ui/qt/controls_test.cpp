@@ -76,6 +76,22 @@ TEST_F(ControlsTest, EditableComboTakesTypingAndChoices) {
     EXPECT_THAT(form.log.Take(), ElementsAre("ComboRaca_Change:B", "ComboRaca_Change:Bo", "ComboRaca_Click:Pug"));
 }
 
+TEST_F(ControlsTest, ComboEditLineReportsItsSelectionAndTypingReplacesIt) {
+    form.ComboRaca.SetText("Boxer");
+    auto& edit = *WidgetOf<QComboBox>(form.ComboRaca).lineEdit();
+    Press(Qt::Key_End);
+    Press(Qt::Key_Left, Qt::ShiftModifier);
+    Press(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(form.ComboRaca.SelStart(), 3);
+    EXPECT_EQ(form.ComboRaca.SelLength(), 2);
+    EXPECT_EQ(form.ComboRaca.SelText(), "er");
+    Type(QStringLiteral("ing"));
+    EXPECT_EQ(form.ComboRaca.Text(), "Boxing");
+    EXPECT_EQ(edit.text(), QStringLiteral("Boxing"));
+    edit.setSelection(0, 3);
+    EXPECT_EQ(form.ComboRaca.SelText(), "Box");
+}
+
 TEST_F(ControlsTest, SimpleComboShowsItsListOpenUnderItsText) {
     QWidget& widget = WidgetOf(form.ComboCor);
     EXPECT_EQ(widget.height(), 100);
