@@ -143,6 +143,7 @@ void Form::Show(ShowMode mode) {
         }
     } else {
         Activate();
+        BringForward();
     }
     if (!visible_) return;
     Paint();
@@ -194,6 +195,7 @@ void Form::Refresh() {
 void Form::SetFocus() {
     if (!visible_ || !enabled_) vb::Raise(vb::err::InvalidProcedureCall);
     Activate();
+    BringForward();
 }
 
 void Form::AddObserver(FormObserver& observer) { observers_.push_back(&observer); }
@@ -340,6 +342,12 @@ void Form::NotifyControl(Control& control, Property property) {
 void Form::NotifyForm(Property property) {
     const auto observers = observers_;
     for (FormObserver* observer : observers) observer->FormChanged(*this, property);
+}
+
+void Form::BringForward() {
+    if (!visible_) return;
+    const auto observers = observers_;
+    for (FormObserver* observer : observers) observer->BroughtForward(*this);
 }
 
 void Form::Paint() { Form_Paint(); }

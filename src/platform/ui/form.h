@@ -22,6 +22,9 @@ public:
     virtual void ControlChanged(Control& /*control*/, Property /*property*/) {}
     // The focus moved to `control` (nullptr: no control holds it).
     virtual void FocusChanged(Form& /*form*/, VisualControl* /*control*/) {}
+    // Code asked for the shown form to come to the front: Show on a form already shown, or
+    // SetFocus. Showing a hidden form notifies Visible instead.
+    virtual void BroughtForward(Form& /*form*/) {}
 };
 
 // A window: a class derived from Form owns its controls as members and handles their events in
@@ -163,6 +166,7 @@ private:
     void NotifyForm(Property property);
     void Paint();
     void Activate();
+    void BringForward();
     void Deactivated();
     bool MoveFocus(VisualControl* target);
     VisualControl* FirstInTabOrder() const;

@@ -151,6 +151,7 @@ struct BackendRecorder : ui::FormObserver {
     void FocusChanged(ui::Form&, ui::VisualControl* control) override {
         seen.push_back("focus:" + (control ? control->Name() : std::string("none")));
     }
+    void BroughtForward(ui::Form& form) override { seen.push_back("forward:" + form.Name()); }
 };
 
 TEST_F(FormTest, ABackendIsToldOfEveryChangeItMustShow) {
@@ -168,6 +169,23 @@ TEST_F(FormTest, ABackendIsToldOfEveryChangeItMustShow) {
     EXPECT_EQ(backend.seen, (std::vector<std::string>{"caption:Agenda", "shown", "focus:Text1", "Text1.Text",
                                                       "Text2.Text", "Command1.Enabled", "hidden", "shown",
                                                       "hidden"}));
+}
+
+TEST_F(FormTest, ShowOrSetFocusOnAShownFormAsksTheBackendToBringItForward) {
+    LoggedForm other;
+    BackendRecorder backend;
+    form.AddObserver(backend);
+    form.Show();
+    other.Show();
+    form.Show();
+    EXPECT_EQ(ui::Screen().ActiveForm(), &form);
+    other.Show();
+    form.SetFocus();
+    form.Hide();
+    form.Show();
+    form.RemoveObserver(backend);
+    EXPECT_EQ(backend.seen, (std::vector<std::string>{"shown", "focus:Text1", "forward:" + form.Name(),
+                                                      "forward:" + form.Name(), "hidden", "shown"}));
 }
 
 TEST_F(FormTest, UnloadFromInsideTheClosingEventsIsIgnored) {

@@ -233,9 +233,7 @@ void Backend::ProgramEnded() {
 
 void Backend::AfterEvent() {
     DropOrphans();
-    if (depth_ > 0) return;
-    SyncActiveWindow();
-    if (modalDepth_ > 0) return;
+    if (depth_ > 0 || modalDepth_ > 0) return;
     app_.ReleaseClosedWindows();
     if (running_ && !AnyWindowShown()) QCoreApplication::exit(0);
 }
@@ -251,12 +249,6 @@ void Backend::DropOrphans() {
 
 bool Backend::AnyWindowShown() const {
     return std::ranges::any_of(app_.Forms(), [](const Form* form) { return form->Visible(); });
-}
-
-void Backend::SyncActiveWindow() {
-    const Form* active = app_.Display().ActiveForm();
-    if (!active) return;
-    if (FormWindow* window = WindowOf(*active); window && window->isVisible()) RequestActivation(*window);
 }
 
 void Backend::RequestActivation(FormWindow& window) {
@@ -315,10 +307,10 @@ void Backend::RunModal(Form& form) {
     window->ShowModal();
     QEventLoop loop;
     window->SetModalLoop(&loop);
-    // Events inside the modal run are outermost there: the window it shows is kept in front.
+    RequestActivation(*window);
+    // Events inside the modal run are outermost there.
     const int outerDepth = std::exchange(depth_, 0);
     ++modalDepth_;
-    SyncActiveWindow();
     loop.exec(QEventLoop::DialogExec);
     --modalDepth_;
     depth_ = outerDepth;

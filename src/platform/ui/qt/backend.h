@@ -72,7 +72,6 @@ private:
     void AfterEvent();
     // Windows whose forms went away without being unloaded.
     void DropOrphans();
-    void SyncActiveWindow();
     bool AnyWindowShown() const;
     void ShowError(const std::string& description, const std::string& procedure);
 

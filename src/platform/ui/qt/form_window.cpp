@@ -302,6 +302,10 @@ void FormWindow::ControlChanged(Control& control, Property property) {
 
 void FormWindow::FocusChanged(Form& /*form*/, VisualControl* /*control*/) { SyncFocus(); }
 
+void FormWindow::BroughtForward(Form& /*form*/) {
+    if (isVisible()) backend_.RequestActivation(*this);
+}
+
 bool FormWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && attached_ && !applying_ && form_.Visible() &&
         !backend_.TakeActivation(*this) && Screen().ActiveForm() != &form_) {

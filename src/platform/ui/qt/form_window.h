@@ -75,6 +75,7 @@ private:
     void FormChanged(Form& form, Property property) override;
     void ControlChanged(Control& control, Property property) override;
     void FocusChanged(Form& form, VisualControl* control) override;
+    void BroughtForward(Form& form) override;
 
     void CreateViews();
     ControlView* EnsureView(Control& control);

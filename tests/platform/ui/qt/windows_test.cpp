@@ -122,6 +122,18 @@ TEST_F(WindowsTest, ShowingAnOpenWindowBringsItToTheFront) {
     EXPECT_EQ(ui::Screen().ActiveForm(), &first);
 }
 
+TEST_F(WindowsTest, ShowOrSetFocusFromOutsideAnyEventBringsTheWindowToTheFront) {
+    auto& first = app.Window<Janela>();
+    auto& second = app.Window<Segunda>();
+    ShowAndWait(first);
+    ShowAndWait(second);
+    first.Show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&WindowOf(first)));
+    second.SetFocus();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&WindowOf(second)));
+    EXPECT_EQ(ui::Screen().ActiveForm(), &second);
+}
+
 TEST_F(WindowsTest, TheUserBringingAWindowForwardActivatesItsForm) {
     auto& first = app.Window<Janela>();
     auto& second = app.Window<Segunda>();
