@@ -192,8 +192,7 @@ frmTelaBovi::frmTelaBovi()
 
 void frmTelaBovi::DispoeControles()
 {
-    // The menu bar takes its height from the inner area.
-    DefineAreaInterna(7695, 5580);
+    DefineAreaInterna(7695, 5280);
     TabStrip1.Move(120, 120, 7455, 3975);
     for (int pagina = 1; pagina <= 4; ++pagina) {
         FrameTab[pagina].Move(240, 480, 7215, 3495);

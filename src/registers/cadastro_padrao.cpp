@@ -16,6 +16,8 @@ namespace {
 // The window's frame around its inner area: the borders and the title bar.
 constexpr int kMolduraLargura = 90;
 constexpr int kMolduraAltura = 375;
+// The menu bar of a window with menus, as the Qt backend's classic look draws it (18 pixels).
+constexpr int kBarraDeMenus = 270;
 
 int UltimoIndice(std::size_t quantidade) { return static_cast<int>(quantidade) - 1; }
 
@@ -77,7 +79,8 @@ void CadastroPadrao::DispoePadrao() {
 }
 
 void CadastroPadrao::DefineAreaInterna(int largura, int altura) {
-    Move(Left(), Top(), largura + kMolduraLargura, altura + kMolduraAltura);
+    const int menus = MenuBar().empty() ? 0 : kBarraDeMenus;
+    Move(Left(), Top(), largura + kMolduraLargura, altura + kMolduraAltura + menus);
 }
 
 void CadastroPadrao::CentralizaNaTela() {
