@@ -5,6 +5,7 @@
 #include "platform/vb/currency.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/number.h"
+#include "platform/vb/text.h"
 
 #include <array>
 #include <cmath>
@@ -18,8 +19,11 @@ namespace {
 constexpr int kMaximoPrestacoes = 100;
 constexpr const char* kTitulo = "Crediário";
 
-// A typed amount read with the point as decimal separator, as the calculator always read it.
-vb::Currency ValorDigitado(const std::string& texto) { return vb::CurrencyFromDouble(vb::Val(texto)); }
+// An instalment as the clinic types it, with the decimal comma ("150,50", "1.200,00"); an empty
+// answer, Cancel or a text that is not a number is 0.
+vb::Currency ValorDigitado(const std::string& texto) {
+    return vb::CurrencyFromDouble(vb::ParseNumber(vb::Trim(texto)).value_or(0));
+}
 
 // The count of instalments: the leading number, brought to the nearest whole number with a half
 // going to the even neighbour; beyond 16 bits it is the overflow error.

@@ -40,9 +40,9 @@ vb::Currency CotacaoDolar(const vb::Date& data) {
         if (AchaDia(linhas, data)) return vb::CCur(linhas.Value("DOLAR"));
         const int ano = vb::Year(data);
         const int mes = vb::Month(data);
-        for (int dia = 1; dia <= 30; ++dia) {
+        // Every day of the month, the 31st too: a month whose only rate is on its last day has one.
+        for (int dia = 1; dia <= 31; ++dia) {
             const vb::Date candidato = vb::DateSerial(ano, mes, dia);
-            // Past the month's last day the search ends (29 or 30 in February).
             if (vb::Month(candidato) != mes) return kSemCotacao;
             if (AchaDia(linhas, candidato)) return vb::CCur(linhas.Value("DOLAR"));
         }

@@ -14,8 +14,8 @@ namespace finance {
 inline const vb::Currency kSemCotacao{999999LL * 10000};
 
 // The dollar rate of a day, read from DOLAR through a connection of its own: today's date
-// takes the latest row; another date the row of that day, else the first day from 1 to 30 of
-// its month that has a row. kSemCotacao when none, and on any failure.
+// takes the latest row; another date the row of that day, else the first day of its month that
+// has a row. kSemCotacao when none, and on any failure.
 vb::Currency CotacaoDolar(const vb::Date& data);
 
 // The rate that the amount converts to, or nothing when either text is not a number, the

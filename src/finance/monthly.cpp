@@ -371,13 +371,25 @@ void frmTelamens::Adiciona() {
         return;
     }
 
+    // Dollars are figured only at a real rate: without one the user gives it, or nothing is stored.
+    vb::Currency cotacao = CotacaoDolar(totais->dia);
+    if (cotacao == kSemCotacao || cotacao <= vb::Currency{}) {
+        const std::optional<double> digitada = vb::ParseNumber(vb::Trim(
+            ui::InputBox("Cotação do dólar não localizada para " + mes + "/" + ano + ". Digite a cotação (R$ por US$):",
+                         kTituloPergunta, "")));
+        if (!digitada || *digitada <= 0) {
+            ui::MsgBox("Sem a cotação do dólar os valores de " + mes + "/" + ano + " não foram cadastrados");
+            return;
+        }
+        cotacao = vb::CurrencyFromDouble(*digitada);
+    }
+
     Data1.Recordset().AddNew();
     txtAno.SetText(anoCurto);
     txtMes.SetText(mes);
     txtLiq_Real.SetText(vb::CStr(totais->credito - totais->debito));
     txtCred_Real.SetText(vb::CStr(totais->credito));
     txtDeb_Real.SetText(vb::CStr(totais->debito));
-    const vb::Currency cotacao = CotacaoDolar(totais->dia);
     const vb::Currency creditoDolar = EmDolar(totais->credito, cotacao);
     const vb::Currency debitoDolar = EmDolar(totais->debito, cotacao);
     txtLiquido.SetText(vb::CStr(creditoDolar - debitoDolar));

@@ -25,12 +25,6 @@ namespace {
 
 std::string BancoPrincipal() { return common::Modulo().DiretorioBanco + "QUORVAL.MDB"; }
 
-std::optional<int> MesDe(const std::string& texto) {
-    const std::optional<vb::Date> data = vb::ParseDate(texto);
-    if (!data) return std::nullopt;
-    return vb::Month(*data);
-}
-
 std::optional<double> Numero(const vb::Variant& valor) {
     if (vb::IsNull(valor)) return std::nullopt;
     return vb::CDbl(valor);
@@ -50,6 +44,13 @@ vb::Currency ValorDoEstoque(db::Database& banco, const char* campoPreco) {
         }
     }
     return soma;
+}
+
+// The day rows of the month of `dia` (its own year only), in date order.
+db::Recordset DiasDoMes(db::Database& banco, const vb::Date& dia) {
+    const vb::Date primeiro = vb::DateSerial(vb::Year(dia), vb::Month(dia), 1);
+    return banco.OpenRecordset("SELECT * FROM CaixaPetShop WHERE ULTALT >= ? AND ULTALT < ? ORDER BY ULTALT",
+                               db::RecordsetType::Dynaset, {primeiro, vb::DateAdd("m", 1, primeiro)});
 }
 
 void Grava(const std::string& caminho, const std::vector<std::string>& linhas) {
@@ -91,30 +92,21 @@ void ClientesPetShop::MenuComissoes_Click() {
     }
     if (totais.empty()) return;
 
+    // The month of the day shown, in its own year, read on a connection of its own: the
+    // accounting tab stays on its day.
     std::string primeiraData;
     std::string ultimaData;
     try {
-        const std::optional<int> mes = MesDe(txtData.Text());
-        ui::DataRecordset& dias = Data2.Recordset();
-        // Back to the first row of the month's run of rows; only the month number counts.
-        while (true) {
-            dias.MovePrevious();
-            if (dias.Bof()) {
-                dias.MoveFirst();
-                break;
-            }
-            if (MesDe(txtData.Text()) != mes) {
-                dias.MoveNext();
-                break;
+        if (const std::optional<vb::Date> data = vb::ParseDate(txtData.Text())) {
+            db::Database banco = db::Database::Open(BancoPrincipal());
+            for (db::Recordset dias = DiasDoMes(banco, *data); !dias.Eof(); dias.MoveNext()) {
+                const std::string dia = vb::ShortDate(vb::CDate(dias.Value("ULTALT")));
+                if (primeiraData.empty()) primeiraData = dia;
+                ultimaData = dia;
+                const vb::Variant vendas = dias.Value("RELATVENDAS");
+                if (!vb::IsNull(vendas)) SomaComissoes(vb::CStr(vendas), totais);
             }
         }
-        primeiraData = txtData.Text();
-        while (!dias.Eof() && MesDe(txtData.Text()) == mes) {
-            ultimaData = txtData.Text();
-            SomaComissoes(RichMovimentoDoCaixa.Text(), totais);
-            dias.MoveNext();
-        }
-        if (dias.Eof()) dias.MoveFirst();
     } catch (const std::exception&) {
         // What was summed before the failure is reported.
     }
@@ -157,20 +149,10 @@ void ClientesPetShop::MenuRelatorioMensal_Click() {
         if (!inicial || *inicial == 0) return;
         resultado.estoqueInicial = vb::CurrencyFromDouble(*inicial);
 
-        db::Recordset dias = banco.OpenRecordset("CaixaPetShop");
-        bool achou = false;
-        for (int dia = 1; dia <= 31 && !achou; ++dia) {
-            const vb::Date candidato = vb::DateSerial(ano, mes, dia);
-            if (vb::Month(candidato) != mes) break;
-            for (dias.MoveFirst(); !dias.Eof(); dias.MoveNext()) {
-                const vb::Variant ultalt = dias.Value("ULTALT");
-                if (!vb::IsNull(ultalt) && vb::DateDiff("d", vb::CDate(ultalt), candidato) == 0) {
-                    achou = true;
-                    break;
-                }
-            }
-        }
-        if (!achou) {
+        // The month starts at its first day that has a row, and ends with the month: a later
+        // year's same month is another month.
+        db::Recordset dias = DiasDoMes(banco, *data);
+        if (dias.Eof()) {
             ui::MsgBox("Não foi localizado mes do relatório");
             return;
         }
@@ -187,7 +169,7 @@ void ClientesPetShop::MenuRelatorioMensal_Click() {
             total += quantia;
             return ValorSimples(quantia);
         };
-        for (; !dias.Eof() && vb::Month(vb::CDate(dias.Value("ULTALT"))) == mes; dias.MoveNext()) {
+        for (; !dias.Eof(); dias.MoveNext()) {
             const std::string dataDoDia = vb::ShortDate(vb::CDate(dias.Value("ULTALT")));
             linhas.push_back("\\par " + dataDoDia + " > ");
             if (const auto v = soma("AVISTA", resultado.vendas)) linhas.push_back("À vista: R$ " + *v + "  ");

@@ -487,15 +487,13 @@ void ClientesPetShop::Form_Paint() {
 }
 
 void ClientesPetShop::LeAnotacoes() {
+    // The file holds the box's text as one printed line: it comes back as it was typed.
     std::string texto;
     {
         fs::TextFile arquivo(kAnotacoes, fs::TextFile::Mode::Input);
-        bool primeiro = true;
-        while (!arquivo.AtEnd()) {
-            texto += (primeiro ? "" : "\r\n") + arquivo.InputField();
-            primeiro = false;
-        }
+        texto = arquivo.ReadToEnd();
     }
+    if (texto.ends_with("\r\n")) texto.resize(texto.size() - 2);
     TextAnotacoes.SetText(texto);
     UserFocus(ComboItem);
     ComboItem.SetSelStart(0);

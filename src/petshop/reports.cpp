@@ -18,7 +18,8 @@ std::string Formatado(vb::Currency valor) { return vb::Format(vb::Variant(valor)
 
 void SomaComissoes(const std::string& textoVendas, std::vector<TotalVendedor>& totais) {
     for (TotalVendedor& vendedor : totais) {
-        const std::string chave = vendedor.vendedor + " >> R$ ";
+        // The closing line names the salesperson right after "Vendedor:": "Rosa" is not "Ana Rosa".
+        const std::string chave = "Vendedor:" + vendedor.vendedor + " >> R$ ";
         std::size_t inicio = 0;
         while ((inicio = textoVendas.find(chave, inicio)) != std::string::npos) {
             const std::size_t valor = inicio + chave.size();

@@ -56,16 +56,16 @@ TEST_F(CrediarioTest, EqualInstalmentsWithAndWithoutAnEntryAndAnotherCalculation
     finance::MenuCrediario_Click();
 }
 
-TEST_F(CrediarioTest, UnequalAmountsReadWithThePointAndThePriceRegionally) {
-    // "2,6" reads as 2; "150,50" as 150; the price 1.500,50 as 1500,5.
+TEST_F(CrediarioTest, AmountsAreReadWithTheDecimalCommaAndTheCountByItsLeadingNumber) {
+    // "2,6" counts 2 instalments; "150,50" is 150,5 and the price 1.500,50 is 1500,5.
     dialogs.ExpectInput("Número de prestações:", "2,6");
     dialogs.ExpectMessage("Os valores são iguais?", ui::vbNo);
     dialogs.ExpectInput("1ª prestação:  R$", "150,50");
     dialogs.ExpectInput("2ª prestação:  R$", "1400");
     dialogs.ExpectMessage("A primeira prestação é paga a vista?", ui::vbYes);
     dialogs.ExpectInput("Valor total a vista:  R$", "1.500,50");
-    // 1400 a month after paying 150 on a price of 1500,5: 1400 / 1350,5 - 1.
-    EsperaResultado("3,66");
+    // 1400 a month after paying 150,50 on a price of 1500,5: 1400 / 1350 - 1.
+    EsperaResultado("3,7");
     dialogs.ExpectMessage("Outro cálculo?", ui::vbNo);
     finance::MenuCrediario_Click();
 }

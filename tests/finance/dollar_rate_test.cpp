@@ -46,7 +46,7 @@ TEST_F(DollarRateTest, ADayWithoutARateTakesTheFirstDayOfItsMonthThatHasOne) {
         {"20/01/2006", Reais(2.20)},
         {"25/01/2006", Reais(2.25)},   // the month's first rate, though earlier than the day
         {"31/01/2006", Reais(2.25)},
-        {"15/05/2006", kSemCotacao},   // the 31st is never looked at for another day
+        {"15/05/2006", Reais(2.40)},   // a month whose only rate is on the 31st
         {"31/05/2006", Reais(2.40)},
         {"01/06/2006", Reais(2.45)},   // the first rate of the month comes after the day
         {"10/02/2006", kSemCotacao},   // February ends the search at the 29th

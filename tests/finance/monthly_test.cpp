@@ -141,19 +141,21 @@ TEST_F(MonthlyTest, AdicionarTotalsTheMonthFromTheCashBookInReaisAndDollars) {
 TEST_F(MonthlyTest, AMonthWithEntriesOnItsLastDaysOnlyIsFoundAndTheOldBookServesWhenTheCurrentHasNone) {
     Lancamento("30/04/2006", 80, 0);
     Lancamento("12/05/2006", 45, 5, "LIVROCAIXAVELHO");
+    Cotacao("30/04/2006", 2.0);
+    Cotacao("31/05/2006", 2.5);
     frmTelamens& janela = Abre();
 
     // The seed row shown is month 1 of the year "1".
     Pergunta("2001", "2006", "02", "4");
     dialogs.ExpectMessage("Cadastrado os valores para 4/2006");
     janela.cmdAdd.UserClick();
+    // May's only rate is on the 31st.
     Pergunta("2006", "2006", "05", "05");
     dialogs.ExpectMessage("Cadastrado os valores para 05/2006");
     janela.cmdAdd.UserClick();
     // The year "1" of the seed row sorts after "06".
     EXPECT_EQ(Coluna("MENSAL", "CRED_REAL"), (std::vector<std::string>{"80", "45", ""}));
-    // Without a rate the dollars are the reais divided by 999999.
-    EXPECT_EQ(Coluna("MENSAL", "CRED_DOLAR")[0], "0,0001");
+    EXPECT_EQ(Coluna("MENSAL", "CRED_DOLAR"), (std::vector<std::string>{"40", "18", ""}));
 
     // "05" as answered is not in the month 5 written as "5": the window stays on April.
     Pergunta("2006", "2006", "05", "6");
@@ -161,8 +163,28 @@ TEST_F(MonthlyTest, AMonthWithEntriesOnItsLastDaysOnlyIsFoundAndTheOldBookServes
     janela.cmdAdd.UserClick();
 }
 
+TEST_F(MonthlyTest, AMonthWithoutADollarRateTakesTheTypedRateOrStoresNothing) {
+    Lancamento("10/03/2006", 300, 100);
+    Lancamento("10/04/2006", 90, 0);
+    frmTelamens& janela = Abre();
+    Pergunta("2001", "2006", "02", "3");
+    dialogs.ExpectInput("Cotação do dólar não localizada para 3/2006. Digite a cotação (R$ por US$):", "2,5")
+        .WithTitle("Pesquisa no Livro Caixa")
+        .WithDefault("");
+    dialogs.ExpectMessage("Cadastrado os valores para 3/2006");
+    janela.cmdAdd.UserClick();
+    EXPECT_EQ(Coluna("MENSAL", "LIQUIDO")[0], "80");
+
+    Pergunta("2006", "2006", "04", "4");
+    dialogs.ExpectInput("Cotação do dólar não localizada para 4/2006. Digite a cotação (R$ por US$):", std::nullopt);
+    dialogs.ExpectMessage("Sem a cotação do dólar os valores de 4/2006 não foram cadastrados");
+    janela.cmdAdd.UserClick();
+    EXPECT_EQ(Coluna("MENSAL", "MES"), (std::vector<std::string>{"3", "1"}));
+}
+
 TEST_F(MonthlyTest, AnswersOutOfRangeEndSilentlyAndASecondRowOfAMonthIsRefused) {
     Lancamento("03/01/2007", 100, 0);
+    Cotacao("03/01/2007", 2.0);
     Mes("99", 12, 1, 0);
     Mes("07", 1, 5, 0);
     frmTelamens& janela = Abre();

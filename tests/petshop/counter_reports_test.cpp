@@ -45,29 +45,33 @@ TEST_F(CounterReportsTest, StockValueByPurchaseAndSalePrice) {
     janela.MenuValorEstoque.Choose();
 }
 
-TEST_F(CounterReportsTest, CommissionsSumTheMonthOfTheCurrentDayRow) {
-    Insere("INSERT INTO VENDEDORES (VENDEDOR) VALUES (?)", {"Ana"});
-    Dia(2024, 2, 28, 0, 0, "Cliente: X   Vendedor:Ana >> R$ 99,00 > Vista");
-    Dia(2024, 3, 1, 0, 0, "Cliente: X   Vendedor:Ana >> R$ 1.234,50 > Vista\r\nCliente: Y   Vendedor:Vendedor >> R$ 3,00 > Prazo");
-    Dia(2024, 3, 2, 0, 0, "Cliente: Não identificado      Vendedor:Ana >> R$ 10,00 > Vista");
-    Dia(2024, 4, 1, 0, 0, "Cliente: X   Vendedor:Ana >> R$ 50,00 > Vista");
+TEST_F(CounterReportsTest, CommissionsSumTheMonthOfTheShownDayItsYearAndEachNameWhole) {
+    Insere("INSERT INTO VENDEDORES (VENDEDOR) VALUES (?)", {"Rosa"});
+    Insere("INSERT INTO VENDEDORES (VENDEDOR) VALUES (?)", {"Ana Rosa"});
+    Dia(2023, 3, 30, 0, 0, "Cliente: X   Vendedor:Rosa >> R$ 500,00 > Vista");
+    Dia(2024, 2, 28, 0, 0, "Cliente: X   Vendedor:Rosa >> R$ 99,00 > Vista");
+    Dia(2024, 3, 1, 0, 0,
+        "Cliente: X   Vendedor:Rosa >> R$ 1.234,50 > Vista\r\nCliente: Y   Vendedor:Ana Rosa >> R$ 3,00 > Prazo");
+    Dia(2024, 3, 2, 0, 0, "Cliente: Não identificado      Vendedor:Rosa >> R$ 10,00 > Vista");
+    Dia(2024, 4, 1, 0, 0, "Cliente: X   Vendedor:Rosa >> R$ 50,00 > Vista");
+    Dia(2025, 3, 3, 0, 0, "Cliente: X   Vendedor:Rosa >> R$ 700,00 > Vista");
     ClientesPetShop& janela = ui::App().Window<ClientesPetShop>();
     janela.Show();
-    janela.Data2.Recordset().MoveFirst();
-    janela.Data2.Recordset().MoveNext();
-    janela.Data2.Recordset().MoveNext();
+    janela.TextDataLocalizar.SetText("02/03/2024");
     ASSERT_EQ(janela.txtData.Text(), "02/03/2024");
     janela.MenuComissoes.Choose();
     const std::string documento = Arquivo("C:\\Impressos\\Comissoes.rtf");
     EXPECT_NE(documento.find("PER\\'cdODO DE 01/03/2024 \\'c0 02/03/2024\\par"), std::string::npos);
-    EXPECT_NE(documento.find("Ana:    R$ 1244,5 \\par\r\nVendedor:    R$ 3 \\par"), std::string::npos);
-    EXPECT_EQ(janela.txtData.Text(), "01/04/2024");
+    EXPECT_NE(documento.find("Ana Rosa:    R$ 3 \\par\r\nRosa:    R$ 1244,5 \\par\r\nVendedor:    R$ 0 \\par"),
+              std::string::npos)
+        << documento;
+    EXPECT_EQ(janela.txtData.Text(), "02/03/2024") << "the report leaves the accounting tab on its day";
     ASSERT_EQ(launcher.Started().size(), 1U);
 }
 
 TEST_F(CounterReportsTest, MonthlyResultStartsAtTheFirstDayWithARow) {
     Dia(2024, 3, 2, 5000, 3000, "");
-    Dia(2024, 4, 1, 70, 0, "");
+    Dia(2025, 3, 1, 70, 0, "");
     ClientesPetShop& janela = ui::App().Window<ClientesPetShop>();
     janela.Show();
     janela.Data2.Recordset().MoveFirst();
@@ -80,7 +84,7 @@ TEST_F(CounterReportsTest, MonthlyResultStartsAtTheFirstDayWithARow) {
     EXPECT_NE(documento.find("\\par \\par 02/03/2024 \\par Ração\\par"), std::string::npos);
     EXPECT_NE(documento.find("\\par Faturamento Mensal\\tab\\tab\\tab R$ 5.000,00"), std::string::npos);
     EXPECT_NE(documento.find("\\par Lucro Total mensal\\tab\\tab\\tab R$ -8.000,00"), std::string::npos);
-    EXPECT_EQ(documento.find("04/2024"), std::string::npos);
+    EXPECT_EQ(documento.find("01/03/2025"), std::string::npos) << "another year's March is another month";
 
     dialogs.ExpectInput("Valor do estoque em 01/3/2024", std::nullopt);
     janela.MenuRelatorioMensal.Choose();

@@ -227,18 +227,18 @@ TEST_F(CounterTest, DaySearchAndTheAddsToPurchasesAndExpenses) {
     EXPECT_EQ(janela.TxtDespesasReal.Text(), "0");
 }
 
-TEST_F(CounterTest, NotesAreSavedAndReadBackWithCommasAsLineBreaks) {
-    ClientesPetShop& janela = Abre();
-    janela.TextAnotacoes.SetText("ligar para Ana, comprar areia");
-    janela.MenuSalvar.Choose();
+TEST_F(CounterTest, NotesComeBackAsTheyWereTypedAfterEachSave) {
+    const std::string notas = "ligar para Ana, comprar areia\r\n  \"urgente\", 2,5 kg";
+    for (int vez = 0; vez < 2; ++vez) {
+        ClientesPetShop& janela = Abre();
+        if (vez == 0) janela.TextAnotacoes.SetText(notas);
+        EXPECT_EQ(janela.TextAnotacoes.Text(), notas);
+        janela.MenuFechar.Choose();
+        EXPECT_FALSE(janela.IsLoaded());
+        ui::App().ReleaseClosedWindows();
+    }
     fs::TextFile arquivo("C:\\Impressos\\Anotacoes.txt", fs::TextFile::Mode::Input);
-    EXPECT_EQ(arquivo.ReadToEnd(), "ligar para Ana, comprar areia\r\n");
-    janela.MenuFechar.Choose();
-    EXPECT_FALSE(janela.IsLoaded());
-    ui::App().ReleaseClosedWindows();
-
-    ClientesPetShop& outra = Abre();
-    EXPECT_EQ(outra.TextAnotacoes.Text(), "ligar para Ana\r\ncomprar areia");
+    EXPECT_EQ(arquivo.ReadToEnd(), notas + "\r\n");
 }
 
 TEST_F(CounterTest, ToolbarButtonsFromTheirPicturesAndItsCloseSkipsTheSave) {

@@ -9,17 +9,19 @@ using petshop::TotalVendedor;
 vb::Currency Reais(double valor) { return vb::CurrencyFromDouble(valor); }
 
 TEST(ComissoesTest, EachClosingLineCountsForItsSalesperson) {
-    std::vector<TotalVendedor> totais = {{"Ana", {}}, {"Bia", {}}, {"Rosa", {}}};
+    std::vector<TotalVendedor> totais = {{"Ana", {}}, {"Bia", {}}, {"Rosa", {}}, {"Ana Rosa", {}}};
     const std::string dia =
         "2     RAÇÃO   ...\r\nCliente: Não identificado      Vendedor:Ana >> R$ 1.234,50 > Vista\r\n\r\n"
         "Cliente: X   Vendedor:Bia >> R$ 10,00 > Prazo\r\n\r\n"
         "Cliente: Y   Vendedor:Ana >> R$ 5,50 > Vista\r\n"
         "Cliente: Z   Vendedor:Ana Rosa >> R$ 2,00 > Vista\r\n"
+        "Cliente: Z   Vendedor:rosa >> R$ 4,00 > Vista\r\n"
         "Cliente: W   Vendedor:Bia >> R$ 7,00";
     petshop::SomaComissoes(dia, totais);
     EXPECT_EQ(totais[0].total, Reais(1240));
     EXPECT_EQ(totais[1].total, Reais(10));  // a key without "> " after it ends the search
-    EXPECT_EQ(totais[2].total, Reais(2));   // "Rosa" also ends "Ana Rosa"
+    EXPECT_EQ(totais[2].total, Reais(0));   // neither "Ana Rosa" nor "rosa" is "Rosa"
+    EXPECT_EQ(totais[3].total, Reais(2));
     EXPECT_EQ(petshop::ValorSimples(Reais(1234.5)), "1234,5");
     EXPECT_EQ(petshop::ValorSimples(vb::Currency{}), "0");
 }
