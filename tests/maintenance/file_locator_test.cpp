@@ -7,6 +7,7 @@
 #include "platform/vb/currency.h"
 #include "platform/vb/datetime.h"
 #include "schema/table_spec.h"
+#include "support/legacy_files.h"
 
 #include <algorithm>
 #include "platform/fs/paths.h"
@@ -85,6 +86,29 @@ TEST_F(LocalizadorTest, AFileThatCannotBeOpenedEndsThePostalCodeImport) {
         .WithTitle("Rotina CarregaCep");
     janela.CmdOk.UserClick();
     EXPECT_FALSE(janela.IsLoaded());
+}
+
+// The box every import shows for a file of the old engine whose pages cannot be read.
+std::string Ilegivel(const std::string& arquivo) {
+    return "Aviso: Não é possível abrir o banco de dados '" + fs::HostPath(arquivo).string() +
+           "'. Talvez ele não seja um banco de dados reconhecido pelo seu aplicativo ou o arquivo pode estar "
+           "corrompido.";
+}
+
+// A copy of a real file of the old engine whose catalog page a failing disk has zeroed.
+void Danificado(const std::string& arquivo) {
+    legacy_files::CopyFixture("jet3-sample.mdb", fs::HostPath(arquivo));
+    legacy_files::ZeroPages(fs::HostPath(arquivo), 2, 1, legacy_files::kJet3Page);
+}
+
+TEST_F(LocalizadorTest, ADamagedFileOfTheOldEngineIsSaidToBeUnreadable) {
+    Danificado("D:\ENDCEP.MDB");
+    LocalizarArquivo& janela = Abre("ENDCEP.MDB");
+    janela.Text1.SetText("D:\ENDCEP.MDB");
+    dialogs.ExpectMessage(Ilegivel("D:\ENDCEP.MDB")).WithTitle("Rotina CarregaCep").WithStyle(ui::vbCritical);
+    janela.CmdOk.UserClick();
+    EXPECT_FALSE(janela.IsLoaded());
+    EXPECT_EQ(Linhas(kBanco, "CEP"), 1);
 }
 
 class VersaoAnteriorTest : public LocalizadorTest {
@@ -201,6 +225,16 @@ TEST_F(VersaoAnteriorTest, ACurrentLayoutIsCopiedTableByTableAndRefusedOnceFull)
     EXPECT_TRUE(contem("A sua pasta 'VACINAS' contém 12 registros, portanto, essa operação já teve ter sido efetuada anteriormente."));
     EXPECT_TRUE(contem("Recuperado 2 registros da pasta 'ANIMAIS' da versão anterior.")) << "a table of 10 rows or fewer takes them again";
     EXPECT_EQ(Linhas(kBanco, "VACINAS"), 12);
+}
+
+TEST_F(VersaoAnteriorTest, ADamagedFileOfTheOldEngineIsSaidToBeUnreadable) {
+    Danificado(kAnterior);
+    LocalizarArquivo& janela = Escolhe();
+    dialogs.ExpectMessage("Recuperar?", ui::vbYes);
+    dialogs.ExpectMessage(Ilegivel(kAnterior)).WithTitle("Rotina VersaoAnterior").WithStyle(ui::vbCritical);
+    janela.CmdOk.UserClick();
+    EXPECT_FALSE(janela.IsLoaded());
+    EXPECT_EQ(Linhas(kBanco, "ANIMAIS"), 1);
 }
 
 TEST_F(VersaoAnteriorTest, DecliningClosesTheWindowWithNothingCopied) {

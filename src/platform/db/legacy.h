@@ -54,10 +54,12 @@ private:
 };
 
 // A database file of the old engine, read through mdbtools. Text, numbers, dates, yes/no and
-// memos are read; binary and OLE fields are left out.
+// memos are read as the file stores them; binary and OLE fields are left out. A file whose
+// pages cannot all be read is refused whole (error 3049), never read as fewer rows.
 class MdbReader {
 public:
-    // Error 3024 when the file is missing, 3343 when mdbtools cannot read it.
+    // Error 3024 when the file is missing, 3343 when it is not a file of the old engine,
+    // 3049 when its catalog or a table's definition is damaged.
     explicit MdbReader(const std::string& path);
     ~MdbReader();
     MdbReader(const MdbReader&) = delete;
@@ -66,6 +68,7 @@ public:
     // The user tables, in the order the file lists them.
     std::vector<TableDef> Tables() const;
     // Every row of a table, in the file's order; values in the order of its TableDef fields.
+    // Error 3049 when a row, a memo or a value cannot be read.
     void ReadRows(std::string_view table,
                   const std::function<void(const std::vector<vb::Variant>&)>& row) const;
 
