@@ -7,6 +7,7 @@
 #include "platform/fs/paths.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/vb/convert.h"
+#include "support/legacy_files.h"
 
 #include <gmock/gmock.h>
 
@@ -119,6 +120,16 @@ protected:
             .WithStyle(ui::vbOKOnly);
     }
 
+    // The box for a source whose file cannot be read.
+    void ExpectUnreadable(const std::filesystem::path& file)
+    {
+        dialogs.ExpectMessage("Aviso: Não é possível abrir o banco de dados '" + file.string() +
+                              "'. Talvez ele não seja um banco de dados reconhecido pelo seu aplicativo ou o arquivo "
+                              "pode estar corrompido.")
+            .WithTitle("Rotina MenuVersao_Click")
+            .WithStyle(ui::vbCritical);
+    }
+
     livestock::MenuInicial* menu = nullptr;
 };
 
@@ -212,6 +223,45 @@ TEST_F(PreviousVersionTest, OlderDatabaseInAnotherFolderIsCopiedByColumnName)
     ExpectCount("1", "alimentos");
     menu->MenuVersao.Choose();
     EXPECT_THAT(Column("Bovinos", "DTVACBRUCEL"), testing::ElementsAre("(null)", "(null)", "01/02/2026"));
+}
+
+TEST_F(PreviousVersionTest, ANumberTooWideForItsFieldIsKeptOrTheFolderRefused)
+{
+    // Written with an exponent when it did not fit, the number is still there and is kept.
+    WriteDbaseFolder("D:\\Gradix2\\");
+    WriteDbf("D:\\Gradix2\\BOVINOS.DBF", {{"NOMEANIMAL", 'C', 15}, {"NUMERO", 'N', 9}},
+             {{"MIMOSA", "1.235E+10"}, {"ESTRELA", "-7"}});
+    ExpectConfirm(ui::vbYes);
+    dialogs.ExpectFile("D:\\Gradix2\\BOVINOS.DBF");
+    ExpectCount("2", "fazendas");
+    ExpectCount("3", "proprietários");
+    ExpectCount("2", "bovinos");
+    ExpectCount("1", "alimentos");
+    menu->MenuVersao.Choose();
+    EXPECT_THAT(Column("Bovinos", "Numero"), testing::ElementsAre("(null)", "12350000000", "-7"));
+
+    // Written as dBASE's asterisks, it is lost in the file: nothing is imported, and said.
+    WriteDbf("D:\\Gradix3\\BOVINOS.DBF", {{"NOMEANIMAL", 'C', 15}, {"NUMERO", 'N', 9}},
+             {{"BONECA", "*********"}});
+    WriteDbf("D:\\Gradix3\\FAZENDA.DBF", {{"FAZENDA", 'C', 30}}, {{"BOA VISTA"}});
+    ExpectConfirm(ui::vbYes);
+    dialogs.ExpectFile("D:\\Gradix3\\BOVINOS.DBF");
+    ExpectUnreadable(fs::HostPath("D:\\Gradix3\\BOVINOS.DBF"));
+    menu->MenuVersao.Choose();
+    EXPECT_EQ(Column("Bovinos", "NOMEANIMAL").size(), 3U);
+    EXPECT_EQ(Column("Fazendas", "FAZENDA").size(), 3U);
+}
+
+TEST_F(PreviousVersionTest, ADamagedOlderDatabaseIsSaidToBeUnreadable)
+{
+    const std::filesystem::path velho = fs::HostPath("D:\\Antigo") / "GRADIX.MDB";
+    legacy_files::CopyFixture("jet4-dates.mdb", velho);
+    legacy_files::ZeroPages(velho, 2, 1, 4096);
+    ExpectConfirm(ui::vbYes);
+    dialogs.ExpectFile("D:\\Antigo\\GRADIX.MDB");
+    ExpectUnreadable(velho);
+    menu->MenuVersao.Choose();
+    EXPECT_EQ(Column("Fazendas", "FAZENDA").size(), 1U);
 }
 
 TEST_F(PreviousVersionTest, ATableTheDatabaseRefusesIsCopiedNotAtAllAndSaid)

@@ -21,10 +21,13 @@ namespace db {
 inline constexpr std::string_view kDbaseIII = "dBASE III;";
 
 // One dBASE III table file, read in file order; rows marked deleted are passed over. Texts
-// are Windows-1252; blank fields read as Null; memos come from the .dbt file beside it.
+// are in the code page the file names (Windows-1252 when it names none); blank fields read
+// as Null; memos come from the .dbt file beside it. Numbers are Doubles, as the old engine's
+// dBASE driver gave them; a value is kept as written or the file is refused, never changed.
 class DbfReader {
 public:
-    // Error 3024 when the file is missing, 3343 when it is not a dBASE table.
+    // Error 3024 when the file, or the memo file its memo fields need, is missing; 3343 when
+    // it is not a dBASE table; 3049 when it is shorter than its header says.
     explicit DbfReader(const std::string& path);
     ~DbfReader();
     DbfReader(const DbfReader&) = delete;
@@ -32,7 +35,8 @@ public:
 
     // The table's fields, typed as this layer types them (names as the file holds them).
     const std::vector<FieldDef>& Fields() const { return fields_; }
-    // The next row; false after the last.
+    // The next row; false after the last. Error 3049 when a value cannot be read (a number
+    // dBASE could not fit in its field, a date or flag of no meaning, a memo cut short).
     bool Next(std::vector<vb::Variant>& row);
 
 private:
@@ -43,7 +47,11 @@ private:
     };
     vb::Variant Decode(const Column& column, std::string_view raw);
     std::string Memo(long block);
+    std::string Text(std::string_view bytes) const;
 
+    std::string path_;
+    std::string memoPath_;
+    std::string codePage_;  // the iconv name, empty for Windows-1252
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> memo_;
     std::vector<FieldDef> fields_;

@@ -2,6 +2,7 @@
 
 #include "platform/db/legacy.h"
 #include "platform/vb/datetime.h"
+#include "schema/variant_printer.h"
 
 #include <fstream>
 
@@ -17,7 +18,7 @@ struct DbfField {
 
 // Writes a dBASE III table as the old programs did: Windows-1252 text, fields padded.
 void WriteDbf(const std::string& path, const std::vector<DbfField>& fields,
-              const std::vector<std::pair<bool, std::vector<std::string>>>& records) {
+              const std::vector<std::pair<bool, std::vector<std::string>>>& records, char languageDriver = 0) {
     int recordLength = 1;
     for (const DbfField& field : fields) recordLength += field.length;
     const int headerLength = 32 + 32 * static_cast<int>(fields.size()) + 1;
@@ -31,6 +32,7 @@ void WriteDbf(const std::string& path, const std::vector<DbfField>& fields,
         bytes[at + 1] = static_cast<char>(v >> 8);
     };
     bytes[4] = static_cast<char>(records.size());
+    bytes[29] = languageDriver;
     put16(8, headerLength);
     put16(10, recordLength);
     for (const DbfField& field : fields) {
@@ -77,13 +79,13 @@ TEST_F(LegacyTest, DbaseFolderReadsAsADatabaseOfItsFiles) {
     const auto before = std::filesystem::file_size(Path("FAZENDA.DBF"));
     Database source = Database::Open(folder_.string(), {}, kDbaseIII);
     ASSERT_EQ(source.TableDefs().size(), 2u);
-    EXPECT_EQ(source.GetTableDef("FAZENDA").Field("AREA").type, FieldType::Long);
+    EXPECT_EQ(source.GetTableDef("FAZENDA").Field("AREA").type, FieldType::Double);
     EXPECT_EQ(source.GetTableDef("FAZENDA").Field("PRECO").type, FieldType::Double);
     EXPECT_EQ(source.GetTableDef("FAZENDA").Field("FAZENDA").size, 20);
 
     Recordset farms = source.OpenRecordset("FAZENDA.DBF");
     EXPECT_EQ(farms.Value("FAZENDA"), vb::Variant("SÃO JOÃO"));
-    EXPECT_EQ(farms.Value("AREA"), vb::Variant(std::int32_t{120}));
+    EXPECT_EQ(farms.Value("AREA"), vb::Variant(120.0));
     EXPECT_EQ(farms.Value("PRECO"), vb::Variant(1234.5));
     EXPECT_EQ(farms.Value("DATACAD"), vb::Variant(vb::DateFromParts({1998, 3, 5})));
     EXPECT_EQ(farms.Value("ATIVA"), vb::Variant(true));
@@ -103,6 +105,91 @@ TEST_F(LegacyTest, DbaseFolderReadsAsADatabaseOfItsFiles) {
     farms.Update();
     EXPECT_EQ(std::filesystem::file_size(Path("FAZENDA.DBF")), before) << "the source is never written";
     EXPECT_EQ(source.OpenRecordset("Racao").Value("ALIMENTO"), vb::Variant("MILHO"));
+}
+
+TEST_F(LegacyTest, EachValueIsKeptAsWrittenOrTheFileIsRefused) {
+    const vb::Variant refused = "refused";
+    const struct {
+        DbfField field;
+        std::string stored;
+        vb::Variant expected;
+    } cases[] = {
+        {{"NUMERO", 'N', 9}, "      120", 120.0},
+        {{"NUMERO", 'N', 9}, "      -12", -12.0},
+        // Written by programs that fall back to an exponent when a value is too wide.
+        {{"NUMERO", 'N', 9}, "1.235E+10", 1.235e10},
+        {{"NUMERO", 'N', 9}, "999999999", 999999999.0},
+        {{"NUMERO", 'N', 19}, "     12345678901234", 12345678901234.0},
+        {{"PRECO", 'N', 8, 2}, " 1234.50", 1234.5},
+        {{"PESO", 'F', 10, 3}, "  -0.125", -0.125},
+        // dBASE's own mark of a value too large for its field: the value is lost in the file.
+        {{"NUMERO", 'N', 9}, "*********", refused},
+        {{"NUMERO", 'N', 9}, "12-3", refused},
+        {{"NUMERO", 'N', 9}, "nan", refused},
+        {{"DATACAD", 'D', 8}, "19980305", vb::DateFromParts({1998, 3, 5})},
+        {{"DATACAD", 'D', 8}, "00000000", vb::Null{}},
+        {{"DATACAD", 'D', 8}, "19981345", refused},
+        {{"ATIVA", 'L', 1}, "?", vb::Null{}},
+        {{"ATIVA", 'L', 1}, "s", true},
+        {{"ATIVA", 'L', 1}, "X", refused},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field.name + " '" + c.stored + "'");
+        const std::filesystem::path folder = folder_ / ("case" + std::to_string(++n));
+        std::filesystem::create_directory(folder);
+        const std::string file = (folder / "BOVINOS.DBF").string();
+        WriteDbf(file, {c.field}, {{false, {c.stored}}});
+        if (c.expected == refused) {
+            try {
+                Database::Open(folder.string(), {}, kDbaseIII);
+                ADD_FAILURE() << "read";
+            } catch (const vb::RuntimeError& error) {
+                EXPECT_EQ(error.Number(), err::CannotOpen);
+                EXPECT_NE(error.Description().find(file), std::string::npos) << error.Description();
+            }
+            continue;
+        }
+        Database source = Database::Open(folder.string(), {}, kDbaseIII);
+        Recordset rows = source.OpenRecordset("BOVINOS");
+        const vb::Variant expected = c.field.type == 'L' && c.expected.IsNull() ? vb::Variant(false) : c.expected;
+        EXPECT_EQ(rows.Value(c.field.name), expected);
+    }
+}
+
+TEST_F(LegacyTest, AFileCutShortIsRefusedNotReadAsFewerRows) {
+    const std::vector<std::pair<bool, std::vector<std::string>>> rows = {
+        {false, {"MIMOSA", "1"}}, {false, {"ESTRELA", "2"}}, {false, {"BONECA", "3"}}};
+    WriteDbf(Path("BOVINOS.DBF"), {{"NOMEANIMAL", 'C', 15}, {"OBS", 'M', 10}}, rows);
+    std::string memo(512, '\0');
+    for (const char* text : {"primeira", "segunda", "terceira"}) {
+        std::string block = std::string(text) + "\x1A\x1A";
+        block.resize(512, '\0');
+        memo += block;
+    }
+    std::ofstream(Path("bovinos.dbt"), std::ios::binary) << memo;
+    {
+        Database whole = Database::Open(folder_.string(), {}, kDbaseIII);
+        Recordset read = whole.OpenRecordset("BOVINOS");
+        read.MoveLast();
+        EXPECT_EQ(read.Value("OBS"), vb::Variant("terceira"));
+    }
+
+    const auto size = std::filesystem::file_size(Path("BOVINOS.DBF"));
+    std::filesystem::resize_file(Path("BOVINOS.DBF"), size - 20);
+    EXPECT_EQ(ErrorOf([&] { Database::Open(folder_.string(), {}, kDbaseIII); }), err::CannotOpen);
+    WriteDbf(Path("BOVINOS.DBF"), {{"NOMEANIMAL", 'C', 15}, {"OBS", 'M', 10}}, rows);
+
+    std::filesystem::resize_file(Path("bovinos.dbt"), 512 * 3 + 4);
+    EXPECT_EQ(ErrorOf([&] { Database::Open(folder_.string(), {}, kDbaseIII); }), err::CannotOpen);
+    std::filesystem::remove(Path("bovinos.dbt"));
+    EXPECT_EQ(ErrorOf([&] { Database::Open(folder_.string(), {}, kDbaseIII); }), err::FileNotFound);
+}
+
+TEST_F(LegacyTest, TextIsReadInTheCodePageTheFileNames) {
+    WriteDbf(Path("FAZENDA.DBF"), {{"FAZENDA", 'C', 20}}, {{false, {"S\xC7O JO\xC7O"}}}, 0x02);
+    Database source = Database::Open(folder_.string(), {}, kDbaseIII);
+    EXPECT_EQ(source.OpenRecordset("FAZENDA").Value("FAZENDA"), vb::Variant("SÃO JOÃO"));
 }
 
 TEST_F(LegacyTest, TheCopyGoesAwayWithItsLastUser) {
