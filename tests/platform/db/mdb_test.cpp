@@ -225,7 +225,8 @@ TEST_F(OldEngineCopy, AFileWithPagesItCannotReadIsRefusedWhole) {
     using legacy_files::kJet3Page;
     using legacy_files::ZeroPages;
     // Page numbers of the Jet 3 sample: 2 holds the catalog's definition, 449 the definition
-    // of Orders, 450 to 469 rows of Order Details; the file has 1466 pages.
+    // of Orders, 450 to 469 rows of Order Details, 107 the notes of six employees; the file
+    // has 1466 pages.
     const struct {
         const char* damage;
         std::function<void(const std::filesystem::path&)> apply;
@@ -233,6 +234,7 @@ TEST_F(OldEngineCopy, AFileWithPagesItCannotReadIsRefusedWhole) {
         {"catalog definition", [](const auto& file) { ZeroPages(file, 2, 1, kJet3Page); }},
         {"a table's definition", [](const auto& file) { ZeroPages(file, 449, 1, kJet3Page); }},
         {"pages of rows", [](const auto& file) { ZeroPages(file, 450, 20, kJet3Page); }},
+        {"a page of memos", [](const auto& file) { ZeroPages(file, 107, 1, kJet3Page); }},
         {"cut inside a page", [](const auto& file) { std::filesystem::resize_file(file, 1000000); }},
         {"cut after a page", [](const auto& file) { std::filesystem::resize_file(file, 489 * kJet3Page); }},
     };
