@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
 
 namespace db::testing {
@@ -146,6 +147,22 @@ protected:
     static Database Open(const std::filesystem::path& file) {
         return Database::Open(file.string(), {.readOnly = true, .legacyCopy = true});
     }
+    // A copy of the date test file with every stored 02/12/2021 rewritten in place as `serial`.
+    std::filesystem::path DatesRewrittenAs(double serial) {
+        const std::filesystem::path file = Copy("jet4-dates.mdb");
+        std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+        std::string bytes((std::istreambuf_iterator<char>(stream)), {});
+        const auto from = std::bit_cast<std::array<char, 8>>(44532.0);
+        const auto to = std::bit_cast<std::array<char, 8>>(serial);
+        int replaced = 0;
+        for (auto at = bytes.find(std::string_view(from.data(), 8)); at != std::string::npos;
+             at = bytes.find(std::string_view(from.data(), 8), at + 8), ++replaced)
+            bytes.replace(at, 8, to.data(), 8);
+        EXPECT_EQ(replaced, 9);
+        stream.seekp(0);
+        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return file;
+    }
     // The date test table's value of `column` in the row whose IDCol is `id`.
     static vb::Variant DateTest(Database& database, int id, const char* column) {
         Recordset rows = database.OpenRecordset("DateTest");
@@ -171,7 +188,6 @@ TEST_F(OldEngineCopy, DatesAtTheEdgesOfTheRangeKeepTheirStoredDay) {
 }
 
 TEST_F(OldEngineCopy, TheTimeOfDayIsKeptOnBothSidesOfDayZero) {
-    // Every 02/12/2021 of the date test table is rewritten in place with another stored value.
     const struct {
         double serial;
         vb::DateParts expected;
@@ -181,24 +197,13 @@ TEST_F(OldEngineCopy, TheTimeOfDayIsKeptOnBothSidesOfDayZero) {
         {2958465 + 86399.0 / 86400, {9999, 12, 31, 23, 59, 59}},
     };
     for (const auto& c : cases) {
-        const std::filesystem::path file = Copy("jet4-dates.mdb");
-        {
-            std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
-            std::string bytes((std::istreambuf_iterator<char>(stream)), {});
-            const auto from = std::bit_cast<std::array<char, 8>>(44532.0);
-            const auto to = std::bit_cast<std::array<char, 8>>(c.serial);
-            int replaced = 0;
-            for (auto at = bytes.find(std::string_view(from.data(), 8)); at != std::string::npos;
-                 at = bytes.find(std::string_view(from.data(), 8), at + 8), ++replaced)
-                bytes.replace(at, 8, to.data(), 8);
-            ASSERT_EQ(replaced, 9);
-            stream.seekp(0);
-            stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        }
-        Database source = Open(file);
+        Database source = Open(DatesRewrittenAs(c.serial));
         EXPECT_EQ(DateTest(source, 1, "DateTimeCol"), vb::Variant(vb::DateFromParts(c.expected))) << c.serial;
         EXPECT_EQ(DateTest(source, 6, "TimeCol"), vb::Variant(vb::DateFromParts(c.expected))) << c.serial;
     }
+    // No date of the old engine lies outside the years 100 to 9999: such bytes are damage.
+    for (const double serial : {-700000.0, 3000000.0, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(ErrorOf([&] { Open(DatesRewrittenAs(serial)); }), err::CannotOpen) << serial;
 }
 
 TEST_F(OldEngineCopy, ValuesOfEveryTypeArriveInTheCopy) {
