@@ -1,0 +1,689 @@
+// The windows, reports and transfers on a generated clinic of twenty years, each timed end to end
+// through its window and against the least SQLite work that gives the same answer, at a tenth of
+// the size asked for and at the size itself (the growth exponent k: time ∝ size^k).
+//
+//   bench_clinic [--fraction F] [--runs N] [--budget SECONDS] [--only TEXT] [--no-growth]
+//                [--documents DIR] [--cache DIR]
+//
+// --documents keeps what each operation wrote (C:\Impressos, the boxes shown) under DIR, so
+// that two builds can be compared whole with diff -r.
+
+#include "clinic_data.h"
+
+#include "clientrecord/record/record_window.h"
+#include "common/module_state.h"
+#include "finance/cash_book.h"
+#include "maintenance/disquete_computador.h"
+#include "maintenance/floppy_database.h"
+#include "maintenance/manutencao.h"
+#include "platform/db/connection.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/fs/testing.h"
+#include "platform/fs/textfile.h"
+#include "platform/print/current.h"
+#include "platform/print/recording_printer.h"
+#include "platform/shell/launcher.h"
+#include "platform/shell/standins.h"
+#include "platform/ui/application.h"
+#include "platform/ui/data_control.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
+#include "platform/vb/clock.h"
+#include "platform/vb/datetime.h"
+#include "reports/tela_impressos.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fsys = std::filesystem;
+
+constexpr const char* kBanco = "C:\\QUORVAL.MDB";
+constexpr const char* kDisquete = "A:\\DISQUETE.MDB";
+constexpr const char* kCrmv = "CRMV-SP 04321";
+
+struct Options {
+    double fraction = 1.0;
+    int runs = 5;
+    double budget = 30.0;
+    std::string only;
+    bool growth = true;
+    fsys::path documents;
+    fsys::path cache = fsys::temp_directory_path() / "quorval-clinic";
+};
+
+// Boxes answered as a user running the operation would: Yes to every question but the offer
+// of an e-mail, the default of every input box unless told otherwise. Every box is kept.
+class BenchDialogs final : public ui::Dialogs {
+public:
+    ui::MsgBoxResult ShowMessage(const ui::MessageBoxRequest& box) override {
+        shown.push_back(box.title + " | " + box.prompt);
+        const auto buttons = box.Buttons();
+        if (box.prompt.find("e-mail") != std::string::npos) return ui::vbNo;
+        if (std::find(buttons.begin(), buttons.end(), ui::vbYes) != buttons.end()) return ui::vbYes;
+        return buttons.front();
+    }
+    std::optional<std::string> AskText(const ui::InputBoxRequest& box) override {
+        shown.push_back(box.title + " | " + box.prompt);
+        if (answers.empty()) return box.defaultText;
+        std::string answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<std::string> ChooseFile(const ui::FileDialogRequest&) override { return std::nullopt; }
+
+    std::deque<std::string> answers;
+    std::vector<std::string> shown;
+};
+
+// The program's surroundings: drives in a temporary root, the stand-in programs, nothing really
+// started, a recording printer and the clock on the clinic's last day.
+struct Surroundings {
+    fs::TemporaryRoot root;
+    vb::ScopedClock clock{vb::DateSerial(bench::kTodayYear, bench::kTodayMonth, bench::kTodayDay)};
+    ui::Application app;
+    BenchDialogs dialogs;
+    shell::RecordingLauncher launcher;
+    shell::ScopedLauncher useLauncher{launcher};
+    print::RecordingPrinter printer;
+    print::CurrentPrinterScope usePrinter{printer};
+
+    Surroundings() {
+        app.SetDialogs(dialogs);
+        root.InsertDisk('A');
+        shell::InstallStandIns();
+        fsys::copy(QUORVAL_RESOURCES_DIR "/BMP", root.ProgramFolder() / "BMP");
+        fs::MkDir("C:\\Impressos");
+    }
+
+    void ResetModule() {
+        common::ReiniciaModulo();
+        common::Modulo().DiretorioBanco = "C:\\";
+        common::RegistroClinica& dados = common::Modulo().DadosClinica;
+        dados.NomeVeterinario1 = "Dra. Helena Prado";
+        dados.NomeVeterinario2 = "Dr. Otávio Mendes";
+        dados.CidadeClinica = "CAMPINAS";
+        dados.FoneClinica = "(019) 3232-1000";
+        dados.CrmvVeterinario1 = kCrmv;
+        dados.SenhaContabilidade = "123";
+    }
+
+    void CloseWindows() {
+        for (ui::Form* form : std::vector<ui::Form*>(app.Forms())) form->Unload();
+    }
+};
+
+Surroundings* world = nullptr;
+
+fsys::path Host(const std::string& path) { return fs::HostPath(path); }
+
+// A connection to the main database as a program of its own would open it: the engine's text
+// collation (the columns are declared with it) and SQLite's own LIKE.
+class Raw {
+public:
+    explicit Raw(const std::string& path = kBanco) {
+        if (sqlite3_open_v2(Host(path).c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + path);
+        sqlite3_create_collation(db_, "VBTEXT", SQLITE_UTF8, nullptr,
+                                 [](void*, int n1, const void* a, int n2, const void* b) {
+                                     return db::detail::CompareText(
+                                         {static_cast<const char*>(a), static_cast<std::size_t>(n1)},
+                                         {static_cast<const char*>(b), static_cast<std::size_t>(n2)});
+                                 });
+        Exec("PRAGMA journal_mode=DELETE");
+        Exec("PRAGMA synchronous=FULL");
+    }
+    ~Raw() { sqlite3_close(db_); }
+    Raw(const Raw&) = delete;
+    Raw& operator=(const Raw&) = delete;
+
+    void Exec(const std::string& sql) {
+        char* message = nullptr;
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+            const std::string text = message ? message : "?";
+            sqlite3_free(message);
+            throw std::runtime_error(sql + ": " + text);
+        }
+    }
+
+    // Runs a query, giving each row's columns as text to `row`.
+    void Each(const std::string& sql, const std::vector<std::string>& parameters,
+              const std::function<void(sqlite3_stmt*)>& row) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sql + ": " + sqlite3_errmsg(db_));
+        for (std::size_t i = 0; i < parameters.size(); ++i)
+            sqlite3_bind_text(statement, static_cast<int>(i + 1), parameters[i].c_str(), -1, SQLITE_TRANSIENT);
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+            if (row) row(statement);
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_DONE) throw std::runtime_error(sql + ": " + sqlite3_errmsg(db_));
+    }
+
+    // The columns of a table, without its counter.
+    std::string Columns(const std::string& table, const std::string& schema = "main") {
+        std::string columns;
+        Each("SELECT name FROM pragma_table_info(?, ?) WHERE name <> 'CONTADOR'", {table, schema}, [&](sqlite3_stmt* s) {
+            columns += (columns.empty() ? "" : ", ") + std::string("\"") + Text(s, 0) + "\"";
+        });
+        return columns;
+    }
+
+    static std::string Text(sqlite3_stmt* statement, int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text ? text : "";
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// A document of the raw side: its rows written one line each, as the windows write theirs.
+class Document {
+public:
+    explicit Document(const std::string& name) : file_("C:\\Impressos\\raw-" + name, fs::TextFile::Mode::Output) {}
+    void Row(sqlite3_stmt* statement) {
+        std::string line;
+        for (int c = 0; c < sqlite3_column_count(statement); ++c) line += Raw::Text(statement, c) + " ";
+        file_.PrintLine(line);
+    }
+
+private:
+    fs::TextFile file_;
+};
+
+struct Operation {
+    std::string name;
+    std::function<void()> prepare;  // before each run, not timed
+    std::function<void()> window;
+    std::function<void()> raw;
+};
+
+// --- the operations ---------------------------------------------------------------------------
+
+reports::TelaImpressos& Reports() {
+    auto& window = ui::App().Window<reports::TelaImpressos>();
+    window.Show();
+    return window;
+}
+
+void Period(reports::TelaImpressos& window, const std::string& from, const std::string& to) {
+    window.PrimeiraData.SetText(from);
+    window.DataAte.SetText(to);
+}
+
+void DiagnosesList() {
+    world->dialogs.answers = {bench::kDiagnosis};
+    auto& window = Reports();
+    window.OpcaoDiagnostico.SetValue(true);
+    window.CmdOutros.UserClick();
+}
+
+void DiagnosesRaw() {
+    Raw raw;
+    Document document("Diagnosticos.txt");
+    raw.Each("SELECT NOMECOMPLETO, NOMEANIMAL, CLINICA FROM ANIMAIS WHERE CLINICA LIKE ? ORDER BY NOMECOMPLETO, CONTADOR",
+             {std::string("%") + bench::kDiagnosis + "%"}, [&](sqlite3_stmt* s) { document.Row(s); });
+}
+
+void DueList(ui::OptionButton reports::TelaImpressos::*option) {
+    auto& window = Reports();
+    Period(window, "01/06/2026", "30/06/2026");
+    (window.*option).SetValue(true);
+    window.CmdPeriodo.UserClick();
+}
+
+// A stored day/month/year text as yyyymmdd, comparable in SQL.
+std::string Ordered(const std::string& column) {
+    return "(substr(" + column + ", 7, 4) || substr(" + column + ", 4, 2) || substr(" + column + ", 1, 2))";
+}
+
+void VaccinesRaw() {
+    Raw raw;
+    Document document("ListaVacinas.txt");
+    for (const char* slot : {"DATAPROXVA", "DATAPROXVA2"}) {
+        raw.Each("SELECT a.NOMEANIMAL, a.NOMECOMPLETO, c.FONE, a." + std::string(slot) + ", c.RESP FROM ANIMAIS a "
+                 "LEFT JOIN CLIENTES c ON c.NOMECOMPLETO = a.NOMECOMPLETO WHERE a.OBITO = 0 AND " +
+                     Ordered(std::string("a.") + slot) + " BETWEEN '20260601' AND '20260630' ORDER BY a.NOMECOMPLETO, a.CONTADOR",
+                 {}, [&](sqlite3_stmt* s) { document.Row(s); });
+    }
+}
+
+void GroomingRaw() {
+    Raw raw;
+    Document document("ListaTosa.txt");
+    raw.Each("SELECT a.NOMEANIMAL, a.NOMECOMPLETO, c.FONE, a.DTPROXTOSA, c.RESP FROM ANIMAIS a "
+             "LEFT JOIN CLIENTES c ON c.NOMECOMPLETO = a.NOMECOMPLETO WHERE a.OBITO = 0 AND " +
+                 Ordered("a.DTPROXTOSA") + " BETWEEN '20260601' AND '20260630' ORDER BY a.NOMECOMPLETO, a.CONTADOR",
+             {}, [&](sqlite3_stmt* s) { document.Row(s); });
+}
+
+void CashListing() {
+    auto& window = Reports();
+    Period(window, "01/01/2025", "31/12/2025");
+    window.Text2.SetText("04321");
+    window.OpcaoLivroCaixa.SetValue(true);
+    window.CmdPeriodo.UserClick();
+}
+
+void CashListingRaw() {
+    Raw raw;
+    Document document("ListagemLivroCaixa.txt");
+    double credit = 0;
+    double debit = 0;
+    raw.Each("SELECT ULTALT, NOMECOMPLETO, OBSDIVIDA, VETERINARIO, CREDITO, DEB1 FROM LIVROCAIXA "
+             "WHERE ULTALT >= '2025-01-01' AND ULTALT < '2026-01-01' ORDER BY ULTALT, CONTADOR",
+             {}, [&](sqlite3_stmt* s) {
+                 document.Row(s);
+                 credit += sqlite3_column_double(s, 4);
+                 debit += sqlite3_column_double(s, 5);
+             });
+}
+
+finance::frmTelaLivr& CashBook() {
+    auto& window = ui::App().Window<finance::frmTelaLivr>();
+    window.Show();
+    window.Text2.SetText("123");
+    window.PressKey(ui::vbKeyReturn);
+    window.MenuPesquisas.Choose();
+    window.Data1.Recordset().FindFirst("ULTALT >= ?", {vb::DateSerial(2025, 3, 10)});
+    return window;
+}
+
+void IncomeRaw(const std::string& from, const std::string& to) {
+    Raw raw;
+    raw.Each("SELECT total(CREDITO), total(DEB1), total(VALORATUAL) FROM LIVROCAIXA WHERE ULTALT >= ? AND ULTALT < ?",
+             {from, to}, {});
+}
+
+clientrecord::frmTelaClieData1& RecordWindow() {
+    ui::Screen().SetMousePointer(ui::vbHourglass);
+    auto& window = ui::App().Window<clientrecord::frmTelaClieData1>();
+    window.Show();
+    return window;
+}
+
+// The first owner in name order with the animals, the rows counted for the caption.
+void OwnerRaw(Raw& raw, const std::string& after) {
+    std::string owner;
+    raw.Each("SELECT CONTADOR, * FROM CLIENTES WHERE NOMECOMPLETO > ? ORDER BY NOMECOMPLETO LIMIT 1", {after},
+             [&](sqlite3_stmt* s) { owner = Raw::Text(s, 0); });
+    raw.Each("SELECT * FROM ANIMAIS WHERE CODPROP = ? ORDER BY NOMECOMPLETO, CONTADOR", {owner}, {});
+}
+
+// The name of the owner three quarters down the name order.
+std::string OwnerSought() {
+    std::string name;
+    Raw raw;
+    raw.Each("SELECT NOMECOMPLETO FROM CLIENTES ORDER BY NOMECOMPLETO LIMIT 1 OFFSET (SELECT count(*) * 3 / 4 FROM "
+             "CLIENTES)",
+             {}, [&](sqlite3_stmt* s) { name = Raw::Text(s, 0); });
+    return name;
+}
+
+std::string ownerSought;
+
+void OpenRecordRaw() {
+    Raw raw;
+    raw.Each("SELECT count(*) FROM CLIENTES", {}, {});
+    OwnerRaw(raw, "");
+}
+
+void NextOwnersRaw() {
+    Raw raw;
+    std::vector<std::string> names;
+    raw.Each("SELECT NOMECOMPLETO FROM CLIENTES ORDER BY NOMECOMPLETO LIMIT 1001", {},
+             [&](sqlite3_stmt* s) { names.push_back(Raw::Text(s, 0)); });
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) OwnerRaw(raw, names[i]);
+}
+
+void FindOwner(const std::string& text) {
+    auto& window = ui::App().Window<clientrecord::frmTelaClieData1>();
+    window.ComboPesquisa.SetText("Proprietário");
+    window.TxtLocalizar.SetText(text);
+    window.CmdPrimeiro.UserClick();
+}
+
+void FindOwnerRaw(const std::string& text) {
+    Raw raw;
+    std::string owner;
+    raw.Each("SELECT CONTADOR FROM CLIENTES WHERE NOMECOMPLETO LIKE ? ORDER BY NOMECOMPLETO LIMIT 1", {"%" + text + "%"},
+             [&](sqlite3_stmt* s) { owner = Raw::Text(s, 0); });
+    raw.Each("SELECT * FROM ANIMAIS WHERE CODPROP = ? ORDER BY NOMECOMPLETO, CONTADOR", {owner}, {});
+}
+
+maintenance::Manutencao& Maintenance() {
+    auto& window = ui::App().Window<maintenance::Manutencao>();
+    window.Show();
+    return window;
+}
+
+maintenance::DisqueteComputador& Floppy() {
+    auto& window = ui::App().Window<maintenance::DisqueteComputador>();
+    window.Show();
+    return window;
+}
+
+// The day/month/year text of an animal column as a date SQLite can count days with.
+std::string JulianOf(const std::string& column) {
+    return "julianday(substr(" + column + ", 7, 4) || '-' || substr(" + column + ", 4, 2) || '-' || substr(" + column +
+           ", 1, 2))";
+}
+
+void ArchiveRaw() {
+    Raw raw;
+    const std::string today = "julianday('2026-06-15')";
+    raw.Exec("BEGIN IMMEDIATE");
+    raw.Exec("CREATE TEMP TABLE inativos AS SELECT rowid AS id, NOMECOMPLETO FROM ANIMAIS WHERE CASE WHEN OBITO <> 0 "
+             "THEN " + today + " - " + JulianOf("ULTALT") + " >= 60 ELSE " + today + " - " + JulianOf("ULTALT") +
+             " >= 730 AND " + today + " - " + JulianOf("DATAPROXVA") + " > 360 END");
+    const std::string owners = raw.Columns("CLIENTESVELHO");
+    raw.Exec("INSERT INTO CLIENTESVELHO (" + owners + ") SELECT " + owners +
+             " FROM CLIENTES WHERE NOMECOMPLETO IN (SELECT NOMECOMPLETO FROM temp.inativos) AND NOMECOMPLETO NOT IN "
+             "(SELECT NOMECOMPLETO FROM CLIENTESVELHO)");
+    std::string animals = raw.Columns("ANIMAISVELHO");
+    std::string selected = animals;
+    selected.replace(selected.find("\"CODPROP\""), 9,
+                     "(SELECT v.CONTADOR FROM CLIENTESVELHO v WHERE v.NOMECOMPLETO = a.NOMECOMPLETO)");
+    raw.Exec("INSERT INTO ANIMAISVELHO (" + animals + ") SELECT " + selected +
+             " FROM ANIMAIS a WHERE rowid IN (SELECT id FROM temp.inativos)");
+    raw.Exec("DELETE FROM ANIMAIS WHERE rowid IN (SELECT id FROM temp.inativos)");
+    raw.Exec("COMMIT");
+}
+
+void ToFloppyRaw(const std::vector<std::pair<std::string, std::string>>& copies) {
+    Raw raw;
+    raw.Exec("ATTACH '" + Host(kDisquete).string() + "' AS disquete");
+    raw.Exec("BEGIN IMMEDIATE");
+    for (const auto& [table, where] : copies) {
+        const std::string columns = raw.Columns(table, "disquete");
+        raw.Exec("DELETE FROM disquete." + table);
+        raw.Exec("INSERT INTO disquete." + table + " (" + columns + ") SELECT " + columns + " FROM main." + table +
+                 " WHERE " + where);
+    }
+    raw.Exec("COMMIT");
+}
+
+void CompactRaw() {
+    const fsys::path compacted = Host(kBanco).string() + ".compactado";
+    {
+        Raw raw;
+        raw.Exec("VACUUM INTO '" + compacted.string() + "'");
+    }
+    fsys::rename(compacted, Host(kBanco));
+}
+
+void OldBookRaw() {
+    Raw raw;
+    std::vector<std::string> days;
+    raw.Each("SELECT DISTINCT substr(ULTALT, 1, 10) FROM LIVROCAIXA WHERE ULTALT < '2026-01-01' ORDER BY 1", {},
+             [&](sqlite3_stmt* s) { days.push_back(Raw::Text(s, 0)); });
+    const std::string columns = "CONTADOR, " + raw.Columns("LIVROCAIXA");
+    for (const std::string& day : days) {
+        raw.Exec("BEGIN IMMEDIATE");
+        const std::string where = " WHERE ULTALT >= '" + day + "' AND ULTALT < '" + day + "~'";
+        raw.Exec("INSERT INTO LIVROCAIXAVELHO (" + columns + ") SELECT " + columns + " FROM LIVROCAIXA" + where);
+        raw.Exec("DELETE FROM LIVROCAIXA" + where);
+        raw.Exec("COMMIT");
+    }
+}
+
+// --- running and reporting ---------------------------------------------------------------------
+
+struct Template {
+    fsys::path main;
+    fsys::path floppy;
+};
+
+// The clinic of this fraction, generated once and kept in the cache folder.
+Template ClinicOf(const Options& options, double fraction) {
+    char label[32];
+    std::snprintf(label, sizeof label, "%.4f", fraction);
+    const fsys::path folder = options.cache / ("v1-" + std::string(label));
+    const Template files{folder / "QUORVAL.MDB", folder / "DISQUETE.MDB"};
+    if (fsys::exists(files.floppy)) return files;
+    fsys::remove_all(folder);
+    fsys::create_directories(folder);
+    const bench::ClinicSize size = bench::SizeOf(fraction);
+    std::fprintf(stderr, "generating %ld owners, %ld animals, %ld cash-book entries in %s\n", size.owners,
+                 size.animals, size.cashBook, folder.c_str());
+    bench::GenerateClinic(files.main, size);
+    maintenance::CriaBancoDisquete(files.floppy.string(), files.main.string());
+    return files;
+}
+
+void FreshCopy(const Template& clinic) {
+    world->CloseWindows();
+    fsys::copy_file(clinic.main, Host(kBanco), fsys::copy_options::overwrite_existing);
+    fsys::copy_file(clinic.floppy, Host(kDisquete), fsys::copy_options::overwrite_existing);
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Median seconds of up to `runs` runs, fewer when they pass the budget.
+double Measure(const Options& options, const Operation& operation, const std::function<void()>& body,
+               const std::function<void()>& afterFirst = {}) {
+    std::vector<double> times;
+    double spent = 0;
+    while (static_cast<int>(times.size()) < options.runs && (times.empty() || spent < options.budget)) {
+        if (operation.prepare) operation.prepare();
+        world->dialogs.shown.clear();
+        const auto start = Clock::now();
+        body();
+        times.push_back(Seconds(Clock::now() - start));
+        spent += times.back();
+        if (times.size() == 1 && afterFirst) afterFirst();
+    }
+    return Median(times);
+}
+
+// Keeps what the window wrote and showed on its first run.
+void KeepDocuments(const Options& options, const std::string& size, const std::string& operation) {
+    if (options.documents.empty()) return;
+    const fsys::path folder = options.documents / size / operation;
+    fsys::create_directories(folder);
+    for (const auto& entry : fsys::directory_iterator(Host("C:\\Impressos")))
+        if (!entry.path().filename().string().starts_with("raw-"))
+            fsys::copy_file(entry.path(), folder / entry.path().filename(), fsys::copy_options::overwrite_existing);
+    std::ofstream boxes(folder / "boxes.txt", std::ios::binary);
+    for (const std::string& box : world->dialogs.shown) boxes << box << "\n";
+    if (operation.find("floppy") == std::string::npos) return;
+    std::ofstream floppy(folder / "DISQUETE.txt", std::ios::binary);
+    Raw raw(kDisquete);
+    for (const char* table : {"CLIENTES", "ANIMAIS", "LIVROCAIXA"}) {
+        raw.Each(std::string("SELECT * FROM ") + table + " ORDER BY rowid", {}, [&](sqlite3_stmt* s) {
+            floppy << table;
+            for (int c = 0; c < sqlite3_column_count(s); ++c) floppy << " | " << Raw::Text(s, c);
+            floppy << "\n";
+        });
+    }
+}
+
+std::vector<Operation> Operations(const Template& clinic) {
+    const auto fresh = [clinic] { FreshCopy(clinic); };
+    const auto emptyFolder = [] {
+        world->CloseWindows();
+        fsys::remove_all(Host("C:\\Impressos"));
+        fs::MkDir("C:\\Impressos");
+    };
+    const auto recordOpen = [] {
+        world->CloseWindows();
+        RecordWindow().MenuLocalizar.Choose();
+    };
+    const auto cashOpen = [] {
+        world->CloseWindows();
+        CashBook();
+    };
+    using Tela = reports::TelaImpressos;
+    return {
+        {"diagnoses list (reports window)", emptyFolder, DiagnosesList, DiagnosesRaw},
+        {"day's income (cash book)", cashOpen, [] { ui::App().Window<finance::frmTelaLivr>().ComandoDia.UserClick(); },
+         [] { IncomeRaw("2025-03-10", "2025-03-11"); }},
+        {"month's income (cash book)", cashOpen, [] { ui::App().Window<finance::frmTelaLivr>().ComandoMes.UserClick(); },
+         [] { IncomeRaw("2025-03-01", "2025-04-01"); }},
+        {"cash-book listing of one year", emptyFolder, CashListing, CashListingRaw},
+        {"vaccines due in a month", emptyFolder, [] { DueList(&Tela::OpcaoListagem); }, VaccinesRaw},
+        {"grooming due in a month", emptyFolder, [] { DueList(&Tela::OpcaoListaTosa); }, GroomingRaw},
+        {"open the record window", [] { world->CloseWindows(); }, [] { RecordWindow(); }, OpenRecordRaw},
+        {"next owner, 1,000 times", [] { world->CloseWindows(); RecordWindow(); },
+         [] {
+             auto& window = ui::App().Window<clientrecord::frmTelaClieData1>();
+             for (int i = 0; i < 1000; ++i) window.Data1.UserMove(ui::vbDataActionMoveNext);
+         },
+         NextOwnersRaw},
+        {"find an owner by name",
+         [recordOpen] {
+             recordOpen();
+             ownerSought = OwnerSought();
+         },
+         [] { FindOwner(ownerSought); }, [] { FindOwnerRaw(ownerSought); }},
+        {"find an owner by a word", recordOpen, [] { FindOwner("JOÃO"); }, [] { FindOwnerRaw("JOÃO"); }},
+        {"archive move of inactive records", fresh, [] { Maintenance().ComandoVelho.UserClick(); }, ArchiveRaw},
+        {"cash book to the floppy", fresh,
+         [] {
+             world->dialogs.answers = {"15/05/2026"};
+             Floppy().Command4.UserClick();
+         },
+         [] { ToFloppyRaw({{"LIVROCAIXA", "ULTALT >= '2026-05-12'"}}); }},
+        {"clients to the floppy", fresh,
+         [] {
+             world->dialogs.answers = {"15/05/2026"};
+             Floppy().Command1.UserClick();
+         },
+         [] {
+             ToFloppyRaw({{"ANIMAIS", Ordered("ULTALT") + " >= '20260515'"},
+                          {"CLIENTES", "NOMECOMPLETO IN (SELECT NOMECOMPLETO FROM ANIMAIS WHERE " + Ordered("ULTALT") +
+                                           " >= '20260515')"}});
+         }},
+        {"compacting", fresh, [] { Maintenance().ComandoCompactar.UserClick(); }, CompactRaw},
+        {"cash book to the old book", fresh, [] { Maintenance().ComandoLivroVelho.UserClick(); }, OldBookRaw},
+    };
+}
+
+struct Row {
+    std::string name;
+    double here = 0;
+    double raw = 0;
+    double hereSmall = 0;
+};
+
+std::string Duration(double seconds) {
+    char text[32];
+    if (seconds >= 10)
+        std::snprintf(text, sizeof text, "%.0f s", seconds);
+    else if (seconds >= 1)
+        std::snprintf(text, sizeof text, "%.2f s", seconds);
+    else if (seconds >= 0.01)
+        std::snprintf(text, sizeof text, "%.0f ms", seconds * 1000);
+    else
+        std::snprintf(text, sizeof text, "%.2f ms", seconds * 1000);
+    return text;
+}
+
+std::vector<Row> RunSize(const Options& options, double fraction, const std::string& label) {
+    const Template clinic = ClinicOf(options, fraction);
+    FreshCopy(clinic);
+    std::vector<Row> rows;
+    for (const Operation& operation : Operations(clinic)) {
+        if (!options.only.empty() && operation.name.find(options.only) == std::string::npos) continue;
+        std::fprintf(stderr, "%s: %s ...", label.c_str(), operation.name.c_str());
+        Row row{operation.name};
+        world->ResetModule();
+        row.here = Measure(options, operation, operation.window,
+                           [&] { KeepDocuments(options, label, operation.name); });
+        world->CloseWindows();
+        row.raw = Measure(options, operation, operation.raw);
+        FreshCopy(clinic);
+        std::fprintf(stderr, " %s / %s\n", Duration(row.here).c_str(), Duration(row.raw).c_str());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--fraction")
+            options.fraction = std::stod(value());
+        else if (arg == "--runs")
+            options.runs = std::stoi(value());
+        else if (arg == "--budget")
+            options.budget = std::stod(value());
+        else if (arg == "--only")
+            options.only = value();
+        else if (arg == "--no-growth")
+            options.growth = false;
+        else if (arg == "--documents")
+            options.documents = fsys::absolute(value());
+        else if (arg == "--cache")
+            options.cache = fsys::absolute(value());
+        else
+            throw std::invalid_argument("unknown option " + arg);
+    }
+    if (options.fraction <= 0 || options.runs < 1) throw std::invalid_argument("fraction and runs must be positive");
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Options options = Parse(argc, argv);
+        Surroundings surroundings;
+        world = &surroundings;
+        std::vector<Row> small;
+        if (options.growth) small = RunSize(options, options.fraction / 10, "small");
+        const std::vector<Row> rows = RunSize(options, options.fraction, "full");
+
+        const bench::ClinicSize size = bench::SizeOf(options.fraction);
+        std::printf("Clinic at %.0f%%: %ld owners, %ld animals, %ld cash-book entries, %ld rates, %ld products; "
+                    "medians of up to %d runs.\n\n",
+                    options.fraction * 100, size.owners, size.animals, size.cashBook, size.rates, size.products,
+                    options.runs);
+        std::printf("| operation | here | same answer, raw SQLite | ratio | k |\n|---|---|---|---|---|\n");
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Row& row = rows[i];
+            char ratio[32];
+            std::snprintf(ratio, sizeof ratio, "%.1f×", row.here / row.raw);
+            char growth[32] = "";
+            if (i < small.size() && small[i].here > 0)
+                std::snprintf(growth, sizeof growth, "%.2f", std::log10(row.here / small[i].here));
+            std::printf("| %s | %s | %s | %s | %s |\n", row.name.c_str(), Duration(row.here).c_str(),
+                        Duration(row.raw).c_str(), ratio, growth);
+        }
+        world->CloseWindows();
+        world = nullptr;
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_clinic: %s\n", error.what());
+        return 1;
+    }
+}
