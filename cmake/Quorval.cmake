@@ -1,10 +1,13 @@
-# quorval_library(<name> SOURCES ... [DEPENDS ...])
-# A static library named after its folder, with src/ as the include root.
+# quorval_library(<name> SOURCES ... [DEPENDS ...] [PRIVATE ...])
+# A static library named after its folder, with src/ as the include root. DEPENDS are the
+# project's own libraries, whose headers its users see too; PRIVATE are the outside libraries
+# (Qt, SQLite, mdbtools) that only the platform uses behind its own headers, so that a
+# subsystem cannot include them.
 function(quorval_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
 # quorval_test(<name> SOURCES ... [DEPENDS ...])

@@ -13,6 +13,7 @@
 #include "platform/print/printer.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/toolbar_builder.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
@@ -27,21 +28,6 @@ namespace {
 
 // The printer paper code of each entry of the paper list.
 constexpr std::array<int, 4> kCodigosPapel = {1, 9, 11, 257};
-
-struct Botao {
-    const char* chave;
-    const char* dica;
-};
-
-void AdicionaBotoes(ui::Toolbar& barra, std::initializer_list<Botao> botoes) {
-    for (const Botao& botao : botoes) {
-        if (!botao.chave) {
-            barra.AddButton({}, ui::ButtonStyle::Separator);
-            continue;
-        }
-        barra.AddButton(botao.chave, ui::ButtonStyle::Default, botao.chave).SetToolTipText(botao.dica);
-    }
-}
 
 }  // namespace
 
@@ -130,7 +116,7 @@ void frmTelaRece::Dispoe() {
 }
 
 void frmTelaRece::MontaBarras() {
-    CarregaFiguras(ImageList1, {{"negrito", "negrito.bmp"},     {"italico", "italico.bmp"},
+    static constexpr ui::ImageFile kFiguras1[] = {{"negrito", "negrito.bmp"},     {"italico", "italico.bmp"},
                                 {"sublinhado", "sublinhado.bmp"}, {"negsubl", "negsubl.bmp"},
                                 {"normal", "normal.bmp"},       {"maior", "maior.bmp"},
                                 {"menor", "menor.bmp"},         {"centro", "centro.bmp"},
@@ -139,9 +125,10 @@ void frmTelaRece::MontaBarras() {
                                 {"restaurar", "restaurar.bmp"}, {"salvar", "salvar.bmp"},
                                 {"imprimir", "imprimir.bmp"},   {"editor", "editor.bmp"},
                                 {"memento", "memento.bmp"},     {"bula", "bula.bmp"},
-                                {"dose", "dose.bmp"},           {"fechar", "fechar.bmp"}});
+                                {"dose", "dose.bmp"},           {"fechar", "fechar.bmp"}};
+    ui::LoadImages(ImageList1, kFiguras1);
     Toolbar1.SetImageList(&ImageList1);
-    AdicionaBotoes(Toolbar1, {{nullptr, nullptr},
+    static constexpr ui::ToolbarEntry kBotoes1[] = {{nullptr, nullptr},
                               {"adicionar", "Adicionar nova receita"},
                               {"excluir", "Excluir receita"},
                               {"restaurar", "Atualizar rede"},
@@ -167,16 +154,18 @@ void frmTelaRece::MontaBarras() {
                               {"direita", "Parágrafo a direita"},
                               {"centro", "Parágrafo centralizado"},
                               {nullptr, nullptr},
-                              {"fechar", "fechar"}});
+                              {"fechar", "fechar"}};
+    ui::AddToolbarButtons(Toolbar1, kBotoes1);
     Toolbar1.AddButton("combo1", ui::ButtonStyle::Placeholder).SetWidth(1500);
 
-    CarregaFiguras(ImageList2, {{"adicionar", "adicionar.bmp"}, {"excluir", "excluir.bmp"},
+    static constexpr ui::ImageFile kFiguras2[] = {{"adicionar", "adicionar.bmp"}, {"excluir", "excluir.bmp"},
                                 {"restaurar", "restaurar.bmp"}, {"salvar", "salvar.bmp"},
                                 {"imprimir", "imprimir.bmp"},   {"editor", "editor.bmp"},
                                 {"memento", "memento.bmp"},     {"bula", "bula.bmp"},
-                                {"dose", "dose.bmp"},           {"fechar", "fechar.bmp"}});
+                                {"dose", "dose.bmp"},           {"fechar", "fechar.bmp"}};
+    ui::LoadImages(ImageList2, kFiguras2);
     Toolbar2.SetImageList(&ImageList2);
-    AdicionaBotoes(Toolbar2, {{nullptr, nullptr},
+    static constexpr ui::ToolbarEntry kBotoes2[] = {{nullptr, nullptr},
                               {"adicionar", "Adicionar nova receita"},
                               {"excluir", "Excluir receita"},
                               {"restaurar", "Atualizar rede"},
@@ -188,7 +177,8 @@ void frmTelaRece::MontaBarras() {
                               {nullptr, nullptr},
                               {"imprimir", "Imprimir"},
                               {nullptr, nullptr},
-                              {"fechar", "fechar"}});
+                              {"fechar", "fechar"}};
+    ui::AddToolbarButtons(Toolbar2, kBotoes2);
 }
 
 void frmTelaRece::Form_Load() {

@@ -1,8 +1,5 @@
 #include "clinical/rich_text_commands.h"
 
-#include "platform/ui/application.h"
-#include "platform/ui/common_controls.h"
-#include "platform/ui/pictures.h"
 #include "platform/ui/rich_textbox.h"
 
 namespace clinical {
@@ -28,12 +25,6 @@ void MudaTamanhoFonte(ui::RichTextBox& caixa, int pontos) {
     const std::optional<double> tamanho = caixa.SelFontSize();
     if (!tamanho || *tamanho + pontos <= 0) return;
     caixa.SetSelFontSize(*tamanho + pontos);
-}
-
-void CarregaFiguras(ui::ImageList& lista, const std::vector<Figura>& figuras) {
-    for (const Figura& figura : figuras) {
-        lista.Add(figura.chave, ui::LoadPicture(ui::App().Path() + "\\bmp\\" + figura.arquivo));
-    }
 }
 
 }  // namespace clinical

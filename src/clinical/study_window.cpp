@@ -13,6 +13,7 @@
 #include "platform/print/current.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/toolbar_builder.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
@@ -148,7 +149,7 @@ void frmTelaTera::Dispoe() {
 }
 
 void frmTelaTera::MontaBarra() {
-    CarregaFiguras(ImageList1, {{"negrito", "negrito.bmp"},     {"italico", "italico.bmp"},
+    static constexpr ui::ImageFile kFiguras1[] = {{"negrito", "negrito.bmp"},     {"italico", "italico.bmp"},
                                 {"sublinhado", "sublinhado.bmp"}, {"negsubl", "negsubl.bmp"},
                                 {"normal", "normal.bmp"},       {"maior", "maior.bmp"},
                                 {"menor", "menor.bmp"},         {"centro", "centro.bmp"},
@@ -159,13 +160,10 @@ void frmTelaTera::MontaBarra() {
                                 {"recortar", "recortar.bmp"},   {"copiar", "copiar.bmp"},
                                 {"colar", "colar.bmp"},         {"editor", "editor.bmp"},
                                 {"memento", "memento.bmp"},     {"dose", "dose.bmp"},
-                                {"fechar", "fechar.bmp"}});
+                                {"fechar", "fechar.bmp"}};
+    ui::LoadImages(ImageList1, kFiguras1);
     Toolbar1.SetImageList(&ImageList1);
-    struct Botao {
-        const char* chave;
-        const char* dica;
-    };
-    static constexpr Botao kBotoes[] = {
+    static constexpr ui::ToolbarEntry kBotoes[] = {
         {nullptr, nullptr},
         {"localizar", "Localizar registro"},
         {"adicionar", "Adicionar novo registro"},
@@ -198,14 +196,7 @@ void frmTelaTera::MontaBarra() {
         {nullptr, nullptr},
         {"fechar", "fechar"},
     };
-    for (const Botao& botao : kBotoes) {
-        if (!botao.chave) {
-            Toolbar1.AddButton({}, ui::ButtonStyle::Separator);
-            continue;
-        }
-        ui::ToolbarButton& novo = Toolbar1.AddButton(botao.chave, ui::ButtonStyle::Default, botao.chave);
-        novo.SetToolTipText(botao.dica);
-    }
+    ui::AddToolbarButtons(Toolbar1, kBotoes);
     Toolbar1.AddButton("combo1", ui::ButtonStyle::Placeholder).SetWidth(1500);
 }
 

@@ -7,16 +7,17 @@
 #include "druginfo/bound_edits.h"
 #include "druginfo/dose.h"
 #include "druginfo/drug_database.h"
-#include "druginfo/ignorando.h"
 #include "druginfo/leaflet_registers.h"
 #include "druginfo/side_panels.h"
 #include "platform/db/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/data_binding.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/toolbar_builder.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/number.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 #include <algorithm>
@@ -39,19 +40,24 @@ constexpr ui::Color kAzulEscuro = 0x400000;
 constexpr ui::Color kCianoClaro = 0xFFFFC0;
 constexpr ui::Color kVerdeClaro = 0xC0FFC0;
 
-struct Botao {
-    const char* chave;
-    const char* imagem;
-    const char* dica;
-};
-constexpr std::array<Botao, 7> kBotoes = {{
-    {"localizar", "\\bmp\\procurar.bmp", "Localizar medicamento"},
-    {"dose", "\\bmp\\dose.bmp", "Calcular dose do medicamento"},
-    {"adicionar", "\\bmp\\adicionar.bmp", "Adicionar novo medicamento"},
-    {"excluir", "\\bmp\\excluir.bmp", "Excluir esse medicamento"},
-    {"restaurar", "\\bmp\\restaurar.bmp", "Atualizar arquivo na rede"},
-    {"salvar", "\\bmp\\salvar.bmp", "Salvar"},
-    {"fechar", "\\bmp\\fechar.bmp", "fechar"},
+constexpr std::array<ui::ImageFile, 7> kImagens = {{
+    {"localizar", "procurar.bmp"},
+    {"dose", "dose.bmp"},
+    {"adicionar", "adicionar.bmp"},
+    {"excluir", "excluir.bmp"},
+    {"restaurar", "restaurar.bmp"},
+    {"salvar", "salvar.bmp"},
+    {"fechar", "fechar.bmp"},
+}};
+// After a separator; a button whose picture could not be read shows without one.
+constexpr std::array<ui::ToolbarEntry, 7> kBotoes = {{
+    {"localizar", "Localizar medicamento"},
+    {"dose", "Calcular dose do medicamento"},
+    {"adicionar", "Adicionar novo medicamento"},
+    {"excluir", "Excluir esse medicamento"},
+    {"restaurar", "Atualizar arquivo na rede"},
+    {"salvar", "Salvar"},
+    {"fechar", "fechar"},
 }};
 
 }  // namespace
@@ -137,27 +143,22 @@ void Bulas::LigaEventos() {
 
 void Bulas::Form_Load() {
     ui::Screen().SetMousePointer(ui::vbHourglass);
-    Ignorando([] { ui::App().SetHelpFile("QUORVAL.HLP"); });
+    vb::ResumeNext([] { ui::App().SetHelpFile("QUORVAL.HLP"); });
     SetHelpContextID(7);
-    Ignorando([this] { Centraliza(); });
+    vb::ResumeNext([this] { Centraliza(); });
     const std::string banco = CaminhoBancoBulas();
     for (ui::DataControl* dados : {&Data1, &Data2, &Data3, &Data4, &Data5, &Data6, &Data7})
         dados->SetDatabaseName(banco);
-    Ignorando([this] { PreencheUnidades(ComboApres, Apresentacao::Liquido, false); });
-    for (const Botao& botao : kBotoes)
-        Ignorando([&] { ImageList1.Add(botao.chave, ui::LoadPicture(ui::App().Path() + botao.imagem)); });
-    Ignorando([this] { MontaBarraDeFerramentas(); });
+    vb::ResumeNext([this] { PreencheUnidades(ComboApres, Apresentacao::Liquido, false); });
+    for (const ui::ImageFile& imagem : kImagens)
+        vb::ResumeNext([&] { ui::LoadImages(ImageList1, {&imagem, 1}); });
+    vb::ResumeNext([this] { MontaBarraDeFerramentas(); });
 }
 
-// A button whose picture could not be read shows without one.
 void Bulas::MontaBarraDeFerramentas() {
     Toolbar1.SetImageList(&ImageList1);
     Toolbar1.AddButton({}, ui::ButtonStyle::Separator);
-    for (const Botao& botao : kBotoes) {
-        const std::string imagem = ImageList1.Contains(botao.chave) ? botao.chave : "";
-        ui::ToolbarButton& novo = Toolbar1.AddButton(botao.chave, ui::ButtonStyle::Default, imagem);
-        novo.SetToolTipText(botao.dica);
-    }
+    ui::AddToolbarButtons(Toolbar1, kBotoes);
 }
 
 // The name lists are filled once per opening, from every row of their tables.
@@ -166,7 +167,7 @@ void Bulas::Form_Paint() {
     listasPreenchidas_ = true;
     ui::Screen().SetMousePointer(ui::vbHourglass);
     const auto preenche = [](ui::DataControl& dados, const std::vector<ui::ComboBox*>& listas) {
-        Ignorando([&] {
+        vb::ResumeNext([&] {
             db::Recordset linhas = dados.Recordset().Clone();
             for (linhas.MoveFirst(); !linhas.Eof(); linhas.MoveNext()) {
                 const vb::Variant nome = linhas.Value("NOME");
@@ -178,7 +179,7 @@ void Bulas::Form_Paint() {
     preenche(Data2, {&Combo1[0], &Combo1[1], &Combo1[2], &Combo1[3]});
     preenche(Data4, {&Combo2[0], &Combo2[1], &Combo2[2], &Combo2[3]});
     preenche(Data6, {&ComboLab[0], &ComboLab[1]});
-    Ignorando([this] { ProcuraLaboratorio(); });
+    vb::ResumeNext([this] { ProcuraLaboratorio(); });
     ui::Screen().SetMousePointer(ui::vbDefault);
     for (ui::Control* controle : Controls()) {
         if (auto* caixa = dynamic_cast<ui::TextBox*>(controle)) {
@@ -274,7 +275,7 @@ void Bulas::Data1_Reposition() {
     } catch (const std::exception&) {
         ComboLab[0].SetText("");
         long posicao = 0;
-        Ignorando([&] {
+        vb::ResumeNext([&] {
             if (Data1.Recordset().GetEditMode() != db::EditMode::Add)
                 posicao = Data1.Recordset().AbsolutePosition() + 1;
         });
@@ -290,7 +291,7 @@ void Bulas::Data1_Error(int dataErr, int& response) {
 void Bulas::ComandoLab_Click() {
     const auto campo = [this](const char* nome) {
         std::string valor;
-        Ignorando([&] { valor = ui::FieldText(Data6.Recordset().Value(nome)); });
+        vb::ResumeNext([&] { valor = ui::FieldText(Data6.Recordset().Value(nome)); });
         return valor;
     };
     ui::MsgBox(campo("NOME") + "\r\n" + campo("ENDERECO") + "\r\nTelefone: " + campo("TELEFONE") + "\r\n" +
@@ -327,11 +328,11 @@ void Bulas::MenuAdicionar_Click() {
 
 // Only the drug goes: its links stay.
 void Bulas::MenuExcluir_Click() {
-    Ignorando([this] { common::ExcluirRegistro(Data1, txtNome.Text(), Data1.RecordSource()); });
+    vb::ResumeNext([this] { common::ExcluirRegistro(Data1, txtNome.Text(), Data1.RecordSource()); });
 }
 
 void Bulas::MenuRestaurar_Click() {
-    Ignorando([this] { Data1.Refresh(); });
+    vb::ResumeNext([this] { Data1.Refresh(); });
 }
 
 void Bulas::MenuFechar_Click() { Unload(); }

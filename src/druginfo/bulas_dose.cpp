@@ -4,8 +4,8 @@
 #include "druginfo/bulas.h"
 
 #include "druginfo/dose.h"
-#include "druginfo/ignorando.h"
 #include "druginfo/side_panels.h"
+#include "platform/vb/resume_next.h"
 
 namespace druginfo {
 
@@ -82,7 +82,7 @@ void Bulas::MontaDose() {
 }
 
 void Bulas::MenuDose_Click() {
-    if (AlternaPainel(FrameDose)) Ignorando([this] { TextConcentracao.SetFocus(); });
+    if (AlternaPainel(FrameDose)) vb::ResumeNext([this] { TextConcentracao.SetFocus(); });
 }
 
 void Bulas::ComandoFechar_Click() {

@@ -3,9 +3,9 @@
 #include "druginfo/bulas.h"
 
 #include "common/file_prompts.h"
-#include "druginfo/ignorando.h"
 #include "platform/fs/textfile.h"
 #include "platform/ui/dialogs.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 namespace druginfo {
@@ -57,7 +57,7 @@ void Bulas::MenuBula_Click() {
         ui::ErrorBox(erro, "MenuBula_Click");
         return;
     }
-    Ignorando([&] { txtNome.SetText(NomeDaBula(arquivo)); });
+    vb::ResumeNext([&] { txtNome.SetText(NomeDaBula(arquivo)); });
     ui::MsgBox("1) Preencher os campos laboratório e linha\r\n2) Salvar o registro\r\n3) Classificar o medicamento.",
                ui::vbInformation + ui::vbOKOnly, "Procedimentos seguintes:");
 }

@@ -3,11 +3,11 @@
 
 #include "druginfo/bulas.h"
 
-#include "druginfo/ignorando.h"
 #include "druginfo/side_panels.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 #include <array>
@@ -105,7 +105,7 @@ void Bulas::MontaLocalizar() {
 }
 
 void Bulas::MenuLocalizar_Click() {
-    if (AlternaPainel(FrameLocalizar)) Ignorando([this] { Text1.SetFocus(); });
+    if (AlternaPainel(FrameLocalizar)) vb::ResumeNext([this] { Text1.SetFocus(); });
 }
 
 namespace {
@@ -121,7 +121,7 @@ void Procura(ui::DataRecordset& linhas, Busca busca, std::string_view criterio, 
 }  // namespace
 
 void Bulas::ProcuraPorNome(Busca busca) {
-    Ignorando([&] {
+    vb::ResumeNext([&] {
         Procura(Data1.Recordset(), busca, "Nome like ?", {vb::Trim(Text1.Text()) + "*"});
     });
 }
@@ -130,7 +130,7 @@ void Bulas::ProcuraPorNome(Busca busca) {
 // ends the search, so that it never lands on another class's drug.
 void Bulas::ProcuraPorLigacao(Busca busca, ui::ComboBox& nome, ui::DataControl& classes,
                               ui::DataControl& ligacoes, const std::string& campoCodigo) {
-    Ignorando([&] {
+    vb::ResumeNext([&] {
         ui::DataRecordset& tabela = classes.Recordset();
         tabela.FindFirst("Nome = ?", {nome.Text()});
         if (tabela.NoMatch()) return;

@@ -3,7 +3,7 @@
 #include "common/database_services.h"
 #include "common/dates.h"
 #include "common/module_state.h"
-#include "common/settings_window.h"
+#include "common/settings/settings_window.h"
 #include "finance/box_rules.h"
 #include "platform/db/database.h"
 #include "platform/db/errors.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/pictures.h"
+#include "platform/ui/toolbar_builder.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/currency.h"
@@ -34,25 +35,17 @@ constexpr const char* kZero = "0,00";
 constexpr int kAlturaComLocalizar = 5340;
 constexpr int kAlturaSemLocalizar = 4740;
 
-struct Imagem {
-    const char* arquivo;
-    const char* chave;
-};
-constexpr std::array<Imagem, 7> kImagens = {{
-    {"adicionar.bmp", "adicionar"},
-    {"excluir.bmp", "excluir"},
-    {"restaurar.bmp", "restaurar"},
-    {"salvar.bmp", "salvar"},
-    {"procurar.bmp", "localizar"},
-    {"relatorio.bmp", "relatórios"},
-    {"fechar.bmp", "fechar"},
+constexpr std::array<ui::ImageFile, 7> kImagens = {{
+    {"adicionar", "adicionar.bmp"},
+    {"excluir", "excluir.bmp"},
+    {"restaurar", "restaurar.bmp"},
+    {"salvar", "salvar.bmp"},
+    {"localizar", "procurar.bmp"},
+    {"relatórios", "relatorio.bmp"},
+    {"fechar", "fechar.bmp"},
 }};
 
-struct Botao {
-    const char* chave;
-    const char* dica;
-};
-constexpr std::array<Botao, 7> kBotoes = {{
+constexpr std::array<ui::ToolbarEntry, 7> kBotoes = {{
     {"adicionar", "Adicionar novo registro"},
     {"excluir", "Excluir registro"},
     {"restaurar", "Atualizar arquivo"},
@@ -310,16 +303,12 @@ void frmTelaLivr::PreencheVeterinarios() {
         Combo1.AddItem(vb::LSet(vb::UCase(nome), 25));
 }
 
-void frmTelaLivr::CarregaImagens() {
-    for (const Imagem& imagem : kImagens)
-        ImageList1.Add(imagem.chave, ui::LoadPicture(ui::App().Path() + "\\bmp\\" + imagem.arquivo));
-}
+void frmTelaLivr::CarregaImagens() { ui::LoadImages(ImageList1, kImagens); }
 
 void frmTelaLivr::MontaBarraDeFerramentas() {
     Toolbar1.SetImageList(&ImageList1);
     Toolbar1.AddButton({}, ui::ButtonStyle::Separator);
-    for (const Botao& botao : kBotoes)
-        Toolbar1.AddButton(botao.chave, ui::ButtonStyle::Default, botao.chave).SetToolTipText(botao.dica);
+    ui::AddToolbarButtons(Toolbar1, kBotoes);
     Toolbar1.AddButton("combo1", ui::ButtonStyle::Placeholder).SetWidth(1500);
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/database_services.h"
 #include "common/module_state.h"
-#include "common/settings_window.h"
+#include "common/settings/settings_window.h"
 #include "finance/box_rules.h"
 #include "finance/dollar_rate.h"
 #include "platform/db/database.h"

@@ -1,9 +1,11 @@
 #include "livestock/menu_inicial.h"
 
 #include "clinical/study_window.h"
+#include "common/about_box.h"
 #include "common/clinic_settings.h"
 #include "common/module_state.h"
 #include "common/text_services.h"
+#include "common/working_folder.h"
 #include "livestock/balanceamento.h"
 #include "livestock/confinamento.h"
 #include "livestock/frm_tela_bovi.h"
@@ -11,8 +13,6 @@
 #include "livestock/herd_registers.h"
 #include "livestock/herd_values.h"
 #include "livestock/previous_version.h"
-#include "mainwindow/about_box.h"
-#include "mainwindow/working_folder.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/shell/launcher.h"
@@ -112,7 +112,7 @@ void MenuInicial::Form_Load()
     common::DadosPessoais& modulo = common::Modulo();
     try {
         if (Encontra("DiretorioTrabalho.cfg", "DIRETORIOTRABALHO.CFG"))
-            modulo.DiretorioBanco = vb::Trim(mainwindow::LeDiretorioTrabalho());
+            modulo.DiretorioBanco = vb::Trim(common::LeDiretorioTrabalho());
         else
             modulo.DiretorioBanco = PastaDoPrograma() + "\\";
         if (!BancoPresente()) {
@@ -180,7 +180,7 @@ void MenuInicial::LocalizarBancoRebanho()
             pasta = vb::UCase(pasta);
             if (ui::MsgBox("Salvar " + pasta + " como padrão para o banco de dados?", ui::vbYesNo,
                            "Banco de Dados Padrão") == ui::vbYes) {
-                mainwindow::GravaDiretorioTrabalho(pasta);
+                common::GravaDiretorioTrabalho(pasta);
             }
             modulo.DiretorioBanco = pasta;
             return;
@@ -195,14 +195,14 @@ void MenuInicial::LocalizarBancoRebanho()
 
 void MenuInicial::MenuSair_Click()
 {
-    auto& caixa = ui::App().Window<mainwindow::TelaSobre>();
+    auto& caixa = ui::App().Window<common::TelaSobre>();
     caixa.SetCaption(kLegendaSairGradix);
     caixa.Show();
 }
 
 void MenuInicial::MenuSobre_Click()
 {
-    auto& caixa = ui::App().Window<mainwindow::TelaSobre>();
+    auto& caixa = ui::App().Window<common::TelaSobre>();
     caixa.SetCaption(kLegendaSobreGradix);
     caixa.Show();
 }

@@ -7,6 +7,7 @@
 #include "platform/vb/currency.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 #include <algorithm>
@@ -110,14 +111,6 @@ bool AcrescentaLinha(const db::Recordset& origem, db::Recordset& destino, Preenc
     }
 }
 
-void Tenta(db::Recordset& destino, const char* campo, const vb::Variant& valor)
-{
-    try {
-        destino.SetValue(campo, valor);
-    } catch (const std::exception&) {
-    }
-}
-
 class Importacao {
 public:
     Importacao(const std::string& fonte, const std::string& principal, const Progresso& progresso,
@@ -193,9 +186,9 @@ private:
                     novo.SetValue("NOMECOMPLETO", NomeCompleto(*linhas));
                     const auto nascimento = LeData(linhas->Value("NASCIMENTO"));
                     if (nascimento) {
-                        Tenta(novo, "NASCDIA", std::to_string(vb::Day(*nascimento)));
-                        Tenta(novo, "NASCMES", std::to_string(vb::Month(*nascimento)));
-                        Tenta(novo, "NASCANO", std::to_string(vb::Year(*nascimento)));
+                        vb::ResumeNext([&] { novo.SetValue("NASCDIA", std::to_string(vb::Day(*nascimento))); });
+                        vb::ResumeNext([&] { novo.SetValue("NASCMES", std::to_string(vb::Month(*nascimento))); });
+                        vb::ResumeNext([&] { novo.SetValue("NASCANO", std::to_string(vb::Year(*nascimento))); });
                     }
                 });
             }

@@ -6,7 +6,7 @@
 #include "common/documents/editor.h"
 #include "common/documents/rtf_services.h"
 #include "common/module_state.h"
-#include "mainwindow/working_folder.h"
+#include "common/working_folder.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"
@@ -35,7 +35,7 @@ void MenuPrincipal::MenuRede_Click() {
                 pasta = vb::UCase(pasta);
                 if (ui::MsgBox("Salvar " + pasta + " como padrão para o banco de dados?", ui::vbYesNo,
                                "Banco de Dados Padrão") == ui::vbYes) {
-                    GravaDiretorioTrabalho(pasta);
+                    common::GravaDiretorioTrabalho(pasta);
                 }
                 modulo.DiretorioBanco = pasta;
                 break;

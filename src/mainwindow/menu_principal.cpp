@@ -4,8 +4,9 @@
 #include "clinical/blood_count_window.h"
 #include "clinical/prescription_window.h"
 #include "clinical/study_window.h"
+#include "common/about_box.h"
 #include "common/module_state.h"
-#include "common/settings_window.h"
+#include "common/settings/settings_window.h"
 #include "druginfo/bulas.h"
 #include "druginfo/diet_plan.h"
 #include "druginfo/dosagem.h"
@@ -15,20 +16,19 @@
 #include "finance/dollar_rate.h"
 #include "finance/fee_table.h"
 #include "finance/monthly.h"
-#include "mainwindow/about_box.h"
-#include "platform/fs/files.h"
-#include "platform/fs/paths.h"
-#include "platform/shell/launcher.h"
-#include "platform/ui/application.h"
 #include "maintenance/manutencao.h"
 #include "petshop/accounts_payable.h"
 #include "petshop/counter_window.h"
 #include "petshop/product_window.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/shell/launcher.h"
+#include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-#include "reports/tela_impressos.h"
 #include "registers/agenda_window.h"
 #include "registers/internet_links.h"
 #include "registers/telephone_book.h"
+#include "reports/tela_impressos.h"
 
 #include <exception>
 #include <string>
@@ -40,7 +40,7 @@ namespace {
 constexpr ui::Color kAreaDeTrabalho = 0x8000000C;
 
 void AbreTelaSobre(const std::string& legenda) {
-    auto& sobre = ui::App().Window<TelaSobre>();
+    auto& sobre = ui::App().Window<common::TelaSobre>();
     sobre.SetCaption(legenda);
     sobre.Show();
 }
@@ -112,7 +112,7 @@ void MenuPrincipal::Form_Activate() { AtivarArqComp(); }
 
 // The exit box comes up while the main window goes: closing is never refused.
 void MenuPrincipal::Form_Unload(bool& /*cancel*/) {
-    if (fs::FileExists(common::Modulo().DiretorioBanco + "QUORVAL.MDB")) AbreTelaSobre(kLegendaSair);
+    if (fs::FileExists(common::Modulo().DiretorioBanco + "QUORVAL.MDB")) AbreTelaSobre(common::kLegendaSair);
 }
 
 void MenuPrincipal::MenuGradix_Click() {
@@ -124,11 +124,11 @@ void MenuPrincipal::MenuGradix_Click() {
     }
 }
 
-void MenuPrincipal::MenuSair_Click() { AbreTelaSobre(kLegendaSair); }
+void MenuPrincipal::MenuSair_Click() { AbreTelaSobre(common::kLegendaSair); }
 
 void MenuPrincipal::MenuUsuario_Click() { ui::App().Window<common::TelaUsuario>().Show(); }
 
-void MenuPrincipal::MenuSobre_Click() { AbreTelaSobre(kLegendaSobre); }
+void MenuPrincipal::MenuSobre_Click() { AbreTelaSobre(common::kLegendaSobre); }
 
 void MenuPrincipal::MenuManual_Click() { ui::MsgBox("Pressione F1 para Help"); }
 

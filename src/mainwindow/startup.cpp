@@ -6,7 +6,7 @@
 #include "common/clinic_settings.h"
 #include "common/file_prompts.h"
 #include "common/module_state.h"
-#include "mainwindow/working_folder.h"
+#include "common/working_folder.h"
 #include "platform/db/database.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -65,11 +65,11 @@ void CarregaDadosClinica() {
 void LeDiretorioBanco() {
     common::DadosPessoais& modulo = common::Modulo();
     try {
-        if (fs::FileExists(ArquivoDiretorioTrabalho())) {
+        if (fs::FileExists(common::ArquivoDiretorioTrabalho())) {
             // An empty or unreadable file leaves the folder empty: the bare name in the
             // current folder, the program folder, is then looked for.
             modulo.DiretorioBanco.clear();
-            modulo.DiretorioBanco = LeDiretorioTrabalho();
+            modulo.DiretorioBanco = common::LeDiretorioTrabalho();
         } else {
             modulo.DiretorioBanco = PastaDoPrograma() + "\\";
         }
@@ -161,7 +161,7 @@ bool MenuPrincipal::ProcuraBancoDeDados() {
         modulo.DiretorioBanco = vb::Left(arquivo, vb::Len(arquivo) - vb::Len(kBancoPrincipal));
         if (ui::MsgBox("Salvar " + modulo.DiretorioBanco + " como padrão?", ui::vbYesNo + ui::vbQuestion,
                        "Diretório de Trabalho") == ui::vbYes) {
-            GravaDiretorioTrabalho(modulo.DiretorioBanco);
+            common::GravaDiretorioTrabalho(modulo.DiretorioBanco);
         }
     } catch (const std::exception&) {
     }

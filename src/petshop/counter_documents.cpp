@@ -9,8 +9,7 @@
 #include "common/module_state.h"
 #include "common/text_services.h"
 #include "platform/rtf/writer.h"
-#include "platform/shell/environ.h"
-#include "platform/shell/launcher.h"
+#include "platform/shell/mailto.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
@@ -22,8 +21,6 @@
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
 
-#include <array>
-#include <cstdio>
 
 namespace petshop {
 
@@ -54,24 +51,6 @@ std::string Hoje() { return vb::ShortDate(vb::Today()); }
 
 std::string PorExtenso(std::string data) { return common::DataPorExtenso(data); }
 
-// The address as a mailto: URL carries it: every byte outside the plain characters of an
-// address is written as %XX, so blanks, "?" or "&" cannot start other fields of the message.
-std::string CodificaEndereco(std::string_view endereco) {
-    std::string codificado;
-    for (const char caractere : endereco) {
-        const auto byte = static_cast<unsigned char>(caractere);
-        const bool simples = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                             std::string_view("@.-_+").find(caractere) != std::string_view::npos;
-        if (simples) {
-            codificado += caractere;
-        } else {
-            std::array<char, 4> hexa{};
-            std::snprintf(hexa.data(), hexa.size(), "%%%02X", byte);
-            codificado += hexa.data();
-        }
-    }
-    return codificado;
-}
 
 }  // namespace
 
@@ -258,8 +237,7 @@ void ClientesPetShop::MenuRecibo_Click() {
 
 void ClientesPetShop::MenuEmailGeral_Click() {
     try {
-        shell::Shell(shell::Environ("PROGRAMFILES") + "\\Outlook Express\\MSIMN.EXE",
-                     {"/mailurl:mailto:" + CodificaEndereco(txtResponsavel.Text())}, shell::WindowStyle::MinimizedFocus);
+        shell::StartMailProgram(shell::MailtoUrl({txtResponsavel.Text()}));
     } catch (const std::exception&) {
         ui::MsgBox("Não encontrado o arquivo C:\\Arquivos de Programas\\Outlook Express\\MSIMN.EXE");
     }

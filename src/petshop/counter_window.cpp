@@ -1,12 +1,12 @@
 #include "petshop/counter_window.h"
 
+#include "common/about_box.h"
 #include "common/database_services.h"
 #include "common/dates.h"
 #include "common/documents/editor.h"
 #include "common/documents/envelopes.h"
 #include "common/module_state.h"
-#include "common/settings_window.h"
-#include "mainwindow/about_box.h"
+#include "common/settings/settings_window.h"
 #include "platform/db/errors.h"
 #include "platform/fs/textfile.h"
 #include "platform/print/current.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/pictures.h"
+#include "platform/ui/toolbar_builder.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
@@ -22,6 +23,7 @@
 #include "platform/vb/errors.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 #include <array>
@@ -39,15 +41,11 @@ struct Folha {
 };
 constexpr std::array<Folha, 4> kFolhas = {{{"Carta", 1}, {"A4", 9}, {"A5", 11}, {"Def.", 257}}};
 
-struct BotaoBarra {
-    const char* chave;
-    const char* dica;
-};
-constexpr std::array<BotaoBarra, 5> kBotoes = {{{"adicionar", "Adicionar novo registro"},
-                                                {"excluir", "Excluir registro"},
-                                                {"restaurar", "Atualizar arquivo na rede"},
-                                                {"salvar", "Salvar"},
-                                                {"fechar", "fechar"}}};
+constexpr std::array<ui::ToolbarEntry, 5> kBotoes = {{{"adicionar", "Adicionar novo registro"},
+                                                      {"excluir", "Excluir registro"},
+                                                      {"restaurar", "Atualizar arquivo na rede"},
+                                                      {"salvar", "Salvar"},
+                                                      {"fechar", "fechar"}}};
 
 // Stays on the row just written; when nothing was written the control stays where it is.
 void MostraUltimoAlterado(ui::DataControl& controle) {
@@ -420,21 +418,18 @@ void ClientesPetShop::GaranteDiaDeHoje() {
     dias.Update();
 }
 
+// A button whose picture cannot be read is left out; "fechar" stands after a separator.
 void ClientesPetShop::MontaBarraDeFerramentas() {
-    std::vector<const BotaoBarra*> presentes;
-    for (const BotaoBarra& botao : kBotoes) {
-        try {
-            ImageList1.Add(botao.chave, ui::LoadPicture(ui::App().Path() + "\\bmp\\" + botao.chave + ".bmp"));
-            presentes.push_back(&botao);
-        } catch (const std::exception&) {
-            // A missing picture leaves its button out.
-        }
+    std::vector<ui::ToolbarEntry> presentes;
+    for (const ui::ToolbarEntry& botao : kBotoes) {
+        const std::string arquivo = std::string(botao.key) + ".bmp";
+        const ui::ImageFile imagem{botao.key, arquivo.c_str()};
+        if (!vb::ResumeNext([&] { ui::LoadImages(ImageList1, {&imagem, 1}); })) continue;
+        if (std::string_view(botao.key) == "fechar") presentes.push_back({});
+        presentes.push_back(botao);
     }
     Toolbar1.SetImageList(&ImageList1);
-    for (const BotaoBarra* botao : presentes) {
-        if (std::string_view(botao->chave) == "fechar") Toolbar1.AddButton({}, ui::ButtonStyle::Separator);
-        Toolbar1.AddButton(botao->chave, ui::ButtonStyle::Default, botao->chave).SetToolTipText(botao->dica);
-    }
+    ui::AddToolbarButtons(Toolbar1, presentes);
     Toolbar1.AddButton("combo1", ui::ButtonStyle::Placeholder).SetWidth(1500);
 }
 
@@ -645,7 +640,7 @@ void ClientesPetShop::Toolbar1_ButtonClick(const ui::ToolbarButton& botao) {
 }
 
 void ClientesPetShop::MenuSobre_Click() {
-    mainwindow::TelaSobre& sobre = ui::App().Window<mainwindow::TelaSobre>();
+    common::TelaSobre& sobre = ui::App().Window<common::TelaSobre>();
     sobre.SetCaption("Sobre o Quorval");
     sobre.Show();
 }

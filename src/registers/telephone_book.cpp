@@ -2,34 +2,15 @@
 
 #include "common/telephone.h"
 #include "platform/print/current.h"
-#include "platform/shell/environ.h"
-#include "platform/shell/launcher.h"
+#include "platform/shell/mailto.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
-#include <cstdio>
-#include <string_view>
 
 namespace registers {
-
-std::string EnderecoMailto(const std::string& email) {
-    constexpr std::string_view kComoEsta = "-._~!$'*+,;=:@";
-    std::string mailto = "mailto:";
-    for (const unsigned char c : email) {
-        const bool alfanumerico = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (alfanumerico || kComoEsta.find(static_cast<char>(c)) != std::string_view::npos) {
-            mailto += static_cast<char>(c);
-        } else {
-            char codigo[4];
-            std::snprintf(codigo, sizeof codigo, "%%%02X", c);
-            mailto += codigo;
-        }
-    }
-    return mailto;
-}
 
 frmTelaTele::frmTelaTele()
     : CadastroPadrao({.nome = "frmTelaTele",
@@ -130,8 +111,7 @@ void frmTelaTele::Command1_Click() { common::DiscarTelefone(txtFields[1].Text())
 
 void frmTelaTele::Command2_Click() {
     try {
-        shell::Shell(shell::Environ("PROGRAMFILES") + "\\Outlook Express\\MSIMN.EXE",
-                     {"/mailurl:" + EnderecoMailto(Text1.Text())}, shell::WindowStyle::MinimizedFocus);
+        shell::StartMailProgram(shell::MailtoUrl({Text1.Text()}));
     } catch (const vb::RuntimeError&) {
         ui::MsgBox("Não encontrado o arquivo C:\\Arquivos de Programas\\Outlook Express\\MSIMN.EXE", ui::vbOKOnly);
     }

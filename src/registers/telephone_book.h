@@ -31,8 +31,4 @@ private:
     void TxtLocalizar_Change();
 };
 
-// The mailto: address the mail client is started with: the address with every character that
-// a mail URL does not take as it stands percent-encoded.
-std::string EnderecoMailto(const std::string& email);
-
 }  // namespace registers

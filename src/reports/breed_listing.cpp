@@ -8,6 +8,7 @@
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
 #include "platform/vb/number.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 #include "reports/list_support.h"
 #include "reports/mailing_labels.h"
@@ -68,11 +69,11 @@ bool Seleciona(const db::Recordset& animal, const Selecao& selecao) {
 
 // The first list: owner, animal and coat of every animal selected.
 void ListaAnimais(db::Database& banco, const std::string& raca, const Selecao& selecao, ArquivoLista& lista) {
-    Tenta([&] {
+    vb::ResumeNext([&] {
         db::Recordset animais =
             banco.OpenRecordset("SELECT * FROM ANIMAIS WHERE RACA LIKE ?", db::RecordsetType::Dynaset, {"*" + raca + "*"});
         for (; !animais.Eof(); animais.MoveNext()) {
-            Tenta([&] {
+            vb::ResumeNext([&] {
                 if (!Seleciona(animais, selecao)) return;
                 lista.Linha(Coluna(animais.Value("NOMECOMPLETO"), 50) + " : " + Coluna(animais.Value("NOMEANIMAL"), 10) +
                             " : " + Coluna(animais.Value("PELAGEM"), 10));
@@ -83,13 +84,13 @@ void ListaAnimais(db::Database& banco, const std::string& raca, const Selecao& s
 
 // The second list: each line of the first with its owner's telephone and address.
 void AcrescentaContatos(db::Database& banco, ArquivoLista& lista) {
-    Tenta([&] {
+    vb::ResumeNext([&] {
         db::Recordset clientes = banco.OpenRecordset("CLIENTES");
         fs::TextFile animais(kRacas1, fs::TextFile::Mode::Input);
         while (!animais.AtEnd()) {
             const std::string linha = animais.LineInput();
             std::string completa = linha;
-            Tenta([&] {
+            vb::ResumeNext([&] {
                 clientes.FindFirst("NOMECOMPLETO = ?", {vb::RTrim(vb::Left(linha, 50))});
                 if (clientes.NoMatch()) return;
                 completa = linha + " : " + Coluna(clientes.Value("FONE"), 10) + " : " + Texto(clientes.Value("ENDERECO"));
@@ -119,7 +120,7 @@ void ImprimeRaca(const FiltroRaca& filtro) {
         ArquivoLista animais(kRacas1);
         ArquivoLista contatos(kRacas2);
         db::Database banco;
-        Tenta([&] { banco = AbreBancoPrincipal(); });
+        vb::ResumeNext([&] { banco = AbreBancoPrincipal(); });
         if (banco.IsOpen()) ListaAnimais(banco, raca, selecao, animais);
         animais.Fecha();
         if (banco.IsOpen()) AcrescentaContatos(banco, contatos);

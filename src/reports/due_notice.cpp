@@ -2,40 +2,16 @@
 
 #include "common/module_state.h"
 #include "common/text_services.h"
-#include "platform/shell/environ.h"
-#include "platform/shell/launcher.h"
+#include "platform/shell/mailto.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 #include "reports/list_support.h"
 
-#include <cstdio>
 
 namespace reports {
-namespace {
-
-// Percent-encoding of a mailto value (UTF-8 bytes); `comoEsta` lists the characters that
-// stand for themselves besides letters, digits and "-._~".
-std::string Codifica(const std::string& texto, std::string_view comoEsta = {}) {
-    std::string codificado;
-    for (const unsigned char c : texto) {
-        const bool livre = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           std::string_view("-._~").find(static_cast<char>(c)) != std::string_view::npos ||
-                           comoEsta.find(static_cast<char>(c)) != std::string_view::npos;
-        if (livre) {
-            codificado += static_cast<char>(c);
-        } else {
-            char byte[4];
-            std::snprintf(byte, sizeof byte, "%%%02X", c);
-            codificado += byte;
-        }
-    }
-    return codificado;
-}
-
-}  // namespace
-
 const AvisoDeVencimento& AvisoDeVacinas() {
     static const AvisoDeVencimento aviso{
         "Aviso de vencimentos de vacinas",
@@ -58,7 +34,7 @@ void ListaEnderecos::Acrescenta(const std::string& email) {
 
 Contato ContatoDoDono(db::Recordset& clientes, const std::string& nomeDono) {
     Contato contato;
-    Tenta([&] {
+    vb::ResumeNext([&] {
         clientes.FindFirst("NOMECOMPLETO = ?", {nomeDono});
         if (clientes.NoMatch()) return;
         contato.fone = Texto(clientes.Value("FONE"));
@@ -72,17 +48,16 @@ std::string ColunaAnimal(const vb::Variant& nomeAnimal) {
     return vb::LSet(Texto(nomeAnimal) + ":", 15);
 }
 
-std::string MailtoDoAviso(const std::vector<std::string>& enderecos, vb::Date primeiroDia, vb::Date ultimoDia,
-                          const AvisoDeVencimento& aviso) {
-    std::string copia;
-    for (const std::string& endereco : enderecos) {
-        if (!copia.empty()) copia += ",";
-        copia += Codifica(endereco, "@");
-    }
+shell::MailtoUrl MailtoDoAviso(const std::vector<std::string>& enderecos, vb::Date primeiroDia, vb::Date ultimoDia,
+                               const AvisoDeVencimento& aviso) {
     const common::RegistroClinica& dados = common::Modulo().DadosClinica;
     const std::string corpo = aviso.abertura + vb::ShortDate(primeiroDia) + " e " + vb::ShortDate(ultimoDia) +
                               "\r\n\r\n" + dados.NomeClinica.Value() + "\r\n\r\n" + dados.NomeVeterinario1.Value();
-    return "mailto:?cc=" + copia + "&bcc=&subject=" + Codifica(aviso.assunto) + "&body=" + Codifica(corpo);
+    return shell::MailtoUrl()
+        .Addresses("cc", enderecos)
+        .Addresses("bcc", {})
+        .Text("subject", aviso.assunto)
+        .Text("body", corpo);
 }
 
 void OfereceAvisoPorEmail(const ListaEnderecos& lista, vb::Date primeiroDia, vb::Date ultimoDia,
@@ -90,10 +65,8 @@ void OfereceAvisoPorEmail(const ListaEnderecos& lista, vb::Date primeiroDia, vb:
     if (ui::MsgBox("Deseja enviar e-mail com aviso de vencimento?", ui::vbYesNo + ui::vbQuestion, "Enviar Email") !=
         ui::vbYes)
         return;
-    Tenta([&] {
-        shell::Shell(shell::Environ("PROGRAMFILES") + "\\Outlook Express\\MSIMN.EXE",
-                     {"/mailurl:" + MailtoDoAviso(lista.Enderecos(), primeiroDia, ultimoDia, aviso)},
-                     shell::WindowStyle::MinimizedFocus);
+    vb::ResumeNext([&] {
+        shell::StartMailProgram(MailtoDoAviso(lista.Enderecos(), primeiroDia, ultimoDia, aviso));
     });
 }
 

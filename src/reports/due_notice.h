@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/recordset.h"
+#include "platform/shell/mailto.h"
 #include "platform/vb/variant.h"
 
 #include <string>
@@ -47,8 +48,8 @@ std::string ColunaAnimal(const vb::Variant& nomeAnimal);
 // The mail client's address for the notice: a mailto with the owners in copy, the subject and
 // a body of the opening sentence, the period ("dd/mm/yyyy e dd/mm/yyyy"), the clinic's name and
 // the first veterinarian's as the settings hold them; every value percent-encoded.
-std::string MailtoDoAviso(const std::vector<std::string>& enderecos, vb::Date primeiroDia, vb::Date ultimoDia,
-                          const AvisoDeVencimento& aviso);
+shell::MailtoUrl MailtoDoAviso(const std::vector<std::string>& enderecos, vb::Date primeiroDia, vb::Date ultimoDia,
+                               const AvisoDeVencimento& aviso);
 
 // Asks whether to send the notice and on Yes starts the mail client with it, not waited for.
 // A mail client that cannot be started is passed over.

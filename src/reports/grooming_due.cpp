@@ -2,6 +2,7 @@
 
 #include "common/documents/editor.h"
 #include "platform/vb/datetext.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 #include "reports/due_notice.h"
 #include "reports/list_support.h"
@@ -21,7 +22,7 @@ void ImprimeTosa(vb::Date primeiroDia, vb::Date ultimoDia) {
         db::Database banco;
         db::Recordset animais;
         db::Recordset clientes;
-        Tenta([&] {
+        vb::ResumeNext([&] {
             banco = AbreBancoPrincipal();
             animais = banco.OpenRecordset("ANIMAIS");
             clientes = banco.OpenRecordset("CLIENTES");
@@ -32,9 +33,9 @@ void ImprimeTosa(vb::Date primeiroDia, vb::Date ultimoDia) {
                     vb::ShortDate(ultimoDia));
         for (int vazia = 0; vazia < 3; ++vazia) lista.Linha();
         if (animais.IsOpen() && clientes.IsOpen()) {
-            Tenta([&] {
+            vb::ResumeNext([&] {
                 for (animais.MoveFirst(); !animais.Eof(); animais.MoveNext()) {
-                    Tenta([&] {
+                    vb::ResumeNext([&] {
                         const std::optional<vb::Date> data = DataDoTexto(animais.Value("DTPROXTOSA"));
                         if (!data || !NoPeriodo(*data, primeiroDia, ultimoDia)) return;
                         if (Falecido(animais.Value("OBITO"))) return;

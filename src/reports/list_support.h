@@ -4,7 +4,6 @@
 #include "platform/fs/textfile.h"
 #include "platform/vb/variant.h"
 
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,15 +33,6 @@ bool NoPeriodo(vb::Date dia, vb::Date primeiro, vb::Date ultimo);
 
 // An animal marked as dead; no value counts as alive.
 bool Falecido(const vb::Variant& obito);
-
-// Runs one step of a listing whose failure is passed over, as the listings do step by step.
-template <typename Passo>
-void Tenta(Passo&& passo) {
-    try {
-        passo();
-    } catch (const std::exception&) {
-    }
-}
 
 // A listing written line by line, created anew. A file that cannot be created, or a line that
 // cannot be written, is passed over: the listing goes on and its editor still opens.

@@ -5,6 +5,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 #include "reports/list_support.h"
 
@@ -44,10 +45,10 @@ void CopiaEndereco(const db::Recordset& dono, db::Recordset& etiqueta) {
 // holds already.
 void AdicionaDonos(Exportacao& exportacao, const std::string& origem, const db::Params& parametros,
                    const std::function<bool(const db::Recordset&)>& qualifica) {
-    Tenta([&] {
+    vb::ResumeNext([&] {
         db::Recordset animais = exportacao.banco.OpenRecordset(origem, db::RecordsetType::Dynaset, parametros);
         for (; !animais.Eof(); animais.MoveNext()) {
-            Tenta([&] {
+            vb::ResumeNext([&] {
                 if (Falecido(animais.Value("OBITO")) || !qualifica(animais)) return;
                 const std::string nome = Texto(animais.Value("NOMECOMPLETO"));
                 db::Recordset& etiquetas = exportacao.etiquetas;
@@ -69,13 +70,13 @@ void AdicionaDonos(Exportacao& exportacao, const std::string& origem, const db::
 // no line, rather than the address of the owner found before.
 void CompletaEnderecos(Exportacao& exportacao, bool soDaCategoria, const std::string& categoriaDono) {
     for (const std::string& nome : exportacao.nomes) {
-        Tenta([&] {
+        vb::ResumeNext([&] {
             db::Recordset& dono = exportacao.clientes;
             dono.FindFirst("NOMECOMPLETO = ?", {nome});
             if (dono.NoMatch()) return;
             if (soDaCategoria && Texto(dono.Value("CATEGORIA")) != categoriaDono) return;
             ++exportacao.copiados;
-            Tenta([&] {
+            vb::ResumeNext([&] {
                 db::Recordset& etiqueta = exportacao.etiquetas;
                 etiqueta.FindFirst("NOMECOMPLETO = ?", {nome});
                 if (etiqueta.NoMatch()) return;
@@ -90,13 +91,13 @@ void CompletaEnderecos(Exportacao& exportacao, bool soDaCategoria, const std::st
 
 // Lists the owners that the query gives, whole, in the order the database returns them.
 void CopiaDonos(Exportacao& exportacao, const std::string& consulta, const db::Params& parametros) {
-    Tenta([&] {
+    vb::ResumeNext([&] {
         db::Recordset donos = exportacao.banco.OpenRecordset(consulta, db::RecordsetType::Dynaset, parametros);
         for (; !donos.Eof(); donos.MoveNext()) {
-            Tenta([&] {
+            vb::ResumeNext([&] {
                 const std::string nome = Texto(donos.Value("NOMECOMPLETO"));
                 ++exportacao.copiados;
-                Tenta([&] {
+                vb::ResumeNext([&] {
                     db::Recordset& etiqueta = exportacao.etiquetas;
                     etiqueta.AddNew();
                     etiqueta.SetValue("NOMECOMPLETO", nome);
@@ -121,11 +122,11 @@ bool VacinaNoPeriodo(const db::Recordset& animal, vb::Date primeiroDia, vb::Date
 long Exporta(const std::string& tipo, vb::Date primeiroDia, vb::Date ultimoDia,
              const std::string& mesNascimento, const std::string& categoriaDono, std::string& busca) {
     Exportacao exportacao;
-    Tenta([&] { exportacao.banco = AbreBancoPrincipal(); });
+    vb::ResumeNext([&] { exportacao.banco = AbreBancoPrincipal(); });
     if (!exportacao.banco.IsOpen()) return 0;
-    Tenta([&] { exportacao.banco.Execute("DELETE FROM ETIQUETAS"); });
-    Tenta([&] { exportacao.etiquetas = exportacao.banco.OpenRecordset("ETIQUETAS"); });
-    Tenta([&] { exportacao.clientes = exportacao.banco.OpenRecordset("CLIENTES"); });
+    vb::ResumeNext([&] { exportacao.banco.Execute("DELETE FROM ETIQUETAS"); });
+    vb::ResumeNext([&] { exportacao.etiquetas = exportacao.banco.OpenRecordset("ETIQUETAS"); });
+    vb::ResumeNext([&] { exportacao.clientes = exportacao.banco.OpenRecordset("CLIENTES"); });
     if (!exportacao.etiquetas.IsOpen() || !exportacao.clientes.IsOpen()) return 0;
 
     const auto qualquerAnimal = [](const db::Recordset&) { return true; };

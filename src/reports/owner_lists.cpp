@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/format.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 #include "reports/list_document.h"
 #include "reports/list_support.h"
@@ -40,10 +41,10 @@ void ImprimeDevedores() {
     {
         ArquivoLista lista(kDevedores);
         IniciaDocumentoLista(lista, "LISTA DE CLIENTES DEVEDORES");
-        Tenta([&] {
+        vb::ResumeNext([&] {
             db::Database banco = AbreBancoPrincipal();
             db::Recordset devedores = banco.OpenRecordset("SELECT * FROM CLIENTES WHERE DIVIDA = true ");
-            for (; !devedores.Eof(); devedores.MoveNext()) Tenta([&] { ListaDevedor(lista, devedores); });
+            for (; !devedores.Eof(); devedores.MoveNext()) vb::ResumeNext([&] { ListaDevedor(lista, devedores); });
         });
         FechaDocumentoLista(lista);
         lista.Fecha();
@@ -61,9 +62,9 @@ void ImprimeEmails() {
         lista.Linha("{\\rtf1 ");
         lista.Linha("\\par LISTA DE E-MAILS \\par");
         lista.Linha("\\pard\\par\\par");
-        Tenta([&] {
+        vb::ResumeNext([&] {
             for (enderecos.MoveFirst(); !enderecos.Eof(); enderecos.MoveNext()) {
-                Tenta([&] {
+                vb::ResumeNext([&] {
                     lista.Linha("\\par " +
                                 rtf::Escape(Texto(enderecos.Value("NOMECOMPLETO")) + " " +
                                             Texto(enderecos.Value("RESP"))) +
@@ -85,7 +86,7 @@ void ImprimeDiagnosticos() {
 
         db::Database banco;
         db::Recordset animais;
-        Tenta([&] {
+        vb::ResumeNext([&] {
             banco = AbreBancoPrincipal();
             animais = banco.OpenRecordset("ANIMAIS");
         });
@@ -96,7 +97,7 @@ void ImprimeDiagnosticos() {
         if (animais.IsOpen()) {
             // The answer is a pattern between two any-text wildcards; one that the database
             // cannot take ends the list after its head.
-            Tenta([&] {
+            vb::ResumeNext([&] {
                 const std::string criterio = "CLINICA LIKE ?";
                 const db::Params padrao{"*" + objeto + "*"};
                 bool primeiro = true;

@@ -3,6 +3,7 @@
 #include "common/documents/editor.h"
 #include "common/documents/envelopes.h"
 #include "platform/vb/datetext.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 #include "reports/due_notice.h"
 #include "reports/list_support.h"
@@ -32,9 +33,9 @@ bool Devida(const db::Recordset& animal, const Vacina& vacina, vb::Date primeiro
 // The list's lines of one slot; the owners' addresses go on into `enderecos`.
 void ListaVacina(db::Recordset& animais, db::Recordset& clientes, const Vacina& vacina, vb::Date primeiroDia,
                  vb::Date ultimoDia, ArquivoLista& lista, ListaEnderecos& enderecos) {
-    Tenta([&] {
+    vb::ResumeNext([&] {
         for (animais.MoveFirst(); !animais.Eof(); animais.MoveNext()) {
-            Tenta([&] {
+            vb::ResumeNext([&] {
                 if (!Devida(animais, vacina, primeiroDia, ultimoDia)) return;
                 const std::string dono = Texto(animais.Value("NOMECOMPLETO"));
                 const Contato contato = ContatoDoDono(clientes, dono);
@@ -56,7 +57,7 @@ void ImprimeVacinas(vb::Date primeiroDia, vb::Date ultimoDia) {
         db::Database banco;
         db::Recordset animais;
         db::Recordset clientes;
-        Tenta([&] {
+        vb::ResumeNext([&] {
             banco = AbreBancoPrincipal();
             animais = banco.OpenRecordset("ANIMAIS");
             clientes = banco.OpenRecordset("CLIENTES");
@@ -84,7 +85,7 @@ void ImprimeCartasEnvelopes(vb::Date primeiroDia, vb::Date ultimoDia, bool carta
     {
         db::Database banco;
         db::Recordset animais;
-        Tenta([&] {
+        vb::ResumeNext([&] {
             banco = AbreBancoPrincipal();
             animais = banco.OpenRecordset("ANIMAIS");
         });
@@ -92,7 +93,7 @@ void ImprimeCartasEnvelopes(vb::Date primeiroDia, vb::Date ultimoDia, bool carta
         ArquivoLista documento(caminho);
         documento.Linha("{\\rtf1");
         if (animais.IsOpen()) {
-            Tenta([&] {
+            vb::ResumeNext([&] {
                 animais.MoveFirst();
                 while (!animais.Eof()) {
                     const std::string dono = Texto(animais.Value("NOMECOMPLETO"));
@@ -101,7 +102,7 @@ void ImprimeCartasEnvelopes(vb::Date primeiroDia, vb::Date ultimoDia, bool carta
                     animais.MoveNext();
                     if (!devida) continue;
                     if (fs::TextFile* arquivo = documento.Arquivo()) {
-                        Tenta([&] {
+                        vb::ResumeNext([&] {
                             if (cartas) {
                                 common::ImprimeAvisoVencimentos(dono, *arquivo);
                             } else {

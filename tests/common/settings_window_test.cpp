@@ -2,7 +2,7 @@
 
 #include "common/clinic_settings.h"
 #include "common/module_state.h"
-#include "common/settings_window.h"
+#include "common/settings/settings_window.h"
 #include "common_fixture.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"

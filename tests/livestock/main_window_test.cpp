@@ -1,9 +1,9 @@
 #include "livestock/herd_database.h"
 #include "livestock/menu_inicial.h"
 
+#include "common/about_box.h"
 #include "common/module_state.h"
-#include "mainwindow/about_box.h"
-#include "mainwindow/working_folder.h"
+#include "common/working_folder.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"
@@ -209,7 +209,7 @@ TEST_F(MenuInicialTest, MenusOpenTheirWindowsAndTheAboutBox)
     EXPECT_TRUE(janela.MenuEstudos.Available());
 
     janela.MenuSobre.Choose();
-    auto& caixa = app.Window<mainwindow::TelaSobre>();
+    auto& caixa = app.Window<common::TelaSobre>();
     EXPECT_EQ(caixa.Caption(), "Sobre o Gradix");
     EXPECT_TRUE(caixa.ComandoOk.Visible());
     EXPECT_FALSE(caixa.ComandoSim.Visible());
@@ -219,7 +219,7 @@ TEST_F(MenuInicialTest, MenusOpenTheirWindowsAndTheAboutBox)
 
     caixa.ComandoOk.UserClick();
     janela.MenuSair.Choose();
-    auto& saida = app.Window<mainwindow::TelaSobre>();
+    auto& saida = app.Window<common::TelaSobre>();
     EXPECT_EQ(saida.Caption(), "Sair do Gradix");
     EXPECT_TRUE(saida.ComandoOk.Visible());
     EXPECT_FALSE(saida.ComandoSim.Visible());

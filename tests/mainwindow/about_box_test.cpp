@@ -1,6 +1,6 @@
 #include "mainwindow_fixture.h"
 
-#include "mainwindow/about_box.h"
+#include "common/about_box.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/application.h"
 
@@ -10,7 +10,7 @@
 namespace {
 
 using mainwindow::MenuPrincipal;
-using mainwindow::TelaSobre;
+using common::TelaSobre;
 
 class AboutBoxTest : public MainWindowTest {
 protected:
@@ -116,7 +116,7 @@ TEST_F(AboutBoxTest, WebLabelOpensTheMakersPage) {
     Box().LabelSite.UserClick();
     ASSERT_EQ(launcher.Started().size(), 1U);
     EXPECT_EQ(launcher.Started()[0].program, browser);
-    EXPECT_EQ(launcher.Started()[0].arguments, std::vector<std::string>{mainwindow::kEnderecoSite});
+    EXPECT_EQ(launcher.Started()[0].arguments, std::vector<std::string>{common::kEnderecoSite});
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "clinical/blood_count_window.h"
 #include "clinical/prescription_window.h"
 #include "clinical/study_window.h"
+#include "common/about_box.h"
 #include "common/module_state.h"
-#include "common/settings_window.h"
+#include "common/settings/settings_window.h"
+#include "common/working_folder.h"
 #include "druginfo/bulas.h"
 #include "druginfo/dosagem.h"
 #include "druginfo/meus_medicamentos.h"
@@ -13,23 +15,21 @@
 #include "finance/dollar_rate.h"
 #include "finance/fee_table.h"
 #include "finance/monthly.h"
-#include "reports/tela_impressos.h"
-#include "mainwindow/about_box.h"
-#include "mainwindow/working_folder.h"
-#include "platform/fs/files.h"
-#include "platform/fs/paths.h"
-#include "platform/fs/textfile.h"
 #include "maintenance/manutencao.h"
 #include "petshop/accounts_payable.h"
 #include "petshop/counter_window.h"
 #include "petshop/product_window.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/fs/textfile.h"
 #include "platform/print/current.h"
 #include "platform/print/recording_printer.h"
-#include "platform/ui/qt/qt_fixture.h"
 #include "platform/ui/application.h"
+#include "platform/ui/qt/qt_fixture.h"
 #include "registers/agenda_window.h"
 #include "registers/internet_links.h"
 #include "registers/telephone_book.h"
+#include "reports/tela_impressos.h"
 
 #include <filesystem>
 #include <functional>
@@ -40,7 +40,7 @@ namespace {
 
 using common::Modulo;
 using mainwindow::MenuPrincipal;
-using mainwindow::TelaSobre;
+using common::TelaSobre;
 
 // An installed program started on a day whose rate is known: the start-up asks nothing.
 class MenuTest : public MainWindowTest {
@@ -228,7 +228,7 @@ TEST_F(WorkingFolderTest, ChosenFolderIsUsedInUpperCaseAndSavedOnRequest) {
     janela->MenuRede.Choose();
 
     EXPECT_EQ(Modulo().DiretorioBanco, "D:\\DADOS\\");
-    EXPECT_EQ(mainwindow::LeDiretorioTrabalho(), "D:\\DADOS\\");
+    EXPECT_EQ(common::LeDiretorioTrabalho(), "D:\\DADOS\\");
     EXPECT_EQ(fs::CurDir(), ProgramFolder());
     const auto* request = std::get_if<ui::FileDialogRequest>(&dialogs.History()[1]);
     ASSERT_NE(request, nullptr);
@@ -237,7 +237,7 @@ TEST_F(WorkingFolderTest, ChosenFolderIsUsedInUpperCaseAndSavedOnRequest) {
 }
 
 TEST_F(WorkingFolderTest, NoToTheDefaultChangesTheFolderForThisRunOnly) {
-    mainwindow::GravaDiretorioTrabalho("C:\\ANTIGA\\");
+    common::GravaDiretorioTrabalho("C:\\ANTIGA\\");
     DatabaseIn("D:\\DADOS");
     ExpectIntroduction();
     dialogs.ExpectFile("D:\\DADOS\\QUORVAL.MDB");
@@ -245,7 +245,7 @@ TEST_F(WorkingFolderTest, NoToTheDefaultChangesTheFolderForThisRunOnly) {
     janela->MenuRede.Choose();
 
     EXPECT_EQ(Modulo().DiretorioBanco, "D:\\DADOS\\");
-    EXPECT_EQ(mainwindow::LeDiretorioTrabalho(), "C:\\ANTIGA\\");
+    EXPECT_EQ(common::LeDiretorioTrabalho(), "C:\\ANTIGA\\");
 }
 
 TEST_F(WorkingFolderTest, CancelledDialogChangesNothing) {
@@ -255,7 +255,7 @@ TEST_F(WorkingFolderTest, CancelledDialogChangesNothing) {
     janela->MenuRede.Choose();
 
     EXPECT_EQ(Modulo().DiretorioBanco, "D:\\OUTRA\\");
-    EXPECT_FALSE(Present(mainwindow::ArquivoDiretorioTrabalho()));
+    EXPECT_FALSE(Present(common::ArquivoDiretorioTrabalho()));
     EXPECT_EQ(fs::CurDir(), ProgramFolder());
 }
 

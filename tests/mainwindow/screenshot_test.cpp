@@ -1,7 +1,7 @@
 #include "mainwindow_fixture.h"
 
-#include "common/settings_window.h"
-#include "mainwindow/about_box.h"
+#include "common/about_box.h"
+#include "common/settings/settings_window.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/qt_fixture.h"
@@ -46,7 +46,7 @@ TEST_F(ScreenshotTest, MainWindowSettingsAndAboutBox) {
     ShowAndSave(app.Window<common::TelaUsuario>(), "TelaUsuario");
 
     backend.Dispatch("Test", [&janela] { janela.MenuSobre.Choose(); });
-    ShowAndSave(app.Window<mainwindow::TelaSobre>(), "TelaSobre");
+    ShowAndSave(app.Window<common::TelaSobre>(), "TelaSobre");
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "mainwindow_fixture.h"
 
+#include "common/about_box.h"
 #include "common/clinic_settings.h"
 #include "common/module_state.h"
-#include "mainwindow/about_box.h"
-#include "mainwindow/working_folder.h"
+#include "common/working_folder.h"
+#include "platform/db/database.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
-#include "platform/db/database.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
@@ -92,7 +92,7 @@ TEST_F(StartupTest, FirstStartCreatesBothDatabasesAndASecondStartFindsThem) {
 
     // Closing the window offers the exit box; then a second start the same day asks nothing.
     janela.Unload();
-    app.Window<mainwindow::TelaSobre>().Unload();
+    app.Window<common::TelaSobre>().Unload();
     app.ReleaseClosedWindows();
     common::ReiniciaModulo();
     MenuPrincipal& segunda = Start();
@@ -179,14 +179,14 @@ TEST_F(StartupTest, MissingDatabaseLocatedAndSavedAsTheDefault) {
     Start();
 
     EXPECT_EQ(Modulo().DiretorioBanco, "D:\\DADOS\\");
-    EXPECT_EQ(mainwindow::LeDiretorioTrabalho(), "D:\\DADOS\\");
+    EXPECT_EQ(common::LeDiretorioTrabalho(), "D:\\DADOS\\");
     EXPECT_FALSE(Present(MainDatabase())) << "the located database is used where it is";
     EXPECT_TRUE(Present(ProgramFolder() + "\\kzn\\medicamentos.kzn"));
     EXPECT_EQ(DollarRows("D:\\DADOS\\QUORVAL.MDB").size(), 2U);
 
     // The next start reads the saved folder and asks nothing about the database.
     app.Window<MenuPrincipal>().Unload();
-    app.Window<mainwindow::TelaSobre>().Unload();
+    app.Window<common::TelaSobre>().Unload();
     app.ReleaseClosedWindows();
     common::ReiniciaModulo();
     Start();
@@ -206,7 +206,7 @@ TEST_F(StartupTest, LocatedFolderWithoutTheFileFallsBackOnTheProgramFolder) {
     EXPECT_TRUE(janela.IsLoaded());
     EXPECT_FALSE(app.HasEnded());
     EXPECT_EQ(Modulo().DiretorioBanco, ProgramFolder() + "\\");
-    EXPECT_FALSE(Present(mainwindow::ArquivoDiretorioTrabalho()));
+    EXPECT_FALSE(Present(common::ArquivoDiretorioTrabalho()));
     EXPECT_FALSE(Present(MainDatabase()));
 
     // With no database, closing the window shows no exit box.
@@ -215,7 +215,7 @@ TEST_F(StartupTest, LocatedFolderWithoutTheFileFallsBackOnTheProgramFolder) {
 }
 
 TEST_F(StartupTest, DatabaseCreatedInTheProgramFolderWhenTheSavedFolderLacksIt) {
-    mainwindow::GravaDiretorioTrabalho("D:\\VAZIA\\");
+    common::GravaDiretorioTrabalho("D:\\VAZIA\\");
     ExpectMissingDatabase(ui::vbYes);
     ExpectLocate("D:\\VAZIA\\QUORVAL.MDB", std::nullopt);
     ExpectNoDatabaseInProgramFolder(ui::vbYes);
@@ -230,7 +230,7 @@ TEST_F(StartupTest, DatabaseCreatedInTheProgramFolderWhenTheSavedFolderLacksIt) 
 }
 
 TEST_F(StartupTest, NewDatabaseGoesToTheProgramFolderAndAnExistingOneThereIsKept) {
-    mainwindow::GravaDiretorioTrabalho("D:\\VAZIA\\");
+    common::GravaDiretorioTrabalho("D:\\VAZIA\\");
     Install(Wednesday());
     const auto before = std::filesystem::last_write_time(fs::HostPath(MainDatabase()));
     ExpectMissingDatabase(ui::vbNo);
@@ -262,7 +262,7 @@ TEST_F(StartupTest, SavedSettingsAreLoadedAndAnEmptyWorkingFolderFileMeansTheCur
     common::CodificaDados();
     common::GravaDadosPessoais();
     common::ReiniciaModulo();
-    mainwindow::GravaDiretorioTrabalho("");
+    common::GravaDiretorioTrabalho("");
 
     Start();
 
@@ -325,14 +325,14 @@ TEST_F(StartupTest, UnpackerIsStartedOnceAndRemovedOncePicturesArrive) {
 
     janela.Show();
     janela.UserActivate();
-    app.Window<mainwindow::TelaSobre>().Show();
+    app.Window<common::TelaSobre>().Show();
     janela.UserActivate();
     ASSERT_EQ(launcher.Started().size(), 1U);
     EXPECT_EQ(launcher.Started()[0].program, ProgramFolder() + "\\ArqComp.exe");
     EXPECT_TRUE(launcher.Started()[0].arguments.empty());
 
     Touch(ProgramFolder() + "\\BMP\\LOGOTIPO.BMP");
-    app.Window<mainwindow::TelaSobre>().SetFocus();
+    app.Window<common::TelaSobre>().SetFocus();
     janela.UserActivate();
     EXPECT_FALSE(Present(ProgramFolder() + "\\ArqComp.exe"));
     EXPECT_EQ(launcher.Started().size(), 1U);

@@ -71,7 +71,7 @@ TEST_F(TelephoneAndLinksTest, DialAndMailHandTheirTextAsOneArgument) {
     EXPECT_EQ(launcher.Started()[0].arguments, std::vector<std::string>{"(19) 3232-1010"});
     const shell::Command& email = launcher.Started()[1];
     EXPECT_EQ(email.program, shell::Environ("PROGRAMFILES") + "\\Outlook Express\\MSIMN.EXE");
-    EXPECT_EQ(email.arguments, std::vector<std::string>{"/mailurl:mailto:contato%20d'avila@pet.com.br"});
+    EXPECT_EQ(email.arguments, std::vector<std::string>{"/mailurl:mailto:contato%20d%27avila@pet.com.br"});
     EXPECT_EQ(email.style, shell::WindowStyle::MinimizedFocus);
     EXPECT_EQ(launcher.Started()[2].arguments, std::vector<std::string>{"/mailurl:mailto:"});
 }

@@ -73,7 +73,8 @@ TEST_F(DueListsTest, VaccinesDueListBothSlotsWithTheOwnersContact) {
 
 TEST_F(DueListsTest, AnAddressWithBlanksOrAmpersandsCannotSpillIntoOtherFields) {
     const std::string mailto = reports::MailtoDoAviso({"a b&subject=x@y.com", "ok@z.com"}, Dia("01/03/2024"),
-                                                      Dia("31/03/2024"), reports::AvisoDeVacinas());
+                                                      Dia("31/03/2024"), reports::AvisoDeVacinas())
+                                    .Str();
     EXPECT_TRUE(mailto.starts_with("mailto:?cc=a%20b%26subject%3Dx@y.com,ok@z.com&bcc=&subject=")) << mailto;
 }
 

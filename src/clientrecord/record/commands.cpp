@@ -4,20 +4,17 @@
 #include <exception>
 
 #include "clientrecord/record/record_window.h"
+#include "common/about_box.h"
 #include "common/module_state.h"
-#include "mainwindow/about_box.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/toolbar_builder.h"
 
 namespace clientrecord {
 
 namespace {
 
-struct Imagem {
-    const char* chave;
-    const char* arquivo;
-};
-constexpr std::array<Imagem, 15> kImagens = {{
+constexpr std::array<ui::ImageFile, 15> kImagens = {{
     {"localizar", "procurar.bmp"},
     {"novoprop", "novoprop.bmp"},
     {"novoanimal", "novoanimal.bmp"},
@@ -36,11 +33,7 @@ constexpr std::array<Imagem, 15> kImagens = {{
 }};
 
 // The toolbar, left to right: an empty key is a separator.
-struct Botao {
-    const char* chave;
-    const char* dica;
-};
-constexpr std::array<Botao, 16> kBotoes = {{
+constexpr std::array<ui::ToolbarEntry, 16> kBotoes = {{
     {"", ""},
     {"localizar", "Localizar registro"},
     {"novoprop", "Adicionar novo proprietário"},
@@ -64,21 +57,14 @@ constexpr std::array<const char*, 9> kImagensDasAbas = {"novoprop", "novoanimal"
 
 }  // namespace
 
-void frmTelaClieData1::CarregaImagens() {
-    for (const Imagem& imagem : kImagens)
-        ImageList1.Add(imagem.chave, ui::LoadPicture(ui::App().Path() + "\\bmp\\" + imagem.arquivo));
-}
+void frmTelaClieData1::CarregaImagens() { ui::LoadImages(ImageList1, kImagens); }
 
 void frmTelaClieData1::MontaBarraDeFerramentas() {
     Toolbar1.SetImageList(&ImageList1);
-    for (const Botao& botao : kBotoes) {
-        if (std::string_view(botao.chave).empty()) {
-            Toolbar1.AddButton({}, ui::ButtonStyle::Separator);
-            continue;
-        }
-        ui::ToolbarButton& novo = Toolbar1.AddButton(botao.chave, ui::ButtonStyle::Default, botao.chave);
-        novo.SetToolTipText(botao.dica);
-        if (const ui::Menu* comando = ComandoDoBotao(botao.chave); comando && !comando->Enabled()) novo.SetEnabled(false);
+    ui::AddToolbarButtons(Toolbar1, kBotoes);
+    for (const ui::ToolbarEntry& botao : kBotoes) {
+        const ui::Menu* comando = ComandoDoBotao(botao.key);
+        if (comando && !comando->Enabled()) Toolbar1.Buttons(botao.key).SetEnabled(false);
     }
     Toolbar1.AddButton("combo1", ui::ButtonStyle::Placeholder).SetWidth(1500);
 
@@ -120,8 +106,8 @@ void frmTelaClieData1::Toolbar1_ButtonClick(ui::ToolbarButton& button) {
 }
 
 void frmTelaClieData1::MenuSobre_Click() {
-    auto& sobre = ui::App().Window<mainwindow::TelaSobre>();
-    sobre.SetCaption(mainwindow::kLegendaSobre);
+    auto& sobre = ui::App().Window<common::TelaSobre>();
+    sobre.SetCaption(common::kLegendaSobre);
     sobre.Show();
 }
 

@@ -4,7 +4,6 @@
 #include <exception>
 #include <optional>
 
-#include "clientrecord/record/ignoring.h"
 #include "clientrecord/record/layout.h"
 #include "clientrecord/record/record_window.h"
 #include "clientrecord/services/service_rules.h"
@@ -14,6 +13,7 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/errors.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 #include "registers/agendar.h"
 
@@ -145,7 +145,7 @@ void frmTelaClieData1::CmdAgendarTosa_Click() {
 
 void frmTelaClieData1::CmdTosaContab_Click() {
     const std::string cauda = CaudaTosa(TxtBanhoTosa.Text());
-    Ignorando([this] {
+    vb::ResumeNext([this] {
         if (!txtReferente.Text().empty() && !TerminaEmQuebra(txtReferente.Text()))
             txtReferente.SetText(txtReferente.Text() + "\r\n");
     });

@@ -1,7 +1,5 @@
 // The owner tab's own rules: score ball, tax number, telephone and e-mail; and the paper size.
 
-#include <array>
-#include <cstdio>
 #include <exception>
 
 #include "clientrecord/record/record_rules.h"
@@ -9,8 +7,7 @@
 #include "common/module_state.h"
 #include "common/telephone.h"
 #include "platform/print/current.h"
-#include "platform/shell/environ.h"
-#include "platform/shell/launcher.h"
+#include "platform/shell/mailto.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/text.h"
@@ -20,24 +17,6 @@ namespace clientrecord {
 namespace {
 
 
-// The address as a mailto: URL carries it: every byte outside the plain characters of an
-// address is written as %XX, so blanks, "?" or "&" cannot start other fields of the message.
-std::string CodificaEndereco(std::string_view endereco) {
-    std::string codificado;
-    for (const char caractere : endereco) {
-        const auto byte = static_cast<unsigned char>(caractere);
-        const bool simples = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                             std::string_view("@.-_+").find(caractere) != std::string_view::npos;
-        if (simples) {
-            codificado += caractere;
-        } else {
-            std::array<char, 4> hexa{};
-            std::snprintf(hexa.data(), hexa.size(), "%%%02X", byte);
-            codificado += hexa.data();
-        }
-    }
-    return codificado;
-}
 
 }  // namespace
 
@@ -85,8 +64,7 @@ void frmTelaClieData1::txtFone_DblClick() {
 
 void frmTelaClieData1::MenuEmailGeral_Click() {
     try {
-        shell::Shell(shell::Environ("PROGRAMFILES") + "\\Outlook Express\\MSIMN.EXE",
-                     {"/mailurl:mailto:" + CodificaEndereco(txtResponsavel.Text())}, shell::WindowStyle::MinimizedFocus);
+        shell::StartMailProgram(shell::MailtoUrl({txtResponsavel.Text()}));
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "MenuEmailGeral_Click");
     }

@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "clientrecord/record/ignoring.h"
 #include "clientrecord/record/record_window.h"
 #include "common/module_state.h"
 #include "platform/fs/files.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/errors.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 namespace clientrecord {
@@ -166,8 +166,8 @@ void frmTelaClieData1::CmdFoto_Click() {
 
 // Saves, then goes back to the breed's picture.
 void frmTelaClieData1::ImageFoto_DblClick() {
-    Ignorando([this] { MenuSalvar_Click(); });
-    Ignorando([this] {
+    vb::ResumeNext([this] { MenuSalvar_Click(); });
+    vb::ResumeNext([this] {
         const std::optional<std::string> nome = FotoDaLista(vb::Trim(vb::Left(ComboRaca.Text(), 3)) + "*");
         if (!nome) return;
         ComboFoto.SetText(*nome);

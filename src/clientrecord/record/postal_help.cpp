@@ -4,7 +4,6 @@
 
 #include <exception>
 
-#include "clientrecord/record/ignoring.h"
 #include "clientrecord/record/record_rules.h"
 #include "clientrecord/record/record_window.h"
 #include "common/module_state.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/convert.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 #include "registers/postal_code_window.h"
 
@@ -85,34 +85,34 @@ void frmTelaClieData1::PesqCepRua(bool porCep) {
         return;
     }
     long total = 0;
-    Ignorando([&] {
+    vb::ResumeNext([&] {
         linhas.MoveLast();
         total = linhas.RecordCount();
         linhas.MoveFirst();
     });
     if (total == 1 && vb::Len(vb::Trim(txtEndereco.Text())) < 5) {
         PreencheDaLinha(linhas);
-        Ignorando([&] { linhas.Close(); });
-        Ignorando([&] { banco.Close(); });
+        vb::ResumeNext([&] { linhas.Close(); });
+        vb::ResumeNext([&] { banco.Close(); });
         return;
     }
     CarregarComboCEP(banco, linhas);
 }
 
 void frmTelaClieData1::PreencheDaLinha(db::Recordset& linhas) {
-    Ignorando([&] {
+    vb::ResumeNext([&] {
         txtEndereco.SetText(
             vb::UCase(PrefixoRua(Campo(linhas, "TIPO"), false) + vb::Trim(Campo(linhas, "ENDERECO"))));
     });
-    Ignorando([&] { TxtBairro.SetText(vb::UCase(vb::Trim(Campo(linhas, "BAIRRO")))); });
-    Ignorando([&] { TxtCidade.SetText(vb::UCase(vb::Trim(Campo(linhas, "CIDADE")))); });
-    Ignorando([&] { TxtEstado.SetText(vb::UCase(vb::Trim(common::Modulo().DadosClinica.EstadoClinica.Value()))); });
-    Ignorando([&] { TxtCEP.SetText(Campo(linhas, "CEP")); });
+    vb::ResumeNext([&] { TxtBairro.SetText(vb::UCase(vb::Trim(Campo(linhas, "BAIRRO")))); });
+    vb::ResumeNext([&] { TxtCidade.SetText(vb::UCase(vb::Trim(Campo(linhas, "CIDADE")))); });
+    vb::ResumeNext([&] { TxtEstado.SetText(vb::UCase(vb::Trim(common::Modulo().DadosClinica.EstadoClinica.Value()))); });
+    vb::ResumeNext([&] { TxtCEP.SetText(Campo(linhas, "CEP")); });
 }
 
 void frmTelaClieData1::CarregarComboCEP(db::Database& banco, db::Recordset& linhas) {
     ComboCep.Clear();
-    Ignorando([&] {
+    vb::ResumeNext([&] {
         for (; !linhas.Eof(); linhas.MoveNext())
             ComboCep.AddItem(LinhaCep(Campo(linhas, "TIPO"), Campo(linhas, "ENDERECO"), Campo(linhas, "BAIRRO"),
                                       Campo(linhas, "CIDADE"), Campo(linhas, "CEP")));

@@ -3,7 +3,6 @@
 #include <array>
 #include <exception>
 
-#include "clientrecord/record/ignoring.h"
 #include "clientrecord/record/layout.h"
 #include "clientrecord/record/record_rules.h"
 #include "common/module_state.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 namespace clientrecord {
@@ -448,8 +448,8 @@ void frmTelaClieData1::Form_Load() {
         ui::ErrorBox(erro, "Form_Load");
         return;
     }
-    Ignorando([this] { PreencheFotos(); });
-    Ignorando([this] { SelecionaPapel(); });
+    vb::ResumeNext([this] { PreencheFotos(); });
+    vb::ResumeNext([this] { SelecionaPapel(); });
 }
 
 void frmTelaClieData1::PreencheListas() {
@@ -486,13 +486,13 @@ void frmTelaClieData1::SelecionaPapel() {
 }
 
 void frmTelaClieData1::Form_Paint() {
-    Ignorando([this] {
+    vb::ResumeNext([this] {
         TxtBairro.SetSelStart(0);
         TxtBairro.SetSelLength(0);
         TxtBairro.SetBackColor(kCorTextoRealcado);
         TxtBairro.SetForeColor(kAzulMarinho);
     });
-    Ignorando([this] {
+    vb::ResumeNext([this] {
         const std::string logotipo = ui::App().Path() + "\\BMP\\LOGOTIPO.BMP";
         const std::string nome = fs::Dir(logotipo);
         if (vb::Len(nome) > 4) Logotipo.SetPicture(ui::LoadPicture(ui::App().Path() + "\\BMP\\" + nome));
@@ -505,22 +505,22 @@ void frmTelaClieData1::Form_Paint() {
 void frmTelaClieData1::TrocaParaArquivoVelho() {
     SetCaption(kLegendaEmArquivoVelho);
     arquivoVelho_ = true;
-    Ignorando([this] {
+    vb::ResumeNext([this] {
         Data1.SetRecordSource(TabelaClientes());
         Data1.Refresh();
     });
-    Ignorando([this] {
+    vb::ResumeNext([this] {
         Data2.SetRecordSource(TabelaAnimais());
         Data2.Refresh();
     });
     MenuEnviar.SetCaption("&Enviar ficha  para o arquivo atual");
-    Ignorando([this] {
+    vb::ResumeNext([this] {
         RegistrosClientes.Close();
         RegistrosClientes = BancoClientes.OpenRecordset(TabelaClientes(), db::RecordsetType::Dynaset);
         AbreRegistrosAnimais();
     });
-    Ignorando([this] { EscreveLegendaProprietarios(); });
-    Ignorando([this] {
+    vb::ResumeNext([this] { EscreveLegendaProprietarios(); });
+    vb::ResumeNext([this] {
         Data1.Recordset().MoveLast();
         Data1.Recordset().MoveFirst();
     });
@@ -554,16 +554,16 @@ void frmTelaClieData1::EscreveLegendaProprietarios() {
 
 void frmTelaClieData1::Data1_Reposition() {
     ui::Screen().SetMousePointer(ui::vbDefault);
-    Ignorando([this] {
+    vb::ResumeNext([this] {
         if (Data1.Recordset().RecordCount() > 0) AcertaCampos();
     });
-    Ignorando([this] { EscreveLegendaProprietarios(); });
+    vb::ResumeNext([this] { EscreveLegendaProprietarios(); });
 }
 
 void frmTelaClieData1::Data2_Reposition() {
     ui::Screen().SetMousePointer(ui::vbDefault);
     AcertaCampos();
-    Ignorando([this] {
+    vb::ResumeNext([this] {
         if (!TemAnimalAtual()) return;
         const std::string aba = TabStrip1.SelectedItem().Caption();
         for (int indice = 2; indice <= 6; ++indice)
@@ -571,7 +571,7 @@ void frmTelaClieData1::Data2_Reposition() {
         Data2.SetCaption(LegendaAnimal(TxtAnimal.Text(), Data2.Recordset().AbsolutePosition() + 1,
                                        Data2.Recordset().RecordCount()));
     });
-    Ignorando([this] { ListaImagens(); });
+    vb::ResumeNext([this] { ListaImagens(); });
 }
 
 void frmTelaClieData1::Data1_Validate(int& action, bool& /*save*/) {

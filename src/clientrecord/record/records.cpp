@@ -3,7 +3,6 @@
 
 #include <exception>
 
-#include "clientrecord/record/ignoring.h"
 #include "clientrecord/record/record_rules.h"
 #include "clientrecord/record/record_window.h"
 #include "common/database_services.h"
@@ -13,6 +12,7 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 namespace clientrecord {
@@ -55,26 +55,26 @@ void frmTelaClieData1::AcertaCampos() {
         if (!TemLinha(*dados))
             for (ui::BoundControl* controle : dados->BoundControls()) controle->SetDataChanged(false);
     if (TemLinha(Data2)) {
-        Ignorando([this] {
+        vb::ResumeNext([this] {
             if (!txtIdentificacao.Text().empty()) return;
             const vb::Variant contador = Data2.Recordset().Value("CONTADOR");
             if (!vb::IsNull(contador))
                 txtIdentificacao.SetText(IdentificacaoPadrao(vb::CLng(contador), vb::Year(vb::Today())));
         });
-        Ignorando([this] {
+        vb::ResumeNext([this] {
             if (arquivoVelho_ && vb::Right(txtIdentificacao.Text(), 1) != "V")
                 txtIdentificacao.SetText(txtIdentificacao.Text() + ".V");
         });
-        Ignorando([this] {
+        vb::ResumeNext([this] {
             if (vb::Len(ComboRaca.Text()) > 15) ComboRaca.SetText(vb::Left(ComboRaca.Text(), 15));
         });
         for (ui::ComboBox* data : {&ComboDataProxVac, &ComboDataProxVac2})
-            Ignorando([data] {
+            vb::ResumeNext([data] {
                 if (data->Text().empty() || !vb::IsDate(data->Text())) data->SetText(kDataVazia);
             });
     }
     if (TemLinha(Data1)) {
-        Ignorando([this] {
+        vb::ResumeNext([this] {
             if (txtUltAlt.Text().empty() || !vb::IsDate(txtUltAlt.Text()))
                 txtUltAlt.SetText(vb::ShortDate(vb::Today()));
         });
@@ -84,8 +84,8 @@ void frmTelaClieData1::AcertaCampos() {
 bool frmTelaClieData1::Salva() {
     vb::Variant proprietario = 0;
     vb::Variant animal = 0;
-    Ignorando([&] { proprietario = Data1.Recordset().Value("CONTADOR"); });
-    Ignorando([&] { animal = Data2.Recordset().Value("CONTADOR"); });
+    vb::ResumeNext([&] { proprietario = Data1.Recordset().Value("CONTADOR"); });
+    vb::ResumeNext([&] { animal = Data2.Recordset().Value("CONTADOR"); });
     AcertaCampos();
     bool gravou = true;
     for (const auto& [dados, contador] : {std::pair{&Data1, proprietario}, std::pair{&Data2, animal}}) {
@@ -98,7 +98,7 @@ bool frmTelaClieData1::Salva() {
             gravou = false;
             continue;
         }
-        Ignorando([&] { dados->Recordset().FindFirst("CONTADOR = ?", {contador}); });
+        vb::ResumeNext([&] { dados->Recordset().FindFirst("CONTADOR = ?", {contador}); });
     }
     if (SemLinhas(Data2)) EscondeAbasDeAnimal();
     return gravou;
@@ -147,7 +147,7 @@ void frmTelaClieData1::MenuAdicionarAnimal_Click() {
         ui::ErrorBox(erro, "MenuAdicionarAnimal_Click");
         return;
     }
-    Ignorando([&] {
+    vb::ResumeNext([&] {
         ui::DataRecordset& animais = Data2.Recordset();
         animais.MoveFirst();
         while (!animais.Eof() && Texto(animais.Value("NOMEANIMAL")) != nomeAnimal) animais.MoveNext();
@@ -286,7 +286,7 @@ bool frmTelaClieData1::NovoProprietarioIntocado() const {
 
 void frmTelaClieData1::Form_Unload(bool& cancel) {
     if (NovoProprietarioIntocado()) {
-        Ignorando([this] {
+        vb::ResumeNext([this] {
             Data1.Recordset().CancelUpdate();
             Data1.UpdateControls();
         });
@@ -297,7 +297,7 @@ void frmTelaClieData1::Form_Unload(bool& cancel) {
         cancel = true;
         return;
     }
-    Ignorando([this] {
+    vb::ResumeNext([this] {
         RegistrosClientes.Close();
         RegistrosAnimais.Close();
         BancoClientes.Close();

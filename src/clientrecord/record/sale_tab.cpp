@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 
-#include "clientrecord/record/ignoring.h"
 #include "clientrecord/record/layout.h"
 #include "clientrecord/record/record_window.h"
 #include "common/documents/printer_layout.h"
@@ -18,6 +17,7 @@
 #include "platform/vb/datetext.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 namespace clientrecord {
@@ -156,13 +156,13 @@ void frmTelaClieData1::PoemValores() {
 }
 
 void frmTelaClieData1::CalculaParcial() {
-    Ignorando([this] {
+    vb::ResumeNext([this] {
         txtParcial.SetText(Valor(ValorVenda(TextoUnidades.Text()) * ValorVenda(TextPreco.Text())));
     });
 }
 
 void frmTelaClieData1::CalculaTroco(bool peloRecebido) {
-    Ignorando([this, peloRecebido] {
+    vb::ResumeNext([this, peloRecebido] {
         if (peloRecebido) {
             const std::string& base = txtSubTotal.Text().empty() ? txtParcial.Text() : txtSubTotal.Text();
             Troco.SetText(Valor(ValorVenda(Recebido.Text()) - ValorVenda(base)));

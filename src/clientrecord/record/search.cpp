@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "clientrecord/record/ignoring.h"
 #include "clientrecord/record/record_rules.h"
 #include "clientrecord/record/record_window.h"
 #include "common/dates.h"
@@ -12,6 +11,7 @@
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 namespace clientrecord {
@@ -56,7 +56,7 @@ void frmTelaClieData1::CarregarCamposPesquisa() {
 }
 
 void frmTelaClieData1::LocalizaRegistro(std::string& direcao) {
-    if (TxtNome.Text().empty()) Ignorando([this] { Data2.Refresh(); });
+    if (TxtNome.Text().empty()) vb::ResumeNext([this] { Data2.Refresh(); });
     CampoPesquisa campo;
     for (;;) {
         const std::optional<CampoPesquisa> escolhido = EscolheCampo(ComboPesquisa.Text());
@@ -91,12 +91,12 @@ void frmTelaClieData1::LocalizaRegistro(std::string& direcao) {
 
     vb::Variant animal;
     vb::Variant dono;
-    Ignorando([&] {
+    vb::ResumeNext([&] {
         animal = RegistrosAnimais.Value("CONTADOR");
         dono = RegistrosAnimais.Value("CODPROP");
     });
-    Ignorando([&] { Data1.Recordset().FindFirst("CONTADOR = ?", {dono}); });
-    Ignorando([&] {
+    vb::ResumeNext([&] { Data1.Recordset().FindFirst("CONTADOR = ?", {dono}); });
+    vb::ResumeNext([&] {
         ui::DataRecordset& animais = Data2.Recordset();
         animais.MoveFirst();
         while (!animais.Eof() && vb::CLng(animais.Value("CONTADOR")) != vb::CLng(animal)) animais.MoveNext();
@@ -106,20 +106,20 @@ void frmTelaClieData1::LocalizaRegistro(std::string& direcao) {
 void frmTelaClieData1::MenuLocalizar_Click() {
     const bool abrindo = !FrameLocalizar.Visible();
     const int passo = abrindo ? kAlturaBarra : -kAlturaBarra;
-    Ignorando([&] { SetHeight(Height() + passo); });
+    vb::ResumeNext([&] { SetHeight(Height() + passo); });
     std::vector<ui::VisualControl*> abaixo = {&TabStrip1, &Combo1, &Toolbar1, &Data1, &Data2, &PictureBola};
     for (ui::Frame& moldura : Frame1) abaixo.push_back(&moldura);
-    for (ui::VisualControl* controle : abaixo) Ignorando([&] { controle->SetTop(controle->Top() + passo); });
+    for (ui::VisualControl* controle : abaixo) vb::ResumeNext([&] { controle->SetTop(controle->Top() + passo); });
     if (abrindo) {
         FrameLocalizar.SetVisible(true);
-        Ignorando([this] { TxtLocalizar.SetFocus(); });
+        vb::ResumeNext([this] { TxtLocalizar.SetFocus(); });
         MenuLocalizar.SetCaption("&Localizar -> Fechar");
     } else {
         FrameLocalizar.SetVisible(false);
         MenuLocalizar.SetCaption("&Localizar Registro");
     }
     Centraliza();
-    Ignorando([this] {
+    vb::ResumeNext([this] {
         ComboPesquisa.SetSelStart(0);
         ComboPesquisa.SetSelLength(0);
     });

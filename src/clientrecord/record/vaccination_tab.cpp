@@ -4,7 +4,6 @@
 #include <array>
 #include <exception>
 
-#include "clientrecord/record/ignoring.h"
 #include "clientrecord/record/layout.h"
 #include "clientrecord/record/record_rules.h"
 #include "clientrecord/record/record_window.h"
@@ -15,6 +14,7 @@
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 #include "registers/agendar.h"
 
@@ -217,7 +217,7 @@ void frmTelaClieData1::GravaUltimaVisita() {
         Data2.Recordset().SetValue("ULTALT", vb::ShortDate(vb::Today()));
         Data2.Recordset().Update();
     } catch (const std::exception& erro) {
-        Ignorando([this] { Data2.Recordset().CancelUpdate(); });
+        vb::ResumeNext([this] { Data2.Recordset().CancelUpdate(); });
         gravandoVisita_ = false;
         ui::ErrorBox(erro, "GravaUltimaVisita");
         return;

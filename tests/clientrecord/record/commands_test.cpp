@@ -1,13 +1,13 @@
-#include "record_fixture.h"
 #include "clinical/prescription_window.h"
+#include "common/about_box.h"
 #include "common/module_state.h"
-#include "mainwindow/about_box.h"
 #include "petshop/counter_window.h"
 #include "platform/print/current.h"
 #include "platform/print/recording_printer.h"
-#include "platform/ui/qt/qt_fixture.h"
 #include "platform/ui/application.h"
 #include "platform/ui/ole_container.h"
+#include "platform/ui/qt/qt_fixture.h"
+#include "record_fixture.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST_F(CommandsTest, SeparatorsAndThePlaceholderDoNothingAndFecharCloses) {
 TEST_F(CommandsTest, AboutBoxAndHelp) {
     frmTelaClieData1& window = Open();
     window.MenuSobre.Choose();
-    mainwindow::TelaSobre& about = app.Window<mainwindow::TelaSobre>();
+    common::TelaSobre& about = app.Window<common::TelaSobre>();
     EXPECT_TRUE(about.Visible());
     EXPECT_EQ(about.Caption(), "Sobre o Quorval");
     EXPECT_TRUE(about.ComandoOk.Visible());

@@ -5,7 +5,7 @@
 #include "platform/ui/pictures.h"
 #include "platform/ui/static_controls.h"
 
-namespace mainwindow {
+namespace common {
 
 // The About box, which is also the exit confirmation. The opener sets the caption before
 // showing it, and the caption chooses the mode: "Sair do Quorval" offers "&Sair" and
@@ -42,4 +42,4 @@ inline constexpr const char* kLegendaSobre = "Sobre o Quorval";
 // The maker's web page, opened from the box.
 inline constexpr const char* kEnderecoSite = "http://www.quorval.com.br";
 
-}  // namespace mainwindow
+}  // namespace common

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace mainwindow {
+namespace common {
 
 // DiretorioTrabalho.cfg in the program folder: the default database folder, ending in a
 // backslash, as Windows-1252 text with no line end. Both programs read it at their start and
@@ -18,4 +18,4 @@ void GravaDiretorioTrabalho(std::string_view pasta);
 // The file's full path.
 std::string ArquivoDiretorioTrabalho();
 
-}  // namespace mainwindow
+}  // namespace common

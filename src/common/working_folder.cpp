@@ -1,11 +1,11 @@
-#include "mainwindow/working_folder.h"
+#include "common/working_folder.h"
 
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"
 #include "platform/vb/text.h"
 
-namespace mainwindow {
+namespace common {
 
 std::string ArquivoDiretorioTrabalho() { return fs::AppPath() + "\\DiretorioTrabalho.cfg"; }
 
@@ -22,4 +22,4 @@ void GravaDiretorioTrabalho(std::string_view pasta) {
     arquivo.Close();
 }
 
-}  // namespace mainwindow
+}  // namespace common

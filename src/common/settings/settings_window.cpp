@@ -1,4 +1,4 @@
-#include "common/settings_window.h"
+#include "common/settings/settings_window.h"
 
 #include "common/clinic_settings.h"
 #include "common/documents/editor.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/about_box.h"
+#include "common/about_box.h"
 
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -11,7 +11,7 @@
 #include <exception>
 #include <string>
 
-namespace mainwindow {
+namespace common {
 namespace {
 
 constexpr ui::Color kAzulEscuro = ui::RGB(0, 0, 128);
@@ -122,4 +122,4 @@ void TelaSobre::LabelSite_Click() {
     }
 }
 
-}  // namespace mainwindow
+}  // namespace common
