@@ -18,5 +18,18 @@ function(quorval_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${QUORVAL_TEST_FONTCONFIG}" TIMEOUT 600)
+endfunction()
+
+# The fonts the tests measure with: the Liberation faces that scripts/setup installs and no
+# others, so that widths and page breaks do not depend on what else the machine holds.
+function(quorval_test_fonts)
+  find_path(QUORVAL_LIBERATION_FONTS LiberationMono-Regular.ttf
+    PATHS /usr/share/fonts/truetype/liberation2 NO_DEFAULT_PATH)
+  if(NOT QUORVAL_LIBERATION_FONTS)
+    message(FATAL_ERROR "The Liberation fonts are missing: run scripts/setup (Debian's fonts-liberation2).")
+  endif()
+  set(QUORVAL_TEST_FONTCONFIG ${CMAKE_BINARY_DIR}/test-fonts/fonts.conf PARENT_SCOPE)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/test_fonts.conf.in ${CMAKE_BINARY_DIR}/test-fonts/fonts.conf @ONLY)
 endfunction()

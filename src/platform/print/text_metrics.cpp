@@ -1,5 +1,6 @@
 #include "platform/print/text_metrics.h"
 
+#include "platform/print/font_families.h"
 #include "platform/print/qt_font.h"
 
 #include <QFontMetricsF>
@@ -22,7 +23,7 @@ QFontMetricsF Metrics(const Font& font) {
 
 QFont ToQFont(const Font& font) {
     QFont qt;
-    qt.setFamilies(QStringList{QString::fromStdString(font.name)});
+    qt.setFamilies(HostFamilies(font.name));
     // Twips are the pixels of the layout; a point is 20 twips.
     qt.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 20))));
     qt.setBold(font.bold);

@@ -1,4 +1,5 @@
 #include "platform/print/errors.h"
+#include "platform/print/qt_font.h"
 #include "platform/print/qt_printer.h"
 #include "platform/rtf/reader.h"
 #include "platform/vb/errors.h"
@@ -7,11 +8,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -148,6 +152,28 @@ TEST_F(QtPrinterTest, EnvironmentChoosesPdf) {
     EXPECT_EQ(print::TargetFromEnvironment().kind, print::Target::Kind::PdfFolder);
     qunsetenv("QUORVAL_PRINT_PDF");
     EXPECT_EQ(print::TargetFromEnvironment().kind, print::Target::Kind::SystemPrinter);
+}
+
+// The Windows faces the documents name are drawn and measured in their metric-compatible
+// faces whatever else the machine holds, so page breaks do not move from machine to machine.
+TEST(PrinterFonts, WindowsFacesUseTheirMetricCompatibleFaces) {
+    EnsureGuiApplication();
+    for (const auto& [name, face] : {std::pair{"Courier New", "Liberation Mono"}, {"courier new", "Liberation Mono"},
+                                     {"Arial", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"},
+                                     {"MS Sans Serif", "Liberation Sans"}}) {
+        for (const bool bold : {false, true}) {
+            print::Font font;
+            font.name = name;
+            font.bold = bold;
+            const QFontInfo drawn(print::ToQFont(font));
+            EXPECT_EQ(drawn.family(), QString::fromLatin1(face)) << name;
+            EXPECT_EQ(drawn.bold(), bold) << name;
+        }
+    }
+    // Any other face is asked for by its own name.
+    print::Font other;
+    other.name = "Wingdings";
+    EXPECT_EQ(print::ToQFont(other).families().front(), QStringLiteral("Wingdings"));
 }
 
 }  // namespace

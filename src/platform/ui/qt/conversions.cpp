@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/print/font_families.h"
 #include "platform/vb/codec.h"
 
 namespace ui::qt {
@@ -116,8 +117,7 @@ QColor ToQColor(Color color) {
 
 QFont ToQFont(const Font& font) {
     QFont qfont;
-    qfont.setFamilies({ToQString(font.name), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                       QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    qfont.setFamilies(print::HostFamilies(font.name));
     // Points to pixels at 96 an inch, the screen that 15 twips a pixel stands for.
     qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0))));
     qfont.setBold(font.bold);

@@ -32,8 +32,7 @@ QString WithoutAccessKey(std::string_view caption);
 bool IsSystemColor(Color color);
 QColor ToQColor(Color color);
 
-// The model's font at 96 pixels an inch, falling back to a close sans-serif face where the
-// old one is not installed.
+// The model's font at 96 pixels an inch, in the faces that print::HostFamilies gives for it.
 QFont ToQFont(const Font& font);
 
 }  // namespace ui::qt
