@@ -2,8 +2,12 @@
 #include "petshop_fixture.h"
 
 #include "platform/ui/qt/backend.h"
+#include "platform/ui/qt/form_window.h"
 #include "platform/ui/qt/qt_fixture.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 #include <filesystem>
@@ -37,6 +41,20 @@ TEST_F(CounterScreenshotTest, TheCounterOpensOnTheScreen) {
     QTest::qWait(50);
     const std::filesystem::path arquivo = ScreenshotFolder() / "ClientesPetShop.png";
     EXPECT_TRUE(backend.SaveScreenshot(janela, arquivo)) << arquivo;
+
+    // Both record bars show their whole caption between their arrows.
+    for (const ui::DataControl* barra : {&janela.Data1, &janela.Data2}) {
+        auto* view = dynamic_cast<ui::qt::WidgetView*>(backend.WindowOf(janela)->ViewOf(*barra));
+        ASSERT_NE(view, nullptr);
+        const auto* legenda = view->Widget()->findChild<QLabel*>();
+        ASSERT_NE(legenda, nullptr);
+        EXPECT_FALSE(legenda->text().isEmpty()) << barra->Name();
+        EXPECT_GE(legenda->contentsRect().width(), legenda->fontMetrics().horizontalAdvance(legenda->text()))
+            << barra->Name() << ": " << legenda->text().toStdString();
+    }
+    // The window opens whole on the screen.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(area.contains(backend.WindowOf(janela)->frameGeometry()));
 }
 
 }  // namespace

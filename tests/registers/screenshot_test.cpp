@@ -6,8 +6,10 @@
 #include "registers_fixture.h"
 
 #include "platform/ui/qt/backend.h"
+#include "platform/ui/qt/form_window.h"
 #include "platform/ui/qt/qt_fixture.h"
 
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -42,6 +44,17 @@ TEST_F(ScreenshotTest, EveryRegisterWindowOpensOnTheScreen) {
     MostraESalva<registers::frmTelaCep>("frmTelaCep");
     MostraESalva<registers::frmTelaTele>("frmTelaTele");
     MostraESalva<registers::FrmLinksInternet>("FrmLinksInternet");
+}
+
+TEST_F(ScreenshotTest, TheAgendaShowsItsAppointmentColumnWhole) {
+    MostraESalva<registers::frmAgenda>("frmAgenda");
+    auto& agenda = ui::App().Window<registers::frmAgenda>();
+    auto* view = dynamic_cast<ui::qt::WidgetView*>(backend.WindowOf(agenda)->ViewOf(agenda.DBGrid1));
+    ASSERT_NE(view, nullptr);
+    auto& grade = static_cast<QTableWidget&>(*view->Widget());
+    ASSERT_EQ(grade.columnCount(), 2);
+    EXPECT_EQ(grade.horizontalHeaderItem(1)->text(), QStringLiteral("Compromissos"));
+    EXPECT_EQ(grade.columnViewportPosition(1) + grade.columnWidth(1), grade.viewport()->width());
 }
 
 }  // namespace

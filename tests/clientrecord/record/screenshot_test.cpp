@@ -1,10 +1,13 @@
 #include "record_fixture.h"
 
+#include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <filesystem>
 
 #include "platform/ui/qt/backend.h"
+#include "platform/ui/qt/form_window.h"
 #include "platform/ui/qt/qt_fixture.h"
 
 namespace {
@@ -46,6 +49,12 @@ TEST_F(RecordScreenshotTest, AnOwnerWithTwoAnimals) {
     ASSERT_NE(backend.WindowOf(*window), nullptr);
     EXPECT_EQ(window->Data2.Caption(), "REX (1:2)");
     Save(*window, "frmTelaClieData1");
+    // Every tab shows, the last ones too, without scroll arrows.
+    auto* tabs = backend.WindowOf(*window)->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 9);
+    EXPECT_LE(tabs->tabRect(8).right(), tabs->width()) << tabs->tabText(8).toStdString();
+    for (const QToolButton* arrow : tabs->findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
 
     backend.Dispatch("Test", [&] { window->TabStrip1.UserSelectTab(9); });
     Save(*window, "frmTelaClieData1_Tabela");

@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEventLoop>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -157,11 +159,13 @@ Backend::Backend(Application& app) : app_(app), helpViewer_(OpenWithDesktop) {
     AddDataViews(views_);
     AddCommonViews(views_);
     ApplyClassicLook();
+    // Without the translations (a machine that skipped scripts/setup) Qt's texts stay English.
+    if (qtTexts_.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts_);
     QApplication::setQuitOnLastWindowClosed(false);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        app_.Display().SetSize(Twips(area.width()), Twips(area.height()));
-    }
+    const QRect area = AvailableArea();
+    app_.Display().SetSize(Twips(area.width()), Twips(area.height()));
     app_.SetDialogs(SharedDialogs());
     app_.SetClipboard(std::make_unique<SystemClipboard>());
     app_.SetModalLoop([this](Form& form) { RunModal(form); });
@@ -249,6 +253,20 @@ void Backend::DropOrphans() {
 
 bool Backend::AnyWindowShown() const {
     return std::ranges::any_of(app_.Forms(), [](const Form* form) { return form->Visible(); });
+}
+
+QRect Backend::AvailableArea() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QPoint Backend::NextCascadePlace() {
+    // A caption's height plus a border.
+    constexpr int kStep = 22;
+    const QRect area = AvailableArea();
+    const int steps = std::max(1, std::min(area.width(), area.height()) / 2 / kStep);
+    const int step = cascaded_++ % steps;
+    return area.topLeft() + QPoint(step * kStep, step * kStep);
 }
 
 void Backend::RequestActivation(FormWindow& window) {

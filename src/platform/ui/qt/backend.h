@@ -2,7 +2,10 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QTranslator>
 
 #include <filesystem>
 #include <functional>
@@ -18,7 +21,7 @@ namespace ui::qt {
 class FormWindow;
 
 // Shows the application's forms as real Qt windows: a window for each loaded form, the real
-// message, input and file boxes, the system clipboard, the hourglass cursor, F1 help, modal
+// message, input and file boxes, Qt's own texts in Brazilian Portuguese, the system clipboard, the hourglass cursor, F1 help, modal
 // forms on a nested event loop, and the end of the program when its last window closes.
 //
 // It needs a QApplication and the application object, and must go before either of them.
@@ -56,6 +59,12 @@ public:
     // Looks again once Qt is idle whether a window is left: a form may close outside any
     // user action (a timer, code that runs before the event loop).
     void CheckWhenIdle();
+    // The screen's available area (without the desktop's panels), in pixels: the place of a
+    // form's (0, 0) and the room its windows stay in.
+    QRect AvailableArea() const;
+    // Where the next window left to the desktop's placement goes inside that area: one step
+    // down and right of the last, as the old desktop cascaded them.
+    QPoint NextCascadePlace();
     // The activation of a window that the backend asked for, as opposed to the user.
     void RequestActivation(FormWindow& window);
     bool TakeActivation(FormWindow& window);
@@ -90,6 +99,9 @@ private:
     QObject idleChecks_;
     QPointer<FormWindow> pendingActivation_;
     QElapsedTimer activationAge_;
+    int cascaded_ = 0;
+    // Qt's own texts (file dialog, the text boxes' menu) in the program's language.
+    QTranslator qtTexts_;
 };
 
 // Starts the windows with `form` shown, and returns when its last window closes or the

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/fs/paths.h"
@@ -33,12 +34,31 @@ namespace ui::qt {
 
 namespace {
 
+// The old strip's tabs: each as wide as its picture and caption with a few pixels either side.
+// Qt's roomier tabs would push the last tabs of a full strip behind scroll arrows.
+class ClassicTabBar final : public QTabBar {
+protected:
+    QSize tabSizeHint(int index) const override {
+        constexpr int kPadding = 6;
+        constexpr int kIconGap = 3;
+        const QSize roomy = QTabBar::tabSizeHint(index);
+        int width = fontMetrics().horizontalAdvance(WithoutAccessKey(ToUtf8(tabText(index)))) + 2 * kPadding;
+        if (!tabIcon(index).isNull()) width += iconSize().width() + kIconGap;
+        return {std::min(roomy.width(), width), roomy.height()};
+    }
+};
+
+class ClassicTabWidget final : public QTabWidget {
+public:
+    ClassicTabWidget() { setTabBar(new ClassicTabBar); }
+};
+
 // The tab strip: the tabs over a raised page. The frames that the window shows and hides on
 // its Click lie over the page, so the strip stays under its neighbours.
 class TabStripView final : public WidgetView {
 public:
     TabStripView(TabStrip& strip, FormWindow& window)
-        : WidgetView(strip, window, Focusable(std::make_unique<QTabWidget>())), strip_(strip),
+        : WidgetView(strip, window, Focusable(std::make_unique<ClassicTabWidget>())), strip_(strip),
           widget_(static_cast<QTabWidget&>(*Widget())) {
         QObject::connect(&widget_, &QTabWidget::currentChanged, &widget_, [this](int index) {
             Dispatch("Click", [this, index] { strip_.UserSelectTab(index + 1); });

@@ -33,7 +33,7 @@ public:
         AddArrow(*layout, QStringLiteral("|◀"), vbDataActionMoveFirst, "MoveFirst");
         AddArrow(*layout, QStringLiteral("◀"), vbDataActionMovePrevious, "MovePrevious");
         caption_.setTextFormat(Qt::PlainText);
-        caption_.setContentsMargins(4, 0, 4, 0);
+        caption_.setContentsMargins(2, 0, 2, 0);
         layout->addWidget(&caption_, 1);
         AddArrow(*layout, QStringLiteral("▶"), vbDataActionMoveNext, "MoveNext");
         AddArrow(*layout, QStringLiteral("▶|"), vbDataActionMoveLast, "MoveLast");
@@ -43,9 +43,11 @@ protected:
     void UpdateOwn(Property property) override {
         if (property == Property::Caption) caption_.setText(WithoutAccessKey(data_.Caption()));
         if (property == Property::Geometry) {
-            // Square arrows, as high as the control.
-            const int side = std::max(0, Pixels(data_.Height()) - 2);
-            for (QToolButton* arrow : arrows_) arrow->setFixedSize(side, side);
+            // Arrows as high as the control and no wider than the old ones, so that a narrow
+            // control still shows its caption between them.
+            constexpr int kArrowWidth = 14;
+            const int height = std::max(0, Pixels(data_.Height()) - 2);
+            for (QToolButton* arrow : arrows_) arrow->setFixedSize(std::min(height, kArrowWidth), height);
         }
     }
 
@@ -128,6 +130,9 @@ private:
             table_.setHorizontalHeaderItem(column, new QTableWidgetItem(ToQString(columns[at].caption)));
             if (columns[at].width > 0) table_.setColumnWidth(column, Pixels(columns[at].width));
         }
+        // A last column of no stated width takes the room the others leave, so that it shows
+        // whole instead of at Qt's default width.
+        table_.horizontalHeader()->setStretchLastSection(!columns.empty() && columns.back().width <= 0);
         table_.setRowCount(LineCount());
         for (int row = 0; row < LineCount(); ++row) {
             const bool newLine = row >= grid_.RowCount();

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/application.h"
 #include "platform/ui/menu.h"
@@ -64,7 +65,8 @@ FrameMetrics FrameOf(const Form& form) {
     }
 }
 
-FormWindow::FormWindow(Backend& backend, Form& form) : backend_(backend), form_(form) {
+FormWindow::FormWindow(Backend& backend, Form& form)
+    : backend_(backend), form_(form), loadedLeft_(form.Left()), loadedTop_(form.Top()) {
     setObjectName(ToQString(form.Name()));
     // A click on a label or the form's surface leaves the focus where it is; keys reach the
     // window itself while no control holds the focus.
@@ -186,9 +188,36 @@ void FormWindow::ShowGeometry() {
     } else {
         setFixedSize(size);
     }
-    // A window left to the desktop's placement keeps it until the form moves it.
-    if (form_.StartUpPosition() != StartUpPosition::WindowsDefault || positioned_)
-        move(Pixels(form_.Left()), Pixels(form_.Top()));
+    if (positioned_) move(ScreenPlace(form_.Left(), form_.Top()));
+}
+
+QPoint FormWindow::ScreenPlace(int left, int top) const {
+    return backend_.AvailableArea().topLeft() + QPoint(Pixels(left), Pixels(top));
+}
+
+QPoint FormWindow::FormPlace(const QPoint& screenPlace) const {
+    const QPoint place = screenPlace - backend_.AvailableArea().topLeft();
+    return {Twips(place.x()), Twips(place.y())};
+}
+
+// The first showing places the window where the form's code put it, or, when the code left it
+// to the desktop, one cascade step from the last such window; always whole inside the screen's
+// available area. The window is placed even when no window manager would place it.
+void FormWindow::PlaceFirstTime() {
+    const bool leftToDesktop = form_.StartUpPosition() == StartUpPosition::WindowsDefault &&
+                               form_.Left() == loadedLeft_ && form_.Top() == loadedTop_;
+    const QPoint wanted = leftToDesktop ? backend_.NextCascadePlace() : ScreenPlace(form_.Left(), form_.Top());
+    const QRect area = backend_.AvailableArea();
+    const QSize outer(Pixels(form_.Width()), Pixels(form_.Height()));
+    const QPoint place(std::max(area.left(), std::min(wanted.x(), area.right() + 1 - outer.width())),
+                       std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - outer.height())));
+    positioned_ = true;
+    move(place);
+    // The form reads where its window really is.
+    if (place != ScreenPlace(form_.Left(), form_.Top())) {
+        const QPoint formPlace = FormPlace(place);
+        form_.Move(formPlace.x(), formPlace.y());
+    }
 }
 
 void FormWindow::ShowVisible() {
@@ -196,11 +225,11 @@ void FormWindow::ShowVisible() {
         {
             const Applying applying(applying_);
             ShowGeometry();
+            if (!positioned_) PlaceFirstTime();
             ShowWindowState();
             show();
             raise();
         }
-        positioned_ = true;
         SyncFocus();
         backend_.RequestActivation(*this);
     } else {
@@ -297,6 +326,7 @@ void FormWindow::ControlChanged(Control& control, Property property) {
         menus_->Update(*menu, property);
         return;
     }
+    if (property == Property::Selection && &control == focusingByMouse_) selectedOnFocus_ = true;
     if (ControlView* view = EnsureView(control)) view->Update(property);
 }
 
@@ -332,9 +362,9 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (applying_ || !attached_ || !isVisible()) return;
-    const QPoint place = pos();
-    if (place.x() == Pixels(form_.Left()) && place.y() == Pixels(form_.Top())) return;
-    Dispatch("Form_Move", [this, place] { form_.Move(Twips(place.x()), Twips(place.y())); });
+    if (pos() == ScreenPlace(form_.Left(), form_.Top())) return;
+    const QPoint place = FormPlace(pos());
+    Dispatch("Form_Move", [this, place] { form_.Move(place.x(), place.y()); });
 }
 
 void FormWindow::changeEvent(QEvent* event) {
@@ -429,8 +459,12 @@ bool FormWindow::HandleMouse(WidgetView& view, QObject* watched, QEvent& event) 
     switch (event.type()) {
     case QEvent::MouseButtonPress: {
         bool refused = false;
-        if (control.CanTakeFocus() && !control.HasFocus())
+        selectedOnFocus_ = false;
+        if (control.CanTakeFocus() && !control.HasFocus()) {
+            focusingByMouse_ = &control;
             Dispatch(name + "_GotFocus", [&] { refused = !form_.UserFocus(control); });
+            focusingByMouse_ = nullptr;
+        }
         if (refused || !attached_) {
             // Validate kept the focus where it was: the press goes nowhere.
             refusedPress_ = &control;
@@ -439,7 +473,9 @@ bool FormWindow::HandleMouse(WidgetView& view, QObject* watched, QEvent& event) 
         }
         refusedPress_ = nullptr;
         Dispatch(name + "_MouseDown", [&] { control.UserMouseDown(button, shift, x, y); });
-        return false;
+        // The code selected text as the focus arrived (the whole amount, to be typed over):
+        // the click that brought the focus must not put the caret in its place.
+        return std::exchange(selectedOnFocus_, false);
     }
     case QEvent::MouseButtonRelease:
         if (std::exchange(refusedPress_, nullptr) == &control) return true;

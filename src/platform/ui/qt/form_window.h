@@ -80,6 +80,10 @@ private:
     void CreateViews();
     ControlView* EnsureView(Control& control);
     void ShowGeometry();
+    void PlaceFirstTime();
+    // The pixel place on the screen of a place of the form, and back.
+    QPoint ScreenPlace(int left, int top) const;
+    QPoint FormPlace(const QPoint& screenPlace) const;
     void ShowVisible();
     void ShowStyle();
     void ShowWindowState();
@@ -99,6 +103,9 @@ private:
     // Set while the window applies the model, so its own moves do not come back as the user's.
     bool applying_ = false;
     bool positioned_ = false;
+    // Where the form was when it was loaded, before its code could move it (twips).
+    int loadedLeft_ = 0;
+    int loadedTop_ = 0;
     QWidget* client_ = nullptr;
     // The form's background picture, under every control at the client area's top left.
     QLabel* background_ = nullptr;
@@ -109,6 +116,9 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     // The control whose mouse press Validate refused: its release is no click either.
     const Control* refusedPress_ = nullptr;
+    // While a click brings the focus to this control: whether its code chose a selection.
+    const Control* focusingByMouse_ = nullptr;
+    bool selectedOnFocus_ = false;
 };
 
 }  // namespace ui::qt

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "platform/fs/paths.h"
 #include "platform/ui/application.h"
 #include "platform/ui/qt/conversions.h"
+#include "platform/ui/qt/screenshot.h"
 #include "platform/vb/text.h"
 
 namespace ui::qt {
@@ -42,6 +44,20 @@ QMessageBox::ButtonRole RoleOf(MsgBoxResult button) {
     case vbYes: return QMessageBox::YesRole;
     default: return QMessageBox::AcceptRole;
     }
+}
+
+// The old boxes widened to show their whole title. Qt's boxes size themselves to their
+// layout, so the room goes into the layout as an empty row.
+void WidenToTitle(QDialog& box) {
+    QLayout* layout = box.layout();
+    if (!layout) return;
+    const QMargins margins = layout->contentsMargins();
+    auto* room = new QSpacerItem(ClientWidthForCaption(box.windowTitle()) - margins.left() - margins.right(), 0,
+                                 QSizePolicy::Minimum, QSizePolicy::Minimum);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(room);
 }
 
 // The box was closed by End: the handler that showed it stops too.
@@ -91,6 +107,7 @@ MsgBoxResult QtDialogs::ShowMessage(const MessageBoxRequest& request) {
     }
     const auto defaultIndex = static_cast<std::size_t>(request.DefaultButton() - 1);
     box.setDefaultButton(buttons[defaultIndex < buttons.size() ? defaultIndex : 0]);
+    WidenToTitle(box);
     box.exec();
     LeaveWhenEnded();
     for (std::size_t at = 0; at < buttons.size(); ++at)
@@ -106,6 +123,7 @@ std::optional<std::string> QtDialogs::AskText(const InputBoxRequest& request) {
     dialog.setTextValue(ToQString(request.defaultText));
     dialog.setOkButtonText(ButtonCaption(vbOK));
     dialog.setCancelButtonText(ButtonCaption(vbCancel));
+    WidenToTitle(dialog);
     const int result = dialog.exec();
     LeaveWhenEnded();
     if (result != QDialog::Accepted) return std::nullopt;

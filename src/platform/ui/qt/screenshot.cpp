@@ -1,12 +1,31 @@
 #include "platform/ui/qt/screenshot.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
 #include "platform/ui/qt/conversions.h"
 
 namespace ui::qt {
+
+namespace {
+
+// Room in the caption bar left of the title, and right of it for the close box.
+constexpr int kTitleLeft = 4;
+constexpr int kTitleRight = 22;
+
+QFont CaptionFont() {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+int ClientWidthForCaption(const QString& title) {
+    return kTitleLeft + QFontMetrics(CaptionFont()).horizontalAdvance(title) + kTitleRight + 1;
+}
 
 QImage DrawClassicFrame(const QImage& client, const QString& title, const FrameMetrics& frame, bool closeBox) {
     const int width = client.width() + 2 * frame.border;
@@ -35,11 +54,9 @@ QImage DrawClassicFrame(const QImage& client, const QString& title, const FrameM
         gradient.setColorAt(0, ToQColor(0x80000002));
         gradient.setColorAt(1, QColor(0xA6, 0xCA, 0xF0));
         painter.fillRect(bar, gradient);
-        QFont font = QApplication::font();
-        font.setBold(true);
-        painter.setFont(font);
+        painter.setFont(CaptionFont());
         painter.setPen(ToQColor(0x80000009));
-        painter.drawText(bar.adjusted(4, 0, -22, 0), Qt::AlignVCenter | Qt::AlignLeft, title);
+        painter.drawText(bar.adjusted(kTitleLeft, 0, -kTitleRight, 0), Qt::AlignVCenter | Qt::AlignLeft, title);
         if (closeBox) {
             const QRect box(bar.right() - 17, bar.top() + 2, 16, 14);
             painter.fillRect(box, ToQColor(0x8000000F));

@@ -206,6 +206,38 @@ TEST_F(CommonControlsTest, DocumentContainerOpensItsFileOnDoubleClick) {
     ui::OleContainer::SetDocumentOpener({});
 }
 
+// A strip as full as the record window's: nine tabs with pictures in 9255 twips.
+class AbasCheias : public ui::Form {
+public:
+    explicit AbasCheias(const std::string& picture) : Form("AbasCheias") {
+        Move(0, 0, 9400, 4000);
+        Imagens.Add("novo", ui::LoadPicture(picture));
+        TabStrip1.SetImageList(&Imagens);
+        TabStrip1.Move(0, 0, 9255, 3480);
+        for (const char* caption : {"Prop.", "Animal", "Anamnese", "Vacinas", "Hotel", "Tosa", "Vendas", "Contab.", "Tabela"})
+            TabStrip1.AddTab(caption, "", "novo");
+    }
+
+    ui::ImageList Imagens{*this, "Imagens"};
+    ui::TabStrip TabStrip1{*this, "TabStrip1"};
+};
+
+TEST_F(CommonControlsTest, AFullStripShowsEveryTabWithoutScrollArrows) {
+    auto& full = app.Window<AbasCheias>(app.Path() + "\\NOVO.BMP");
+    ShowAndWait(full);
+    QTabBar& bar = *WidgetOf<QTabWidget>(full.TabStrip1).tabBar();
+    ASSERT_EQ(bar.count(), 9);
+    for (int index = 0; index < bar.count(); ++index) {
+        const QRect tab = bar.tabRect(index);
+        EXPECT_LE(tab.right(), bar.width()) << bar.tabText(index).toStdString();
+        // The caption fits its tab beside the picture.
+        EXPECT_GE(tab.width(), bar.fontMetrics().horizontalAdvance(bar.tabText(index)) + bar.iconSize().width())
+            << bar.tabText(index).toStdString();
+    }
+    for (const QToolButton* arrow : bar.findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
+    Screenshot(full, "AbasCheias");
+}
+
 // Tabs made with the form, before any window exists, show when it does.
 class Abas : public ui::Form {
 public:

@@ -1,4 +1,5 @@
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/data_control.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/qt/conversions.h"
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
 #include "platform/vb/convert.h"
@@ -105,6 +107,20 @@ TEST_F(DataFormTest, ArrowsMoveTheRowAndTypedEditsAreWritten) {
     EXPECT_THAT(Stored(), ElementsAre("Boxer", "Poodle toy", "Pug"));
 }
 
+TEST_F(DataFormTest, ANarrowDataControlShowsItsWholeCaption) {
+    auto& form = app.Window<CadastroRacas>(DatabasePath());
+    // As narrow as the counter's two record bars.
+    form.Data1.Move(120, 720, 1700, 345);
+    form.Data1.SetCaption("Registros");
+    ShowAndWait(form);
+    auto* caption = WidgetOf(form.Data1).findChild<QLabel*>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("Registros"));
+    EXPECT_GE(caption->contentsRect().width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+    for (const char* name : {"MoveFirst", "MovePrevious", "MoveNext", "MoveLast"})
+        EXPECT_EQ(Arrow(form.Data1, name).height(), ui::qt::Pixels(345) - 2) << name;
+}
+
 // A register shown as a grid over its data control.
 class GradeRacas : public ui::Form {
 public:
@@ -146,10 +162,28 @@ TEST_F(DataFormTest, GridShowsTheRowsAndTakesChoicesEditsAdditionsAndDeletions) 
 
     form.Data1.Recordset().MoveFirst();
     EXPECT_EQ(table.verticalHeaderItem(0)->text(), QStringLiteral("▶"));
+    EXPECT_EQ(table.columnWidth(0), ui::qt::Pixels(3000));
     table.setFocus();
     Press(Qt::Key_Delete);
     EXPECT_THAT(Stored(), ElementsAre("Poodle toy", "Pug", "Beagle"));
     Screenshot(form, "frmGradeRacas");
+}
+
+// A grid whose last column has no stated width, as the agenda's.
+class GradeLivre : public GradeRacas {
+public:
+    explicit GradeLivre(const std::string& database) : GradeRacas(database) {
+        Grid1.AddColumn("Observações", "RACA");
+    }
+};
+
+TEST_F(DataFormTest, ALastColumnWithoutAWidthTakesTheRestOfTheGrid) {
+    auto& form = app.Window<GradeLivre>(DatabasePath());
+    ShowAndWait(form);
+    auto& table = WidgetOf<QTableWidget>(form.Grid1);
+    ASSERT_EQ(table.columnCount(), 2);
+    EXPECT_EQ(table.columnWidth(0), ui::qt::Pixels(3000));
+    EXPECT_EQ(table.columnViewportPosition(1) + table.columnWidth(1), table.viewport()->width());
 }
 
 }  // namespace

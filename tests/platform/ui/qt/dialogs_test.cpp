@@ -16,6 +16,7 @@
 #include "platform/fs/testing.h"
 #include "platform/ui/application.h"
 #include "platform/ui/qt/qt_dialogs.h"
+#include "platform/ui/qt/screenshot.h"
 #include "qt_fixture.h"
 
 namespace {
@@ -74,6 +75,25 @@ TEST_F(QtDialogsTest, InputBoxGivesTheTextOrNothing) {
     EXPECT_EQ(dialogs.AskText({"Cotação do dólar:\r\nde hoje", "Dólar", "1,00"}), "5,43");
     WhenBoxShows([](QWidget& box) { static_cast<QInputDialog&>(box).reject(); });
     EXPECT_EQ(dialogs.AskText({"Cotação do dólar:", "", ""}), std::nullopt);
+}
+
+TEST_F(QtDialogsTest, BoxesWidenToShowTheirWholeTitle) {
+    const std::string title = "12/12/2026 - Cotação do dólar comercial para hoje";
+    int messageWidth = 0;
+    int inputWidth = 0;
+    WhenBoxShows([&](QWidget& box) {
+        messageWidth = box.width();
+        box.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    });
+    EXPECT_EQ(dialogs.ShowMessage({"Salvo.", title, ui::vbOKOnly}), ui::vbOK);
+    WhenBoxShows([&](QWidget& box) {
+        inputWidth = box.width();
+        static_cast<QInputDialog&>(box).reject();
+    });
+    EXPECT_EQ(dialogs.AskText({"Valor:", title, ""}), std::nullopt);
+    const int needed = ui::qt::ClientWidthForCaption(QString::fromStdString(title));
+    EXPECT_GE(messageWidth, needed);
+    EXPECT_GE(inputWidth, needed);
 }
 
 TEST_F(QtDialogsTest, ABoxLooksLikeTheOldOne) {

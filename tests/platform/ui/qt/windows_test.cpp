@@ -2,9 +2,11 @@
 #include <QCursor>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -177,6 +179,99 @@ TEST_F(WindowsTest, CentredAndFixedWindowsTakeTheirPlaceAndSize) {
     EXPECT_EQ(WindowOf(form).pos(), QPoint((screen.width() - 320) / 2, (screen.height() - 240) / 2));
     EXPECT_EQ(WindowOf(form).minimumSize(), WindowOf(form).maximumSize());
     EXPECT_FALSE(WindowOf(form).windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// A window that places itself as it loads, as most of the program's windows centre
+// themselves; `place` sets its Left and Top from the screen's size.
+class Posta : public ui::Form {
+public:
+    Posta(std::string name, int width, int height, std::function<void(Posta&)> place)
+        : Form(std::move(name)), place_(std::move(place)) {
+        SetCaption(Name());
+        Move(0, 0, width, height);
+    }
+
+protected:
+    void Form_Load() override {
+        if (place_) place_(*this);
+    }
+
+private:
+    std::function<void(Posta&)> place_;
+};
+
+TEST_F(WindowsTest, WindowsOpenWhereTheirCodePutsThemAndWholeInsideTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(ui::Screen().Width(), ui::qt::Twips(area.width()));
+    EXPECT_EQ(ui::Screen().Height(), ui::qt::Twips(area.height()));
+    const auto centre = [](Posta& form) {
+        form.Move((ui::Screen().Width() - form.Width()) / 2, (ui::Screen().Height() - form.Height()) / 2);
+    };
+    const auto pastTheCorner = [](Posta& form) { form.Move(ui::Screen().Width() - 600, ui::Screen().Height() - 300); };
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        std::function<void(Posta&)> place;
+        QPoint expected;
+    };
+    const int width = 9240;
+    const int height = 5000;
+    const QSize outer(ui::qt::Pixels(width), ui::qt::Pixels(height));
+    const Case cases[] = {
+        {"frmCentrada", width, height, centre,
+         area.topLeft() + QPoint(ui::qt::Pixels((ui::qt::Twips(area.width()) - width) / 2),
+                                 ui::qt::Pixels((ui::qt::Twips(area.height()) - height) / 2))},
+        {"frmNoCanto", width, height, pastTheCorner,
+         area.topLeft() + QPoint(area.width() - outer.width(), area.height() - outer.height())},
+        {"frmEnorme", ui::qt::Twips(area.width() + 200), ui::qt::Twips(area.height() + 100), centre, area.topLeft()},
+        // Left to the desktop: placed all the same, the next one a step further.
+        {"frmPadrao1", width, height, nullptr, area.topLeft()},
+        {"frmPadrao2", width, height, nullptr, area.topLeft() + QPoint(22, 22)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto& form = app.Window<Posta>(test.name, test.width, test.height, test.place);
+        ShowAndWait(form);
+        EXPECT_EQ(WindowOf(form).pos(), test.expected);
+        // The form reads where its window is.
+        EXPECT_EQ(QPoint(ui::qt::Pixels(form.Left()), ui::qt::Pixels(form.Top())), test.expected - area.topLeft());
+        form.Unload();
+        Settle();
+    }
+}
+
+TEST_F(WindowsTest, ASelectionTheCodeMakesAsTheFocusArrivesSurvivesTheClickThatBroughtIt) {
+    auto& form = app.Window<Janela>();
+    ShowAndWait(form);
+    // Whether the box selects its text on GotFocus, and what typing after the click leaves.
+    for (const auto& [selects, expected] : {std::pair{true, "150"}, {false, "0,00150"}}) {
+        SCOPED_TRACE(selects);
+        form.Text1.SetText("0,00");
+        form.Text1.GotFocus = [&form, selects = selects] {
+            if (!selects) return;
+            form.Text1.SetSelStart(0);
+            form.Text1.SetSelLength(static_cast<int>(form.Text1.Text().size()));
+        };
+        form.Command1.SetFocus();
+        Settle();
+        auto& box = WidgetOf<QLineEdit>(form.Text1);
+        QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, box.rect().center());
+        EXPECT_EQ(form.ActiveControl(), &form.Text1);
+        EXPECT_EQ(QApplication::focusWidget(), &box);
+        Type(QStringLiteral("150"));
+        EXPECT_EQ(form.Text1.Text(), expected);
+    }
+}
+
+TEST_F(WindowsTest, QtsOwnTextsAreInPortuguese) {
+    auto& form = app.Window<Janela>();
+    ShowAndWait(form);
+    const std::unique_ptr<QMenu> menu(WidgetOf<QLineEdit>(form.Text1).createStandardContextMenu());
+    QStringList captions;
+    for (const QAction* action : menu->actions()) captions << action->text().section(QLatin1Char('\t'), 0, 0);
+    EXPECT_TRUE(captions.contains(QStringLiteral("&Desfazer"))) << captions.join(',').toStdString();
+    EXPECT_FALSE(captions.contains(QStringLiteral("&Undo")));
 }
 
 TEST_F(WindowsTest, HourglassFollowsTheScreenPointer) {
