@@ -1,6 +1,7 @@
 #include "platform/shell/launcher.h"
 
 #include "platform/fs/paths.h"
+#include "platform/shell/standins.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
@@ -76,6 +77,7 @@ std::optional<std::filesystem::path> FindProgram(std::string_view program) {
 
 std::int64_t HostLauncher::Start(const Command& command) {
     const std::filesystem::path program = requireProgram(command.program);
+    if (!StandInCanRun(program)) vb::Raise(vb::err::FileNotFound);
     QStringList arguments;
     for (const std::string& argument : command.arguments) {
         const std::string host = fs::IsDrivePath(argument) ? fs::HostPath(argument).string() : argument;

@@ -4,23 +4,56 @@
 #include "platform/fs/paths.h"
 #include "platform/shell/environ.h"
 #include "platform/vb/errors.h"
+#include "platform/vb/text.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <string_view>
+
+#include <unistd.h>
 
 namespace shell {
 namespace {
 
-// Each script execs the host program with "$@", so every argument arrives as it was given.
-std::string script(const std::string& role, const std::string& body) {
-    return "#!/bin/sh\n# Stand-in for " + role + " of the emulated Windows install.\n" + body;
-}
+constexpr std::string_view kHeader = "#!/bin/sh\n# Stand-in for ";
 
-std::string firstFound(const std::string& candidates, const std::string& fallback) {
-    return "for program in " + candidates +
+// Execs the first of the programs found on PATH with "$@", so every argument arrives as it
+// was given.
+std::string firstFound(const std::string& names) {
+    return "for program in " + names +
            "; do\n"
            "    command -v \"$program\" >/dev/null 2>&1 && exec \"$program\" \"$@\"\n"
            "done\n"
-           "exec " + fallback + " \"$@\"\n";
+           "echo \"none of these programs is installed: " + names + "\" >&2\n"
+           "exit 127\n";
+}
+
+// A stand-in that hands to `hosts`: the first found, or through `call` when it needs its
+// arguments rearranged.
+StandIn standIn(std::string path, const std::string& role, std::vector<std::string> hosts, const std::string& call = {}) {
+    std::string names;
+    for (const std::string& host : hosts) names += (names.empty() ? "" : " ") + host;
+    std::string script = std::string(kHeader) + role + " of the emulated Windows install.\n" +
+                         (call.empty() ? firstFound(names) : call);
+    return {std::move(path), std::move(hosts), std::move(script)};
+}
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    for (const std::string& folder : vb::Split(path, ":")) {
+        std::error_code error;
+        const std::filesystem::path candidate = std::filesystem::path(folder.empty() ? "." : folder) / program;
+        if (std::filesystem::is_regular_file(candidate, error) && access(candidate.c_str(), X_OK) == 0) return true;
+    }
+    return false;
 }
 
 // Creates each missing folder of `folder`, keeping the case of the names given.
@@ -50,22 +83,21 @@ void install(const StandIn& standIn) {
 std::vector<StandIn> StandIns() {
     const std::string windir = Environ("windir");
     const std::string programFiles = Environ("PROGRAMFILES");
-    const std::string textEditor = firstFound("gnome-text-editor gedit kate mousepad xed pluma featherpad", "xdg-open");
-    const std::string wordProcessor = firstFound("libreoffice soffice abiword", "xdg-open");
+    const std::vector<std::string> textEditors = {"gnome-text-editor", "gedit", "kate", "mousepad", "xed",
+                                                  "pluma", "featherpad", "xdg-open"};
     return {
-        {windir + "\\system32\\notepad.exe", script("Notepad", textEditor)},
-        {windir + "\\system32\\mspaint.exe", script("Paint", "exec xdg-open \"$@\"\n")},
-        {windir + "\\DIALER.EXE",
-         script("the telephone dialer", "[ $# -gt 0 ] || exit 0\nexec xdg-open \"tel:$1\"\n")},
-        {programFiles + "\\Acessórios\\WORDPAD.EXE", script("WordPad", wordProcessor)},
-        {programFiles + "\\Internet Explorer\\IEXPLORE.EXE", script("the web browser", "exec xdg-open \"$@\"\n")},
-        {programFiles + "\\Outlook Express\\MSIMN.EXE",
-         script("the mail client",
+        standIn(windir + "\\system32\\notepad.exe", "Notepad", textEditors),
+        standIn(windir + "\\system32\\mspaint.exe", "Paint", {"xdg-open"}),
+        standIn(windir + "\\DIALER.EXE", "the telephone dialer", {"xdg-open"},
+                "[ $# -gt 0 ] || exit 0\nexec xdg-open \"tel:$1\"\n"),
+        // Documents are written for a word processor; the desktop's default opener may be none.
+        standIn(programFiles + "\\Acessórios\\WORDPAD.EXE", "WordPad", {"libreoffice", "soffice", "abiword"}),
+        standIn(programFiles + "\\Internet Explorer\\IEXPLORE.EXE", "the web browser", {"xdg-open"}),
+        standIn(programFiles + "\\Outlook Express\\MSIMN.EXE", "the mail client", {"xdg-email"},
                 "case \"$1\" in /mailurl:*) first=${1#/mailurl:}; shift; set -- \"$first\" \"$@\" ;; esac\n"
-                "exec xdg-email \"$@\"\n")},
-        {programFiles + "\\winzip\\winzip32.exe",
-         script("WinZip (-a archive files...)",
-                "[ \"$1\" = -a ] && shift\narchive=$1\nshift\nexec zip -j -q \"$archive\" \"$@\"\n")},
+                "exec xdg-email \"$@\"\n"),
+        standIn(programFiles + "\\winzip\\winzip32.exe", "WinZip (-a archive files...)", {"zip"},
+                "[ \"$1\" = -a ] && shift\narchive=$1\nshift\nexec zip -j -q \"$archive\" \"$@\"\n"),
     };
 }
 
@@ -73,7 +105,10 @@ std::vector<std::string> InstallStandIns() {
     std::vector<std::string> installed;
     for (const StandIn& standIn : StandIns()) {
         try {
-            if (fs::FindHostPath(standIn.path)) continue;
+            if (const auto present = fs::FindHostPath(standIn.path)) {
+                const std::string text = fileText(*present);
+                if (text == standIn.script || !text.starts_with(kHeader)) continue;
+            }
             install(standIn);
             installed.push_back(standIn.path);
         } catch (const vb::RuntimeError&) {
@@ -81,6 +116,17 @@ std::vector<std::string> InstallStandIns() {
         }
     }
     return installed;
+}
+
+bool StandInCanRun(const std::filesystem::path& program) {
+    std::error_code error;
+    for (const StandIn& standIn : StandIns()) {
+        const auto host = fs::FindHostPath(standIn.path);
+        if (!host || !std::filesystem::equivalent(*host, program, error)) continue;
+        if (fileText(program) != standIn.script) return true;
+        return std::ranges::any_of(standIn.hosts, onPath);
+    }
+    return true;
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,9 @@ namespace shell {
 // host's own programs (xdg-open, xdg-email, a word processor or text editor found on the host,
 // zip).
 struct StandIn {
-    std::string path;    // the Windows path, under "windir" or "PROGRAMFILES" (environ.h)
-    std::string script;  // the executable's text
+    std::string path;                // the Windows path, under "windir" or "PROGRAMFILES" (environ.h)
+    std::vector<std::string> hosts;  // the host programs it hands to, the first found on PATH
+    std::string script;              // the executable's text
 };
 
 // Notepad, Paint and the dialer under "windir"; WordPad, the browser, the mail client and
@@ -19,8 +21,13 @@ struct StandIn {
 std::vector<StandIn> StandIns();
 
 // Installs every stand-in whose path holds no program yet, creating its folders; a program
-// already there (the user's own, or one installed before) is left alone, and so is a path on
-// a drive with no disk. Returns the paths installed.
+// already there (the user's own) is left alone, and so is a path on a drive with no disk. A
+// stand-in of an earlier version is brought up to date. Returns the paths installed.
 std::vector<std::string> InstallStandIns();
+
+// Whether the host file can do its work: false for one of these stand-ins while none of its
+// host programs is installed (no word processor for WordPad), so that the caller sees the
+// program as missing and tells the user, instead of the hand-off failing unseen.
+bool StandInCanRun(const std::filesystem::path& program);
 
 }  // namespace shell

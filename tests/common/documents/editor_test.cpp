@@ -7,6 +7,7 @@
 #include "platform/fs/files.h"
 #include "platform/shell/environ.h"
 #include "platform/shell/launcher.h"
+#include "platform/shell/recorder.h"
 #include "platform/shell/standins.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/errors.h"
@@ -153,6 +154,28 @@ TEST_F(EditorTest, NothingToStartTellsTheUserAndReturns) {
         .WithStyle(ui::vbCritical + ui::vbOKOnly);
     common::AbreNoEditor("C:\\Impressos\\Etiquetas.txt", false);
     EXPECT_TRUE(Iniciados().empty());
+}
+
+// The real launcher over the stand-ins: WordPad's stand-in hands the document to the host's
+// word processor, and without one the user is told, not the terminal.
+TEST_F(EditorTest, AHostWithoutAWordProcessorGetsTheMessage) {
+    shell::HostLauncher host;
+    const shell::ScopedLauncher real(host);
+    const std::filesystem::path bin = root.Root() / "bin";
+    std::filesystem::create_directories(bin);
+    const ScopedVariable path("PATH", bin.string());
+    dialogs.ExpectMessage("Inicie-o e abra o arquivo C:\\Impressos\\receita.rtf")
+        .WithTitle("O Quorval não conseguiu ativar o seu editor de texto")
+        .WithStyle(ui::vbCritical + ui::vbOKOnly);
+    common::AbreNoEditor("C:\\Impressos\\receita.rtf", false);
+
+    // The fake word processor first on the path; the recorder needs the system's tools.
+    testing_shell::MakeRecorder(bin / "libreoffice", root.Root() / "libreoffice");
+    const ScopedVariable withTools("PATH", bin.string() + ":/usr/bin:/bin");
+    common::AbreNoEditor("C:\\Impressos\\receita.rtf", false);
+    const auto received = testing_shell::AwaitRecord(root.Root() / "libreoffice");
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(received->back(), fs::HostPath("C:\\Impressos\\receita.rtf").string());
 }
 
 // ProcuraWord: what it stores is what the settings file holds at the next start.

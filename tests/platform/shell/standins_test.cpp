@@ -3,11 +3,13 @@
 #include "platform/fs/testing.h"
 #include "platform/shell/launcher.h"
 #include "platform/shell/standins.h"
+#include "platform/vb/errors.h"
 
 #include "platform/shell/recorder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <unistd.h>
@@ -64,6 +66,16 @@ TEST_F(StandInsTest, TheUsersOwnProgramsAndMissingDrivesAreLeftAlone) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "meu");
 }
 
+TEST_F(StandInsTest, AStandInOfAnEarlierVersionIsBroughtUpToDate) {
+    const auto wordpad = root.Drive('C') / "Program Files" / "Acessórios" / "WORDPAD.EXE";
+    std::filesystem::create_directories(wordpad.parent_path());
+    std::ofstream(wordpad) << "#!/bin/sh\n# Stand-in for WordPad of the emulated Windows install.\nexec xdg-open \"$@\"\n";
+    const auto installed = shell::InstallStandIns();
+    EXPECT_NE(std::ranges::find(installed, "C:\\Program Files\\Acessórios\\WORDPAD.EXE"), installed.end());
+    std::ifstream in(wordpad);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}).find("xdg-open"), std::string::npos);
+}
+
 // The stand-ins hand their arguments to the host's programs; fake ones record what they get.
 class StandInHandOffTest : public StandInsTest {
 protected:
@@ -100,6 +112,23 @@ TEST_F(StandInHandOffTest, BrowserMailAndWordProcessor) {
     std::filesystem::create_directories(root.Drive('C') / "Impressos");
     launcher.Start({"C:\\Program Files\\Acessórios\\WORDPAD.EXE", {"C:\\IMPRESSOS\\Receita de Rex.rtf"}});
     EXPECT_EQ(received("libreoffice"), Arguments{(root.Drive('C') / "Impressos" / "Receita de Rex.rtf").string()});
+}
+
+TEST_F(StandInHandOffTest, AStandInWithNothingOnTheHostToHandToCannotStart) {
+    setenv("PATH", (root.Root() / "none").string().c_str(), 1);
+    for (const char* program : {"C:\\Program Files\\Acessórios\\WORDPAD.EXE", "C:\\WINDOWS\\system32\\notepad.exe",
+                                "C:\\Program Files\\winzip\\winzip32.exe"}) {
+        EXPECT_FALSE(shell::StandInCanRun(fs::HostPath(program))) << program;
+        try {
+            launcher.Start({program, {"C:\\x.rtf"}});
+            ADD_FAILURE() << program << " started";
+        } catch (const vb::RuntimeError& error) {
+            EXPECT_EQ(error.Number(), 53) << program;
+        }
+    }
+    // A program of the user's own at that place is not judged.
+    std::ofstream(fs::HostPath("C:\\WINDOWS\\system32\\notepad.exe")) << "#!/bin/sh\n";
+    EXPECT_TRUE(shell::StandInCanRun(fs::HostPath("C:\\WINDOWS\\system32\\notepad.exe")));
 }
 
 TEST_F(StandInHandOffTest, ZipTakesTheBackupCommandLine) {
