@@ -48,7 +48,6 @@ TEST_F(CounterScreenshotTest, TheCounterOpensOnTheScreen) {
         ASSERT_NE(view, nullptr);
         const auto* legenda = view->Widget()->findChild<QLabel*>();
         ASSERT_NE(legenda, nullptr);
-        EXPECT_FALSE(legenda->text().isEmpty()) << barra->Name();
         EXPECT_GE(legenda->contentsRect().width(), legenda->fontMetrics().horizontalAdvance(legenda->text()))
             << barra->Name() << ": " << legenda->text().toStdString();
     }

@@ -55,6 +55,10 @@ TEST_F(ScreenshotTest, TheAgendaShowsItsAppointmentColumnWhole) {
     ASSERT_EQ(grade.columnCount(), 2);
     EXPECT_EQ(grade.horizontalHeaderItem(1)->text(), QStringLiteral("Compromissos"));
     EXPECT_EQ(grade.columnViewportPosition(1) + grade.columnWidth(1), grade.viewport()->width());
+    backend.Dispatch("Test", [&agenda] { agenda.TabStrip1.UserSelectTab(2); });
+    QTest::qWait(50);
+    const std::filesystem::path arquivo = ScreenshotFolder() / "frmAgenda_Tabela.png";
+    EXPECT_TRUE(backend.SaveScreenshot(agenda, arquivo)) << arquivo;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -7,6 +8,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -15,7 +17,6 @@
 #include <QToolBar>
 #include <QValueAxis>
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/fs/paths.h"
@@ -36,21 +37,26 @@ namespace {
 
 // The old strip's tabs: each as wide as its picture and caption with a few pixels either side.
 // Qt's roomier tabs would push the last tabs of a full strip behind scroll arrows.
-class ClassicTabBar final : public QTabBar {
-protected:
-    QSize tabSizeHint(int index) const override {
-        constexpr int kPadding = 6;
-        constexpr int kIconGap = 3;
-        const QSize roomy = QTabBar::tabSizeHint(index);
-        int width = fontMetrics().horizontalAdvance(WithoutAccessKey(ToUtf8(tabText(index)))) + 2 * kPadding;
-        if (!tabIcon(index).isNull()) width += iconSize().width() + kIconGap;
-        return {std::min(roomy.width(), width), roomy.height()};
+class ClassicTabStyle final : public QProxyStyle {
+public:
+    ClassicTabStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        constexpr int kTabPadding = 12;
+        if (metric == PM_TabBarTabHSpace) return kTabPadding;
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
 
 class ClassicTabWidget final : public QTabWidget {
 public:
-    ClassicTabWidget() { setTabBar(new ClassicTabBar); }
+    ClassicTabWidget() : style_(new ClassicTabStyle) {
+        style_->setParent(this);
+        tabBar()->setStyle(style_);
+    }
+
+private:
+    ClassicTabStyle* style_;
 };
 
 // The tab strip: the tabs over a raised page. The frames that the window shows and hides on

@@ -1,6 +1,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolButton>
@@ -19,6 +23,22 @@ namespace ui::qt {
 
 namespace {
 
+// The arrow of a record bar: a small triangle pointing left or right, with a bar at its tip
+// for the moves to the first and last rows.
+QIcon ArrowIcon(bool left, bool toTheEnd) {
+    constexpr int kHeight = 7;
+    QPixmap pixmap(toTheEnd ? 6 : 4, kHeight);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(0x80000012));
+    const int tip = left ? (toTheEnd ? 2 : 0) : 3;
+    const int base = left ? tip + 3 : 0;
+    painter.drawPolygon(QPolygon({QPoint(base, 0), QPoint(tip, kHeight / 2), QPoint(base, kHeight - 1)}));
+    if (toTheEnd) painter.fillRect(left ? 0 : 5, 0, 1, kHeight, ToQColor(0x80000012));
+    return QIcon(pixmap);
+}
+
 // The bound-data control: its caption between the four arrows. It never takes the focus.
 class DataControlView final : public WidgetView {
 public:
@@ -28,34 +48,35 @@ public:
         frame.setFocusPolicy(Qt::NoFocus);
         frame.setFrameStyle(QFrame::Box | QFrame::Plain);
         auto* layout = new QHBoxLayout(&frame);
-        layout->setContentsMargins(1, 1, 1, 1);
+        layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        AddArrow(*layout, QStringLiteral("|◀"), vbDataActionMoveFirst, "MoveFirst");
-        AddArrow(*layout, QStringLiteral("◀"), vbDataActionMovePrevious, "MovePrevious");
+        AddArrow(*layout, ArrowIcon(true, true), vbDataActionMoveFirst, "MoveFirst");
+        AddArrow(*layout, ArrowIcon(true, false), vbDataActionMovePrevious, "MovePrevious");
         caption_.setTextFormat(Qt::PlainText);
-        caption_.setContentsMargins(2, 0, 2, 0);
+        caption_.setContentsMargins(1, 0, 1, 0);
         layout->addWidget(&caption_, 1);
-        AddArrow(*layout, QStringLiteral("▶"), vbDataActionMoveNext, "MoveNext");
-        AddArrow(*layout, QStringLiteral("▶|"), vbDataActionMoveLast, "MoveLast");
+        AddArrow(*layout, ArrowIcon(false, false), vbDataActionMoveNext, "MoveNext");
+        AddArrow(*layout, ArrowIcon(false, true), vbDataActionMoveLast, "MoveLast");
     }
 
 protected:
     void UpdateOwn(Property property) override {
         if (property == Property::Caption) caption_.setText(WithoutAccessKey(data_.Caption()));
         if (property == Property::Geometry) {
-            // Arrows as high as the control and no wider than the old ones, so that a narrow
-            // control still shows its caption between them.
-            constexpr int kArrowWidth = 14;
+            // Narrow arrows as high as the control, so that a narrow control still shows its
+            // caption between them.
+            constexpr int kArrowWidth = 10;
             const int height = std::max(0, Pixels(data_.Height()) - 2);
             for (QToolButton* arrow : arrows_) arrow->setFixedSize(std::min(height, kArrowWidth), height);
         }
     }
 
 private:
-    void AddArrow(QHBoxLayout& layout, const QString& glyph, int action, const char* name) {
+    void AddArrow(QHBoxLayout& layout, const QIcon& icon, int action, const char* name) {
         auto* arrow = new QToolButton(Widget());
         arrow->setObjectName(QString::fromLatin1(name));
-        arrow->setText(glyph);
+        arrow->setIcon(icon);
+        arrow->setIconSize(icon.availableSizes().value(0));
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setAutoRaise(false);
         QObject::connect(arrow, &QToolButton::clicked, arrow,
@@ -153,9 +174,10 @@ private:
     void ShowCurrentRow() {
         const QSignalBlocker blocker(table_);
         const int current = grid_.Row();
-        // The record selector: the current row marked, the new-row line starred.
+        // The record selector: the current row marked with a pointer that the program's faces
+        // hold, the new-row line starred.
         for (int row = 0; row < table_.rowCount(); ++row) {
-            const QString mark = row == current ? QStringLiteral("▶") : row >= grid_.RowCount() ? QStringLiteral("*") : QString();
+            const QString mark = row == current ? QStringLiteral("►") : row >= grid_.RowCount() ? QStringLiteral("*") : QString();
             auto* header = table_.verticalHeaderItem(row);
             if (!header) {
                 header = new QTableWidgetItem();

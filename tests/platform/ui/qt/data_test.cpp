@@ -148,7 +148,7 @@ TEST_F(DataFormTest, GridShowsTheRowsAndTakesChoicesEditsAdditionsAndDeletions) 
     ASSERT_EQ(table.rowCount(), 4);  // three rows and the new-row line
     EXPECT_EQ(table.item(1, 0)->text(), QStringLiteral("Poodle"));
     EXPECT_EQ(table.horizontalHeaderItem(0)->text(), QStringLiteral("Raça"));
-    EXPECT_EQ(table.verticalHeaderItem(0)->text(), QStringLiteral("▶"));
+    EXPECT_EQ(table.verticalHeaderItem(0)->text(), QStringLiteral("►"));
 
     QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(2, 0)).center());
     EXPECT_EQ(form.Grid1.Row(), 2);
@@ -161,7 +161,7 @@ TEST_F(DataFormTest, GridShowsTheRowsAndTakesChoicesEditsAdditionsAndDeletions) 
     EXPECT_EQ(table.rowCount(), 5);
 
     form.Data1.Recordset().MoveFirst();
-    EXPECT_EQ(table.verticalHeaderItem(0)->text(), QStringLiteral("▶"));
+    EXPECT_EQ(table.verticalHeaderItem(0)->text(), QStringLiteral("►"));
     EXPECT_EQ(table.columnWidth(0), ui::qt::Pixels(3000));
     table.setFocus();
     Press(Qt::Key_Delete);
