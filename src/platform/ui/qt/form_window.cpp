@@ -7,8 +7,11 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -46,6 +49,14 @@ int MouseButton(Qt::MouseButton button) {
     case Qt::MiddleButton: return 4;
     default: return 0;
     }
+}
+
+// Whether a press on the widget puts the caret where it lands: an edit line, or the page of
+// a multi-line box.
+bool PlacesCaret(const QObject& widget) {
+    if (qobject_cast<const QLineEdit*>(&widget)) return true;
+    const QObject* owner = widget.parent();
+    return qobject_cast<const QPlainTextEdit*>(owner) || qobject_cast<const QTextEdit*>(owner);
 }
 
 WindowState StateOf(Qt::WindowStates states) {
@@ -475,7 +486,7 @@ bool FormWindow::HandleMouse(WidgetView& view, QObject* watched, QEvent& event) 
         Dispatch(name + "_MouseDown", [&] { control.UserMouseDown(button, shift, x, y); });
         // The code selected text as the focus arrived (the whole amount, to be typed over):
         // the click that brought the focus must not put the caret in its place.
-        return std::exchange(selectedOnFocus_, false);
+        return std::exchange(selectedOnFocus_, false) && PlacesCaret(*watched);
     }
     case QEvent::MouseButtonRelease:
         if (std::exchange(refusedPress_, nullptr) == &control) return true;
