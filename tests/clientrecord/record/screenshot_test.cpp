@@ -63,6 +63,23 @@ TEST_F(RecordScreenshotTest, AnOwnerWithTwoAnimals) {
     Save(*window, "frmTelaClieData1_Localizar");
 }
 
+// The amount box selects its text as the focus arrives; the click that brings the focus keeps
+// that selection, so the amount typed replaces "0,00".
+TEST_F(RecordScreenshotTest, AnAmountTypedAfterClickingIntoItsBoxReplacesTheOldOne) {
+    frmTelaClieData1* window = nullptr;
+    backend.Dispatch("Test", [&] { window = &Open(); });
+    ASSERT_NE(window, nullptr);
+    backend.Dispatch("Test", [&] { window->TabStrip1.UserSelectTab(8); });
+    QTest::qWait(50);
+    auto* view = dynamic_cast<ui::qt::WidgetView*>(backend.WindowOf(*window)->ViewOf(window->txtCredito));
+    ASSERT_NE(view, nullptr);
+    QWidget& box = *view->Widget();
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, box.rect().center());
+    ASSERT_EQ(window->ActiveControl(), &window->txtCredito);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("150"));
+    EXPECT_EQ(window->txtCredito.Text(), "150");
+}
+
 TEST_F(RecordScreenshotTest, TheAnimalAndServiceTabs) {
     frmTelaClieData1* window = nullptr;
     backend.Dispatch("Test", [&] { window = &Open(); });
