@@ -31,7 +31,7 @@ protected:
             if (quantia < 0) return vb::Null{};
             return vb::CurrencyFromDouble(quantia);
         };
-        Executa("INSERT INTO " + livro +
+        Insere("INSERT INTO " + livro +
                     " (ULTALT, NOMECOMPLETO, CIDADE, OBSDIVIDA, VETERINARIO, CREDITO, DEB1, VALORATUAL)"
                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                 {Data(dia), nome, cidade, referente, veterinario, valor(credito), valor(debito), valor(haver)});

@@ -13,7 +13,7 @@ using finance::kSemCotacao;
 class DollarRateTest : public FinanceTest {
 protected:
     static void Cotacao(const std::string& data, double valor) {
-        Executa("INSERT INTO DOLAR (DATA, DOLAR) VALUES (?, ?)", {Data(data), vb::CurrencyFromDouble(valor)});
+        Insere("INSERT INTO DOLAR (DATA, DOLAR) VALUES (?, ?)", {Data(data), vb::CurrencyFromDouble(valor)});
     }
     static vb::Currency Reais(double valor) { return vb::CurrencyFromDouble(valor); }
 
@@ -33,7 +33,7 @@ TEST_F(DollarRateTest, TodayTakesTheLatestRowWhateverItsDate) {
 }
 
 TEST_F(DollarRateTest, ADayWithoutARateTakesTheFirstDayOfItsMonthThatHasOne) {
-    Executa("INSERT INTO DOLAR (DATA, DOLAR) VALUES (?, ?)", {Data("05/01/2006 09:30:00"), Reais(2.25)});
+    Insere("INSERT INTO DOLAR (DATA, DOLAR) VALUES (?, ?)", {Data("05/01/2006 09:30:00"), Reais(2.25)});
     Cotacao("20/01/2006", 2.20);
     Cotacao("31/05/2006", 2.40);
     Cotacao("10/06/2006", 2.45);

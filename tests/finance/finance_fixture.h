@@ -1,72 +1,21 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
-#include <vector>
 
-#include "common/module_state.h"
-#include "platform/db/database.h"
-#include "platform/db/errors.h"
-#include "platform/vb/errors.h"
-#include "platform/fs/testing.h"
-#include "platform/ui/application.h"
-#include "platform/ui/scripted_dialogs.h"
-#include "platform/ui/textbox.h"
 #include "platform/vb/clock.h"
-#include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
-#include "schema/create.h"
+#include "platform/vb/errors.h"
+#include "support/main_database_test.h"
 
-// A main database made as the program makes it, in the database folder C:\, with scripted
-// dialogs and the clock set to a Wednesday, 14/03/2007. Every expected box must have been
-// shown by the end of the test.
-class FinanceTest : public ::testing::Test {
+// The clock on a Wednesday, 14/03/2007, set before the database is made: a new database dates
+// its first rows by it.
+class WednesdayClock {
 protected:
-    static constexpr const char* kBanco = "C:\\QUORVAL.MDB";
+    WednesdayClock() { vb::SetClock(*vb::ParseDate("14/03/2007 10:00:00")); }
+    ~WednesdayClock() { vb::ResetClock(); }
+};
 
-    FinanceTest() {
-        vb::SetClock(*vb::ParseDate("14/03/2007 10:00:00"));
-        common::ReiniciaModulo();
-        common::Modulo().DiretorioBanco = "C:\\";
-        app.SetDialogs(dialogs);
-        schema::CreateMainDatabase(kBanco);
-    }
-    ~FinanceTest() override {
-        common::ReiniciaModulo();
-        vb::ResetClock();
-        EXPECT_EQ(dialogs.Pending(), 0U) << "expected boxes were not shown";
-        EXPECT_TRUE(dialogs.Failures().empty()) << dialogs.Failures().front();
-    }
-
-    static void Executa(const std::string& sql, const db::Params& valores = {}) {
-        db::Database base = db::Database::Open(kBanco);
-        base.Execute(sql, valores);
-    }
-
+class FinanceTest : private WednesdayClock, public MainDatabaseTest {
+protected:
     static vb::Date Data(const std::string& texto) { return *vb::ParseDate(texto); }
-
-    // One column of a table's rows, in the table's order, as text.
-    static std::vector<std::string> Coluna(const std::string& tabela, const std::string& campo) {
-        db::Database base = db::Database::Open(kBanco);
-        db::Recordset linhas = base.OpenRecordset(tabela);
-        std::vector<std::string> valores;
-        for (; !linhas.Eof(); linhas.MoveNext()) {
-            const vb::Variant valor = linhas.Value(campo);
-            valores.push_back(vb::IsNull(valor) ? std::string() : vb::CStr(valor));
-        }
-        return valores;
-    }
-
-    // Types over the whole text of a box, as a user who selected it first.
-    static void Digita(ui::TextBox& caixa, const std::string& texto) {
-        caixa.Parent().UserFocus(caixa);
-        caixa.SetSelStart(0);
-        caixa.SetSelLength(1000);
-        caixa.Parent().TypeText(texto);
-    }
-
-    fs::TemporaryRoot root;
-    ui::Application app;
-    ui::ScriptedDialogs dialogs;
 };
