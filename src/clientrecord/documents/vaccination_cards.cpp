@@ -8,6 +8,7 @@
 #include "platform/print/current.h"
 #include "platform/print/picture.h"
 #include "platform/ui/dialogs.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
 #include <array>
@@ -234,7 +235,7 @@ public:
     void operator()(const std::function<void(print::Printer&)>& passo) const {
         try {
             passo(impressora_);
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             // Passed over: the rest of the card is still drawn.
         }
     }
@@ -244,7 +245,7 @@ public:
     T Le(const std::function<T(print::Printer&)>& leitura, T falha) const {
         try {
             return leitura(impressora_);
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             return falha;
         }
     }

@@ -201,7 +201,7 @@ void frmTelaClieData1::ComandoBeneficio_Click() {
         if (convenios.NoMatch()) return;
         const vb::Variant beneficio = convenios.Value("BENEFICIO");
         if (!vb::IsNull(beneficio)) ui::MsgBox(vb::CStr(beneficio), ui::vbOKOnly, ComboConvenio.Text());
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The look-up only informs: a failure shows nothing.
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/toolbar_builder.h"
+#include "platform/vb/errors.h"
 
 namespace clientrecord {
 
@@ -115,7 +116,7 @@ void frmTelaClieData1::MenuManual_Click() {
     try {
         OLE1.CreateEmbed(common::Modulo().DiretorioBanco + "QUORVAL.HLP");
         OLE1.DoVerb(0);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // Without a help file the command does nothing.
     }
 }

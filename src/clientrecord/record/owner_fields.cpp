@@ -10,6 +10,7 @@
 #include "platform/shell/mailto.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
 namespace clientrecord {
@@ -28,7 +29,7 @@ void frmTelaClieData1::txtCategoria_Click() {
     }
     try {
         PictureBola.SetPicture(ui::LoadPicture(ui::App().Path() + "\\bmp\\" + arquivo));
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The ball keeps the picture it had.
     }
 }

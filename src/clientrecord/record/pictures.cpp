@@ -109,7 +109,7 @@ void frmTelaClieData1::FotoPorTexto(bool clicado) {
                 return;
             }
         }
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // A name holding a folder or a drive cannot follow a folder: it is tried as a path.
     }
     try {

@@ -12,6 +12,7 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
@@ -218,7 +219,7 @@ void frmTelaClieData1::SincronizaAnimal() {
             try {
                 Data2.Recordset().MoveLast();
                 Data2.Recordset().MoveFirst();
-            } catch (const std::exception&) {
+            } catch (const vb::RuntimeError&) {
                 Data2.SetCaption("0:0");
             }
         }

@@ -15,6 +15,7 @@
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number.h"
 #include "platform/vb/resume_next.h"
@@ -194,7 +195,7 @@ void frmTelaClieData1::Adicionar_Click() {
         ListaVendas.Adiciona({TextoUnidades.Text(), ComboItem.Text(), TextPreco.Text(), txtParcial.Text(),
                               txtSubTotal.Text(), txtEstoque.Text()});
         List1.AddItem(ListaVendas.Linha(ListaVendas.Count()));
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // A total edited into no number adds nothing.
     }
 }
@@ -310,7 +311,7 @@ void frmTelaClieData1::Imprimir_Click() {
         impressora.SetFontBold(false);
         impressora.SetFontUnderline(false);
         impressora.EndDoc();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // A printing failure ends the report without a message.
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
@@ -38,7 +39,7 @@ bool Procura(Registros& registros, const std::string& direcao, const CriterioPes
         else
             return false;
         return !registros.NoMatch();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return false;
     }
 }
