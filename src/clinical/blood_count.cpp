@@ -5,7 +5,6 @@
 #include "platform/vb/format.h"
 #include "platform/vb/number.h"
 
-#include <exception>
 #include <initializer_list>
 #include <string_view>
 
@@ -427,7 +426,7 @@ void Bioquimico(CaixasHemograma& c, std::string& relatorio) {
 bool AnemiaPresente(const CaixasHemograma& c) {
     try {
         return Numero(c.txtEritrocitosEncontrado) < Numero(c.txtEritrocitosMinimo);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return false;
     }
 }
@@ -441,7 +440,7 @@ std::string ClasseVGM(const CaixasHemograma& c) {
         if (valor < minimo) return "Microcítica";
         if (valor > maximo) return "Macrocítica";
         return {};
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return "Atipica";
     }
 }
@@ -456,7 +455,7 @@ std::string ClasseHGM(const CaixasHemograma& c) {
         if (valor < minimo) classe = "Hipocrômica";
         if (valor > maximo) classe = "Hipercrômica";
         return classe;
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return "Atipica";
     }
 }
@@ -464,7 +463,7 @@ std::string ClasseHGM(const CaixasHemograma& c) {
 std::string ClasseAnemia(const CaixasHemograma& c) {
     try {
         return "Anemia " + ClasseVGM(c) + " " + ClasseHGM(c);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return "Anemia Atípica";
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/rtf/writer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
 
@@ -95,7 +96,7 @@ void frmTelaRece::GeraReceitaRtf(std::string_view modo) {
         RichTextBox2.LoadFile(kDocumento, ui::rtfRTF);
         RichTextBox2.SelPrint(impressora);
         impressora.SetPaperSize(papelAnterior);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // A document that cannot be written or printed is not produced; the window stays.
     }
 }
@@ -155,7 +156,7 @@ void frmTelaRece::ImprimeReceitaSimples() {
         ImprimeRodape(impressora, 0.9);
         Estilos(impressora, false);
         impressora.EndDoc();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // A prescription the printer refuses is not printed; the window stays as it was.
     }
 }

@@ -274,7 +274,7 @@ void frmTelaRece::FormataTextoSimples() {
     const auto passo = [](const std::function<void()>& formata) {
         try {
             formata();
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             // Each step of the plain look that fails is passed over.
         }
     };
@@ -325,7 +325,7 @@ void frmTelaRece::PreencherLista() {
     try {
         base = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
         linhas = base.OpenRecordset("RECEITAS");
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return;
     }
     Trata("PreencherLista", [&] {
@@ -351,7 +351,7 @@ void frmTelaRece::MenuAdicionar_Click() {
 void frmTelaRece::MenuExcluir_Click() {
     try {
         if (common::ExcluirRegistro(Data1, txtRecNome.Text(), Data1.RecordSource())) PreencherLista();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // ExcluirRegistro tells its own failures.
     }
 }
@@ -400,7 +400,7 @@ void frmTelaRece::Data1_Reposition() {
         ui::Screen().SetMousePointer(ui::vbDefault);
         Data1.SetCaption("Registro Nº: " + std::to_string(Data1.Recordset().AbsolutePosition() + 1));
         if (CheckRtf.Value() != ui::vbChecked) FormataTextoSimples();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // Showing the row's position and look is all this step does.
     }
 }

@@ -43,7 +43,7 @@ template <typename Janela>
 void MostraJanela() {
     try {
         ui::App().Window<Janela>().Show();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         ui::MsgBox("Função não disponível");
     }
 }
@@ -250,7 +250,7 @@ void frmTelaTera::PreencherListaGrupo() {
     try {
         base = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
         linhas = base.OpenRecordset("TERAPEUTICAS");
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return;
     }
     Trata("PreencherListaGrupo", [&] {
@@ -281,7 +281,7 @@ void frmTelaTera::PreencherListaNomes() {
     try {
         base = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
         linhas = base.OpenRecordset("TERAPEUTICAS");
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return;
     }
     Trata("PreencherListaNomes", [&] {
@@ -324,7 +324,7 @@ void frmTelaTera::ComandoLocalizar_Click() {
             ui::MsgBox("Texto não encontrado.");
         }
         RichTextBox1.SetFocus();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The word search ends quietly, as the box may not take the focus.
     }
 }
@@ -380,7 +380,7 @@ void frmTelaTera::MenuImportar_Click() {
             ui::MsgBox("Parte do texto não pôde ser importado.", ui::vbInformation, "Texto muito grande");
         }
         txtDoenca.SetText(arquivo);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // An unreadable file imports nothing; the user sees the study as it was.
     }
 }
@@ -392,7 +392,7 @@ void frmTelaTera::MenuExportar_Click() {
         fs::TextFile saida(nome, fs::TextFile::Mode::Output);
         saida.PrintLine(RichTextBox1.TextRTF());
         saida.Close();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // A file that cannot be written is left as it was.
     }
 }
@@ -414,7 +414,7 @@ void frmTelaTera::EmiteEstudo(std::string_view modo) {
         saida.PrintLine(vb::Cat(Data1.Recordset().Value("TRATAMENTO")));
         saida.Close();
         common::AbreNoEditor(kDocumento, false);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // No printer or no output folder: nothing is produced.
     }
 }
@@ -465,7 +465,7 @@ void frmTelaTera::Data1_Reposition() {
     ui::Screen().SetMousePointer(ui::vbDefault);
     try {
         Data1.SetCaption("Registro Nº: " + std::to_string(Data1.Recordset().AbsolutePosition() + 1));
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The caption only tells the position.
     }
 }
