@@ -5,10 +5,10 @@
 #include "platform/shell/environ.h"
 #include "platform/shell/launcher.h"
 #include "platform/ui/application.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/format.h"
 #include "platform/vb/text.h"
 
-#include <exception>
 #include <string>
 
 namespace common {
@@ -20,7 +20,7 @@ constexpr ui::Color kAzulEscuro = ui::RGB(0, 0, 128);
 void CarregaFigura(ui::Image& imagem, const std::string& arquivo) {
     try {
         imagem.SetPicture(ui::LoadPicture(fs::AppPath() + "\\" + arquivo));
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // A box without its artwork still tells the version and still exits.
     }
 }
@@ -99,7 +99,7 @@ void TelaSobre::MostraVersao() {
                                std::to_string(app.Minor()) + "." + std::to_string(app.Revision()) +
                                " de " + vb::Format(fs::FileDateTime(programa->string()), "d/mmm/yyyy") +
                                ".");
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The line keeps its previous text.
     }
 }
@@ -117,7 +117,7 @@ void TelaSobre::LabelSite_Click() {
     try {
         shell::Shell(shell::Environ("PROGRAMFILES") + "\\Internet Explorer\\IEXPLORE.EXE", {kEnderecoSite},
                      shell::WindowStyle::NormalFocus);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The web page is a courtesy; its failures are silent.
     }
 }

@@ -47,7 +47,7 @@ bool ExcluirRegistro(ui::DataControl& controle, const std::string& nome, const s
             registros.Delete();
             try {
                 registros.MovePrevious();
-            } catch (const std::exception&) {
+            } catch (const vb::RuntimeError&) {
                 // The row is gone; where the control stands afterwards does not matter.
             }
         }
@@ -71,13 +71,13 @@ void TrocaRecordset(ui::DataControl& controle, const std::string& origem, const 
     try {
         db::Database base = db::Database::Open(BancoPrincipal());
         novo = base.OpenRecordset(origem, TipoPadrao(origem), parametros);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return;
     }
     try {
         controle.SetRecordset(std::move(novo));
         controle.Refresh();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The control shows whatever it could open; the callers expect no report.
     }
 }

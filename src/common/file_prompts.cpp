@@ -2,6 +2,7 @@
 
 #include "platform/fs/files.h"
 #include "platform/ui/dialogs.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
 #include <exception>
@@ -41,7 +42,7 @@ std::string InformaCaminhoArquivo(std::string_view arquivo, std::string& pasta) 
     bool perguntar = false;
     try {
         if (ArquivoNaPasta(nome, pasta)) return pasta;
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         perguntar = true;
     }
     while (true) {

@@ -3,8 +3,8 @@
 #include "platform/shell/environ.h"
 #include "platform/shell/launcher.h"
 #include "platform/ui/dialogs.h"
+#include "platform/vb/errors.h"
 
-#include <exception>
 
 namespace common {
 
@@ -12,7 +12,7 @@ void DiscarTelefone(std::string_view numero) {
     try {
         shell::Shell(shell::Environ("windir") + "\\DIALER.EXE", {std::string(numero)},
                      shell::WindowStyle::NormalFocus);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         ui::MsgBox("É necessário ter instalado discagem automática em C:\\WINDOWS\\DIALER.EXE",
                    ui::vbOKOnly);
     }

@@ -6,6 +6,7 @@
 #include "platform/shell/environ.h"
 #include "platform/shell/launcher.h"
 #include "platform/ui/dialogs.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
 #include <exception>
@@ -106,7 +107,7 @@ std::vector<Candidato> OutrosEditores(const std::string& pf) {
 std::optional<std::string> PrimeiroPresenteNoEstagio(const std::vector<Candidato>& candidatos) {
     try {
         return PrimeiroPresente(candidatos);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return std::nullopt;
     }
 }
@@ -118,7 +119,8 @@ void AbreNoEditor(const std::string& caminhoDocumento, bool forcaNotepad) {
     if (forcaNotepad || vb::UCase(vb::Right(caminhoDocumento, 3)) == "TXT") {
         try {
             if (AbreNoNotepad(caminhoDocumento)) return;
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
+            // Notepad failed: the editor is tried next.
         }
     }
     try {
@@ -126,7 +128,8 @@ void AbreNoEditor(const std::string& caminhoDocumento, bool forcaNotepad) {
             Inicia(EditorConfigurado(), caminhoDocumento);
             return;
         }
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
+        // The configured editor failed: WordPad is tried next.
     }
     const std::string pf = shell::Environ("PROGRAMFILES");
     for (const std::string& wordpad :
@@ -134,7 +137,8 @@ void AbreNoEditor(const std::string& caminhoDocumento, bool forcaNotepad) {
         try {
             Inicia(wordpad, caminhoDocumento);
             return;
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
+            // This WordPad is not there: the next place is tried.
         }
     }
     ui::MsgBox("Inicie-o e abra o arquivo " + caminhoDocumento, ui::vbCritical + ui::vbOKOnly,
@@ -144,7 +148,7 @@ void AbreNoEditor(const std::string& caminhoDocumento, bool forcaNotepad) {
 bool EditorValido() {
     try {
         return vb::UCase(vb::Right(NomeEncontrado(EditorConfigurado()), 3)) == "EXE";
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return false;
     }
 }
@@ -152,7 +156,8 @@ bool EditorValido() {
 void ProcuraWord() {
     try {
         if (Presente(EditorConfigurado(), "WINWORD.EXE")) return;
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
+        // A setting that cannot be examined: the fixed places are searched.
     }
 
     const std::string pf = shell::Environ("PROGRAMFILES");

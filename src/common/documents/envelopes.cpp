@@ -9,9 +9,10 @@
 #include "platform/fs/textfile.h"
 #include "platform/rtf/writer.h"
 #include "platform/vb/convert.h"
+#include "platform/vb/errors.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
-#include <exception>
 #include <string_view>
 
 namespace common {
@@ -19,10 +20,9 @@ namespace {
 
 // A write that fails is passed over, so the rest of the block or notice still gets its turn.
 void Escreve(fs::TextFile& arquivo, const std::string& linha) {
-    try {
+    vb::ResumeNext([&] {
         arquivo.PrintLine(linha);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // A field's text; a field without a value gives "".
@@ -55,7 +55,7 @@ struct Endereco {
 
 void EscreveDestinatario(std::string& nome, fs::TextFile& arquivo) {
     Endereco endereco;
-    try {
+    vb::ResumeNext([&] {
         db::Database banco = AbreBancoPrincipal();
         db::Recordset clientes = banco.OpenRecordset("CLIENTES", db::RecordsetType::Dynaset);
         clientes.FindFirst("NOMECOMPLETO = ?", {nome});
@@ -66,8 +66,7 @@ void EscreveDestinatario(std::string& nome, fs::TextFile& arquivo) {
                         Texto(clientes.Value("CEP"))};
             nome = nomeGuardado;
         }
-    } catch (const std::exception&) {
-    }
+    });
     Escreve(arquivo, "\\par\\par\\par\\par\\par");
     Escreve(arquivo, rtf::Escape(nome) + " \\par ");
     Escreve(arquivo, rtf::Escape(endereco.endereco) + " \\par ");
@@ -113,7 +112,8 @@ void ListaVacinas(db::Recordset& animais, const std::string& dono, const CamposV
                         ColunaData(Texto(animais.Value(vacina.dataProxima)), "  /  /") + "\\tab " +
                         Coluna(proxima, 17) + "\\ul\\b\\par");
         }
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
+        // The owner's vaccines listed so far stay; the document goes on.
     }
 }
 
@@ -128,15 +128,14 @@ void ImprimeEnvelope(std::string& nome, fs::TextFile& arquivo) {
 
 void ImprimeRemetente() {
     const std::string caminho = "C:\\Impressos\\Envelopes.rtf";
-    try {
+    vb::ResumeNext([&] {
         fs::TextFile arquivo(caminho, fs::TextFile::Mode::Output);
         arquivo.PrintLine("{\\rtf1");
         std::string remetente = Modulo().DadosClinica.NomeVeterinario1.Value();
         ImprimeEnvelope(remetente, arquivo);
         arquivo.PrintLine(" }");
         arquivo.Close();
-    } catch (const std::exception&) {
-    }
+    });
     AbreNoEditor(caminho, false);
 }
 
@@ -160,16 +159,14 @@ std::string RetiraTitulo(const std::string& nome) {
 void ImprimeAvisoVencimentos(const std::string& nomeDono, fs::TextFile& arquivo) {
     db::Database banco;
     db::Recordset animais;
-    try {
+    vb::ResumeNext([&] {
         banco = AbreBancoPrincipal();
         animais = banco.OpenRecordset("animais", db::RecordsetType::Dynaset);
-    } catch (const std::exception&) {
-    }
+    });
 
-    try {
+    vb::ResumeNext([&] {
         CabecalhoRtf(arquivo, false, false, false);
-    } catch (const std::exception&) {
-    }
+    });
     Escreve(arquivo,
             "\\ansi\\ansicpg1252\\deff0\\deflang1033\\deftab709{\\fonttbl{"
             "\\f0\\fmodern\\fprq1\\fcharset0 "

@@ -4,6 +4,7 @@
 #include "platform/print/current.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/codec.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ int Centraliza(std::string_view texto, double centro) {
     try {
         return static_cast<int>(
             std::floor(impressora.ScaleWidth() * centro - impressora.TextWidth(texto) / 2));
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // Only a printer that is not there fails here, and it has no position to give either.
         return 0;
     }
@@ -171,7 +172,7 @@ std::string QuebraLinhas(const std::string& texto) {
     try {
         const int caracteresPorLinha = CaracteresPorLinha(print::CurrentPrinter());
         return vb::ToUtf8(Quebra(vb::ToU32(texto), static_cast<std::size_t>(caracteresPorLinha)));
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return texto;
     }
 }

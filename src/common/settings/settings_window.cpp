@@ -74,7 +74,7 @@ bool SenhaConfere(std::string_view digitada) {
     if (!valor) return false;
     try {
         return *valor == static_cast<double>(SenhaEsperada());
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return false;
     }
 }
@@ -181,7 +181,7 @@ bool TelaUsuario::EditorAceito() const {
     if (caminho.empty() || caminho.find_first_of("*?") != std::string::npos) return false;
     try {
         return vb::UCase(vb::Right(fs::Dir(caminho), 3)) == "EXE";
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return false;
     }
 }
