@@ -272,7 +272,7 @@ void Bulas::Data1_Reposition() {
     txtNome.SetBackColor(linhaV ? kVerdeClaro : kCianoClaro);
     try {
         ProcuraLaboratorio();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         ComboLab[0].SetText("");
         long posicao = 0;
         vb::ResumeNext([&] {

@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
@@ -148,7 +149,7 @@ void Bulas::ProcuraNaBula(Busca busca) {
         Procura(medicamentos, busca, "Bula like ?", {"*" + vb::Trim(Localiza.Text()) + "*"});
         ui::Screen().SetMousePointer(ui::vbDefault);
         if (medicamentos.NoMatch()) ui::MsgBox("Texto não localizado", ui::vbOKOnly);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         ui::Screen().SetMousePointer(ui::vbDefault);
     }
 }

@@ -2,8 +2,8 @@
 
 #include "common/database_services.h"
 #include "druginfo/drug_database.h"
+#include "platform/vb/resume_next.h"
 
-#include <exception>
 
 namespace druginfo {
 
@@ -43,10 +43,9 @@ void CadastroDeBulas::Form_Load() {
 }
 
 void CadastroDeBulas::cmdDelete_Click() {
-    try {
+    vb::ResumeNext([&] {
         common::ExcluirRegistro(Data1, txtFields[nome_].Text(), Data1.RecordSource());
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // The engine numbers a row as soon as it is added, so its code box already holds its code.

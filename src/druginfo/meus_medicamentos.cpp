@@ -10,6 +10,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/convert.h"
+#include "platform/vb/errors.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 #include <array>
@@ -29,7 +31,7 @@ std::string BancoPrincipal() { return common::Modulo().DiretorioBanco + "QUORVAL
 std::optional<db::Recordset> AbreLista() {
     try {
         return db::Database::Open(BancoPrincipal()).OpenRecordset("MEDICAMENTOS");
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return std::nullopt;
     }
 }
@@ -157,10 +159,9 @@ void MeusMedicamentos::Form_Unload(bool& cancel) {
 }
 
 void MeusMedicamentos::cmdDelete_Click() {
-    try {
+    vb::ResumeNext([&] {
         if (common::ExcluirRegistro(Data1, txtNome.Text(), Data1.RecordSource())) PreencherEspecialidades();
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void MeusMedicamentos::cmdRefresh_Click() {
