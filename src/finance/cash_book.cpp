@@ -363,7 +363,7 @@ void frmTelaLivr::Data1_Reposition() {
     ui::Screen().SetMousePointer(ui::vbDefault);
     try {
         Data1.SetCaption("Registro Nº: " + std::to_string(Data1.Recordset().AbsolutePosition() + 1));
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The caption only tells the position.
     }
 }
@@ -377,7 +377,7 @@ void frmTelaLivr::CompletaLancamento() {
     const auto passo = [](const auto& acao) {
         try {
             acao();
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             // Each default stands alone; one that fails leaves the others.
         }
     };
@@ -616,7 +616,7 @@ void frmTelaLivr::BotaoPesquisa_Click() {
                    nome + " no período de " + inicio + " até " + fim +
                    " com crédito maior que zero, somando um total de R$ " + vb::CStr(total) + ", atendidas pelo " +
                    Combo1.Text() + " provenientes da cidade de " + TxtPesqCidade.Text() + ".");
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // A period that is not a date ends the search quietly.
         ui::Screen().SetMousePointer(ui::vbDefault);
     }

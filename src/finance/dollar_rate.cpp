@@ -46,7 +46,7 @@ vb::Currency CotacaoDolar(const vb::Date& data) {
             if (vb::Month(candidato) != mes) return kSemCotacao;
             if (AchaDia(linhas, candidato)) return vb::CCur(linhas.Value("DOLAR"));
         }
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // No database, no row or a row without a rate: no rate.
     }
     return kSemCotacao;

@@ -261,7 +261,7 @@ void TabelaHonorarios::Imprime() {
         rtf.PrintLine("}}");
         rtf.Close();
         common::AbreNoEditor(kDocumento, false);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // A print that fails leaves no document to open.
     }
 }

@@ -303,7 +303,7 @@ void frmTelamens::Data1_Reposition() {
     ui::Screen().SetMousePointer(ui::vbDefault);
     try {
         Data1.SetCaption("Registro Nº: " + std::to_string(Data1.Recordset().AbsolutePosition() + 1));
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The caption only tells the position.
     }
 }
