@@ -12,6 +12,7 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/errors.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 #include <array>
@@ -337,7 +338,7 @@ void frmTelaBovi::PreencheListaLocalizar()
             PreencheLista(ComboLocalizar, Data2, "NOMEPROPRI");
         else if (OpcaoFazenda.Value())
             PreencheLista(ComboLocalizar, Data3, "FAZENDA");
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The names listed so far stay.
     }
 }
@@ -485,7 +486,7 @@ void frmTelaBovi::cmdDelete_Click()
             Data1.Recordset().Delete();
             Data1.Refresh();
         }
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The row stays on screen, which tells the user it was not deleted.
     }
 }
@@ -493,12 +494,11 @@ void frmTelaBovi::cmdDelete_Click()
 void frmTelaBovi::Data1_Reposition()
 {
     CadastroPadrao::Data1_Reposition();
-    try {
+    vb::ResumeNext([&] {
         if (ConfereData(caixa::Nascimento))
             AtualizaIdade();
         MostraDependentes();
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void frmTelaBovi::MenuSair_Click()

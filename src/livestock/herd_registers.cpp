@@ -111,7 +111,7 @@ void frmTelaProp::cmdDelete_Click()
             linhas.Delete();
             Data1.Refresh();
         }
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The owner stays on screen, which tells the user it was not deleted.
     }
 }
@@ -267,7 +267,7 @@ void frmTelaFaze::Form_Load()
             if (!nome.IsNull() && !vb::CStr(nome).empty())
                 ComboProprietario.AddItem(vb::CStr(nome));
         }
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The owners listed so far stay.
     }
 }
@@ -309,7 +309,7 @@ void frmTelaFaze::cmdDelete_Click()
             Data1.Recordset().Delete();
             Data1.Refresh();
         }
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The farm stays on screen, which tells the user it was not deleted.
     }
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/pictures.h"
 #include "platform/vb/errors.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 namespace livestock {
@@ -90,24 +91,21 @@ bool MenuInicial::BancoPresente() const
 void MenuInicial::Form_Load()
 {
     ui::App().SetHelpFile("GRADIX.HLP");
-    try {
+    vb::ResumeNext([&] {
         fs::ChDir(PastaDoPrograma());
-    } catch (const std::exception&) {
-    }
+    });
     Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
-    try {
+    vb::ResumeNext([&] {
         const std::string figura = PastaDoPrograma() + "\\gradix_ini.jpg";
         if (Encontra(figura, "GRADIX_INI.JPG"))
             SetPicture(ui::LoadPicture(figura));
-    } catch (const std::exception&) {
-    }
-    try {
+    });
+    vb::ResumeNext([&] {
         if (Encontra("dadosp.cfg", "DADOSP.CFG"))
             common::Personalizar();
         else
             common::DadosPadrao();
-    } catch (const std::exception&) {
-    }
+    });
 
     common::DadosPessoais& modulo = common::Modulo();
     try {
@@ -122,7 +120,7 @@ void MenuInicial::Form_Load()
         }
         if (BancoPresente())
             return;
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         RecuperaBanco();
         return;
     }
