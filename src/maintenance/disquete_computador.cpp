@@ -10,6 +10,7 @@
 #include "platform/vb/clock.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
 #include <exception>
@@ -112,7 +113,8 @@ void DisqueteComputador::VerificaAcesso()
     try {
         fs::Dir(TextAcesso.Text());
         return;
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
+        // The drive cannot be read: the user is asked for another.
     }
     try {
         if (TextAcesso.Text().empty())
@@ -121,7 +123,7 @@ void DisqueteComputador::VerificaAcesso()
         TextAcesso.SetText(common::InformaCaminhoArquivo(kDisquete, pasta));
         if (vb::Len(TextAcesso.Text()) < 3)
             TextAcesso.SetText(kDriveA);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         TextAcesso.SetText(kDriveA);
     }
 }
@@ -164,13 +166,14 @@ std::optional<DisqueteComputador::Bancos> DisqueteComputador::AbreClientes(std::
     try {
         VerificaAcesso();
         return abre();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
+        // No floppy database there: the user is asked for another place.
     }
     std::string lugar;
     try {
         std::string pasta = TextAcesso.Text();
         lugar = common::InformaCaminhoArquivo(kDisquete, pasta);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         lugar.clear();
     }
     TextAcesso.SetText(lugar);
@@ -204,7 +207,7 @@ DisqueteComputador::Bancos DisqueteComputador::AbreTabela(std::string_view tabel
     } else {
         try {
             disquete = procuraDisquete();
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             disquete.reset();
         }
     }

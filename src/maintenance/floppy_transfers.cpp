@@ -5,10 +5,10 @@
 #include "platform/vb/currency.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/errors.h"
 
 #include <array>
 #include <cstdint>
-#include <exception>
 #include <string>
 
 namespace maintenance {
@@ -145,7 +145,7 @@ long ClientesParaDisquete(db::Database& principal, db::Database& disquete, vb::D
             donos.FindFirst("NOMECOMPLETO = ?", {dono});
             if (!donos.NoMatch())
                 AcrescentaCopia(donos, donosDisquete);
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             // A row the floppy refuses is left out; the batch goes on.
         }
     }
@@ -211,7 +211,7 @@ long ClientesDoDisquete(db::Database& principal, db::Database& disquete, const P
             doDono.Update();
             unidade.Commit();
             ++recebidos;
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             // The owner and the animal are left out together.
         }
     }
@@ -289,7 +289,7 @@ long LivroCaixaDoDisquete(db::Database& principal, db::Database& disquete, const
             livro.SetValue("VETERINARIO", TextoOuVazio(origem.Value("VETERINARIO")));
             livro.Update();
             ++recebidos;
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             Descarta(livro);
         }
     }
@@ -367,7 +367,7 @@ long PetShopParaDisquete(db::Database& principal, db::Database& disquete, vb::Da
             EscreveProduto(produtos, destino, data);
             destino.Update();
             ++enviados;
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             Descarta(destino);
         }
     }
@@ -404,7 +404,7 @@ long PetShopDoDisquete(db::Database& principal, db::Database& disquete, const Pr
             EscreveProduto(origem, produtos, data);
             produtos.Update();
             ++recebidos;
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             Descarta(produtos);
         }
     }

@@ -8,6 +8,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
+#include "platform/vb/errors.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 #include <exception>
@@ -22,7 +24,7 @@ void CopiaSeExistir(const std::string& origem, const std::string& destino)
     try {
         if (fs::FileExists(origem))
             fs::FileCopy(origem, destino);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // A side file that cannot be copied is simply not carried over.
     }
 }
@@ -78,7 +80,7 @@ void LocalizarArquivo::Drive1_Change()
         return;
     try {
         Dir1.SetPath(Drive1.Drive());
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         Drive1.SetDrive(Dir1.Path());
     }
 }
@@ -108,7 +110,7 @@ void LocalizarArquivo::Text1_Change()
             Drive1.SetDrive(Dir1.Path());
             seguindoCaminho_ = false;
         }
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         seguindoCaminho_ = false;
     }
 }
@@ -160,21 +162,20 @@ void LocalizarArquivo::CarregaCep()
                     continue;
                 try {
                     cep.SetValue(nome, cidade.Value(k));
-                } catch (const std::exception&) {
+                } catch (const vb::RuntimeError&) {
                     // A value too long for its field leaves the field empty.
                 }
             }
             cep.Update();
             ++convertidos;
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             Descarta(cep);
         }
     }
 
-    try {
+    vb::ResumeNext([&] {
         cep.MoveFirst();
-    } catch (const std::exception&) {
-    }
+    });
     for (; !cep.Eof(); cep.MoveNext()) {
         try {
             const vb::Variant valor = cep.Value("CEP");
@@ -186,7 +187,7 @@ void LocalizarArquivo::CarregaCep()
             cep.Edit();
             cep.SetValue("CEP", formatado);
             cep.Update();
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             Descarta(cep);
         }
     }

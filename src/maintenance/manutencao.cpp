@@ -18,6 +18,8 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/errors.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 #include "registers/postal_code_window.h"
 #include "registers/small_registers.h"
@@ -142,7 +144,7 @@ void Manutencao::ComandoBackup_Click()
                 ui::MsgBox("Linha de comando utilizada: \r\n" + linha, ui::vbOKOnly, "Backup do Banco de dados Quorval.mdb");
                 return;
             }
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             // An unreadable file or a command that does not start: the WinZip way follows.
         }
     }
@@ -183,7 +185,7 @@ void Manutencao::ComandoCompactar_Click()
         if (fs::FileExists(temporario))
             fs::Kill(temporario);
         db::CompactDatabase(banco, temporario);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         ui::MsgBox(kAcessoExclusivo);
         return;
     }
@@ -219,7 +221,7 @@ void Manutencao::ComandoReparar_Click()
             exclusivo = db::Database::Open(banco, {.exclusive = true});
             donos = exclusivo.OpenRecordset("CLIENTES");
             animais = exclusivo.OpenRecordset("ANIMAIS");
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             ui::MsgBox(kAcessoExclusivo);
             return;
         }
@@ -234,16 +236,15 @@ void Manutencao::ComandoReparar_Click()
                             animais.SetValue(campo, vb::ShortDate(*data));
                 }
                 animais.Update();
-            } catch (const std::exception&) {
+            } catch (const vb::RuntimeError&) {
                 if (animais.GetEditMode() != db::EditMode::None)
                     animais.CancelUpdate();
             }
         }
 
-        try {
+        vb::ResumeNext([&] {
             animais.MoveFirst();
-        } catch (const std::exception&) {
-        }
+        });
         for (; !animais.Eof(); animais.MoveNext()) {
             try {
                 const vb::Variant dono = animais.Value("NOMECOMPLETO");
@@ -260,7 +261,7 @@ void Manutencao::ComandoReparar_Click()
                     animais.SetValue("CODPROP", contador);
                     animais.Update();
                 }
-            } catch (const std::exception&) {
+            } catch (const vb::RuntimeError&) {
                 if (animais.GetEditMode() != db::EditMode::None)
                     animais.CancelUpdate();
             }
@@ -355,7 +356,7 @@ void Manutencao::Command9_Click()
 {
     try {
         shell::Shell(shell::Environ("PROGRAMFILES") + "\\Internet Explorer\\IEXPLORE.EXE", {kPaginaAtualizacao});
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // Without a browser the update page simply does not open.
     }
 }

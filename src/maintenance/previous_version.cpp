@@ -7,12 +7,12 @@
 #include "platform/vb/currency.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +80,7 @@ void CopiaCampos(const db::Recordset& origem, db::Recordset& destino)
             const db::FieldDef& campo = destino.Field(j);
             if (!db::SameName(campo.name, nome))
                 continue;
-            try {
+            vb::ResumeNext([&] {
                 vb::Variant valor = origem.Value(i);
                 if (campo.type == db::FieldType::Text && !valor.IsNull()) {
                     const vb::Date* data = valor.Get<vb::Date>();
@@ -88,8 +88,7 @@ void CopiaCampos(const db::Recordset& origem, db::Recordset& destino)
                     valor = campo.size > 0 ? vb::Left(texto, campo.size) : texto;
                 }
                 destino.SetValue(campo.name, valor);
-            } catch (const std::exception&) {
-            }
+            });
             break;
         }
     }
@@ -105,7 +104,7 @@ bool AcrescentaLinha(const db::Recordset& origem, db::Recordset& destino, Preenc
         preenche(destino);
         destino.Update();
         return true;
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         Descarta(destino);
         return false;
     }
@@ -253,7 +252,7 @@ private:
             return {};
         try {
             return vb::CCur(valor);
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             return {};
         }
     }
@@ -282,7 +281,7 @@ private:
                     donos.SetValue("VALORDIVID", vb::CStr(grupo->divida));
                 }
                 donos.Update();
-            } catch (const std::exception&) {
+            } catch (const vb::RuntimeError&) {
                 Descarta(donos);
             }
         };
@@ -338,7 +337,7 @@ private:
                 animais.Edit();
                 animais.SetValue("CODPROP", donos.Value("CONTADOR"));
                 animais.Update();
-            } catch (const std::exception&) {
+            } catch (const vb::RuntimeError&) {
                 Descarta(animais);
             }
         }
@@ -365,7 +364,7 @@ private:
                     }
                     lista.Update();
                     ++adicionados;
-                } catch (const std::exception&) {
+                } catch (const vb::RuntimeError&) {
                     Descarta(lista);
                 }
             }
