@@ -13,6 +13,8 @@
 #include "platform/shell/environ.h"
 #include "platform/shell/launcher.h"
 #include "platform/ui/dialogs.h"
+#include "platform/vb/errors.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 #include <exception>
@@ -45,13 +47,13 @@ void MenuPrincipal::MenuRede_Click() {
                 break;
             }
         }
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
+        // The database folder stays as it was.
     }
-    try {
+    vb::ResumeNext([&] {
         fs::ChDrive(fs::AppPath());
         fs::ChDir(fs::AppPath());
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // Writes the user's letterhead from the clinic settings when there is none, and opens it for
@@ -61,7 +63,7 @@ void MenuPrincipal::MenuCabecalhoPersonalizar_Click() {
                    ui::vbOKCancel + ui::vbInformation, "Personalizar Cabeçalho para Impressos") == ui::vbCancel) {
         return;
     }
-    try {
+    vb::ResumeNext([&] {
         if (!fs::FileExists("C:\\Impressos\\Cabecalho.rtf")) {
             fs::TextFile arquivo("C:\\IMPRESSOS\\CABECALHO.RTF", fs::TextFile::Mode::Output);
             common::IniciaRtf(arquivo, false, false, true, false, false, common::papel::Carta);
@@ -71,8 +73,7 @@ void MenuPrincipal::MenuCabecalhoPersonalizar_Click() {
             arquivo.Close();
         }
         common::AbreNoEditor("C:\\Impressos\\Cabecalho.rtf", false);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void MenuPrincipal::MenuFigTelaInic_Click() {

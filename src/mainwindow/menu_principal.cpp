@@ -25,12 +25,13 @@
 #include "platform/shell/launcher.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/vb/errors.h"
+#include "platform/vb/resume_next.h"
 #include "registers/agenda_window.h"
 #include "registers/internet_links.h"
 #include "registers/telephone_book.h"
 #include "reports/tela_impressos.h"
 
-#include <exception>
 #include <string>
 
 namespace mainwindow {
@@ -102,10 +103,9 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
 }
 
 void MenuPrincipal::Form_Load() {
-    try {
+    vb::ResumeNext([&] {
         Centraliza();
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void MenuPrincipal::Form_Activate() { AtivarArqComp(); }
@@ -119,7 +119,7 @@ void MenuPrincipal::MenuGradix_Click() {
     const std::string programa = fs::AppPath() + "\\GRADIX.EXE";
     try {
         shell::Shell(programa, {}, shell::WindowStyle::NormalFocus);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         ui::MsgBox("Não encontrado o arquivo " + programa);
     }
 }

@@ -16,7 +16,9 @@
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/format.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 #include "schema/create.h"
 
@@ -46,25 +48,24 @@ void TornaPastaDoProgramaAtual() {
 void PreparaPastaImpressos() {
     try {
         if (fs::Dir(std::string(kImpressos) + "\\").empty()) fs::MkDir(kImpressos);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // An empty folder that exists already; the documents will say so if it cannot be used.
     }
 }
 
 void CarregaDadosClinica() {
-    try {
+    vb::ResumeNext([&] {
         if (fs::FileExists(PastaDoPrograma() + "\\DADOSP.CFG")) {
             common::Personalizar();
         } else {
             common::DadosPadrao();
         }
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void LeDiretorioBanco() {
     common::DadosPessoais& modulo = common::Modulo();
-    try {
+    vb::ResumeNext([&] {
         if (fs::FileExists(common::ArquivoDiretorioTrabalho())) {
             // An empty or unreadable file leaves the folder empty: the bare name in the
             // current folder, the program folder, is then looked for.
@@ -73,8 +74,7 @@ void LeDiretorioBanco() {
         } else {
             modulo.DiretorioBanco = PastaDoPrograma() + "\\";
         }
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 constexpr const char* kPerguntaBancoAusente =
@@ -91,10 +91,9 @@ void MenuPrincipal::Centraliza() {
 
 void MenuPrincipal::MDIForm_Initialize() {
     PreparaPastaImpressos();
-    try {
+    vb::ResumeNext([&] {
         TornaPastaDoProgramaAtual();
-    } catch (const std::exception&) {
-    }
+    });
     ui::App().SetHelpFile("QUORVAL.HLP");
     Centraliza();
     CarregaDadosClinica();
@@ -102,10 +101,9 @@ void MenuPrincipal::MDIForm_Initialize() {
 
     if (ProcuraBancoDeDados()) {
         if (!ConfirmaBancoNaPastaDoPrograma()) return;
-        try {
+        vb::ResumeNext([&] {
             if (!fs::FileExists(BancoMedicamentos())) CriarBancoDeDados();
-        } catch (const std::exception&) {
-        }
+        });
 
         db::Database banco;
         try {
@@ -133,11 +131,10 @@ void MenuPrincipal::MDIForm_Initialize() {
         ui::App().End();
     }
 
-    try {
+    vb::ResumeNext([&] {
         const std::string figura = PastaDoPrograma() + "\\TELAINICIAL.JPG";
         if (fs::FileExists(figura)) SetPicture(ui::LoadPicture(figura));
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 // False when the user chose to do nothing about a missing database.
@@ -163,7 +160,8 @@ bool MenuPrincipal::ProcuraBancoDeDados() {
                        "Diretório de Trabalho") == ui::vbYes) {
             common::GravaDiretorioTrabalho(modulo.DiretorioBanco);
         }
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
+        // The program goes on with the folder it has; opening the database tells what is wrong.
     }
     return true;
 }
@@ -223,13 +221,13 @@ void MenuPrincipal::RegistraDolarDoDia(db::Database& banco) {
             }
             try {
                 taxa = vb::CCur(*resposta);
-            } catch (const std::exception&) {
+            } catch (const vb::RuntimeError&) {
                 // Not a number: the rate stays as it was.
             }
         }
         dolar["DOLAR"] = taxa;
         dolar.Update();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The day's rate is not recorded; the appointments are still shown.
     }
 }
@@ -245,7 +243,8 @@ void MenuPrincipal::MostraCompromissosDoDia(db::Database& banco) {
             if (!texto.IsNull()) ui::MsgBox(vb::CStr(texto), ui::vbOKOnly, "Compromissos para hoje");
             break;
         }
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
+        // No agenda to read: the day starts without its appointments.
     }
 }
 
