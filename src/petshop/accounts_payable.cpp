@@ -166,7 +166,7 @@ void ContasPagar::Data1_Reposition() {
     ui::Screen().SetMousePointer(ui::vbDefault);
     try {
         Data1.SetCaption("Registro - Posição: " + vb::CStr(vb::Variant(Data1.Recordset().PercentPosition())) + " %");
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // Without a current row the caption keeps what it showed.
     }
 }

@@ -62,7 +62,7 @@ void ClientesPetShop::EscreveDocumento(const std::string& arquivo, const std::fu
         if (cabecalho) common::IniciaRtf(saida, true, true, true, false, false, ComboFolha.ListIndex());
         corpo(saida);
         saida.Close();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // A document that cannot be completed is not opened.
         return;
     }
@@ -238,7 +238,7 @@ void ClientesPetShop::MenuRecibo_Click() {
 void ClientesPetShop::MenuEmailGeral_Click() {
     try {
         shell::StartMailProgram(shell::MailtoUrl({txtResponsavel.Text()}));
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         ui::MsgBox("Não encontrado o arquivo C:\\Arquivos de Programas\\Outlook Express\\MSIMN.EXE");
     }
 }

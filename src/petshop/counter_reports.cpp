@@ -14,6 +14,7 @@
 #include "platform/vb/datetime.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/number.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 #include <optional>
@@ -73,7 +74,7 @@ void ClientesPetShop::MenuCaixa_Click() {
                         "Vendas: \\b0\\par", RichMovimentoDoCaixa.TextRTF() + " \\par", "Compras: \\b0\\par",
                         RichRelatCompras.TextRTF() + " \\par", "Outras Despesas: \\b0\\par",
                         RichRelatOutrasDesp.TextRTF() + " }"});
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return;
     }
     common::AbreNoEditor(caminho, false);
@@ -81,15 +82,14 @@ void ClientesPetShop::MenuCaixa_Click() {
 
 void ClientesPetShop::MenuComissoes_Click() {
     std::vector<TotalVendedor> totais;
-    try {
+    vb::ResumeNext([&] {
         db::Database banco = db::Database::Open(BancoPrincipal());
         db::Recordset vendedores = banco.OpenRecordset("VENDEDORES");
         for (; !vendedores.Eof(); vendedores.MoveNext()) {
             const vb::Variant nome = vendedores.Value("VENDEDOR");
             if (!vb::IsNull(nome)) totais.push_back({vb::CStr(nome), {}});
         }
-    } catch (const std::exception&) {
-    }
+    });
     if (totais.empty()) return;
 
     // The month of the day shown, in its own year, read on a connection of its own: the
@@ -107,7 +107,7 @@ void ClientesPetShop::MenuComissoes_Click() {
                 if (!vb::IsNull(vendas)) SomaComissoes(vb::CStr(vendas), totais);
             }
         }
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // What was summed before the failure is reported.
     }
 
@@ -125,7 +125,7 @@ void ClientesPetShop::MenuComissoes_Click() {
             linhas.push_back(rtf::Escape(vendedor.vendedor) + ":    R$ " + ValorSimples(vendedor.total) + " \\par");
         linhas.emplace_back("\\par\\b\\par\\pard\\qc\\b0\\f1\\par}");
         Grava(caminho, linhas);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return;
     }
     common::AbreNoEditor(caminho, false);
@@ -196,7 +196,7 @@ void ClientesPetShop::MenuRelatorioMensal_Click() {
             "investimentos. A lucratividade deve ficar em torno de 5% a 10%.");
         linhas.emplace_back("}");
         Grava(caminho, linhas);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return;
     }
     common::AbreNoEditor(caminho, false);
@@ -205,12 +205,11 @@ void ClientesPetShop::MenuRelatorioMensal_Click() {
 void ClientesPetShop::MenuValorEstoque_Click() {
     vb::Currency compra{};
     vb::Currency venda{};
-    try {
+    vb::ResumeNext([&] {
         db::Database banco = db::Database::Open(BancoPrincipal());
         compra = ValorDoEstoque(banco, "PRECO");
         venda = ValorDoEstoque(banco, "PVENDA");
-    } catch (const std::exception&) {
-    }
+    });
     ui::MsgBox("Pelo preço de compra = R$ " + ValorSimples(compra) + "\r\nPelo preço de venda = R$ " + ValorSimples(venda),
                ui::vbInformation, "Valor do Estoque");
 }

@@ -234,7 +234,7 @@ void ClientesPetShop::LigaEventos() {
             OLE1.SetSourceDoc(common::Modulo().DiretorioBanco + "QUORVAL.HLP");
             OLE1.CreateEmbed();
             OLE1.DoVerb(0);
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             // Help that cannot be opened says nothing.
         }
     };
@@ -365,21 +365,19 @@ void ClientesPetShop::Form_Load() {
     try {
         banco_.emplace(db::Database::Open(BancoPrincipal()));
         produtos_.emplace(banco_->OpenRecordset("PetShop", db::RecordsetType::Dynaset));
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // Without its own connection the counter still opens; the item look-up finds nothing.
     }
     Data1.SetDatabaseName(BancoPrincipal());
     Data2.SetDatabaseName(BancoPrincipal());
     ui::App().SetHelpFile("QUORVAL.HLP");
     Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
-    try {
+    vb::ResumeNext([&] {
         CarregaListas();
-    } catch (const std::exception&) {
-    }
-    try {
+    });
+    vb::ResumeNext([&] {
         GaranteDiaDeHoje();
-    } catch (const std::exception&) {
-    }
+    });
     MontaBarraDeFerramentas();
     SelecionaFolhaDaImpressora();
 }
@@ -393,7 +391,7 @@ void ClientesPetShop::CarregaListas() {
                 const vb::Variant valor = linhas.Value(campo);
                 if (!vb::IsNull(valor)) combo.AddItem(vb::CStr(valor));
             }
-        } catch (const std::exception&) {
+        } catch (const vb::RuntimeError&) {
             // A missing table or field leaves its list empty.
         }
     };
@@ -442,7 +440,8 @@ void ClientesPetShop::SelecionaFolhaDaImpressora() {
                 return;
             }
         }
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
+        // Without a printer the paper list stays as it was.
     }
 }
 
@@ -476,7 +475,7 @@ void ClientesPetShop::Form_Paint() {
         }
         if (Data2.Recordset().RecordCount() == 1) Data2.Recordset().MoveLast();
         if (TextAnotacoes.Text().empty()) LeAnotacoes();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The remaining steps wait for the next paint.
     }
 }
@@ -496,12 +495,11 @@ void ClientesPetShop::LeAnotacoes() {
 }
 
 void ClientesPetShop::AtualizaComprador() {
-    try {
+    vb::ResumeNext([&] {
         LabelComprador.SetCaption(CheckCliente.Value() == 1 ? "Comprador: " + txtNome.Text()
                                                             : "Comprador: Não identificado");
         if (!vb::ParseDate(txtData.Text())) txtData.SetText(vb::ShortDate(vb::Today()));
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void ClientesPetShop::Form_Unload(bool& cancel) {
@@ -548,7 +546,7 @@ void ClientesPetShop::TextDataLocalizar_Change() {
     try {
         ui::DataRecordset& dias = Data2.Recordset();
         dias.FindFirst("ULTALT like ?", {vb::ShortDate(*data) + "*"});
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // A search that cannot run leaves the current day.
     }
 }
@@ -614,11 +612,10 @@ void ClientesPetShop::MenuSalvar_Click() {
 }
 
 void ClientesPetShop::MenuAtualizar_Click() {
-    try {
+    vb::ResumeNext([&] {
         Data1.Refresh();
         Data2.Refresh();
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void ClientesPetShop::MenuFechar_Click() {

@@ -19,6 +19,7 @@
 #include "platform/vb/errors.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
 #include <array>
@@ -245,13 +246,12 @@ void ClientesPetShop::LigaPainelCliente() {
 
 void ClientesPetShop::Data1_Reposition() {
     ui::Screen().SetMousePointer(ui::vbDefault);
-    try {
+    vb::ResumeNext([&] {
         if (Data1.Recordset().RecordCount() > 0) AtualizaComprador();
         Data1.SetCaption("Registro Nº: " + std::to_string(Data1.Recordset().AbsolutePosition() + 1));
         const std::string lembrete = TxtLembrete.Text();
         if (vb::Len(vb::Trim(lembrete)) > 1) ui::MsgBox(lembrete, ui::vbInformation, "Lembrete");
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void ClientesPetShop::Pesquisa(int sentido) {
@@ -297,7 +297,7 @@ void ClientesPetShop::TxtScore_Change() {
     const std::string arquivo = ArquivoBola(TxtScore.Text());
     try {
         PictureBola.SetPicture(arquivo.empty() ? ui::Picture{} : ui::LoadPicture(ui::App().Path() + "\\bmp\\" + arquivo));
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // A ball that cannot be loaded leaves the picture as it was.
     }
 }
@@ -360,7 +360,7 @@ void ClientesPetShop::PesqCepRua(bool& pesquisaPorCep) {
             return;
         }
         CarregarComboCEP(*ceps);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // From the count on, what was filled stays filled.
     }
 }
@@ -373,7 +373,7 @@ void ClientesPetShop::CarregarComboCEP(db::Recordset& ceps) {
                                       TextoDoCampo(ceps.Value("BAIRRO")), TextoDoCampo(ceps.Value("CIDADE")),
                                       TextoDoCampo(ceps.Value("CEP"))));
         }
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // A row that cannot be read is left out of the list.
     }
     try {
@@ -410,7 +410,7 @@ void ClientesPetShop::MenuCepInternet_Click() {
     try {
         shell::Shell(shell::Environ("PROGRAMFILES") + "\\Internet Explorer\\IEXPLORE.EXE", {kPaginaCep},
                      shell::WindowStyle::NormalFocus);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         ui::MsgBox("Não encontrado o arquivo C:\\Arquivos de programas\\Internet Explorer\\IEXPLORE.EXE");
     }
 }
@@ -468,7 +468,8 @@ void ClientesPetShop::ComandoBeneficio_Click() {
         const vb::Variant beneficio = convenios.Value("BENEFICIO");
         if (vb::IsNull(beneficio) || vb::CStr(beneficio).empty()) return;
         ui::MsgBox(vb::CStr(beneficio), ui::vbOKOnly, ComboConvenio.Text());
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
+        // The benefit is a courtesy; without the table nothing is shown.
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/text_services.h"
 #include "platform/fs/textfile.h"
 #include "platform/vb/convert.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
@@ -62,7 +63,7 @@ std::optional<ConfiguracaoMargem> LeConfiguracaoMargem(const std::string& caminh
         configuracao.pelaCompra = LeBooleano(arquivo.LineInput());
         configuracao.margemPadrao = arquivo.LineInput();
         return configuracao;
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return std::nullopt;
     }
 }

@@ -266,7 +266,7 @@ void frmTelaPetS::Form_Paint() {
         CarregaFornecedores();
         ComboFornecedor.SetText(TextoDoCampo(Data1.Recordset().Value("FORNECEDOR")));
         CarregaConfiguracao();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // What could not be read stays as the window held it.
     }
 }

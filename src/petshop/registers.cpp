@@ -1,6 +1,8 @@
 #include "petshop/registers.h"
 
 #include "platform/ui/application.h"
+#include "platform/vb/errors.h"
+#include "platform/vb/resume_next.h"
 
 #include <array>
 
@@ -35,7 +37,7 @@ Fornecedores::Fornecedores()
 void Fornecedores::Form_Load() {
     try {
         CadastroPadrao::Form_Load();
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         CentralizaNaTela();
     }
 }
@@ -43,10 +45,9 @@ void Fornecedores::Form_Load() {
 void Fornecedores::Form_Unload(bool& /*cancel*/) { ui::Screen().SetMousePointer(ui::vbDefault); }
 
 void Fornecedores::cmdClose_Click() {
-    try {
+    vb::ResumeNext([&] {
         Unload();
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void Fornecedores::ReportaFalha(std::string_view procedimento, const std::exception& erro) {
