@@ -123,7 +123,7 @@ void CadastroPadrao::Data1_Reposition() {
     ui::Screen().SetMousePointer(ui::vbDefault);
     try {
         Data1.SetCaption(legendaRegistro_ + std::to_string(Data1.Recordset().AbsolutePosition() + 1));
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         // The caption only tells the position; a row that cannot tell it leaves it as it was.
     }
 }
