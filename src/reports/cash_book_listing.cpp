@@ -8,6 +8,7 @@
 #include "platform/vb/currency.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/format.h"
 #include "platform/vb/text.h"
 #include "reports/list_support.h"
@@ -50,7 +51,7 @@ void ImprimeLivroCaixa(vb::Date primeiroDia, vb::Date ultimoDia) {
     try {
         banco = AbreBancoPrincipal();
         caixa = banco.OpenRecordset("LIVROCAIXA", db::RecordsetType::Table);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
         return;
     }
 

@@ -4,9 +4,9 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 
-#include <exception>
 
 namespace reports {
 
@@ -32,26 +32,23 @@ bool NoPeriodo(vb::Date dia, vb::Date primeiro, vb::Date ultimo) {
 bool Falecido(const vb::Variant& obito) { return !vb::IsNull(obito) && vb::CBool(obito); }
 
 ArquivoLista::ArquivoLista(std::string_view caminho) {
-    try {
+    vb::ResumeNext([&] {
         arquivo_.emplace(caminho, fs::TextFile::Mode::Output);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void ArquivoLista::Linha(std::string_view texto) {
     if (!arquivo_) return;
-    try {
+    vb::ResumeNext([&] {
         arquivo_->PrintLine(texto);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void ArquivoLista::Fecha() {
     if (!arquivo_) return;
-    try {
+    vb::ResumeNext([&] {
         arquivo_->Close();
-    } catch (const std::exception&) {
-    }
+    });
     arquivo_.reset();
 }
 

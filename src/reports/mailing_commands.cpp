@@ -4,10 +4,10 @@
 #include "common/module_state.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 #include "reports/mailing_labels.h"
 
-#include <exception>
 
 namespace reports {
 namespace {
@@ -28,7 +28,7 @@ std::string TextoCartaoDeVisita() {
 }
 
 void CopiaCartaoDeVisita() {
-    try {
+    vb::ResumeNext([&] {
         const std::string cartao = TextoCartaoDeVisita();
         ui::Clipboard().Clear();
         ui::Clipboard().SetText(cartao);
@@ -36,8 +36,7 @@ void CopiaCartaoDeVisita() {
                    ui::vbInformation + ui::vbOKOnly,
                    "Cartão de Visita - Dados copiados para a área de transferência: ");
         common::AbreNoEditor("C:\\Impressos\\CartaoDeVisita.doc", false);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void EtiquetasTosa() {

@@ -5,6 +5,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 #include "reports/list_support.h"
@@ -57,7 +58,7 @@ void AdicionaDonos(Exportacao& exportacao, const std::string& origem, const db::
                     etiquetas.SetValue("NOMECOMPLETO", nome);
                     etiquetas.Update();
                     exportacao.nomes.push_back(nome);
-                } catch (const std::exception&) {
+                } catch (const vb::RuntimeError&) {
                     etiquetas.CancelUpdate();
                 }
             });

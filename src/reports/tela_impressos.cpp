@@ -10,6 +10,7 @@
 #include "platform/vb/clock.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
 #include "reports/breed_listing.h"
@@ -378,7 +379,8 @@ void TelaImpressos::CmdAniversario_Click() {
         if (vb::Val(ComboAniversario.Text()) <= 0) return;
         std::string busca = "x";
         ImprimeEtiqueta("ANIVERSARIO", DataVazia(), DataVazia(), ComboAniversario.Text(), ComboCategoria.Text(), busca);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {
+        // The labels written so far stay; the window stays open.
     }
 }
 
