@@ -6,6 +6,7 @@
 #include "mainwindow/menu_principal.h"
 #include "platform/print/current.h"
 #include "platform/print/qt_printer.h"
+#include "platform/shell/installation.h"
 #include "platform/shell/standins.h"
 #include "platform/ui/application.h"
 #include "platform/ui/qt/backend.h"
@@ -16,6 +17,12 @@ int main(int argc, char* argv[]) {
     app.SetEXEName("QUORVAL");
     app.SetVersion(1, 0, 0);
 
+    try {
+        shell::PrepareProgramFolder(shell::RunningInstallation());
+    } catch (const std::exception& error) {
+        // The program still runs; a missing picture or template is reported where it is used.
+        std::cerr << "quorval: the program folder could not be filled: " << error.what() << std::endl;
+    }
     try {
         shell::InstallStandIns();
     } catch (const std::exception& error) {

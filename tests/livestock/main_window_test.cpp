@@ -198,7 +198,9 @@ TEST_F(MenuInicialTest, BackupHandsTheProgramFoldersDatabaseToWinZip)
 
     ASSERT_EQ(launcher.Started().size(), 1U);
     EXPECT_EQ(launcher.Started()[0].program, "C:\\Arquivos de Programas\\WinZip\\winzip32.exe");
-    EXPECT_EQ(launcher.Started()[0].arguments, std::vector<std::string>{ProgramFolder() + "\\GRADIX.MDB"});
+    // The program folder's short form, which still names the database.
+    EXPECT_EQ(launcher.Started()[0].arguments, std::vector<std::string>{"C:\\Arquiv~1\\Quorval\\GRADIX.MDB"});
+    EXPECT_EQ(fs::HostPath(launcher.Started()[0].arguments[0]), fs::HostPath(ProgramFolder() + "\\GRADIX.MDB"));
     EXPECT_EQ(fs::CurDir(), pastaAntes);
 }
 

@@ -128,6 +128,10 @@ TEST_F(MenuTest, ClientsOpenTheRecordWindowAndTheArchiveItsOldClients) {
     EXPECT_TRUE(ficha.Visible());
     EXPECT_FALSE(ficha.EmArquivoVelho());
     EXPECT_EQ(ui::Screen().MousePointer(), ui::vbDefault);
+    // The database is named by its Windows path, never by the host folder behind it.
+    EXPECT_TRUE(ficha.Data1.Caption().starts_with(
+        "C:\\Arquivos de programas\\Quorval\\QUORVAL.MDB - Proprietários >> Registro Nº: 1 / "))
+        << ficha.Data1.Caption();
     ficha.Unload();
 
     janela->ArquivoVelho.Choose();
@@ -234,6 +238,18 @@ TEST_F(WorkingFolderTest, ChosenFolderIsUsedInUpperCaseAndSavedOnRequest) {
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->initialFolder, ProgramFolder() + "\\");
     EXPECT_EQ(request->fileName, "*.MDB");
+}
+
+// The desktop's file dialog answers with the host path; the folder is kept as its drive path.
+TEST_F(WorkingFolderTest, FolderPickedByItsHostPathIsUsedAsItsDrivePath) {
+    DatabaseIn("D:\\Dados");
+    ExpectIntroduction();
+    dialogs.ExpectFile((root.Drive('D') / "Dados" / "quorval.mdb").string());
+    dialogs.ExpectMessage("Salvar D:\\DADOS\\ como padrão para o banco de dados?", ui::vbYes);
+    janela->MenuRede.Choose();
+
+    EXPECT_EQ(Modulo().DiretorioBanco, "D:\\DADOS\\");
+    EXPECT_EQ(mainwindow::LeDiretorioTrabalho(), "D:\\DADOS\\");
 }
 
 TEST_F(WorkingFolderTest, NoToTheDefaultChangesTheFolderForThisRunOnly) {

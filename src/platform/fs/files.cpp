@@ -173,6 +173,15 @@ void MkDir(std::string_view path) {
     if (!stdfs::create_directory(host, error)) vb::Raise(vb::err::PathFileAccessError);
 }
 
+void MakeFolders(std::string_view path) {
+    std::string folder(path);
+    while (folder.size() > 3 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    if (FolderExists(folder)) return;
+    const std::string parent = SplitLastComponent(folder).first;
+    if (!parent.empty() && parent.size() < folder.size()) MakeFolders(parent);
+    MkDir(folder);
+}
+
 void RmDir(std::string_view path) {
     const auto host = FindHostPath(path);
     std::error_code error;

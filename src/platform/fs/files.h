@@ -50,6 +50,9 @@ void Kill(std::string_view pattern);
 void Name(std::string_view oldPath, std::string_view newPath);
 // 75 when it exists already, 76 without its parent.
 void MkDir(std::string_view path);
+// Creates every missing folder of `path`, keeping the case of the names given; an existing
+// folder of any case is used as it is. 71 when the drive has no disk.
+void MakeFolders(std::string_view path);
 // 75 when not empty, 76 when missing.
 void RmDir(std::string_view path);
 

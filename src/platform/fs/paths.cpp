@@ -17,8 +17,9 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
+constexpr const char* kProgramFolder = "C:\\Arquivos de programas\\Quorval";
+
 struct Roots {
-    std::optional<std::string> programFolder;
     std::map<char, stdfs::path> drives;
     std::optional<std::string> currentFolder;
 };
@@ -38,13 +39,6 @@ stdfs::path dataHome() {
     if (const auto xdg = environmentValue("XDG_DATA_HOME"); xdg && stdfs::path(*xdg).is_absolute())
         return *xdg;
     return stdfs::path(environmentValue("HOME").value_or("/")) / ".local" / "share";
-}
-
-std::string withoutTrailingSeparators(std::string folder) {
-    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\') &&
-           !(folder.size() == 3 && folder[1] == ':'))
-        folder.pop_back();
-    return folder;
 }
 
 bool entryExists(const stdfs::path& path) {
@@ -114,30 +108,58 @@ stdfs::path driveRoot(char letter) {
 
 }  // namespace
 
-std::string AppPath() {
-    if (roots().programFolder) return *roots().programFolder;
-    if (const auto home = environmentValue("QUORVAL_HOME")) return withoutTrailingSeparators(*home);
-    std::error_code error;
-    const stdfs::path executable = stdfs::read_symlink("/proc/self/exe", error);
-    if (!error) return executable.parent_path().string();
-    return stdfs::current_path().string();
-}
+std::string AppPath() { return kProgramFolder; }
 
 stdfs::path DriveFolder(char letter) {
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     if (const auto found = roots().drives.find(upper); found != roots().drives.end()) return found->second;
     if (const auto mapped = environmentValue(std::string("QUORVAL_DRIVE_") + upper)) return *mapped;
+    if (upper == 'Z') return "/";
     const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     return dataHome() / "quorval" / "drives" / std::string(1, lower);
 }
 
+std::string WindowsPath(std::string_view hostPath) {
+    if (hostPath.empty() || hostPath.front() != '/') return std::string(hostPath);
+    const stdfs::path host = stdfs::path(hostPath).lexically_normal();
+    // Compared as written and with links resolved, so a drive folder reached through a link
+    // is still recognised.
+    std::error_code error;
+    const stdfs::path resolved = stdfs::weakly_canonical(host, error);
+    std::optional<char> bestDrive;
+    stdfs::path bestRest = host.relative_path();
+    std::size_t bestDepth = 0;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const stdfs::path folder = DriveFolder(letter).lexically_normal();
+        const stdfs::path resolvedFolder = stdfs::weakly_canonical(folder, error);
+        for (const auto& [path, base] : {std::pair(host, folder), std::pair(resolved, resolvedFolder)}) {
+            if (base.empty() || !base.is_absolute()) continue;
+            const stdfs::path rest = path.lexically_relative(base);
+            if (rest.empty() || *rest.begin() == "..") continue;
+            const auto depth = static_cast<std::size_t>(std::distance(base.begin(), base.end()));
+            if (!bestDrive || depth > bestDepth) {
+                bestDrive = letter;
+                bestRest = rest;
+                bestDepth = depth;
+            }
+        }
+    }
+    if (!bestDrive) return host.string();
+    PathName name;
+    name.drive = *bestDrive;
+    for (const stdfs::path& component : bestRest) {
+        if (!component.empty() && component != "." && component != "/") name.components.push_back(component.string());
+    }
+    return name.Text();
+}
+
 std::string CurDir() {
-    if (!roots().currentFolder) roots().currentFolder = stdfs::current_path().string();
+    if (!roots().currentFolder) roots().currentFolder = WindowsPath(stdfs::current_path().string());
     return *roots().currentFolder;
 }
 
 void ChDir(std::string_view folder) {
-    const PathName name = PathName::Parse(folder, CurDir());
+    const PathName name = PathName::Parse(WindowsPath(folder), CurDir());
     std::error_code error;
     if (!stdfs::is_directory(HostPath(name.Text()), error)) vb::Raise(vb::err::PathNotFound);
     roots().currentFolder = name.Text();
@@ -186,10 +208,6 @@ std::pair<std::string, std::string> SplitLastComponent(std::string_view path) {
     if (cut == std::string_view::npos && path.size() >= 2 && path[1] == ':') cut = 1;
     if (cut == std::string_view::npos) return {std::string(), std::string(path)};
     return {std::string(path.substr(0, cut + 1)), std::string(path.substr(cut + 1))};
-}
-
-void SetProgramFolder(std::optional<std::string> folder) {
-    roots().programFolder = folder ? std::optional(withoutTrailingSeparators(*folder)) : std::nullopt;
 }
 
 void SetDriveFolder(char letter, std::optional<stdfs::path> folder) {

@@ -12,18 +12,27 @@ namespace fs {
 // leading "\" means the root of the current folder's drive. Drive X is a host folder given by
 // QUORVAL_DRIVE_X, else <data home>/quorval/drives/x. Every component is matched without
 // regard to case, as on Windows; a component that does not exist yet keeps the case it was
-// given, so new files are created as named.
+// given, so new files are created as named. Drive Z is the host's root unless mapped, so any
+// host file has a Windows path.
 
-// The program folder (App.Path): QUORVAL_HOME when set, else the executable's folder.
-// Never ends in a separator.
+// The program folder (App.Path), shared by both programs: a folder of drive C, so it is
+// written like every other Windows path and lives with the user's data. Never ends in a
+// separator.
 std::string AppPath();
 
 // The host folder behind a drive letter (not checked for existence).
 std::filesystem::path DriveFolder(char letter);
 
-// The current folder (CurDir), kept by the process; starts as the process's working folder.
+// The Windows path of a host path: the drive whose folder holds it, the deepest one when
+// drive folders nest, and the rest of the path with "\" between components. A text that is
+// not an absolute host path (a drive path, a relative one) is returned as given.
+std::string WindowsPath(std::string_view hostPath);
+
+// The current folder (CurDir), kept by the process as a Windows path; starts as the process's
+// working folder.
 std::string CurDir();
-// ChDir: error 76 when the folder does not exist, 71 when its drive is not ready.
+// ChDir: error 76 when the folder does not exist, 71 when its drive is not ready. A host path
+// is kept as its Windows path.
 void ChDir(std::string_view folder);
 // ChDrive: makes a drive's root current unless the current folder is on it already; the drive
 // is the letter the text starts with ("d", "D:", "D:\Dados"). Error 71 when it has no disk.
@@ -45,9 +54,8 @@ bool IsDrivePath(std::string_view path);
 // "C:\Impressos\*.rtf" gives "C:\Impressos\" and "*.rtf".
 std::pair<std::string, std::string> SplitLastComponent(std::string_view path);
 
-// Overrides for the program folder and the drive map, taking the place of the environment
-// variables. Tests set them through TemporaryRoot (testing.h) rather than directly.
-void SetProgramFolder(std::optional<std::string> folder);
+// Overrides for the drive map, taking the place of the environment variables. Tests set them
+// through TemporaryRoot (testing.h) rather than directly.
 void SetDriveFolder(char letter, std::optional<std::filesystem::path> folder);
 void ClearDriveFolders();
 void SetCurrentFolder(std::string folder);

@@ -12,20 +12,22 @@ TemporaryRoot::TemporaryRoot() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorval-root-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary root");
     root_ = pattern;
-    std::filesystem::create_directories(ProgramFolder());
     for (char letter = 'A'; letter <= 'Z'; ++letter) SetDriveFolder(letter, Drive(letter));
     InsertDisk('C');
     InsertDisk('D');
-    SetProgramFolder(ProgramFolder().string());
-    SetCurrentFolder(ProgramFolder().string());
+    std::filesystem::create_directories(ProgramFolder());
+    SetCurrentFolder(AppPath());
 }
 
 TemporaryRoot::~TemporaryRoot() {
-    SetProgramFolder(std::nullopt);
     ClearDriveFolders();
-    SetCurrentFolder(std::filesystem::current_path().string());
+    SetCurrentFolder(WindowsPath(std::filesystem::current_path().string()));
     std::error_code error;
     std::filesystem::remove_all(root_, error);
+}
+
+std::filesystem::path TemporaryRoot::ProgramFolder() const {
+    return Drive('C') / "Arquivos de programas" / "Quorval";
 }
 
 std::filesystem::path TemporaryRoot::Drive(char letter) const {

@@ -56,17 +56,8 @@ bool onPath(const std::string& program) {
     return false;
 }
 
-// Creates each missing folder of `folder`, keeping the case of the names given.
-void makeFolders(std::string folder) {
-    while (folder.size() > 3 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-    if (fs::FolderExists(folder)) return;
-    const std::string parent = fs::SplitLastComponent(folder).first;
-    if (!parent.empty() && parent.size() < folder.size()) makeFolders(parent);
-    fs::MkDir(folder);
-}
-
 void install(const StandIn& standIn) {
-    makeFolders(fs::SplitLastComponent(standIn.path).first);
+    fs::MakeFolders(fs::SplitLastComponent(standIn.path).first);
     const std::filesystem::path host = fs::HostPath(standIn.path);
     {
         std::ofstream out(host, std::ios::binary | std::ios::trunc);

@@ -153,7 +153,7 @@ TEST_F(RtfServicesTest, LogoFoundInAnyCaseIsImportedFromTheProgramFolder) {
     std::filesystem::create_directories(root.ProgramFolder() / "BMP");
     WriteBytes(fs::AppPath() + "\\BMP\\logotipo.bmp", "BM");
     const std::string documento = Cabecalho(true, true);
-    const std::string caminhoEscapado = fs::AppPath() + "\\\\BMP\\\\logotipo.bmp";
+    const std::string caminhoEscapado = "C:\\\\Arquivos de programas\\\\Quorval\\\\BMP\\\\logotipo.bmp";
     EXPECT_NE(documento.find(Linhas({
                   "\\par",
                   "\\pard\\plain \\absw853\\absh1399\\phpg\\posx359{\\*\\flyvert7776\\flyhorz7680"

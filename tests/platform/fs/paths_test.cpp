@@ -32,7 +32,38 @@ TEST_F(PathsTest, DrivePathsMapToTheDriveFolders) {
     EXPECT_EQ(fs::HostPath("C:\\Impressos\\receita.rtf"), root.Drive('C') / "Impressos" / "receita.rtf");
     EXPECT_EQ(fs::HostPath("d:/Dados/QUORVAL.MDB"), root.Drive('D') / "Dados" / "QUORVAL.MDB");
     EXPECT_EQ(fs::HostPath("C:\\"), root.Drive('C'));
-    EXPECT_EQ(fs::AppPath(), root.ProgramFolder().string());
+    EXPECT_EQ(fs::AppPath(), "C:\\Arquivos de programas\\Quorval");
+    EXPECT_EQ(fs::HostPath(fs::AppPath()), root.ProgramFolder());
+}
+
+// Host paths reach the program from the file dialog and the process's working folder; they
+// come back as the Windows paths that captions, messages and saved folders show.
+TEST_F(PathsTest, HostPathsReadAsWindowsPaths) {
+    const std::filesystem::path share = root.Drive('C') / "Rede";
+    fs::SetDriveFolder('F', share);
+    root.InsertDisk('Z');
+    std::filesystem::create_directories(share / "Dados");
+    const std::string drives = root.Root().string() + "/drives";
+    const struct {
+        std::string host;
+        std::string windows;
+    } cases[] = {
+        {root.ProgramFolder().string(), "C:\\Arquivos de programas\\Quorval"},
+        {(root.ProgramFolder() / "kzn" / "ficha.kzn").string(), "C:\\Arquivos de programas\\Quorval\\kzn\\ficha.kzn"},
+        {drives + "/d/", "D:\\"},
+        {drives + "/d/Dados/../Dados/QUORVAL.MDB", "D:\\Dados\\QUORVAL.MDB"},
+        {drives + "/c", "C:\\"},
+        {(share / "Dados").string(), "F:\\Dados"},                      // the deepest drive folder wins
+        {drives + "/z/Backup.zip", "Z:\\Backup.zip"},
+        {"D:\\Dados\\", "D:\\Dados\\"},                           // not a host path: as given
+        {"kzn\\ficha.kzn", "kzn\\ficha.kzn"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fs::WindowsPath(c.host), c.windows) << c.host;
+    for (const auto& c : cases) EXPECT_EQ(fs::HostPath(fs::WindowsPath(c.host)), fs::HostPath(c.host)) << c.host;
+
+    fs::ChDir((share / "dados").string());
+    EXPECT_EQ(fs::CurDir(), "F:\\dados");
+    EXPECT_EQ(fs::HostPath("QUORVAL.MDB"), share / "Dados" / "QUORVAL.MDB");
 }
 
 TEST_F(PathsTest, EveryComponentIsFoundWithoutRegardToCase) {
@@ -67,7 +98,7 @@ TEST_F(PathsTest, ShortAliasesNameTheirLongFolders) {
 
 TEST_F(PathsTest, CurrentFolderAndRelativePaths) {
     std::filesystem::create_directories(root.Drive('C') / "Impressos" / "Modelos");
-    EXPECT_EQ(fs::CurDir(), root.ProgramFolder().string());
+    EXPECT_EQ(fs::CurDir(), fs::AppPath());
     EXPECT_EQ(fs::HostPath("TELAINICIAL.JPG"), root.ProgramFolder() / "TELAINICIAL.JPG");
 
     fs::ChDir("c:\\impressos");
@@ -89,7 +120,7 @@ TEST_F(PathsTest, CurrentFolderAndRelativePaths) {
     fs::ChDrive("d");
     EXPECT_EQ(fs::CurDir(), "D:\\");
     fs::ChDir(fs::AppPath());
-    EXPECT_EQ(fs::CurDir(), root.ProgramFolder().string());
+    EXPECT_EQ(fs::CurDir(), fs::AppPath());
 }
 
 TEST_F(PathsTest, AFloppyDriveWithoutDiskFailsQuietly) {
@@ -117,12 +148,14 @@ TEST_F(PathsTest, SplitLastComponent) {
 TEST(DriveMapTest, EnvironmentChoosesTheFolders) {
     setenv("QUORVAL_DRIVE_Q", "/srv/disquete", 1);
     setenv("XDG_DATA_HOME", "/dados/usuario", 1);
-    setenv("QUORVAL_HOME", "/opt/quorval/", 1);
     EXPECT_EQ(fs::DriveFolder('q'), "/srv/disquete");
     EXPECT_EQ(fs::DriveFolder('E'), "/dados/usuario/quorval/drives/e");
-    EXPECT_EQ(fs::AppPath(), "/opt/quorval");
+    EXPECT_EQ(fs::DriveFolder('z'), "/");
+    EXPECT_EQ(fs::WindowsPath("/srv/disquete/DISQUETE.MDB"), "Q:\\DISQUETE.MDB");
+    EXPECT_EQ(fs::WindowsPath("/dados/usuario/quorval/drives/c/Arquivos de programas/Quorval"), fs::AppPath());
+    EXPECT_EQ(fs::WindowsPath("/home/clinica/Documentos"), "Z:\\home\\clinica\\Documentos");
+    EXPECT_EQ(fs::HostPath("Z:\\"), "/");
     unsetenv("QUORVAL_DRIVE_Q");
-    unsetenv("QUORVAL_HOME");
     unsetenv("XDG_DATA_HOME");
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("HOME", "/home/clinica", 1);

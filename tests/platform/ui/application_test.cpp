@@ -186,7 +186,7 @@ TEST_F(ApplicationTest, AModalFormReturnsWhenItsLoopEnds) {
 }
 
 TEST_F(ApplicationTest, ProgramFacts) {
-    EXPECT_EQ(app.Path(), root.ProgramFolder().string());
+    EXPECT_EQ(app.Path(), "C:\\Arquivos de programas\\Quorval");
     EXPECT_EQ(app.Title(), "Quorval");
     app.SetEXEName("QUORVAL");
     app.SetVersion(2, 1, 5);

@@ -150,7 +150,7 @@ std::optional<std::string> QtDialogs::ChooseFile(const FileDialogRequest& reques
     const int result = dialog.exec();
     LeaveWhenEnded();
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return ToUtf8(dialog.selectedFiles().front());
+    return fs::WindowsPath(ToUtf8(dialog.selectedFiles().front()));
 }
 
 }  // namespace ui::qt

@@ -123,7 +123,7 @@ TEST_F(QtDialogsTest, FileDialogStartsInTheFolderAndGivesTheChosenPath) {
     const ui::FileDialogRequest request{false, "Localizar banco de dados", "C:\\", "", "Bancos|*.mdb|Todos|*.*", 2};
     const auto chosen = dialogs.ChooseFile(request);
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(std::filesystem::path(*chosen), root.Drive('c') / "QUORVAL.MDB");
+    EXPECT_EQ(*chosen, "C:\\QUORVAL.MDB");
     EXPECT_EQ(std::filesystem::path(folder.toStdString()), root.Drive('c'));
 }
 
