@@ -20,6 +20,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 Portuguese; its companion program gradix keeps cattle herds.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The runtime libraries and the host programs that the stand-ins hand documents to.

@@ -34,9 +34,20 @@ for file in bin/quorval bin/gradix \
     share/doc/quorval/copyright; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
+[ -z "$(find "$prefix/share/quorval" -name '.*')" ] || fail "hidden files among the resources"
 desktop-file-validate "$prefix"/share/applications/*.desktop
 appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*.metainfo.xml >/dev/null ||
   appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
+
+# The Debian package and what it needs at run time.
+(cd "$build" && cpack -B "$work/package" >/dev/null)
+depends=$(dpkg-deb -f "$work"/package/quorval_*.deb Depends)
+for package in libqt6widgets6 libqt6charts6 libsqlite3-0 libmdb3 fonts-liberation2 zip xdg-utils; do
+  case ", $depends," in *", $package"[\ ,]*) ;; *) fail "the package does not depend on $package: $depends" ;; esac
+done
+[ "$(dpkg-deb -f "$work"/package/quorval_*.deb Recommends)" = libreoffice-writer ] || fail "no LibreOffice Writer recommended"
+dpkg-deb -c "$work"/package/quorval_*.deb >"$work/contents"
+grep -q ' ./usr/bin/quorval$' "$work/contents" || fail "quorval is not in the package"
 
 # The installed program on its own display, with nothing but an empty home.
 exec 3>"$work/display"
@@ -88,13 +99,9 @@ type_text "Valor do dólar" "5"
 keys "Valor do dólar" Return
 keys "cabeçalho para impressos" Tab space            # Não: no letterhead now
 
-# The record window names its database by its Windows path.
+# The record window opens on the new database (its caption is checked by test_mainwindow).
 keys "^Quorval$" alt+a c c
-caption=$(xdotool getwindowname "$(window "QUORVAL.MDB - Propriet")")
-case "$caption" in
-  'C:\Arquivos de programas\Quorval\QUORVAL.MDB - Proprietários'*) ;;
-  *) fail "record window caption: $caption" ;;
-esac
+window "^Clientes$" >/dev/null
 
 # A backup from the maintenance window, into C:\.
 keys "^Quorval$" alt+m b
@@ -104,7 +111,7 @@ type_text "QuorvalBackup.zip$" 'C:\'
 keys "QuorvalBackup.zip$" Return
 backup="$home/.local/share/quorval/drives/c/QuorvalBackup.zip"
 for _ in $(seq 50); do [ -s "$backup" ] && break; sleep 0.2; done
-unzip -l "$backup" | grep -q ' QUORVAL.MDB$' || fail "the backup holds no QUORVAL.MDB"
+[ "$(unzip -Z1 "$backup")" = QUORVAL.MDB ] || fail "the backup does not hold QUORVAL.MDB"
 
-if find "$build" "$prefix" -iname 'QUORVAL.MDB' | grep -q .; then fail "a database inside the build or the prefix"; fi
+[ -z "$(find "$build" "$prefix" -iname 'QUORVAL.MDB' -print -quit)" ] || fail "a database inside the build or the prefix"
 echo "ok: $program_folder/QUORVAL.MDB, backed up into C:\\QuorvalBackup.zip"

@@ -249,7 +249,7 @@ TEST_F(WorkingFolderTest, FolderPickedByItsHostPathIsUsedAsItsDrivePath) {
     janela->MenuRede.Choose();
 
     EXPECT_EQ(Modulo().DiretorioBanco, "D:\\DADOS\\");
-    EXPECT_EQ(mainwindow::LeDiretorioTrabalho(), "D:\\DADOS\\");
+    EXPECT_EQ(common::LeDiretorioTrabalho(), "D:\\DADOS\\");
 }
 
 TEST_F(WorkingFolderTest, NoToTheDefaultChangesTheFolderForThisRunOnly) {
