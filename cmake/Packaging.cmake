@@ -27,6 +27,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libc6, libstdc++6, libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), \
 libqt6printsupport6 (>= 6.4), libqt6charts6 (>= 6.4), libsqlite3-0 (>= 3.40), libmdb3, \
-fonts-liberation2, zip, xdg-utils")
+fonts-liberation2, qt6-translations-l10n, zip, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer")
 include(CPack)
