@@ -46,11 +46,17 @@ void linkProgram(const stdfs::path& executable, const std::string& target, std::
     if (const auto existing = fs::FindHostPath(target)) {
         if (!stdfs::is_symlink(*existing, error) || stdfs::read_symlink(*existing, error) == executable) return;
         link = *existing;
-        if (!stdfs::remove(link, error)) vb::Raise(vb::err::PathFileAccessError);
+        stdfs::remove(link, error);
+        if (error) vb::Raise(vb::err::PathFileAccessError);
     }
     stdfs::create_symlink(executable, link, error);
-    if (error) vb::Raise(vb::err::PathFileAccessError);
-    written.push_back(target);
+    if (!error) {
+        written.push_back(target);
+        return;
+    }
+    // The other program, started at the same moment, may have made the same link.
+    std::error_code readError;
+    if (stdfs::read_symlink(link, readError) != executable) vb::Raise(vb::err::PathFileAccessError);
 }
 
 }  // namespace
