@@ -127,7 +127,7 @@ std::string WindowsPath(std::string_view hostPath) {
     std::error_code error;
     const stdfs::path resolved = stdfs::weakly_canonical(host, error);
     std::optional<char> bestDrive;
-    stdfs::path bestRest = host.relative_path();
+    stdfs::path bestRest;
     std::size_t bestDepth = 0;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         const stdfs::path folder = DriveFolder(letter).lexically_normal();
@@ -148,7 +148,7 @@ std::string WindowsPath(std::string_view hostPath) {
     PathName name;
     name.drive = *bestDrive;
     for (const stdfs::path& component : bestRest) {
-        if (!component.empty() && component != "." && component != "/") name.components.push_back(component.string());
+        if (!component.empty() && component != ".") name.components.push_back(component.string());
     }
     return name.Text();
 }
