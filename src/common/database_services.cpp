@@ -107,4 +107,14 @@ void PreecheRaca(std::string& especie, ui::ComboBox& combo) {
     }
 }
 
+bool HasCurrentRow(const ui::DataControl& control) {
+    const ui::DataRecordset& rows = control.Recordset();
+    return rows.IsOpen() && rows.GetEditMode() != db::EditMode::Add && !rows.Bof() && !rows.Eof();
+}
+
+void ShowStoredRow(ui::DataControl& control) {
+    ui::DataRecordset& rows = control.Recordset();
+    rows.SetBookmark(rows.GetBookmark());
+}
+
 }  // namespace common

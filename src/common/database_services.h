@@ -29,6 +29,16 @@ long ContaRegistros(const std::string& banco, const std::string& origem,
 void TrocaRecordset(ui::DataControl& controle, const std::string& origem,
                     const db::Params& parametros = {});
 
+// True while the data control stands on a stored row (not before the first, after the last
+// or on a new row not yet written).
+bool HasCurrentRow(const ui::DataControl& control);
+
+// Shows the control's current row as it is stored now, after code wrote to it through a
+// connection of its own: the row is read again (Validate and Reposition run as for any move),
+// so that the control's next write starts from the stored values. Edits not yet written are
+// written first.
+void ShowStoredRow(ui::DataControl& control);
+
 // Fills the combo box with the breeds of the species whose codes begin with the trimmed
 // `especie`, species by species. `especie` receives the pattern used: the trimmed text and
 // "*", or "CANINA*" when that text is empty or begins no stored code.

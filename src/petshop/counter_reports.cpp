@@ -7,6 +7,8 @@
 #include "common/module_state.h"
 #include "platform/db/database.h"
 #include "platform/fs/textfile.h"
+#include "platform/rtf/document.h"
+#include "platform/rtf/reader.h"
 #include "platform/rtf/writer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
@@ -45,6 +47,13 @@ vb::Currency ValorDoEstoque(db::Database& banco, const char* campoPreco) {
         }
     }
     return soma;
+}
+
+// A stored sales text read as plain text, whether the box kept it as rich text or not.
+std::string TextoSimples(const vb::Variant& valor) {
+    if (vb::IsNull(valor)) return {};
+    const std::string texto = vb::CStr(valor);
+    return rtf::LooksLikeRtf(texto) ? rtf::ToPlainText(rtf::Parse(texto)) : texto;
 }
 
 // The day rows of the month of `dia` (its own year only), in date order.
@@ -103,8 +112,7 @@ void ClientesPetShop::MenuComissoes_Click() {
                 const std::string dia = vb::ShortDate(vb::CDate(dias.Value("ULTALT")));
                 if (primeiraData.empty()) primeiraData = dia;
                 ultimaData = dia;
-                const vb::Variant vendas = dias.Value("RELATVENDAS");
-                if (!vb::IsNull(vendas)) SomaComissoes(vb::CStr(vendas), totais);
+                SomaComissoes(TextoSimples(dias.Value("RELATVENDAS")), totais);
             }
         }
     } catch (const vb::RuntimeError&) {

@@ -1,13 +1,13 @@
 // The counter's sale panel: the item look-up, the list, the change and the booking.
 #include "petshop/counter_window.h"
 
+#include "clientrecord/services/sale_booking.h"
+#include "clientrecord/services/sale_report.h"
+#include "common/database_services.h"
 #include "common/documents/editor.h"
-#include "common/documents/printer_layout.h"
 #include "common/module_state.h"
 #include "platform/db/database.h"
 #include "platform/fs/textfile.h"
-#include "platform/print/current.h"
-#include "platform/print/printer.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
@@ -19,7 +19,7 @@
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
 
-#include <cmath>
+#include <map>
 
 namespace petshop {
 
@@ -48,7 +48,9 @@ void ClientesPetShop::PoemValores() {
                 ui::App().Beep();
             }
         }
+        produtoAtual_.reset();
         if (!produtos_->NoMatch()) {
+            produtoAtual_ = vb::CLng(produtos_->Value("CONTADOR"));
             const std::string nome = vb::CStr(produtos_->Value("ITEM"));
             ComboItem.SetText(nome);
             ComboItem.SetSelStart(0);
@@ -102,7 +104,7 @@ void ClientesPetShop::Adicionar_Click() {
     txtSubTotal.SetText(Monetario(*total + *parcial));
     txtSubTotal.SetEnabled(true);
     lista_.Adiciona({TextoUnidades.Text(), ComboItem.Text(), TextPreco.Text(), txtParcial.Text(), txtSubTotal.Text(),
-                     txtEstoque.Text()});
+                     txtEstoque.Text(), produtoAtual_});
     List1.AddItem(lista_.Linha(lista_.Count()));
 }
 
@@ -138,6 +140,13 @@ void ClientesPetShop::Limpar_Click() {
 void ClientesPetShop::ComandoVender_Click() {
     if (lista_.Vazia()) return;
     AtualizaComprador();
+    const bool comprador = CheckCliente.Value() == 1;
+    const bool aPrazo = CheckAPrazo.Value() == 1;
+    // A charge goes only to the customer ticked as the buyer.
+    if (aPrazo && !comprador) {
+        PedeCliente();
+        return;
+    }
     const std::string resposta = vb::Trim(ui::InputBox("Confirme o valor:", "Venda no Pet Shop", txtSubTotal.Text()));
     const std::optional<double> valor = vb::ParseNumber(resposta);
     if (resposta.empty() || !valor) {
@@ -145,127 +154,68 @@ void ClientesPetShop::ComandoVender_Click() {
         return;
     }
     const std::string quantia = vb::Format(vb::Variant(*valor), "##,##0.00");
-    const std::string tipo = CheckAPrazo.Value() == 1 ? "Prazo" : "Vista";
-    const bool comprador = CheckCliente.Value() == 1;
+    const std::string tipo = aPrazo ? "Prazo" : "Vista";
+    const vb::Date hoje = vb::Today();
+
+    std::string compras = vb::ShortDate(hoje) + ":";
+    std::string movimento;
+    for (int n = 1; n <= lista_.Count(); ++n) {
+        const ItemVenda& entrada = lista_.Entrada(n);
+        compras += "\r\n" + LinhaDaFicha(entrada);
+        movimento += LinhaDoCaixa(entrada) + "\r\n";
+    }
+    compras += "\r\n-------------------\r\nTotal: R$ " + quantia + " > " + tipo;
+    const std::string cliente = comprador ? txtNome.Text() + "   " : std::string("Não identificado      ");
+    movimento += "Cliente: " + cliente + "Vendedor:" + ComboVend.Text() + " >> R$ " + quantia + " > " + tipo + "\r\n";
+
+    std::map<long, vb::Variant> estoques;
     try {
-        // The stock of every line goes in together or not at all.
-        db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
-        db::Recordset produtos = banco.OpenRecordset("PetShop", db::RecordsetType::Dynaset);
-        db::Transaction transacao(banco);
-        for (int n = 1; n <= lista_.Count(); ++n) {
-            const ItemVenda& entrada = lista_.Entrada(n);
-            const long estoque = static_cast<long>(vb::Fix(vb::Val(entrada.estoque) - vb::Val(entrada.unidades)));
-            produtos.FindFirst("Item like ?", {vb::Trim(entrada.item) + "*"});
-            if (produtos.NoMatch()) continue;
-            produtos.Edit();
-            produtos.SetValue("ESTOQUE", vb::Variant(static_cast<std::int32_t>(estoque)));
-            produtos.Update();
+        std::optional<clientrecord::SaleAccount> conta;
+        if (comprador) {
+            // The customer's own edits go first, so that the sale adds to the row as it stands.
+            Data1.UpdateRecord();
+            if (!common::HasCurrentRow(Data1)) {
+                PedeCliente();
+                return;
+            }
+            conta = clientrecord::SaleAccount{Data1.Recordset().Value("CONTADOR"), compras,
+                                              aPrazo ? std::optional<double>(*valor) : std::nullopt};
         }
-        transacao.Commit();
+        if (MostraODia(hoje)) Data2.UpdateRecord();
+        estoques = clientrecord::BookSale(
+            common::Modulo().DiretorioBanco + "QUORVAL.MDB",
+            {lista_, conta, clientrecord::SaleDayCash{hoje, aPrazo, vb::CurrencyFromDouble(*valor), movimento}});
     } catch (const vb::RuntimeError& erro) {
         ui::ErrorBox(erro, "ComandoVender_Click");
         return;
     }
+    // The screen shows the rows as the sale left them.
+    try {
+        if (comprador) common::ShowStoredRow(Data1);
+        if (MostraODia(hoje)) common::ShowStoredRow(Data2);
+    } catch (const vb::RuntimeError& erro) {
+        ui::ErrorBox(erro, "ComandoVender_Click");
+    }
+    if (produtoAtual_ && estoques.contains(*produtoAtual_)) txtEstoque.SetText(vb::Str(vb::CDbl(estoques[*produtoAtual_])));
+}
 
-    std::string compras = txtCompras.Text();
-    if (comprador) {
-        if (!compras.empty()) compras += "\r\n";
-        compras += vb::ShortDate(vb::Today()) + ":";
+void ClientesPetShop::PedeCliente() {
+    ui::MsgBox("Localize o cliente na aba Clientes e marque a caixa Cliente.", ui::vbExclamation, "Venda no Pet Shop");
+}
+
+bool ClientesPetShop::MostraODia(const vb::Date& dia) const {
+    try {
+        if (!common::HasCurrentRow(Data2)) return false;
+        const vb::Variant data = Data2.Recordset().Value("ULTALT");
+        return !vb::IsNull(data) && vb::DateDiff("d", vb::CDate(data), dia) == 0;
+    } catch (const vb::RuntimeError&) {
+        return false;
     }
-    std::string movimento = RichMovimentoDoCaixa.Text();
-    if (!movimento.empty()) movimento += "\r\n";
-    if (CheckAPrazo.Value() == 1) {
-        txtAPrazo.SetText(ValorSimples(vb::ParseNumber(txtAPrazo.Text()).value_or(0) + *valor));
-        ChkDevedor.SetValue(1);
-        txtHaver.SetText(ValorSimples(vb::ParseNumber(txtHaver.Text()).value_or(0) + *valor));
-        txtDataDivida.SetText(vb::ShortDate(vb::Today()));
-    } else {
-        txtAVista.SetText(ValorSimples(vb::ParseNumber(txtAVista.Text()).value_or(0) + *valor));
-    }
-    for (int n = 1; n <= lista_.Count(); ++n) {
-        const ItemVenda& entrada = lista_.Entrada(n);
-        if (vb::Trim(entrada.item) == vb::Trim(ComboItem.Text())) {
-            const double resto = vb::Val(txtEstoque.Text()) - vb::Val(entrada.unidades);
-            txtEstoque.SetText((resto >= 0 ? " " : "") + vb::CStr(vb::Variant(resto)));
-        }
-        if (comprador) compras += "\r\n" + LinhaDaFicha(entrada);
-        movimento += LinhaDoCaixa(entrada) + "\r\n";
-    }
-    if (comprador) {
-        compras += "\r\n-------------------\r\nTotal: R$ " + quantia + " > " + tipo;
-        movimento += "Cliente: " + txtNome.Text() + "   Vendedor:" + ComboVend.Text() + " >> R$ " + quantia + " > " +
-                     tipo + "\r\n";
-        txtCompras.SetText(compras);
-    } else {
-        movimento += "Cliente: Não identificado      Vendedor:" + ComboVend.Text() + " >> R$ " + quantia + " > " + tipo +
-                     "\r\n";
-    }
-    RichMovimentoDoCaixa.SetText(movimento);
-    RichMovimentoDoCaixa.SetSelStart(0);
-    RichMovimentoDoCaixa.SetSelLength(vb::Len(movimento));
-    RichMovimentoDoCaixa.SetSelFontName("Courier New");
-    RichMovimentoDoCaixa.SetSelFontSize(8);
-    RichMovimentoDoCaixa.SetSelBold(true);
-    RichMovimentoDoCaixa.SetSelStart(0);
-    RichMovimentoDoCaixa.SetSelLength(0);
 }
 
 void ClientesPetShop::Imprimir_Click() {
-    // Paper whose printable height passes this many twips takes the blank lines and the footer.
-    constexpr double kPaginaAlta = 10000;
-    try {
-        print::Printer& impressora = print::CurrentPrinter();
-        impressora.SetScaleLeft(-std::round(impressora.ScaleWidth() / 15));
-        common::ImprimeCabecalho(false);
-        const bool alta = impressora.ScaleHeight() > kPaginaAlta;
-        const auto brancas = [&impressora, alta](int linhas) {
-            if (!alta) return;
-            for (int i = 0; i < linhas; ++i) impressora.Print();
-        };
-        impressora.SetFontSize(impressora.ScaleWidth() > kPaginaAlta && alta ? 12 : 9);
-        impressora.SetFontBold(false);
-        impressora.SetFontItalic(false);
-        brancas(2);
-        impressora.Print(vb::ShortDate(vb::Today()));
-        brancas(2);
-        const std::string titulo = "*** RELATÓRIO DE SERVIÇOS E PRODUTOS ***";
-        impressora.SetCurrentX(common::CentralizaX(titulo));
-        impressora.Print(titulo);
-        brancas(2);
-        impressora.Print("Cliente: " + txtNome.Text());
-        brancas(1);
-        impressora.Print("Endereço: " + txtEndereco.Text() + " / " + TxtBairro.Text() + " / " + TxtCidade.Text());
-        brancas(1);
-        impressora.Print(std::string(63, '_'));
-        impressora.SetFontUnderline(true);
-        impressora.Print(kCabecalhoRelatorio);
-        impressora.SetFontUnderline(false);
-        for (const std::string& linha : lista_.Linhas()) impressora.Print(vb::Left(linha, 63));
-        impressora.Print();
-        impressora.Print(std::string(63, '='));
-        brancas(1);
-        impressora.Print("Total: R$" + txtSubTotal.Text());
-        brancas(2);
-        impressora.SetFontBold(true);
-        impressora.SetFontUnderline(true);
-        brancas(1);
-        const std::string rodape = vb::Trim(common::Modulo().DadosClinica.RodapeImpressos.Value());
-        if (alta && vb::Len(rodape) > 2) {
-            impressora.SetCurrentY(0.9 * impressora.ScaleHeight());
-            const int x = common::CentralizaX(rodape);
-            impressora.SetCurrentX(x);
-            impressora.Print(vb::String(vb::Len(rodape), "_"));
-            impressora.SetCurrentX(x);
-            impressora.Print(rodape);
-        }
-        impressora.SetFontItalic(false);
-        impressora.SetFontBold(false);
-        impressora.SetFontUnderline(false);
-        impressora.NewPage();
-        impressora.EndDoc();
-    } catch (const vb::RuntimeError&) {
-        // A printer that fails ends the report without a word.
-    }
+    clientrecord::PrintSaleReport(lista_, {txtNome.Text(), txtEndereco.Text(), TxtBairro.Text(), TxtCidade.Text()},
+                                  txtSubTotal.Text(), true);
 }
 
 void ClientesPetShop::CmdEditar_Click() {

@@ -1,5 +1,6 @@
 #include "petshop/counter_window.h"
 
+#include "clientrecord/services/sale_booking.h"
 #include "common/about_box.h"
 #include "common/database_services.h"
 #include "common/dates.h"
@@ -68,8 +69,10 @@ void FiltraTecla(int& keyAscii, std::string_view outros) {
     if (!digito && !outro && keyAscii != ui::vbKeyBack && keyAscii != 127) keyAscii = 0;
 }
 
-// The sales text as the reports read it: Courier New 8, bold, caret at the start.
+// The sales text as the reports read it: Courier New 8, bold, caret at the start. Only the
+// display changes: the text is written by the sales alone, never back from the screen.
 void FormataMovimento(ui::RichTextBox& caixa) {
+    const bool alterado = caixa.DataChanged();
     caixa.SetSelStart(0);
     caixa.SetSelLength(vb::Len(caixa.Text()));
     caixa.SetSelFontName("Courier New");
@@ -78,11 +81,17 @@ void FormataMovimento(ui::RichTextBox& caixa) {
     caixa.SetSelUnderline(false);
     caixa.SetSelStart(0);
     caixa.SetSelLength(0);
+    caixa.SetDataChanged(alterado);
 }
 
+// The same amount in the "#,##0.00" form; a box the user did not change stays unchanged for
+// the row, so that saving never writes back a figure a sale elsewhere has passed.
 void FormataValor(ui::TextBox& caixa) {
     const std::optional<double> valor = vb::ParseNumber(vb::Trim(caixa.Text()));
-    if (valor) caixa.SetText(vb::Format(vb::Variant(*valor), "#,##0.00"));
+    if (!valor) return;
+    const bool alterado = caixa.DataChanged();
+    caixa.SetText(vb::Format(vb::Variant(*valor), "#,##0.00"));
+    caixa.SetDataChanged(alterado);
 }
 
 }  // namespace
@@ -264,8 +273,8 @@ void ClientesPetShop::LigaEventos() {
         response = ui::vbDataErrContinue;
     };
     Data2.Reposition = [this] { FormataMovimento(RichMovimentoDoCaixa); };
-    MenuSomarDebito.Click = [this] { SomaAoValor(txtComprasReal, "Total de Débito"); };
-    MenuOutrasDespesas.Click = [this] { SomaAoValor(TxtDespesasReal, "Outras Despesas"); };
+    MenuSomarDebito.Click = [this] { SomaAoValor(txtComprasReal, "Total de Débito", "MenuSomarDebito_Click"); };
+    MenuOutrasDespesas.Click = [this] { SomaAoValor(TxtDespesasReal, "Outras Despesas", "MenuOutrasDespesas_Click"); };
     TextDataLocalizar.Change = [this] { TextDataLocalizar_Change(); };
     TextDataLocalizar.DblClick = [this] { TextDataLocalizar.SetText(vb::ShortDate(vb::Today())); };
     TextDataLocalizar.GotFocus = [this] {
@@ -294,11 +303,11 @@ void ClientesPetShop::LigaEventos() {
     }
     txtComprasReal.GotFocus = [this] {
         FormataValor(txtComprasReal);
-        SomaAoValor(txtComprasReal, "Total de Débito");
+        SomaAoValor(txtComprasReal, "Total de Débito", "MenuSomarDebito_Click");
     };
     TxtDespesasReal.GotFocus = [this] {
         FormataValor(TxtDespesasReal);
-        SomaAoValor(TxtDespesasReal, "Outras Despesas");
+        SomaAoValor(TxtDespesasReal, "Outras Despesas", "MenuOutrasDespesas_Click");
     };
     Data2.Error = Data1.Error;
 
@@ -403,17 +412,9 @@ void ClientesPetShop::CarregaListas() {
 }
 
 void ClientesPetShop::GaranteDiaDeHoje() {
-    // Today's row is looked up by its date, whatever row happens to be last.
     db::Database banco = db::Database::Open(BancoPrincipal());
-    db::Recordset dias = banco.OpenRecordset("CaixaPetShop", db::RecordsetType::Dynaset);
-    const vb::Date hoje = vb::Today();
-    for (; !dias.Eof(); dias.MoveNext()) {
-        const vb::Variant data = dias.Value("ULTALT");
-        if (!vb::IsNull(data) && vb::DateDiff("d", vb::CDate(data), hoje) == 0) return;
-    }
-    dias.AddNew();
-    dias.SetValue("ULTALT", hoje);
-    dias.Update();
+    db::Recordset hoje = clientrecord::OpenDayCashRow(banco, vb::Today());
+    if (hoje.GetEditMode() == db::EditMode::Add) hoje.Update();
 }
 
 // A button whose picture cannot be read is left out; "fechar" stands after a separator.
@@ -468,12 +469,19 @@ void ClientesPetShop::Form_Paint() {
         AtualizaComprador();
         common::DadosPessoais& modulo = common::Modulo();
         if (!modulo.ClienteSelecionado.empty()) {
+            // Only an owner found among the customers becomes the buyer; one not found (say, in
+            // the old archive) leaves the sale without a buyer rather than on another customer.
             Data1.Recordset().FindFirst("NOMECOMPLETO = ?", {modulo.ClienteSelecionado});
-            CheckCliente.SetValue(1);
+            CheckCliente.SetValue(Data1.Recordset().NoMatch() ? 0 : 1);
             modulo.ClienteSelecionado.clear();
             modulo.AnimalSelecionado.clear();
         }
-        if (Data2.Recordset().RecordCount() == 1) Data2.Recordset().MoveLast();
+        // The accounting panel opens on today's row, though a bill due later has a row after it.
+        if (Data2.Recordset().RecordCount() == 1) {
+            const vb::Date hoje = vb::Today();
+            Data2.Recordset().FindFirst("ULTALT >= ? AND ULTALT < ?", {hoje, vb::DateAdd("d", 1, hoje)});
+            if (Data2.Recordset().NoMatch()) Data2.Recordset().MoveLast();
+        }
         if (TextAnotacoes.Text().empty()) LeAnotacoes();
     } catch (const vb::RuntimeError&) {
         // The remaining steps wait for the next paint.
@@ -551,11 +559,35 @@ void ClientesPetShop::TextDataLocalizar_Change() {
     }
 }
 
-void ClientesPetShop::SomaAoValor(ui::TextBox& caixa, const std::string& pergunta) {
+void ClientesPetShop::SomaAoValor(ui::TextBox& caixa, const std::string& pergunta, const char* procedimento) {
     // The day's amounts belong to the accounting tab: locked, it adds nothing.
     if (!contabilidadeLiberada_) return;
     const std::string resposta = ui::InputBox(pergunta, "Digite o valor a acrescentar: R$", "");
-    if (const std::optional<std::string> soma = SomaSimples(caixa.Text(), resposta)) caixa.SetText(*soma);
+    if (!SomaSimples(caixa.Text(), resposta)) return;
+    const double acrescimo = *vb::ParseNumber(vb::Trim(resposta));
+    // Added to the amount stored in the row shown, not to the figure on screen, which another
+    // workstation or a booked bill may have passed meanwhile.
+    try {
+        Data2.UpdateRecord();
+        if (!common::HasCurrentRow(Data2)) return;
+        const vb::Variant dia = Data2.Recordset().Value("CONTADOR");
+        const std::string campo = caixa.DataField();
+        {
+            db::Database banco = db::Database::Open(BancoPrincipal());
+            db::Transaction transacao(banco);
+            db::Recordset linha = banco.OpenRecordset("SELECT * FROM CaixaPetShop WHERE CONTADOR = ?",
+                                                      db::RecordsetType::Dynaset, {dia});
+            if (linha.Eof()) return;
+            const vb::Variant atual = linha.Value(campo);
+            linha.Edit();
+            linha.SetValue(campo, (vb::IsNull(atual) ? vb::Currency{} : vb::CCur(atual)) + vb::CurrencyFromDouble(acrescimo));
+            linha.Update();
+            transacao.Commit();
+        }
+        common::ShowStoredRow(Data2);
+    } catch (const vb::RuntimeError& erro) {
+        ui::ErrorBox(erro, procedimento);
+    }
 }
 
 void ClientesPetShop::MenuAdiconar_Click() {

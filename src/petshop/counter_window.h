@@ -14,6 +14,7 @@
 #include "platform/ui/rich_textbox.h"
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
+#include "platform/vb/datetime.h"
 
 #include <functional>
 #include <optional>
@@ -219,7 +220,8 @@ private:
 
     // Accounting panel.
     void TextDataLocalizar_Change();
-    void SomaAoValor(ui::TextBox& caixa, const std::string& pergunta);
+    // Adds a typed amount to the stored amount of the box's field in the day row shown.
+    void SomaAoValor(ui::TextBox& caixa, const std::string& pergunta, const char* procedimento);
 
     // Sale panel.
     void PoemValores();
@@ -229,6 +231,10 @@ private:
     void CmdExcluirLinha_Click();
     void Limpar_Click();
     void ComandoVender_Click();
+    // Asks for a customer found on the Clientes tab and ticked as the buyer.
+    void PedeCliente();
+    // True when the accounting tab stands on the stored row of `dia`.
+    bool MostraODia(const vb::Date& dia) const;
     void Imprimir_Click();
     void CmdEditar_Click();
     void TextoUnidades_KeyDown(int& keyCode);
@@ -238,6 +244,8 @@ private:
     ListaVenda lista_{ListaVenda::PrimeiroTotal::Simples};
     bool contabilidadeLiberada_ = false;
     bool buscandoItem_ = false;
+    // The product the item box names after the last look-up (PetShop.CONTADOR).
+    std::optional<long> produtoAtual_;
     std::optional<db::Database> banco_;
     std::optional<db::Recordset> produtos_;
 };

@@ -1,19 +1,11 @@
 #include "petshop/day_cash.h"
 
+#include "clientrecord/services/sale_booking.h"
 #include "platform/vb/convert.h"
 
 namespace petshop {
 
 namespace {
-
-// Moves to the row of the day; false when the table holds none.
-bool AchaDia(db::Recordset& dias, const vb::Date& dia) {
-    for (dias.MoveFirst(); !dias.Eof(); dias.MoveNext()) {
-        const vb::Variant data = dias.Value("ULTALT");
-        if (!vb::IsNull(data) && vb::DateDiff("d", vb::CDate(data), dia) == 0) return true;
-    }
-    return false;
-}
 
 std::string Texto(const vb::Variant& valor) { return vb::IsNull(valor) ? std::string() : vb::CStr(valor); }
 
@@ -25,19 +17,19 @@ void LancaDespesaNoDia(db::Database& banco, const vb::Date& dia, ParteDespesa pa
                        const std::string& texto) {
     const char* campoTexto = parte == ParteDespesa::Compras ? "RELATCOMPRAS" : "RELATDESPESAS";
     const char* campoValor = parte == ParteDespesa::Compras ? "DESPESASCOMPRAS" : "OUTRASDESPESAS";
-    db::Recordset dias = banco.OpenRecordset("CaixaPetShop", db::RecordsetType::Dynaset);
-    const bool existe = !dias.Eof() && AchaDia(dias, dia);
-    if (existe) {
-        dias.Edit();
-        dias.SetValue(campoTexto, Texto(dias.Value(campoTexto)) + "\r\n" + texto);
-        dias.SetValue(campoValor, Soma(dias.Value(campoValor)) + valor);
+    // Added to the stored row under the write lock, so that a sale booked meanwhile stays.
+    db::Transaction transacao(banco);
+    db::Recordset linha = clientrecord::OpenDayCashRow(banco, dia);
+    if (linha.GetEditMode() == db::EditMode::Add) {
+        linha.SetValue(campoTexto, texto);
+        linha.SetValue(campoValor, valor);
     } else {
-        dias.AddNew();
-        dias.SetValue("ULTALT", dia);
-        dias.SetValue(campoTexto, texto);
-        dias.SetValue(campoValor, valor);
+        linha.Edit();
+        linha.SetValue(campoTexto, Texto(linha.Value(campoTexto)) + "\r\n" + texto);
+        linha.SetValue(campoValor, Soma(linha.Value(campoValor)) + valor);
     }
-    dias.Update();
+    linha.Update();
+    transacao.Commit();
 }
 
 }  // namespace petshop

@@ -373,8 +373,32 @@ void frmTelaPetS::ComandoLucro_Click() {
 
 void frmTelaPetS::ComandoEstoque_Click() {
     const std::string unidades = ui::InputBox("Unidades:", "Somar ao Estoque", "0");
-    const double estoque = vb::Val(txtEstoque.Text()) + vb::Val(unidades);
-    txtEstoque.SetText(vb::CStr(vb::Variant(estoque)));
+    // A product not stored yet takes the sum in its box; a stored one gets the units added to
+    // the stock stored now, which the counter may have lowered since the box was filled.
+    if (!common::HasCurrentRow(Data1)) {
+        txtEstoque.SetText(vb::CStr(vb::Variant(vb::Val(txtEstoque.Text()) + vb::Val(unidades))));
+        return;
+    }
+    if (vb::Val(unidades) == 0) return;
+    try {
+        Data1.UpdateRecord();
+        const vb::Variant produto = Data1.Recordset().Value("CONTADOR");
+        {
+            db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+            db::Transaction transacao(banco);
+            db::Recordset linha = banco.OpenRecordset("SELECT * FROM PetShop WHERE CONTADOR = ?",
+                                                      db::RecordsetType::Dynaset, {produto});
+            if (linha.Eof()) return;
+            const vb::Variant atual = linha.Value("ESTOQUE");
+            linha.Edit();
+            linha.SetValue("ESTOQUE", (vb::IsNull(atual) ? 0.0 : vb::CDbl(atual)) + vb::Val(unidades));
+            linha.Update();
+            transacao.Commit();
+        }
+        common::ShowStoredRow(Data1);
+    } catch (const vb::RuntimeError& erro) {
+        ui::ErrorBox(erro, "ComandoEstoque_Click");
+    }
 }
 
 void frmTelaPetS::txtEstoque_KeyDown(int& keyCode) {

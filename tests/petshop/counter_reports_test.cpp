@@ -52,7 +52,8 @@ TEST_F(CounterReportsTest, CommissionsSumTheMonthOfTheShownDayItsYearAndEachName
     Dia(2024, 2, 28, 0, 0, "Cliente: X   Vendedor:Rosa >> R$ 99,00 > Vista");
     Dia(2024, 3, 1, 0, 0,
         "Cliente: X   Vendedor:Rosa >> R$ 1.234,50 > Vista\r\nCliente: Y   Vendedor:Ana Rosa >> R$ 3,00 > Prazo");
-    Dia(2024, 3, 2, 0, 0, "Cliente: Não identificado      Vendedor:Rosa >> R$ 10,00 > Vista");
+    // A text the accounting tab saved keeps its rich-text form.
+    Dia(2024, 3, 2, 0, 0, "{\\rtf1\\ansi\\b Cliente: N\\'e3o identificado      Vendedor:Rosa >> R$ 10,00 > Vista\\par}");
     Dia(2024, 4, 1, 0, 0, "Cliente: X   Vendedor:Rosa >> R$ 50,00 > Vista");
     Dia(2025, 3, 3, 0, 0, "Cliente: X   Vendedor:Rosa >> R$ 700,00 > Vista");
     ClientesPetShop& janela = ui::App().Window<ClientesPetShop>();

@@ -6,7 +6,12 @@
 #include "platform/ui/keys.h"
 #include "platform/vb/clock.h"
 
+#include <array>
 #include <filesystem>
+#include <iostream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/vb/datetext.h"
 #include "platform/vb/currency.h"
@@ -139,7 +144,7 @@ TEST_F(CounterTest, ACashSaleForTheBuyerLowersStockAndWritesTheTexts) {
     EXPECT_NE(movimento.find("Cliente: ANA D'ÁVILA   Vendedor:Vendedor >> R$ 22,50 > Vista"), std::string::npos);
 }
 
-TEST_F(CounterTest, ACreditSaleChargesTheCurrentCustomerAndACancelledAmountChangesNothing) {
+TEST_F(CounterTest, ACreditSaleChargesOnlyTheTickedCustomerAndACancelledAmountChangesNothing) {
     ClientesPetShop& janela = Abre();
     janela.Data1.Recordset().FindFirst("NOMECOMPLETO = ?", {"ANA D'ÁVILA"});
     Vende(janela, "AREIA", "2");
@@ -148,8 +153,17 @@ TEST_F(CounterTest, ACreditSaleChargesTheCurrentCustomerAndACancelledAmountChang
     janela.ComandoVender.UserClick();
     EXPECT_EQ(Estoque("AREIA"), 5);
 
+    // On credit with no buyer ticked, the sale asks for one and books nothing.
     janela.CheckAPrazo.UserClick();
     EXPECT_EQ(janela.Recebido.Text(), "0,00");
+    dialogs.ExpectMessage("Localize o cliente na aba Clientes e marque a caixa Cliente.")
+        .WithTitle("Venda no Pet Shop")
+        .WithStyle(ui::vbExclamation);
+    janela.ComandoVender.UserClick();
+    EXPECT_EQ(Estoque("AREIA"), 5);
+    EXPECT_EQ(Coluna("CLIENTES", "VALORDIVID")[0], "10,5");
+
+    janela.CheckCliente.UserClick();
     dialogs.ExpectInput("Confirme o valor:", "5");
     janela.ComandoVender.UserClick();
     EXPECT_EQ(Estoque("AREIA"), 3);
@@ -157,8 +171,165 @@ TEST_F(CounterTest, ACreditSaleChargesTheCurrentCustomerAndACancelledAmountChang
     EXPECT_EQ(janela.txtHaver.Text(), "15,5");
     EXPECT_EQ(janela.ChkDevedor.Value(), 1);
     EXPECT_EQ(janela.txtDataDivida.Text(), vb::ShortDate(vb::Today()));
-    EXPECT_NE(janela.RichMovimentoDoCaixa.Text().find("Cliente: Não identificado      Vendedor:Vendedor >> R$ 5,00 > Prazo"),
+    EXPECT_EQ(Coluna("CLIENTES", "VALORDIVID")[0], "15,5") << "the charge is stored with the sale";
+    EXPECT_NE(janela.RichMovimentoDoCaixa.Text().find("Cliente: ANA D'ÁVILA   Vendedor:Vendedor >> R$ 5,00 > Prazo"),
               std::string::npos);
+}
+
+TEST_F(CounterTest, AnOwnerHandedOverButNotACustomerLeavesTheSaleWithoutABuyer) {
+    ClientesPetShop& janela = Abre();
+    janela.CheckCliente.UserClick();
+    janela.Unload();
+    ui::App().ReleaseClosedWindows();
+
+    common::Modulo().ClienteSelecionado = "JOÃO DO ARQUIVO";
+    ClientesPetShop& outra = Abre();
+    EXPECT_EQ(outra.CheckCliente.Value(), 0);
+    EXPECT_EQ(outra.LabelComprador.Caption(), "Comprador: Não identificado");
+    Vende(outra, "AREIA", "1");
+    dialogs.ExpectInput("Confirme o valor:", "2,5");
+    outra.ComandoVender.UserClick();
+    EXPECT_EQ(Coluna("CLIENTES", "OBSDIVIDA"), (std::vector<std::string>{"", ""})) << "no customer is written to";
+    EXPECT_NE(outra.RichMovimentoDoCaixa.Text().find("Cliente: Não identificado      Vendedor:"), std::string::npos);
+}
+
+TEST_F(CounterTest, EverySaleGoesToTodaysRowFoundByDateWhateverRowIsShownOrLast) {
+    const vb::Date hoje = vb::Today();
+    // A bill due later has made its day's row already.
+    Insere("INSERT INTO CaixaPetShop (ULTALT, DESPESASCOMPRAS) VALUES (?, ?)",
+           {vb::DateAdd("d", 5, hoje), vb::CurrencyFromDouble(100)});
+    Insere("INSERT INTO CaixaPetShop (ULTALT) VALUES (?)", {vb::DateSerial(2005, 1, 1)});
+    ClientesPetShop& janela = Abre();
+    EXPECT_EQ(janela.txtData.Text(), vb::ShortDate(hoje)) << "the accounting tab opens on today";
+    Vende(janela, "AREIA", "4");
+    dialogs.ExpectInput("Confirme o valor:", "10");
+    janela.ComandoVender.UserClick();
+
+    // The accounting tab moved to an old day: the next sale still goes to today.
+    janela.TextDataLocalizar.SetText("01/01/2005");
+    ASSERT_EQ(janela.txtData.Text(), "01/01/2005");
+    dialogs.ExpectInput("Confirme o valor:", "15");
+    janela.ComandoVender.UserClick();
+    EXPECT_EQ(janela.txtAVista.Text(), "0") << "the day shown is left as it was";
+    janela.MenuSalvar.Choose();
+
+    db::Database banco = db::Database::Open(kBanco);
+    db::Recordset dias = banco.OpenRecordset("SELECT * FROM CaixaPetShop ORDER BY ULTALT");
+    std::vector<std::string> vista;
+    for (; !dias.Eof(); dias.MoveNext())
+        vista.push_back(vb::ShortDate(vb::CDate(dias.Value("ULTALT"))) + " " + vb::CStr(dias.Value("AVISTA")));
+    EXPECT_EQ(vista, (std::vector<std::string>{"01/01/2005 0", vb::ShortDate(hoje) + " 25",
+                                               vb::ShortDate(vb::DateAdd("d", 5, hoje)) + " 0"}));
+}
+
+TEST_F(CounterTest, EachLineLowersTheStockOfTheProductItWasPickedFromInTheDatabase) {
+    Insere("INSERT INTO PetShop (ITEM, PVENDA, ESTOQUE) VALUES (?, ?, ?)", {"SHAMPOO 12", 8.0, 10});
+    Insere("INSERT INTO PetShop (ITEM, PVENDA, ESTOQUE) VALUES (?, ?, ?)", {"SHAMPOO #2", 9.0, 10});
+    Insere("INSERT INTO PetShop (ITEM, PVENDA, ESTOQUE) VALUES (?, ?, ?)", {"COLEIRA P", 5.0, 10});
+    Insere("INSERT INTO PetShop (ITEM, PVENDA, ESTOQUE) VALUES (?, ?, ?)", {"COLEIRA [P]", 5.0, 10});
+    Insere("INSERT INTO PetShop (ITEM, PVENDA, ESTOQUE) VALUES (?, ?, ?)", {"BANHO E TOSA KIT", 30.0, 10});
+    ClientesPetShop& janela = Abre();
+    Vende(janela, "SHAMPOO #2", "1");
+    Vende(janela, "COLEIRA [P]", "2");
+    Vende(janela, "RAÇÃO", "2");
+    Vende(janela, "RAÇÃO", "3");
+    // A service typed by hand, its price typed too.
+    janela.ComboItem.SetText("BANHO");
+    janela.TextPreco.SetText("40");
+    janela.TextoUnidades.SetText("1");
+    janela.Adicionar.UserClick();
+    // Another workstation sells 4 units of RAÇÃO meanwhile.
+    Insere("UPDATE PetShop SET ESTOQUE = ESTOQUE - 4 WHERE ITEM = ?", {"RAÇÃO"});
+    dialogs.ExpectInput("Confirme o valor:", "109");
+    janela.ComandoVender.UserClick();
+
+    const std::vector<std::pair<std::string, long>> esperado = {
+        {"SHAMPOO #2", 9}, {"SHAMPOO 12", 10}, {"COLEIRA [P]", 8}, {"COLEIRA P", 10},
+        {"RAÇÃO", 11},     {"BANHO E TOSA KIT", 10}, {"AREIA", 5}};
+    for (const auto& [item, estoque] : esperado) EXPECT_EQ(Estoque(item), estoque) << item;
+}
+
+TEST_F(CounterTest, ASaleThatCannotBeStoredWhollyStoresNothing) {
+    common::Modulo().ClienteSelecionado = "ANA D'ÁVILA";
+    ClientesPetShop& janela = Abre();
+    const auto nadaMudou = [&] {
+        EXPECT_EQ(Estoque("AREIA"), 5);
+        EXPECT_EQ(Estoque("RAÇÃO"), 20);
+        for (const std::string& vendas : Coluna("CaixaPetShop", "RELATVENDAS")) EXPECT_EQ(vendas, "");
+        for (const std::string& vista : Coluna("CaixaPetShop", "AVISTA")) EXPECT_EQ(vista, "0");
+        EXPECT_EQ(janela.txtCompras.Text(), "");
+    };
+    // The buyer was deleted at another workstation: the stock already lowered goes back.
+    Vende(janela, "AREIA", "1");
+    Insere("DELETE FROM CLIENTES WHERE NOMECOMPLETO = ?", {"ANA D'ÁVILA"});
+    dialogs.ExpectInput("Confirme o valor:", "2,5");
+    dialogs.ExpectMessage("Aviso: " + TextoDoBanco(db::err::NoCurrentRecord))
+        .WithTitle("Rotina ComandoVender_Click")
+        .WithStyle(ui::vbCritical);
+    janela.ComandoVender.UserClick();
+    nadaMudou();
+
+    // Far more units than the stock field can go below zero.
+    janela.CheckCliente.UserClick();
+    Vende(janela, "RAÇÃO", "99999");
+    dialogs.ExpectInput("Confirme o valor:", "10");
+    dialogs.ExpectMessage("Aviso: " + TextoDoBanco(db::err::NumericOverflow))
+        .WithTitle("Rotina ComandoVender_Click")
+        .WithStyle(ui::vbCritical);
+    janela.ComandoVender.UserClick();
+    nadaMudou();
+}
+
+// Two workstations, each a process of its own on the same database file, book a sale at the
+// same moment and then save their windows: both sales count, in the day's cash and in stock.
+TEST_F(CounterTest, TwoCountersSellingAtOnceBothCount) {
+    std::array<int, 2> prontos{};
+    std::array<int, 2> vai{};
+    ASSERT_EQ(::pipe(prontos.data()), 0);
+    ASSERT_EQ(::pipe(vai.data()), 0);
+    const auto balcao = [&](const std::string& unidades, const std::string& valor) {
+        const pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        int status = 1;
+        try {
+            ClientesPetShop& janela = Abre();
+            Vende(janela, "RAÇÃO", unidades);
+            dialogs.ExpectInput("Confirme o valor:", valor);
+            char sinal = 'p';
+            if (::write(prontos[1], &sinal, 1) == 1 && ::read(vai[0], &sinal, 1) == 1) {
+                janela.ComandoVender.UserClick();
+                janela.MenuSalvar.Choose();
+                janela.MenuFechar.Choose();
+                status = dialogs.Pending() == 0 && dialogs.Failures().empty() ? 0 : 2;
+            }
+        } catch (const std::exception& erro) {
+            std::cerr << "counter process: " << erro.what() << std::endl;
+            status = 3;
+        }
+        ::_exit(status);
+    };
+    const pid_t primeiro = balcao("2", "10");
+    const pid_t segundo = balcao("3", "15");
+    char sinal = 0;
+    ASSERT_EQ(::read(prontos[0], &sinal, 1), 1);
+    ASSERT_EQ(::read(prontos[0], &sinal, 1), 1);
+    ASSERT_EQ(::write(vai[1], "vv", 2), 2);
+    for (const pid_t balcao : {primeiro, segundo}) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(balcao, &status, 0), balcao);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "counter process ended with " << status;
+    }
+    for (const int fd : {prontos[0], prontos[1], vai[0], vai[1]}) ::close(fd);
+
+    db::Database banco = db::Database::Open(kBanco);
+    db::Recordset hoje = banco.OpenRecordset("SELECT * FROM CaixaPetShop WHERE ULTALT = ?", db::RecordsetType::Dynaset,
+                                             {vb::Today()});
+    ASSERT_FALSE(hoje.Eof());
+    EXPECT_EQ(vb::CCur(hoje.Value("AVISTA")), vb::CurrencyFromDouble(25));
+    const std::string vendas = vb::CStr(hoje.Value("RELATVENDAS"));
+    EXPECT_NE(vendas.find(">> R$ 10,00 > Vista"), std::string::npos) << vendas;
+    EXPECT_NE(vendas.find(">> R$ 15,00 > Vista"), std::string::npos) << vendas;
+    EXPECT_EQ(Estoque("RAÇÃO"), 15);
 }
 
 TEST_F(CounterTest, TheAccountingTabOpensOnlyWithTheRightCode) {
@@ -219,9 +390,14 @@ TEST_F(CounterTest, DaySearchAndTheAddsToPurchasesAndExpenses) {
     janela.TypeText("x");
     EXPECT_EQ(janela.RichMovimentoDoCaixa.Text(), "");
 
+    // A bill booked meanwhile adds 100 to the day's purchases: the add goes on top of it.
+    Insere("UPDATE CaixaPetShop SET DESPESASCOMPRAS = DESPESASCOMPRAS + 100 WHERE ULTALT = ?",
+           {vb::DateSerial(2005, 1, 1)});
     dialogs.ExpectInput("Total de Débito", "10,5").WithTitle("Digite o valor a acrescentar: R$").WithDefault("");
     janela.UserFocus(janela.txtComprasReal);
-    EXPECT_EQ(janela.txtComprasReal.Text(), "1245");
+    EXPECT_EQ(janela.txtComprasReal.Text(), "1345");
+    janela.MenuSalvar.Choose();
+    EXPECT_EQ(Coluna("CaixaPetShop", "DESPESASCOMPRAS")[0], "1345");
     dialogs.ExpectInput("Outras Despesas", std::nullopt);
     janela.MenuOutrasDespesas.Choose();
     EXPECT_EQ(janela.TxtDespesasReal.Text(), "0");

@@ -144,18 +144,21 @@ TEST_F(ProductWindowTest, StockAdditionStepsAndDateCheck) {
     dialogs.ExpectInput("Unidades:", "5").WithTitle("Somar ao Estoque").WithDefault("0");
     janela.ComandoEstoque.UserClick();
     EXPECT_EQ(janela.txtEstoque.Text(), "17");
+    // The counter sells 3 units meanwhile: the units are added to the stock as it stands.
+    Insere("UPDATE PetShop SET ESTOQUE = ESTOQUE - 3", {});
     dialogs.ExpectInput("Unidades:", "-7");
     janela.ComandoEstoque.UserClick();
-    EXPECT_EQ(janela.txtEstoque.Text(), "10");
+    EXPECT_EQ(janela.txtEstoque.Text(), "7");
+    EXPECT_EQ(Coluna("PetShop", "ESTOQUE"), (std::vector<std::string>{"7"}));
     dialogs.ExpectInput("Unidades:", std::nullopt);
     janela.ComandoEstoque.UserClick();
-    EXPECT_EQ(janela.txtEstoque.Text(), "10");
+    EXPECT_EQ(janela.txtEstoque.Text(), "7");
 
     janela.UserFocus(janela.txtEstoque);
     janela.PressKey(ui::vbKeyUp);
     janela.PressKey(ui::vbKeyPageUp);
     janela.PressKey(ui::vbKeyDown);
-    EXPECT_EQ(janela.txtEstoque.Text(), "11");
+    EXPECT_EQ(janela.txtEstoque.Text(), "8");
 
     dialogs.ExpectMessage("A data não é valida");
     janela.txtData.SetText("31/02/2004");

@@ -514,6 +514,8 @@ private:
     ListaVenda ListaVendas;
     // The item look-up writes the product's name into the item box, which looks it up again.
     bool procurandoItem_ = false;
+    // The product the item box names after the last look-up (PetShop.CONTADOR).
+    std::optional<long> produtoAtual_;
     db::Database BancoClientes;
     db::Recordset RegistrosClientes;
     db::Recordset RegistrosAnimais;

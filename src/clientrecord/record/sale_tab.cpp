@@ -1,14 +1,13 @@
 // The sale tab: a counter sale of products and services into the owner's account, with
 // stock updates and a printed report.
 
-#include <cmath>
 #include <exception>
+#include <map>
 
 #include "clientrecord/record/layout.h"
 #include "clientrecord/record/record_window.h"
-#include "common/documents/printer_layout.h"
-#include "common/module_state.h"
-#include "platform/print/current.h"
+#include "clientrecord/services/sale_booking.h"
+#include "clientrecord/services/sale_report.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
@@ -26,8 +25,6 @@ namespace clientrecord {
 namespace {
 
 constexpr int kDelete = 127;
-constexpr int kAltaPagina = 10000;
-constexpr int kLarguraRelatorio = 63;
 
 bool Algarismo(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
 
@@ -141,7 +138,9 @@ void frmTelaClieData1::PoemValores() {
                 ui::App().Beep();
             }
         }
+        produtoAtual_.reset();
         if (!RegistrosPetShop.NoMatch()) {
+            produtoAtual_ = vb::CLng(RegistrosPetShop.Value("CONTADOR"));
             ComboItem.SetText(vb::CStr(RegistrosPetShop.Value("ITEM")));
             ComboItem.SetSelStart(0);
             ComboItem.SetSelLength(vb::Len(ComboItem.Text()));
@@ -193,7 +192,7 @@ void frmTelaClieData1::Adicionar_Click() {
         txtSubTotal.SetText(Valor(total));
         txtSubTotal.SetEnabled(true);
         ListaVendas.Adiciona({TextoUnidades.Text(), ComboItem.Text(), TextPreco.Text(), txtParcial.Text(),
-                              txtSubTotal.Text(), txtEstoque.Text()});
+                              txtSubTotal.Text(), txtEstoque.Text(), produtoAtual_});
         List1.AddItem(ListaVendas.Linha(ListaVendas.Count()));
     } catch (const vb::RuntimeError&) {
         // A total edited into no number adds nothing.
@@ -228,92 +227,30 @@ void frmTelaClieData1::Limpar_Click() {
     TextoUnidades.SetText("1");
 }
 
-// The list into the owner's account, and each product's stock lowered by its units from the
-// stock shown when its line was added.
+// The list into the owner's account and each product's stock lowered by its units, together.
 void frmTelaClieData1::ComandoVender_Click() {
     if (ListaVendas.Count() == 0) return;
     if (ui::MsgBox("Copiar lista para ficha do cliente e subtrair itens do estoque?", ui::vbOKCancel,
                    "vendas para " + TxtNome.Text()) == ui::vbCancel)
         return;
     try {
-        if (!txtReferente.Text().empty()) txtReferente.SetText(txtReferente.Text() + "\r\n");
-        db::Database banco = db::Database::Open(CaminhoBanco());
-        db::Recordset produtos = banco.OpenRecordset("PetShop", db::RecordsetType::Dynaset);
+        // The owner's edits are stored first, so that the sale adds to the account as it stands.
+        if (!Salva()) return;
+        const vb::Variant dono = Data1.Recordset().Value("CONTADOR");
         const std::string texto = TextoDaVenda(ListaVendas, vb::ShortDate(vb::Today()), txtSubTotal.Text());
-        for (int i = 1; i <= ListaVendas.Count(); ++i) {
-            const ItemVenda& linha = ListaVendas.Entrada(i);
-            if (vb::Trim(linha.item) == vb::Trim(ComboItem.Text())) {
-                const double resto = vb::Val(txtEstoque.Text()) - vb::Val(linha.unidades);
-                txtEstoque.SetText(vb::Str(resto));
-            }
-            const std::int16_t estoque =
-                vb::CInt(vb::Int(vb::Val(linha.estoque) - vb::Int(vb::Val(linha.unidades))));
-            produtos.FindFirst("Item like ?", {vb::Trim(linha.item) + "*"});
-            if (!produtos.NoMatch()) {
-                produtos.Edit();
-                produtos.SetValue("estoque", estoque);
-                produtos.Update();
-            }
-        }
-        txtReferente.SetText(txtReferente.Text() + texto);
+        std::map<long, vb::Variant> estoques =
+            BookSale(CaminhoBanco(), {ListaVendas, SaleAccount{dono, texto, std::nullopt}, std::nullopt});
+        Data1.Recordset().FindFirst("CONTADOR = ?", {dono});
+        if (produtoAtual_ && estoques.contains(*produtoAtual_))
+            txtEstoque.SetText(vb::Str(vb::CDbl(estoques[*produtoAtual_])));
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "ComandoVender_Click");
     }
 }
 
 void frmTelaClieData1::Imprimir_Click() {
-    try {
-        print::Printer& impressora = print::CurrentPrinter();
-        impressora.SetScaleLeft(-std::round(impressora.ScaleWidth() / 15));
-        common::ImprimeCabecalho(false);
-        const bool alta = impressora.ScaleHeight() > kAltaPagina;
-        const auto brancas = [&impressora, alta](int linhas) {
-            if (!alta) return;
-            for (int i = 0; i < linhas; ++i) impressora.Print();
-        };
-        impressora.SetFontSize(impressora.ScaleWidth() > kAltaPagina && alta ? 12 : 9);
-        impressora.SetFontBold(false);
-        impressora.SetFontItalic(false);
-        brancas(2);
-        impressora.Print(vb::ShortDate(vb::Today()));
-        brancas(2);
-        const std::string titulo = "*** RELATÓRIO DE SERVIÇOS E PRODUTOS ***";
-        impressora.SetCurrentX(common::CentralizaX(titulo));
-        impressora.Print(titulo);
-        brancas(2);
-        impressora.Print("Cliente: " + TxtNome.Text());
-        brancas(1);
-        impressora.Print("Endereço: " + txtEndereco.Text() + " / " + TxtBairro.Text() + " / " + TxtCidade.Text());
-        brancas(1);
-        impressora.Print(std::string(kLarguraRelatorio, '_'));
-        impressora.SetFontUnderline(true);
-        impressora.Print("UNID.  ITEM                        UNITARIO  PARCIAL   SUBTOTAL");
-        impressora.SetFontUnderline(false);
-        for (int i = 1; i <= ListaVendas.Count(); ++i)
-            impressora.Print(vb::Left(ListaVendas.Linha(i), kLarguraRelatorio));
-        impressora.Print(std::string(kLarguraRelatorio, '='));
-        brancas(1);
-        impressora.Print("Total: R$" + txtSubTotal.Text());
-        brancas(2);
-        impressora.SetFontBold(true);
-        impressora.SetFontUnderline(true);
-        brancas(1);
-        const std::string rodape = vb::Trim(common::Modulo().DadosClinica.RodapeImpressos.Value());
-        if (alta && vb::Len(rodape) > 2) {
-            impressora.SetCurrentY(impressora.ScaleHeight() * 0.9);
-            const std::string traco(static_cast<std::size_t>(vb::Len(rodape)), '_');
-            impressora.SetCurrentX(common::CentralizaX(traco));
-            impressora.Print(traco);
-            impressora.SetCurrentX(common::CentralizaX(rodape));
-            impressora.Print(rodape);
-        }
-        impressora.SetFontItalic(false);
-        impressora.SetFontBold(false);
-        impressora.SetFontUnderline(false);
-        impressora.EndDoc();
-    } catch (const vb::RuntimeError&) {
-        // A printing failure ends the report without a message.
-    }
+    PrintSaleReport(ListaVendas, {TxtNome.Text(), txtEndereco.Text(), TxtBairro.Text(), TxtCidade.Text()},
+                    txtSubTotal.Text(), false);
 }
 
 }  // namespace clientrecord

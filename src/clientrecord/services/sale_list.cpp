@@ -50,7 +50,7 @@ bool ListaVenda::Adiciona(const ItemVenda& valores) {
     entradas_.push_back({Campo(valores.unidades, kLarguraUnidades), Campo(valores.item, kLarguraItem),
                          Campo(valores.precoUnitario, kLarguraValor), Campo(valores.parcial, kLarguraValor),
                          Campo(valores.subTotal, kLarguraValor),
-                         Campo(valores.estoque, kLarguraEstoque)});
+                         Campo(valores.estoque, kLarguraEstoque), valores.produto});
     return true;
 }
 

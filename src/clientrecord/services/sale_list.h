@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,7 +8,8 @@
 namespace clientrecord {
 
 // The values of one sale line as typed or found: units, item, unit price, partial, running
-// total and the product's stock when the line was added.
+// total and the product's stock when the line was added; and the product the line was picked
+// from (PetShop.CONTADOR), none for a service typed by hand.
 struct ItemVenda {
     std::string unidades;
     std::string item;
@@ -15,6 +17,7 @@ struct ItemVenda {
     std::string parcial;
     std::string subTotal;
     std::string estoque;
+    std::optional<long> produto = std::nullopt;
 };
 
 // The sale item list of the record window's sale tab and the pet-shop counter: at most 100

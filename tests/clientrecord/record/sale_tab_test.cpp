@@ -15,6 +15,7 @@ protected:
         db::Database database = db::Database::Open(Database());
         database.Execute("INSERT INTO PetShop (ITEM, CODIGO, PVENDA, ESTOQUE) VALUES ('RAÇÃO GATO', '789', 10, 20)");
         database.Execute("INSERT INTO PetShop (ITEM, CODIGO, PVENDA, ESTOQUE) VALUES ('COLEIRA D''ÁVILA', 'C1', 20, NULL)");
+        database.Execute("INSERT INTO PetShop (ITEM, PVENDA, ESTOQUE) VALUES ('CONSULTA EXTRA PLUS', 70, 4)");
     }
 
     static void Add(frmTelaClieData1& window, const std::string& item, const std::string& units) {
@@ -113,12 +114,13 @@ TEST_F(SaleTabTest, SellingWritesTheAccountAndLowersTheStock) {
     EXPECT_EQ(window.txtReferente.Text(),
               "ANTES\r\n12/12/2026:\r\n2     RAÇÃO GATO > R$ 20,00   \r\n1     CONSULTA EXTRA > R$ 50,00   \r\n"
               "3     RAÇÃO GATO > R$ 30,00   \r\n-------------------\r\nTotal: R$ 100,00");
-    // The stock captured on the last line of the product, less its units.
-    EXPECT_EQ(Stock("RAÇÃO GATO"), 17);
+    // Both lines of the product count; the service typed by hand touches no stock.
+    EXPECT_EQ(Stock("RAÇÃO GATO"), 15);
+    EXPECT_EQ(Stock("CONSULTA EXTRA PLUS"), 4);
     EXPECT_EQ(window.txtEstoque.Text(), " 15");
     EXPECT_EQ(window.List1.ListCount(), 3);
-    window.MenuSalvar.Choose();
-    EXPECT_TRUE(vb::CStr(Stored("CLIENTES", "NOMECOMPLETO = ?", {"ANA D'ÁVILA"}, "OBSDIVIDA")).ends_with("100,00"));
+    // The account is stored with the stock, without waiting for the owner to be saved.
+    EXPECT_EQ(vb::CStr(Stored("CLIENTES", "NOMECOMPLETO = ?", {"ANA D'ÁVILA"}, "OBSDIVIDA")), window.txtReferente.Text());
 
     // A one-line sale: no rule and no total; an empty reference text gets no leading break.
     window.Limpar.UserClick();

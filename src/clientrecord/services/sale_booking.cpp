@@ -1,0 +1,99 @@
+#include "clientrecord/services/sale_booking.h"
+
+#include "platform/db/errors.h"
+#include "platform/vb/clock.h"
+#include "platform/vb/convert.h"
+#include "platform/vb/datetext.h"
+#include "platform/vb/number.h"
+#include "platform/vb/text.h"
+
+#include <cstdint>
+
+namespace clientrecord {
+
+namespace {
+
+vb::Currency Amount(const vb::Variant& stored) { return vb::IsNull(stored) ? vb::Currency{} : vb::CCur(stored); }
+
+// The units of a line, as the stock counts them: the leading whole number of the units field.
+long Units(const ItemVenda& line) { return static_cast<long>(vb::Fix(vb::Val(line.unidades))); }
+
+// The one row a key names, ready for Edit; error 3021 when it is gone.
+db::Recordset RowByKey(db::Database& database, const char* table, const vb::Variant& key) {
+    db::Recordset row = database.OpenRecordset(std::string("SELECT * FROM ") + table + " WHERE CONTADOR = ?",
+                                               db::RecordsetType::Dynaset, {key});
+    if (row.Eof()) db::Raise(db::err::NoCurrentRecord);
+    return row;
+}
+
+void LowerStock(db::Database& database, const ListaVenda& lines, std::map<long, vb::Variant>& stocks) {
+    for (int n = 1; n <= lines.Count(); ++n) {
+        const ItemVenda& line = lines.Entrada(n);
+        if (!line.produto) continue;
+        db::Recordset product = database.OpenRecordset("SELECT * FROM PetShop WHERE CONTADOR = ?",
+                                                       db::RecordsetType::Dynaset,
+                                                       {static_cast<std::int32_t>(*line.produto)});
+        // A product deleted since its line was added has no stock left to lower.
+        if (product.Eof()) continue;
+        const vb::Variant stored = product.Value("ESTOQUE");
+        const long stock = (vb::IsNull(stored) ? 0 : vb::CLng(stored)) - Units(line);
+        product.Edit();
+        product.SetValue("ESTOQUE", static_cast<std::int32_t>(stock));
+        product.Update();
+        stocks[*line.produto] = vb::Variant(static_cast<std::int32_t>(stock));
+    }
+}
+
+void ChargeAccount(db::Database& database, const SaleAccount& account) {
+    db::Recordset owner = RowByKey(database, "CLIENTES", account.owner);
+    owner.Edit();
+    owner.SetValue("OBSDIVIDA", AppendLine(owner.Value("OBSDIVIDA"), account.text));
+    if (account.debt) {
+        const vb::Variant stored = owner.Value("VALORDIVID");
+        const double debt = vb::IsNull(stored) ? 0 : vb::ParseNumber(vb::Trim(vb::CStr(stored))).value_or(0);
+        owner.SetValue("DIVIDA", true);
+        owner.SetValue("VALORDIVID", ValorSimples(debt + *account.debt));
+        owner.SetValue("DATADIVIDA", vb::ShortDate(vb::Today()));
+    }
+    owner.Update();
+}
+
+void AddToDayCash(db::Database& database, const SaleDayCash& dayCash) {
+    db::Recordset day = OpenDayCashRow(database, dayCash.day);
+    if (day.GetEditMode() == db::EditMode::None) day.Edit();
+    const char* total = dayCash.credit ? "APRAZO" : "AVISTA";
+    day.SetValue(total, Amount(day.Value(total)) + dayCash.amount);
+    day.SetValue("RELATVENDAS", AppendLine(day.Value("RELATVENDAS"), dayCash.text));
+    day.Update();
+}
+
+}  // namespace
+
+std::string AppendLine(const vb::Variant& stored, const std::string& text) {
+    const std::string before = vb::IsNull(stored) ? std::string() : vb::CStr(stored);
+    return before.empty() ? text : before + "\r\n" + text;
+}
+
+db::Recordset OpenDayCashRow(db::Database& database, const vb::Date& day) {
+    const vb::Date start = vb::DateSerial(vb::Year(day), vb::Month(day), vb::Day(day));
+    db::Recordset row = database.OpenRecordset("SELECT * FROM CaixaPetShop WHERE ULTALT >= ? AND ULTALT < ?",
+                                               db::RecordsetType::Dynaset, {start, vb::DateAdd("d", 1, start)});
+    if (row.Eof()) {
+        row.AddNew();
+        row.SetValue("ULTALT", start);
+    }
+    return row;
+}
+
+std::map<long, vb::Variant> BookSale(const std::string& databasePath, const SaleBooking& sale) {
+    db::Database database = db::Database::Open(databasePath);
+    std::map<long, vb::Variant> stocks;
+    db::Transaction transaction(database);
+    LowerStock(database, sale.lines, stocks);
+    if (sale.account) ChargeAccount(database, *sale.account);
+    if (sale.dayCash) AddToDayCash(database, *sale.dayCash);
+    transaction.Commit();
+    return stocks;
+}
+
+}  // namespace clientrecord
