@@ -74,6 +74,33 @@ TEST_F(ManutencaoTest, PastYearsCashBookEntriesMoveKeepingTheirCounters) {
     Janela().ComandoLivroVelho.UserClick();
 }
 
+TEST_F(ManutencaoTest, MovesThatEmptyTheirTableReportTheRowsMoved) {
+    Executa(kBanco, "DELETE FROM LIVROCAIXA");
+    for (int dia = 1; dia <= 20; ++dia)
+        Executa(kBanco, "INSERT INTO LIVROCAIXA (ULTALT, NOMECOMPLETO) VALUES (?, 'Bia')", {Dia(dia, 3, 2025)});
+    dialogs.ExpectMessage("Parâmetros: Datas inferiores ao ano 2026. Enviar?", ui::vbYes);
+    dialogs.ExpectMessage("Enviado 20 registros do Livro Caixa para o Livro Caixa Velho.");
+    Janela().ComandoLivroVelho.UserClick();
+    EXPECT_EQ(Linhas(kBanco, "LIVROCAIXA"), 0);
+    EXPECT_EQ(Linhas(kBanco, "LIVROCAIXAVELHO"), 21);
+
+    Executa(kBanco, "DELETE FROM ANIMAIS");
+    Executa(kBanco, "INSERT INTO CLIENTES (NOMECOMPLETO) VALUES ('Beto')");
+    Animal("Beto", "Bob", DiasAtras(900), DiasAtras(400));
+    Animal("Beto", "Tom", DiasAtras(800), DiasAtras(500));
+    dialogs.ExpectInput("A quantos anos fez a última consulta?", "2");
+    dialogs.ExpectInput("A quantos meses está atrasada a vacina?", "12");
+    dialogs.ExpectInput("Caso óbito do animal, a quantos meses fez a última consulta?", "2");
+    dialogs.ExpectMessage("Parâmetros: Consultou há mais de 2 ano(s), a vacina está atrasada há mais de 12 mes(es), "
+                          "caso óbito do animal, a última consulta foi feita a mais de 2 mes(es). Os parâmetros estão corretos?",
+                          ui::vbYes);
+    dialogs.ExpectMessage("Enviado 2 registros para o Arquivo Velho.");
+    Janela().ComandoVelho.UserClick();
+    EXPECT_EQ(Linhas(kBanco, "ANIMAIS"), 0);
+    EXPECT_EQ(Coluna(kBanco, "SELECT NOMEANIMAL FROM ANIMAISVELHO WHERE NOMECOMPLETO = 'Beto'", "NOMEANIMAL"),
+              (std::vector<std::string>{"Bob", "Tom"}));
+}
+
 TEST_F(ManutencaoTest, ACashBookEntryTheArchiveRefusesStaysInTheCashBook) {
     // The old book's first row already holds counter 1, the counter of the cash book's first.
     Executa(kBanco, "UPDATE LIVROCAIXA SET ULTALT = ?", {Dia(1, 6, 2025)});

@@ -476,15 +476,17 @@ void Recordset::MoveLast() {
     self.SeekBackward(self.Size() - 1);
 }
 
+// A row just deleted is still a place to move on from, also when it was the last one left:
+// only moving past the end (or the start) is refused.
 void Recordset::MoveNext() {
     Impl& self = Self();
-    if (Eof()) Raise(err::NoCurrentRecord);
+    if (self.pos >= self.Size()) Raise(err::NoCurrentRecord);
     self.SeekForward(self.pos + 1);
 }
 
 void Recordset::MovePrevious() {
     Impl& self = Self();
-    if (Bof()) Raise(err::NoCurrentRecord);
+    if (self.pos < 0 || self.Size() == 0) Raise(err::NoCurrentRecord);
     self.SeekBackward(self.pos - 1);
 }
 

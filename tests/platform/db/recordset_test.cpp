@@ -75,6 +75,27 @@ TEST_F(RecordsetTest, MovesPositionsAndCounts) {
     EXPECT_EQ(database_.OpenRecordset("CLIENTES", RecordsetType::Table).RecordCount(), 4);
 }
 
+TEST_F(RecordsetTest, AWalkThatDeletesEveryRowMovesOnPastTheLastOne) {
+    AddOwners({"A", "B", "C"});
+    for (const RecordsetType type : {RecordsetType::Dynaset, RecordsetType::Table}) {
+        Recordset rs = database_.OpenRecordset("CLIENTES", type);
+        long deleted = 0;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            rs.Delete();
+            ++deleted;
+        }
+        EXPECT_EQ(deleted, 3);
+        EXPECT_TRUE(rs.Eof());
+        EXPECT_EQ(ErrorOf([&] { rs.MoveNext(); }), err::NoCurrentRecord) << "past the end is still refused";
+        EXPECT_EQ(ErrorOf([&] { rs.MoveFirst(); }), err::NoCurrentRecord);
+        AddOwners({"A", "B", "C"});
+    }
+    Recordset backwards = database_.OpenRecordset("CLIENTES");
+    backwards.MoveLast();
+    for (; !backwards.Bof(); backwards.MovePrevious()) backwards.Delete();
+    EXPECT_EQ(database_.OpenRecordset("CLIENTES", RecordsetType::Table).RecordCount(), 0);
+}
+
 TEST_F(RecordsetTest, FindsForwardsAndBackwardsKeepThePlaceWhenNothingMatches) {
     AddOwners({"ANA MARIA", "ANA PAULA", "BEATRIZ", "ANABELA", "CARLA"});
     Recordset rs = database_.OpenRecordset("CLIENTES");
