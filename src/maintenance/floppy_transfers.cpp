@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace maintenance {
@@ -18,6 +19,10 @@ namespace {
 constexpr std::array<const char*, 11> kCamposMedicamento = {
     "ESPFARM", "NOME", "PRINCATIVO", "APRESENTAC", "DOSEPRINC", "DOSEAPRES",
     "USO", "INDICACAO", "OBSERVACAO", "LABORATORI", "LINHA"};
+
+// Every stored field of a cash-book entry but its counter: the date, four texts, three amounts.
+constexpr std::array<const char*, 8> kCamposLivroCaixa = {
+    "ULTALT", "NOMECOMPLETO", "CIDADE", "OBSDIVIDA", "VETERINARIO", "CREDITO", "DEB1", "VALORATUAL"};
 
 bool ECampoDeLigacao(const std::string& nome)
 {
@@ -87,20 +92,51 @@ void EscreveProduto(const db::Recordset& origem, db::Recordset& destino, vb::Dat
 
 vb::Date DataOuVazia(const vb::Variant& valor) { return LeData(valor).value_or(DataVazia()); }
 
+// A cash-book entry as the floppy carries it: no Null, an empty text or a zero in its place.
+using Entrada = std::array<vb::Variant, kCamposLivroCaixa.size()>;
+
+Entrada LeEntrada(const db::Recordset& livro)
+{
+    Entrada entrada;
+    entrada[0] = DataOuVazia(livro.Value(kCamposLivroCaixa[0]));
+    for (std::size_t i = 1; i <= 4; ++i)
+        entrada[i] = TextoOuVazio(livro.Value(kCamposLivroCaixa[i]));
+    for (std::size_t i = 5; i < kCamposLivroCaixa.size(); ++i)
+        entrada[i] = MoedaOuZero(livro.Value(kCamposLivroCaixa[i]));
+    return entrada;
+}
+
+// Equal in every field: texts letter for letter, amounts as amounts, dates to the second.
+bool MesmaEntrada(const Entrada& a, const Entrada& b)
+{
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (const std::string* texto = a[i].Get<std::string>()) {
+            if (vb::CStr(b[i]) != *texto)
+                return false;
+        } else if (const vb::Date* data = a[i].Get<vb::Date>()) {
+            if (vb::SplitDate(vb::CDate(b[i])) != vb::SplitDate(*data))
+                return false;
+        } else if (vb::CCur(a[i]) != vb::CCur(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The owner's counter on the computer for a floppy animal, adding or refreshing the owner
 // from the floppy; nothing when neither side has an owner of that name.
 std::optional<std::int32_t> DonoNoComputador(db::Database& principal, db::Recordset& donosDisquete,
                                              const std::string& chaveDono)
 {
-    db::Recordset donos = principal.OpenRecordset("CLIENTES");
-    donos.FindFirst("NOMECOMPLETO = ?", {chaveDono});
+    db::Recordset donos = principal.OpenRecordset("SELECT * FROM CLIENTES WHERE NOMECOMPLETO = ?",
+                                                  db::RecordsetType::Dynaset, {chaveDono});
     donosDisquete.FindFirst("NOMECOMPLETO = ?", {chaveDono});
     if (donosDisquete.NoMatch()) {
-        if (donos.NoMatch())
+        if (donos.Eof())
             return std::nullopt;
         return vb::CLng(donos.Value("CONTADOR"));
     }
-    if (donos.NoMatch()) {
+    if (donos.Eof()) {
         donos.AddNew();
         CopiaCampos(donosDisquete, donos);
         donos.Update();
@@ -170,45 +206,40 @@ long ClientesDoDisquete(db::Database& principal, db::Database& disquete, const P
 
         try {
             db::Transaction unidade(principal);
-            db::Recordset doDono = principal.OpenRecordset("SELECT * FROM ANIMAIS WHERE NOMECOMPLETO = ?",
-                                                           db::RecordsetType::Dynaset, {chaveDono});
-            bool achado = false;
-            bool mantem = false;
-            for (; !doDono.Eof(); doDono.MoveNext()) {
-                if (Texto(doDono.Value("NOMECOMPLETO")) != chaveDono)
-                    break;
-                if (Texto(doDono.Value("NOMEANIMAL")) == chaveAnimal) {
-                    achado = true;
-                    // A floppy row without a usable date never overwrites the computer's.
-                    const auto dataComputador = LeData(doDono.Value("ULTALT"));
-                    mantem = !dataDisquete || (dataComputador && Dias(*dataDisquete, *dataComputador) >= 0);
-                    break;
-                }
+            // Owner and animal names compare as the owner search does, without regard to
+            // letter case: "ANA" and "Ana" hold the same REX.
+            db::Recordset gemeo = principal.OpenRecordset(
+                "SELECT * FROM ANIMAIS WHERE NOMECOMPLETO = ? AND NOMEANIMAL = ?", db::RecordsetType::Dynaset,
+                {chaveDono, chaveAnimal});
+            const bool achado = !gemeo.Eof();
+            if (achado) {
+                // A floppy row without a usable date never overwrites the computer's.
+                const auto dataComputador = LeData(gemeo.Value("ULTALT"));
+                if (!dataDisquete || (dataComputador && Dias(*dataDisquete, *dataComputador) >= 0))
+                    continue;
             }
-            if (mantem)
-                continue;
 
             const auto contadorDono = DonoNoComputador(principal, donosDisquete, chaveDono);
             if (!contadorDono)
                 continue;
 
             if (achado)
-                doDono.Edit();
+                gemeo.Edit();
             else
-                doDono.AddNew();
+                gemeo.AddNew();
             for (int i = 0; i < animaisDisquete.FieldCount(); ++i) {
                 const std::string& nome = animaisDisquete.Field(i).name;
-                if (ECampoDeLigacao(nome) || !TemCampo(doDono, nome))
+                if (ECampoDeLigacao(nome) || !TemCampo(gemeo, nome))
                     continue;
                 if (db::SameName(nome, "ULTALT")) {
                     if (dataDisquete)
-                        doDono.SetValue(nome, vb::ShortDate(*dataDisquete));
+                        gemeo.SetValue(nome, vb::ShortDate(*dataDisquete));
                 } else {
-                    doDono.SetValue(nome, animaisDisquete.Value(nome));
+                    gemeo.SetValue(nome, animaisDisquete.Value(nome));
                 }
             }
-            doDono.SetValue("CODPROP", *contadorDono);
-            doDono.Update();
+            gemeo.SetValue("CODPROP", *contadorDono);
+            gemeo.Update();
             unidade.Commit();
             ++recebidos;
         } catch (const vb::RuntimeError&) {
@@ -223,27 +254,20 @@ long LivroCaixaParaDisquete(db::Database& principal, db::Database& disquete, vb:
 {
     db::Transaction lote(disquete);
     disquete.Execute("DELETE FROM LIVROCAIXA");
-    db::Recordset livro = principal.OpenRecordset("LIVROCAIXA");
+    // Every entry of the period, whether or not its first day has one; the time of day the
+    // start was typed with does not count.
+    db::Recordset livro = principal.OpenRecordset("SELECT * FROM LIVROCAIXA WHERE ULTALT >= ?",
+                                                  db::RecordsetType::Dynaset, {vb::DateSerial(vb::Year(inicio), vb::Month(inicio), vb::Day(inicio))});
     db::Recordset destino = disquete.OpenRecordset("LIVROCAIXA");
     ContaTodas(livro);
 
-    bool achou = false;
-    for (int dias = 0; dias <= 3 && !achou && !livro.Eof(); ++dias) {
-        livro.FindFirst("ULTALT LIKE ?", {vb::DateText(vb::DateAdd("d", -dias, inicio)) + "*"});
-        achou = !livro.NoMatch();
-    }
-
     long copiados = 0;
-    for (; achou && !livro.Eof(); livro.MoveNext()) {
+    for (; !livro.Eof(); livro.MoveNext()) {
         Avisa(progresso, livro);
-        if (Dias(inicio, DataOuVazia(livro.Value("ULTALT"))) < 0)
-            continue;
+        const Entrada entrada = LeEntrada(livro);
         destino.AddNew();
-        destino.SetValue("ULTALT", livro.Value("ULTALT"));
-        for (const char* texto : {"NOMECOMPLETO", "CIDADE", "OBSDIVIDA", "VETERINARIO"})
-            destino.SetValue(texto, TextoOuVazio(livro.Value(texto)));
-        for (const char* valor : {"CREDITO", "DEB1", "VALORATUAL"})
-            destino.SetValue(valor, MoedaOuZero(livro.Value(valor)));
+        for (std::size_t i = 0; i < kCamposLivroCaixa.size(); ++i)
+            destino.SetValue(kCamposLivroCaixa[i], entrada[i]);
         destino.Update();
         ++copiados;
     }
@@ -257,37 +281,32 @@ long LivroCaixaDoDisquete(db::Database& principal, db::Database& disquete, const
     db::Recordset livro = principal.OpenRecordset("LIVROCAIXA");
     ContaTodas(origem);
 
+    // The computer's entries already paired with a floppy entry in this run (appended ones
+    // included): each holds one floppy entry, so two equal entries of a day both arrive.
+    std::set<std::int32_t> pareados;
     long recebidos = 0;
     for (; !origem.Eof(); origem.MoveNext()) {
         Avisa(progresso, origem);
         try {
-            const vb::Date data = DataOuVazia(origem.Value("ULTALT"));
-            const vb::Variant nome = TextoOuVazio(origem.Value("NOMECOMPLETO"));
-            const vb::Variant referente = TextoOuVazio(origem.Value("OBSDIVIDA"));
-            const vb::Currency credito = vb::CCur(MoedaOuZero(origem.Value("CREDITO")));
-
+            const Entrada entrada = LeEntrada(origem);
             db::Recordset mesmoMomento = principal.OpenRecordset(
-                "SELECT * FROM LIVROCAIXA WHERE ULTALT = ?", db::RecordsetType::Dynaset, {data});
+                "SELECT * FROM LIVROCAIXA WHERE ULTALT = ?", db::RecordsetType::Dynaset, {entrada[0]});
             bool registrado = false;
             for (; !registrado && !mesmoMomento.Eof(); mesmoMomento.MoveNext()) {
-                const vb::Variant creditoGuardado = mesmoMomento.Value("CREDITO");
-                registrado = Texto(mesmoMomento.Value("NOMECOMPLETO")) == vb::CStr(nome) &&
-                             Texto(mesmoMomento.Value("OBSDIVIDA")) == vb::CStr(referente) &&
-                             !Vazio(creditoGuardado) && vb::CCur(creditoGuardado) == credito;
+                const std::int32_t contador = vb::CLng(mesmoMomento.Value("CONTADOR"));
+                registrado = !pareados.contains(contador) && MesmaEntrada(LeEntrada(mesmoMomento), entrada);
+                if (registrado)
+                    pareados.insert(contador);
             }
             if (registrado)
                 continue;
 
             livro.AddNew();
-            livro.SetValue("ULTALT", data);
-            livro.SetValue("NOMECOMPLETO", nome);
-            livro.SetValue("CIDADE", TextoOuVazio(origem.Value("CIDADE")));
-            livro.SetValue("CREDITO", credito);
-            livro.SetValue("DEB1", MoedaOuZero(origem.Value("DEB1")));
-            livro.SetValue("OBSDIVIDA", referente);
-            livro.SetValue("VALORATUAL", MoedaOuZero(origem.Value("VALORATUAL")));
-            livro.SetValue("VETERINARIO", TextoOuVazio(origem.Value("VETERINARIO")));
+            for (std::size_t i = 0; i < kCamposLivroCaixa.size(); ++i)
+                livro.SetValue(kCamposLivroCaixa[i], entrada[i]);
             livro.Update();
+            livro.SetBookmark(livro.LastModified());
+            pareados.insert(vb::CLng(livro.Value("CONTADOR")));
             ++recebidos;
         } catch (const vb::RuntimeError&) {
             Descarta(livro);

@@ -24,17 +24,17 @@ long ClientesParaDisquete(db::Database& principal, db::Database& disquete, vb::D
                           const Progresso& progresso);
 
 // The floppy's animals into the main database: a missing animal is added, one seen earlier on
-// the computer is overwritten; its owner is added, or overwritten when the floppy's is newer,
+// the computer is overwritten (owner and animal names matched without regard to letter case); its owner is added, or overwritten when the floppy's is newer,
 // and the animal is linked to the owner's counter.
 long ClientesDoDisquete(db::Database& principal, db::Database& disquete, const Progresso& progresso);
 
-// The cash book from the first entry found on `inicio` or up to three days before, every entry
-// dated on or after `inicio`. A failure reaches the caller.
+// Every cash-book entry dated on or after the day of `inicio`. A failure reaches the caller.
 long LivroCaixaParaDisquete(db::Database& principal, db::Database& disquete, vb::Date inicio,
                             const Progresso& progresso);
 
-// Appends the floppy's cash-book entries that the computer does not hold (same date and time,
-// name, description and credit).
+// Appends the floppy's cash-book entries that the computer does not hold: an entry is held by
+// a computer entry equal in every stored field (the date to the second, texts letter for
+// letter), and each computer entry holds one floppy entry.
 long LivroCaixaDoDisquete(db::Database& principal, db::Database& disquete, const Progresso& progresso);
 
 // The whole own drug list to the floppy. A failure reaches the caller.

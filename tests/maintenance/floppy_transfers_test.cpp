@@ -183,6 +183,29 @@ TEST_F(FloppyTest, ANewerVisitOverwritesTheAnimalAndAnOlderOwnerRowIsKept) {
               std::vector<std::string>{"Rio Grande"});
 }
 
+TEST_F(FloppyTest, OwnersAndAnimalsMatchWithoutRegardToLetterCase) {
+    CriaOutroComputador();
+    Dono(kOutro, "Ana", Dia(1, 6, 2026));
+    Animal(kOutro, "Ana", "REX", "01/06/2026");
+    Animal(kOutro, "Ana", "MIMI", "01/06/2026");
+    Executa(kOutro, "UPDATE ANIMAIS SET CODPROP = ? WHERE NOMECOMPLETO = 'Ana'", {static_cast<std::int32_t>(Contador(kOutro, "Ana"))});
+
+    Executa(kDisquete, "INSERT INTO CLIENTES (NOMECOMPLETO, ULTALT) VALUES ('ANA', ?)", {Dia(1, 6, 2026)});
+    Executa(kDisquete, "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT, PESO) VALUES ('ANA', 'Rex', '01/06/2026', '9')");
+    Executa(kDisquete, "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT, PESO) VALUES ('ANA', 'Mimi', '08/06/2026', '4')");
+    Executa(kDisquete, "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT) VALUES ('ANA', 'Toby', '08/06/2026')");
+
+    for (const long esperados : {2, 0}) {
+        Abertos bancos = Abre(kOutro);
+        EXPECT_EQ(maintenance::ClientesDoDisquete(bancos.principal, bancos.disquete, {}), esperados);
+    }
+    EXPECT_EQ(Coluna(kOutro, "SELECT NOMEANIMAL FROM ANIMAIS WHERE CODPROP = " + std::to_string(Contador(kOutro, "Ana")) +
+                                 " ORDER BY CONTADOR", "NOMEANIMAL"),
+              (std::vector<std::string>{"REX", "Mimi", "Toby"})) << "Rex kept, Mimi overwritten, Toby added";
+    EXPECT_EQ(Coluna(kOutro, "SELECT PESO FROM ANIMAIS WHERE NOMEANIMAL = 'Mimi'", "PESO"), std::vector<std::string>{"4"});
+    EXPECT_EQ(Linhas(kOutro, "CLIENTES"), 2) << "the seed row and Ana";
+}
+
 TEST_F(FloppyTest, AnAnimalTheComputerRefusesLeavesItsNewOwnerOutToo) {
     // A floppy from a wider layout: the animal's name does not fit this computer's field.
     fs::Kill(kDisquete);
@@ -213,49 +236,65 @@ TEST_F(FloppyTest, AnAnimalWhoseOwnerNeitherSideHoldsIsLeftOut) {
     EXPECT_EQ(Linhas(kBanco, "ANIMAIS"), 1);
 }
 
-TEST_F(FloppyTest, CashBookToTheFloppyStartsAtAnEntryOfTheStartDateOrTheThreeDaysBefore) {
-    Lancamento(kBanco, Dia(2, 6, 2026), "Ana", "CONSULTA", 50);
+TEST_F(FloppyTest, CashBookToTheFloppyCopiesEveryEntryFromTheStartDayOn) {
+    Executa(kBanco, "DELETE FROM LIVROCAIXA");
+    Lancamento(kBanco, Dia(1, 6, 2026), "Ana", "CONSULTA", 50);
     Lancamento(kBanco, Dia(4, 6, 2026), "Bia D'Ávila", "VACINA", 80);
-    Lancamento(kBanco, vb::DateAdd("h", 15, Dia(9, 6, 2026)), "Caio", "BANHO", 30);
+    Lancamento(kBanco, vb::DateAdd("h", 15, Dia(5, 6, 2026)), "Caio", "BANHO", 30);
+    Lancamento(kBanco, Dia(8, 6, 2026), "Dora", "TOSA", 40);
+    Lancamento(kBanco, Dia(20, 7, 2026), "Eva", "HOTEL", 90);  // after today
     Executa(kDisquete, "INSERT INTO LIVROCAIXA (NOMECOMPLETO) VALUES ('lote anterior')");
 
     DisqueteComputador& janela = app.Window<DisqueteComputador>();
     dialogs.ExpectInput("A partir de: ", "05/06/2026")
         .WithTitle("Copiar registros do livro caixa do computador para o disquete").WithDefault("05/06/2026");
-    dialogs.ExpectMessage("Copiado 2 registros do livro caixa do computador para o disquete.").WithTitle("Novas Consultas");
+    dialogs.ExpectMessage("Copiado 3 registros do livro caixa do computador para o disquete.").WithTitle("Novas Consultas");
     janela.Command4.UserClick();
-    // The search starts on the 4th; the 4th itself lies before the start date.
-    EXPECT_EQ(Coluna(kDisquete, "LIVROCAIXA", "NOMECOMPLETO"), (std::vector<std::string>{"Caio", ""}));
+    EXPECT_EQ(Coluna(kDisquete, "LIVROCAIXA", "NOMECOMPLETO"), (std::vector<std::string>{"Caio", "Dora", "Eva"}));
 
-    dialogs.ExpectInput("A partir de: ", "08/06/2026");
+    // No entry in the first days of the period: the rest of it still goes.
+    dialogs.ExpectInput("A partir de: ", "10/07/2026 08:30:00");
+    dialogs.ExpectMessage("Copiado 1 registros do livro caixa do computador para o disquete.");
+    janela.Command4.UserClick();
+    EXPECT_EQ(Coluna(kDisquete, "LIVROCAIXA", "NOMECOMPLETO"), std::vector<std::string>{"Eva"});
+
+    dialogs.ExpectInput("A partir de: ", "21/07/2026");
     dialogs.ExpectMessage("Copiado 0 registros do livro caixa do computador para o disquete.");
     janela.Command4.UserClick();
-    EXPECT_EQ(Linhas(kDisquete, "LIVROCAIXA"), 0) << "no entry from the 5th to the 8th: nothing goes";
+    EXPECT_EQ(Linhas(kDisquete, "LIVROCAIXA"), 0);
 
     dialogs.ExpectInput("A partir de: ", std::nullopt);
     dialogs.ExpectMessage("A data não é válida");
     janela.Command4.UserClick();
 }
 
-TEST_F(FloppyTest, CashBookFromTheFloppyAppendsOnlyEntriesNotHeld) {
+TEST_F(FloppyTest, CashBookFromTheFloppyTakesEveryEntryNotHeldInAllItsFields) {
     Lancamento(kBanco, Dia(4, 6, 2026), "Ana", "CONSULTA", 50);
-    const auto noDisquete = [](const vb::Variant& data, const vb::Variant& nome, const std::string& referente, double credito) {
-        Executa(kDisquete, "INSERT INTO LIVROCAIXA (ULTALT, NOMECOMPLETO, OBSDIVIDA, CREDITO, CIDADE) VALUES (?, ?, ?, ?, 'Bagé')",
-                {data, nome, referente, vb::CurrencyFromDouble(credito)});
+    const auto noDisquete = [](const vb::Variant& data, const vb::Variant& nome, double credito, double debito,
+                               const std::string& cidade) {
+        Executa(kDisquete, "INSERT INTO LIVROCAIXA (ULTALT, NOMECOMPLETO, OBSDIVIDA, CREDITO, DEB1, CIDADE) "
+                           "VALUES (?, ?, 'CONSULTA', ?, ?, ?)",
+                {data, nome, vb::CurrencyFromDouble(credito), vb::CurrencyFromDouble(debito), cidade});
     };
-    noDisquete(Dia(4, 6, 2026), "Ana", "CONSULTA", 50);                     // held
-    noDisquete(Dia(4, 6, 2026), "ana", "CONSULTA", 50);                     // letter case counts
-    noDisquete(vb::DateAdd("h", 9, Dia(4, 6, 2026)), "Ana", "CONSULTA", 50);  // another time of day
-    noDisquete(Dia(5, 6, 2026), vb::Null{}, "SEM NOME", 10);                // the main table refuses it
+    noDisquete(Dia(4, 6, 2026), "Ana", 50, 0, "Pelotas");                     // held, though the floppy has no Null
+    noDisquete(Dia(4, 6, 2026), "Ana", 0, 50, "Pelotas");                     // an expense, not the consultation
+    noDisquete(Dia(4, 6, 2026), "Ana", 50, 0, "Bagé");                        // another city
+    noDisquete(Dia(4, 6, 2026), "ana", 50, 0, "Pelotas");                     // letter case counts
+    noDisquete(vb::DateAdd("h", 9, Dia(4, 6, 2026)), "Ana", 50, 0, "Pelotas");  // another time of day
+    noDisquete(Dia(5, 6, 2026), "Eva", 30, 0, "Pelotas");                     // two equal entries of a day
+    noDisquete(Dia(5, 6, 2026), "Eva", 30, 0, "Pelotas");
+    noDisquete(Dia(5, 6, 2026), vb::Null{}, 10, 0, "Pelotas");                // the main table refuses it
 
     DisqueteComputador& janela = app.Window<DisqueteComputador>();
-    dialogs.ExpectMessage("Enviado 2 registros do disquete para o Livro Caixa do disco rígido.").WithTitle("Novas Consultas");
+    dialogs.ExpectMessage("Enviado 6 registros do disquete para o Livro Caixa do disco rígido.").WithTitle("Novas Consultas");
     janela.Command3.UserClick();
-    EXPECT_EQ(Linhas(kBanco, "LIVROCAIXA"), 4);
+    EXPECT_EQ(Coluna(kBanco, "SELECT DEB1 FROM LIVROCAIXA WHERE NOMECOMPLETO = 'Ana' AND CIDADE = 'Pelotas'", "DEB1"),
+              (std::vector<std::string>{"0", "50", "0", "0"}));
+    EXPECT_EQ(Linhas(kBanco, "LIVROCAIXA"), 8);
 
     dialogs.ExpectMessage("Enviado 0 registros do disquete para o Livro Caixa do disco rígido.");
     janela.Command3.UserClick();
-    EXPECT_EQ(Linhas(kDisquete, "LIVROCAIXA"), 4);
+    EXPECT_EQ(Linhas(kDisquete, "LIVROCAIXA"), 8);
 }
 
 TEST_F(FloppyTest, DrugsGoWholeToTheFloppyAndOnlyUnknownNamesComeBack) {
