@@ -26,7 +26,6 @@
 
 #include <cmath>
 #include <exception>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,14 +34,6 @@ namespace maintenance {
 namespace {
 
 constexpr const char* kAcessoExclusivo = "O arquivo encontra-se aberto. É necessario acessá-lo de modo exclusivo";
-
-std::set<std::string> NomesDasTabelas(const db::Database& banco)
-{
-    std::set<std::string> nomes;
-    for (const db::TableDef& tabela : banco.TableDefs())
-        nomes.insert(vb::UCase(tabela.Name()));
-    return nomes;
-}
 
 // The whole number an answer stands for, a half going to the even neighbour.
 long Arredonda(double valor) { return static_cast<long>(std::nearbyint(valor)); }
@@ -169,45 +160,24 @@ void Manutencao::ComandoBackup_Click()
     }
 }
 
-void Manutencao::ComandoCompactar_Click()
+void Manutencao::ComandoCompactar_Click() { Compacta(); }
+
+bool Manutencao::Compacta()
 {
     const std::string pasta = common::Modulo().DiretorioBanco;
-    const std::string banco = pasta + "QUORVAL.MDB";
-    const std::string temporario = pasta + "QuorvalTemp.mdb";
-    const std::string anterior = pasta + "QUORVAL.BAK";
-
-    std::set<std::string> tabelas;
     try {
-        {
-            db::Database exclusivo = db::Database::Open(banco, {.exclusive = true});
-            tabelas = NomesDasTabelas(exclusivo);
-        }
-        if (fs::FileExists(temporario))
-            fs::Kill(temporario);
-        db::CompactDatabase(banco, temporario);
-    } catch (const vb::RuntimeError&) {
-        ui::MsgBox(kAcessoExclusivo);
-        return;
-    }
-    try {
-        // The compacted copy takes the database's place only once it opens with every table;
-        // until then QUORVAL.MDB stays where it is.
-        if (NomesDasTabelas(db::Database::Open(temporario, {.readOnly = true})) != tabelas)
-            db::Raise(db::err::UnrecognizedFormat, temporario);
-        if (fs::FileExists(anterior))
-            fs::Kill(anterior);
-        fs::Name(banco, anterior);
-        try {
-            fs::Name(temporario, banco);
-        } catch (const std::exception&) {
-            fs::Name(anterior, banco);
-            throw;
-        }
+        db::CompactInPlace(pasta + "QUORVAL.MDB", pasta + "QuorvalTemp.mdb", pasta + "QUORVAL.BAK");
     } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "ComandoCompactar_Click");
-        return;
+        // Only someone else's use is told as such; any other failure by what it was.
+        const auto* doBanco = dynamic_cast<const vb::RuntimeError*>(&erro);
+        if (doBanco && doBanco->Number() == db::err::FileInUse)
+            ui::MsgBox(kAcessoExclusivo);
+        else
+            ui::ErrorBox(erro, "ComandoCompactar_Click");
+        return false;
     }
     ui::MsgBox("Final da operação");
+    return true;
 }
 
 void Manutencao::ComandoReparar_Click()
@@ -273,8 +243,8 @@ void Manutencao::ComandoReparar_Click()
         ui::ErrorBox(erro, "ComandoReparar_Click");
         return;
     }
-    ComandoCompactar_Click();
-    ui::MsgBox("Final da operação.", ui::vbOKOnly, "QUORVAL.MDB - Reparação e Compactação do Banco de Dados");
+    if (Compacta())
+        ui::MsgBox("Final da operação.", ui::vbOKOnly, "QUORVAL.MDB - Reparação e Compactação do Banco de Dados");
 }
 
 void Manutencao::ComandoLivroVelho_Click()

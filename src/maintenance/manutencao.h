@@ -51,6 +51,8 @@ private:
     void LivCaixExcluir_Click();
     void Command9_Click();
     void ComandoCompactar_Click();
+    // The compacting with its messages; false when it failed (and said why).
+    bool Compacta();
     void ComandoReparar_Click();
     void AbreLocalizador(const std::string& legenda);
 };

@@ -43,7 +43,7 @@ db::TableDef MakeTableDef(const db::Database& database, const TableSpec& spec)
     return table;
 }
 
-void Build(const std::string& path, const std::vector<TableSpec>& tables, const std::vector<SeedRow>& seedRows)
+db::Database Build(const std::string& path, const std::vector<TableSpec>& tables, const std::vector<SeedRow>& seedRows)
 {
     db::Database database = db::Database::Create(path);
     for (const TableSpec& table : tables)
@@ -55,6 +55,7 @@ void Build(const std::string& path, const std::vector<TableSpec>& tables, const 
             recordset.SetValue(field, value);
         recordset.Update();
     }
+    return database;
 }
 
 // The file being built; whatever happens, nothing of it stays behind under its own name.
@@ -104,8 +105,10 @@ void CreateDatabase(std::string_view path, const std::vector<TableSpec>& tables,
     if (fs::FindHostPath(path))
         db::Raise(db::err::DatabaseExists);
     const stdfs::path target = fs::HostPath(path);
+    db::RemoveLeftovers(target.string());
     const BuildingFile building(target);
-    Build(building.Path().string(), tables, seedRows);
+    // Kept open until it has its name: an open file is nobody's leftover.
+    const db::Database built = Build(building.Path().string(), tables, seedRows);
     PutInPlace(building.Path(), target);
 }
 

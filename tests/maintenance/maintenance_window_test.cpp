@@ -1,5 +1,7 @@
 #include "maintenance_fixture.h"
 
+#include "support/full_disk.h"
+
 #include "maintenance/archive_moves.h"
 #include "maintenance/manutencao.h"
 #include "petshop/registers.h"
@@ -233,6 +235,18 @@ TEST_F(ManutencaoTest, CompactingKeepsThePreviousFileAndRefusesADatabaseInUse) {
     Janela().ComandoCompactar.UserClick();
     EXPECT_EQ(fs::FileLen(kBanco), tamanho);
     EXPECT_FALSE(fs::FileExists("C:\\QuorvalTemp.mdb"));
+}
+
+TEST_F(ManutencaoTest, ADiskFullWhileCompactingIsToldAsSuchAlsoInTheRepair) {
+    const FullDisk cheio("QuorvalTemp");
+    const std::string aviso = "Aviso: " + db::ErrorDescription(db::err::DiskFull);
+    dialogs.ExpectMessage(aviso).WithTitle("Rotina ComandoCompactar_Click").WithStyle(ui::vbCritical);
+    Janela().ComandoCompactar.UserClick();
+    dialogs.ExpectMessage(aviso).WithTitle("Rotina ComandoCompactar_Click").WithStyle(ui::vbCritical);
+    Janela().ComandoReparar.UserClick();  // and no "Final da operação." after it
+    EXPECT_EQ(fs::Dir("C:\\QuorvalTemp*"), "");
+    EXPECT_FALSE(fs::FileExists("C:\\QUORVAL.BAK"));
+    EXPECT_EQ(Linhas(kBanco, "CLIENTES"), 1);
 }
 
 TEST_F(ManutencaoTest, RepairRelinksAnimalsRewritesDueDatesThenCompacts) {

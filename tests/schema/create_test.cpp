@@ -197,6 +197,16 @@ TEST_F(DatabaseCreation, AFailedBuildLeavesNothingBehind)
     EXPECT_TRUE(FolderEntries(root.ProgramFolder()).empty());
 }
 
+TEST_F(DatabaseCreation, WhatACrashedBuildLeftIsClearedByTheNextOne)
+{
+    for (const char* leftover : {"~QUORVAL.MDB.4242", "~QUORVAL.MDB.4242-journal", "QUORVAL.MDB-new77"})
+        std::ofstream(root.ProgramFolder() / leftover) << "half a database";
+
+    CreateMainDatabase(MainPath());
+
+    EXPECT_EQ(FolderEntries(root.ProgramFolder()), std::set<std::string>{"QUORVAL.MDB"});
+}
+
 TEST_F(DatabaseCreation, MissingProgramFolderIsNotMadeForTheDrugDatabase)
 {
     const std::string path = fs::AppPath() + "\\ausente\\kzn\\medicamentos.kzn";

@@ -210,48 +210,37 @@ void RegisterFunctions(sqlite3* db) {
                             DateTextFunction, nullptr, nullptr);
 }
 
-// An advisory lock on a file beside the database: shared users hold it shared, an exclusive
-// user alone. SQLite's own locks only last a transaction, so they cannot tell that another
-// window keeps the file open. The last user removes the lock file.
-class FileLock {
-public:
-    FileLock(const std::string& databasePath, bool exclusive) : path_(databasePath + "-lock") {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-        while (true) {
-            fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-            if (fd_ < 0) return;  // a read-only folder: nobody can write there anyway
-            if (::flock(fd_, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) {
-                if (SameFile()) return;
-            } else if (std::chrono::steady_clock::now() >= deadline) {
-                ::close(fd_);
-                Raise(err::FileInUse, databasePath);
-            }
+FileLock::FileLock(const std::string& databasePath, bool exclusive, std::chrono::milliseconds patience)
+    : path_(databasePath + "-lock") {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (true) {
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ < 0) return;  // a read-only folder: nobody can write there anyway
+        if (::flock(fd_, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) {
+            if (SameFile()) return;
+        } else if (std::chrono::steady_clock::now() >= deadline) {
             ::close(fd_);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            fd_ = -1;
+            Raise(err::FileInUse, databasePath);
         }
-    }
-
-    ~FileLock() {
-        if (fd_ < 0) return;
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) ::unlink(path_.c_str());
         ::close(fd_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
 
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
+FileLock::~FileLock() {
+    if (fd_ < 0) return;
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) ::unlink(path_.c_str());
+    ::close(fd_);
+}
 
-private:
-    // False when the last user removed the file between our open and our lock.
-    bool SameFile() const {
-        struct stat opened{};
-        struct stat named{};
-        return ::fstat(fd_, &opened) == 0 && ::stat(path_.c_str(), &named) == 0 &&
-               opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
-    }
-
-    std::string path_;
-    int fd_ = -1;
-};
+// False when the last user removed the file between our open and our lock.
+bool FileLock::SameFile() const {
+    struct stat opened{};
+    struct stat named{};
+    return ::fstat(fd_, &opened) == 0 && ::stat(path_.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+           opened.st_dev == named.st_dev;
+}
 
 Statement::Statement(Connection& connection, std::string_view sql)
     : connection_(&connection), sql_(sql) {
@@ -305,7 +294,7 @@ void Statement::Reset() {
 Connection::Connection(std::string path, OpenFlags flags) : path_(std::move(path)), flags_(flags) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path_, error)) Raise(err::FileNotFound, path_);
-    lock_ = std::make_unique<FileLock>(path_, flags_.exclusive);
+    if (!flags_.lockHeld) lock_ = std::make_unique<FileLock>(path_, flags_.exclusive);
     const int mode = flags_.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     const int rc = sqlite3_open_v2(path_.c_str(), &db_, mode | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {

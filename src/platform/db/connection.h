@@ -7,6 +7,7 @@
 #include "platform/db/tabledef.h"
 #include "platform/vb/variant.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -45,13 +46,33 @@ private:
     std::string sql_;
 };
 
-class FileLock;
+// An advisory lock on a file beside the database ("<path>-lock"): shared users hold it shared,
+// an exclusive user alone. SQLite's own locks only last a transaction, so they cannot tell that
+// another window keeps the file open. The lock file names the path, not the file, so it
+// also keeps others out while a new file takes the path's place. The last user removes it.
+class FileLock {
+public:
+    // Error 3045 when the lock is not had within `patience`.
+    FileLock(const std::string& databasePath, bool exclusive,
+             std::chrono::milliseconds patience = std::chrono::milliseconds(500));
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    bool SameFile() const;
+
+    std::string path_;
+    int fd_ = -1;
+};
+
 class WriteScope;
 
 struct OpenFlags {
     bool exclusive = false;
     bool readOnly = false;
     bool loadSchema = true;  // false to reach a damaged file's pages without its catalog
+    bool lockHeld = false;   // the caller holds the file's lock (an exclusive one) already
 };
 
 class Connection {

@@ -103,6 +103,8 @@ Database Database::Create(const std::string& name, std::string_view locale, int 
     // not at all, and an existing file is never replaced.
     const std::string building = path + "-new" + std::to_string(::getpid());
     stdfs::remove(building, error);
+    // Held while the file is built, so that nobody takes it for a crash's leftover.
+    const detail::FileLock buildingLock(building, true);
     try {
         WriteEmptyDatabase(building, locale, options);
     } catch (...) {

@@ -106,8 +106,22 @@ private:
 // source must not be in use by anyone else (error 3045) and is never changed.
 void CompactDatabase(const std::string& source, const std::string& target);
 
+// Compacts the database at `path` where it stands. The compacted copy is written as
+// `temporary` and checked; the file as it was becomes `backup` (replacing an older one); then
+// the copy takes the database's name in one step, so a complete database stands under `path`
+// at every instant. The file is held for exclusive use from the start until the swap is done:
+// others who open it meanwhile get error 3045, as this call does when someone has it open.
+// What an interrupted run left behind (an old `temporary`, files being built) goes first.
+void CompactInPlace(const std::string& path, const std::string& temporary, const std::string& backup);
+
 // Checks the file and rebuilds it from what can be read; the rebuilt file replaces the
-// original only after it has been written and checked. Error 3045 while the file is in use.
+// original only after it has been written and checked, with every table and index. Error
+// 3045 while the file is in use.
 void RepairDatabase(const std::string& path);
+
+// Removes what an interrupted creation, compacting or repair of the file at `path` left
+// beside it: the files being built ("~NAME.<n>", "NAME-new<n>", "NAME-repair<n>") and their
+// journals, unless someone still has one open.
+void RemoveLeftovers(const std::string& path);
 
 }  // namespace db

@@ -1,20 +1,33 @@
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/db/errors.h"
+#include "platform/db/steps.h"
 #include "platform/fs/paths.h"
+#include "platform/vb/text.h"
 
 #include <sqlite3.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <set>
 
 namespace db {
 namespace {
 
 namespace stdfs = std::filesystem;
+
+std::function<void(CompactStep)>& StepObserver() {
+    static std::function<void(CompactStep)> observer;
+    return observer;
+}
+
+void Tell(CompactStep step) {
+    if (StepObserver()) StepObserver()(step);
+}
 
 void SyncPath(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -28,84 +41,30 @@ void SyncFolderOf(const std::string& path) {
     SyncPath(parent.empty() ? std::string(".") : parent.string());
 }
 
+std::string ColumnText(const detail::Statement& statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.Handle(), column));
+    return text ? std::string(text) : std::string();
+}
+
 // True when SQLite finds nothing wrong with the file.
 bool IntegrityOk(detail::Connection& connection) {
     detail::Statement check(connection, "PRAGMA integrity_check");
-    return check.Step() &&
-           std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.Handle(), 0))) == "ok";
+    return check.Step() && ColumnText(check, 0) == "ok";
 }
 
-bool FileIntegrityOk(const std::string& path) {
-    try {
-        detail::Connection copy(path, detail::OpenFlags{true, false});
-        return IntegrityOk(copy);
-    } catch (const vb::RuntimeError&) {
-        return false;
-    }
+// The names of the file's tables and indexes, SQLite's and the engine's catalog alike.
+std::set<std::string> SchemaNames(detail::Connection& connection) {
+    std::set<std::string> names;
+    detail::Statement schema(connection, "SELECT type || ' ' || name FROM sqlite_master");
+    while (schema.Step()) names.insert(ColumnText(schema, 0));
+    return names;
 }
 
-// A fresh copy of every page that can be read, written to `building`.
-void Rebuild(detail::Connection& source, const std::string& building) {
-    std::error_code error;
-    stdfs::remove(building, error);
-    detail::Statement vacuum(source, "VACUUM INTO ?");
-    vacuum.Bind(1, building);
-    vacuum.Step();
-    SyncPath(building);
-}
-
-// Rows copied one by one into a new file with the same schema, for a file whose pages
-// SQLite refuses to copy whole. Rows that cannot be read are lost; duplicates of a unique
-// index keep their first row.
-void Salvage(detail::Connection& source, const std::string& building) {
-    std::error_code error;
-    stdfs::remove(building, error);
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(building.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(raw, sqlite3_close_v2);
-    if (rc != SQLITE_OK) Raise(err::CannotOpen, building);
-    detail::RegisterFunctions(raw);
-    sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-
-    std::vector<std::pair<std::string, std::string>> tables;
-    {
-        detail::Statement schema(source,
-                                 "SELECT name, sql FROM sqlite_master WHERE type = 'table' "
-                                 "AND name NOT LIKE 'sqlite*' AND sql IS NOT NULL ORDER BY rowid");
-        while (schema.Step())
-            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(schema.Handle(), 0)),
-                                reinterpret_cast<const char*>(sqlite3_column_text(schema.Handle(), 1)));
-        detail::Statement indexes(source,
-                                  "SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
-        for (const auto& [name, sql] : tables) sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr);
-        while (indexes.Step())
-            sqlite3_exec(raw, reinterpret_cast<const char*>(sqlite3_column_text(indexes.Handle(), 0)),
-                         nullptr, nullptr, nullptr);
-    }
-    for (const auto& [name, sql] : tables) {
-        const std::string quoted = detail::Quote(name);
-        detail::Statement read(source, "SELECT * FROM " + quoted);
-        const int columns = sqlite3_column_count(read.Handle());
-        std::string marks;
-        for (int i = 0; i < columns; ++i) marks += i == 0 ? "?" : ", ?";
-        sqlite3_stmt* insert = nullptr;
-        const std::string insertSql = "INSERT OR IGNORE INTO " + quoted + " VALUES (" + marks + ")";
-        sqlite3_prepare_v2(raw, insertSql.c_str(), -1, &insert, nullptr);
-        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(insert, sqlite3_finalize);
-        try {
-            while (read.Step()) {
-                for (int i = 0; i < columns; ++i)
-                    sqlite3_bind_value(insert, i + 1, sqlite3_column_value(read.Handle(), i));
-                sqlite3_step(insert);
-                sqlite3_reset(insert);
-            }
-        } catch (const vb::RuntimeError&) {
-            // The rest of this table cannot be read; keep what was.
-        }
-    }
-    if (sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Raise(err::CannotOpen, building);
-    SyncPath(building);
+// Checks a file just built from `source`: sound, and holding every table and index the source
+// holds. Error 3049 naming `target` otherwise.
+void CheckCopy(const std::string& building, const std::set<std::string>& expected, const std::string& target) {
+    detail::Connection copy(building, detail::OpenFlags{.exclusive = true});
+    if (!IntegrityOk(copy) || SchemaNames(copy) != expected) Raise(err::CannotOpen, target);
 }
 
 void RemoveQuietly(const std::string& path) {
@@ -113,7 +72,177 @@ void RemoveQuietly(const std::string& path) {
     stdfs::remove(path, error);
 }
 
+// A fresh copy of every page that can be read, written to `building`.
+void Rebuild(detail::Connection& source, const std::string& building) {
+    RemoveQuietly(building);
+    detail::Statement vacuum(source, "VACUUM INTO ?");
+    vacuum.Bind(1, building);
+    vacuum.Step();
+    SyncPath(building);
+}
+
+// The next row of a damaged file; false at the end and where the rest cannot be read.
+bool ReadNext(detail::Statement& read) {
+    try {
+        return read.Step();
+    } catch (const vb::RuntimeError&) {
+        return false;
+    }
+}
+
+// Stores the current row of `read` through `insert`, which takes its first `columns` values.
+void CopyRow(const detail::Statement& read, detail::Statement& insert, int columns) {
+    for (int i = 0; i < columns; ++i) {
+        const int rc = sqlite3_bind_value(insert.Handle(), i + 1, sqlite3_column_value(read.Handle(), i));
+        if (rc != SQLITE_OK) Raise(err::ReservedError, std::to_string(rc));
+    }
+    insert.Step();
+    insert.Reset();
+}
+
+// Rows copied one by one into a new file with the same schema, for a file whose pages
+// SQLite refuses to copy whole. Rows that cannot be read are lost; duplicates of a unique
+// index keep their first row. Every table and index of the schema is made, or the salvage
+// fails: a rebuilt file never lacks one.
+void Salvage(detail::Connection& source, const std::string& building) {
+    RemoveQuietly(building);
+    {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(building.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_close(raw);
+        if (rc != SQLITE_OK) Raise(err::CannotOpen, building);
+    }
+    detail::Connection target(building, detail::OpenFlags{.exclusive = true, .loadSchema = false});
+    target.Exec("BEGIN");
+
+    std::vector<std::string> tables;
+    {
+        detail::Statement schema(source,
+                                 "SELECT name, sql FROM sqlite_master WHERE type = 'table' "
+                                 "AND name NOT LIKE 'sqlite*' AND sql IS NOT NULL ORDER BY rowid");
+        while (schema.Step()) {
+            tables.push_back(ColumnText(schema, 0));
+            target.Exec(ColumnText(schema, 1));
+        }
+        detail::Statement indexes(source, "SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
+        while (indexes.Step()) target.Exec(ColumnText(indexes, 0));
+    }
+    for (const std::string& name : tables) {
+        const std::string quoted = detail::Quote(name);
+        detail::Statement read(source, "SELECT * FROM " + quoted);
+        const int columns = sqlite3_column_count(read.Handle());
+        std::string marks;
+        for (int i = 0; i < columns; ++i) marks += i == 0 ? "?" : ", ?";
+        detail::Statement insert(target, "INSERT OR IGNORE INTO " + quoted + " VALUES (" + marks + ")");
+        while (ReadNext(read)) CopyRow(read, insert, columns);
+    }
+    // Counters go on from where they stood, also past rows that could not be read.
+    const bool hasCounters = [&] {
+        detail::Statement probe(source, "SELECT 1 FROM sqlite_master WHERE name = 'sqlite_sequence'");
+        return probe.Step();
+    }();
+    if (hasCounters) {
+        // Each source counter is at least the highest number its table holds.
+        target.Exec("DELETE FROM sqlite_sequence");
+        detail::Statement counters(source, "SELECT name, seq FROM sqlite_sequence");
+        detail::Statement add(target, "INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)");
+        while (ReadNext(counters)) CopyRow(counters, add, 2);
+    }
+    target.Exec("COMMIT");
+    SyncPath(building);
+}
+
+// The compacted copy of the file `connection` holds, checked and given the name `target`.
+void WriteCompactedCopy(detail::Connection& connection, const std::string& target) {
+    const std::string building = target + "-new" + std::to_string(::getpid());
+    try {
+        Rebuild(connection, building);
+        CheckCopy(building, SchemaNames(connection), target);
+    } catch (...) {
+        RemoveQuietly(building);
+        RemoveQuietly(building + "-journal");
+        throw;
+    }
+    const int linked = ::link(building.c_str(), target.c_str());
+    const int linkError = errno;
+    RemoveQuietly(building);
+    if (linked != 0) Raise(linkError == EEXIST ? err::DatabaseExists : err::InvalidPath, target);
+    SyncFolderOf(target);
+}
+
+// `copy` becomes a copy of `original` in one step, replacing whatever stood there: a second
+// name for the same file where the folder allows it, else a copy of its bytes.
+void ReplaceWithCopyOf(const std::string& original, const std::string& copy) {
+    const std::string building = copy + "-new" + std::to_string(::getpid());
+    RemoveQuietly(building);
+    if (::link(original.c_str(), building.c_str()) != 0) {
+        std::error_code error;
+        stdfs::copy_file(original, building, error);
+        if (error) {
+            RemoveQuietly(building);
+            Raise(error == std::errc::no_space_on_device ? err::DiskFull : err::InvalidPath, copy);
+        }
+        SyncPath(building);
+    }
+    if (::rename(building.c_str(), copy.c_str()) != 0) {
+        RemoveQuietly(building);
+        Raise(err::InvalidPath, copy);
+    }
+}
+
+// "~NAME.<n>", "NAME-new<n>" or "NAME-repair<n>": a file being built for `name`.
+bool IsBuildingName(std::string_view file, std::string_view name) {
+    const auto digitsFrom = [&](std::size_t at) {
+        if (at >= file.size()) return false;
+        for (std::size_t i = at; i < file.size(); ++i)
+            if (file[i] < '0' || file[i] > '9') return false;
+        return true;
+    };
+    const auto startsWith = [&](std::string_view prefix) {
+        return file.size() >= prefix.size() && vb::UCase(file.substr(0, prefix.size())) == vb::UCase(prefix);
+    };
+    const std::string tilde = "~" + std::string(name) + ".";
+    const std::string fresh = std::string(name) + "-new";
+    const std::string repair = std::string(name) + "-repair";
+    return (startsWith(tilde) && digitsFrom(tilde.size())) || (startsWith(fresh) && digitsFrom(fresh.size())) ||
+           (startsWith(repair) && digitsFrom(repair.size()));
+}
+
+void RemoveLeftoversOf(const std::string& path) {
+    const stdfs::path target(path);
+    const stdfs::path folder = target.has_parent_path() ? target.parent_path() : stdfs::path(".");
+    const std::string name = target.filename().string();
+    std::error_code error;
+    std::vector<std::string> leftovers;
+    for (const auto& entry : stdfs::directory_iterator(folder, error)) {
+        std::string file = entry.path().filename().string();
+        const bool journal = file.ends_with("-journal");
+        if (journal) file.resize(file.size() - 8);
+        if (!IsBuildingName(file, name)) continue;
+        const std::string built = (folder / file).string();
+        if (journal && stdfs::exists(built, error)) continue;  // goes with its file
+        leftovers.push_back(entry.path().string());
+    }
+    for (const std::string& leftover : leftovers) {
+        if (leftover.ends_with("-journal")) {
+            RemoveQuietly(leftover);
+            continue;
+        }
+        try {
+            // A file still being built is open, and its builder holds its lock.
+            const detail::FileLock alone(leftover, true, std::chrono::milliseconds(0));
+            RemoveQuietly(leftover + "-journal");
+            RemoveQuietly(leftover);
+        } catch (const vb::RuntimeError&) {
+        }
+    }
+}
+
 }  // namespace
+
+void ObserveCompactSteps(std::function<void(CompactStep)> observer) { StepObserver() = std::move(observer); }
+
+void RemoveLeftovers(const std::string& name) { RemoveLeftoversOf(fs::HostPath(name).string()); }
 
 void CompactDatabase(const std::string& sourceName, const std::string& targetName) {
     const std::string source = fs::HostPath(sourceName).string();
@@ -121,19 +250,32 @@ void CompactDatabase(const std::string& sourceName, const std::string& targetNam
     std::error_code error;
     if (!stdfs::is_regular_file(source, error)) Raise(err::FileNotFound, source);
     if (stdfs::exists(target, error)) Raise(err::DatabaseExists);
-    detail::Connection connection(source, detail::OpenFlags{true, false});
-    const std::string building = target + "-new" + std::to_string(::getpid());
-    try {
-        Rebuild(connection, building);
-        if (!FileIntegrityOk(building)) Raise(err::CannotOpen, target);
-    } catch (...) {
-        RemoveQuietly(building);
-        throw;
+    detail::Connection connection(source, detail::OpenFlags{.exclusive = true});
+    WriteCompactedCopy(connection, target);
+}
+
+void CompactInPlace(const std::string& name, const std::string& temporaryName, const std::string& backupName) {
+    const std::string path = fs::HostPath(name).string();
+    const std::string temporary = fs::HostPath(temporaryName).string();
+    const std::string backup = fs::HostPath(backupName).string();
+    std::error_code error;
+    if (!stdfs::is_regular_file(path, error)) Raise(err::FileNotFound, path);
+    // Held from the check to the swap: nobody saves into the file that is being replaced.
+    const detail::FileLock alone(path, true);
+    for (const std::string& file : {path, temporary, backup}) RemoveLeftoversOf(file);
+    RemoveQuietly(temporary + "-journal");
+    if (stdfs::exists(temporary, error) && !stdfs::remove(temporary, error)) Raise(err::InvalidPath, temporary);
+    {
+        detail::Connection connection(path, detail::OpenFlags{.exclusive = true, .lockHeld = true});
+        WriteCompactedCopy(connection, temporary);
     }
-    const int linked = ::link(building.c_str(), target.c_str());
-    RemoveQuietly(building);
-    if (linked != 0) Raise(errno == EEXIST ? err::DatabaseExists : err::InvalidPath, target);
-    SyncFolderOf(target);
+    Tell(CompactStep::CopyWritten);
+    ReplaceWithCopyOf(path, backup);
+    SyncFolderOf(backup);
+    Tell(CompactStep::BackupMade);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) Raise(err::InvalidPath, path);
+    SyncFolderOf(path);
+    Tell(CompactStep::Swapped);
 }
 
 void RepairDatabase(const std::string& name) {
@@ -141,10 +283,13 @@ void RepairDatabase(const std::string& name) {
     std::error_code error;
     if (!stdfs::is_regular_file(path, error)) Raise(err::FileNotFound, path);
     const std::string building = path + "-repair" + std::to_string(::getpid());
-    detail::Connection connection(path, detail::OpenFlags{true, false, false});
+    detail::Connection connection(path, detail::OpenFlags{.exclusive = true, .loadSchema = false});
+    RemoveLeftoversOf(path);
     bool wasSound = false;
+    std::set<std::string> expected;
     try {
         wasSound = IntegrityOk(connection);
+        expected = SchemaNames(connection);
     } catch (const vb::RuntimeError&) {
         wasSound = false;
     }
@@ -154,9 +299,12 @@ void RepairDatabase(const std::string& name) {
         } catch (const vb::RuntimeError&) {
             Salvage(connection, building);
         }
-        if (!FileIntegrityOk(building)) Raise(err::CannotOpen, path);
+        detail::Connection rebuilt(building, detail::OpenFlags{.exclusive = true, .loadSchema = false});
+        if (!IntegrityOk(rebuilt) || (!expected.empty() && SchemaNames(rebuilt) != expected))
+            Raise(err::CannotOpen, path);
     } catch (...) {
         RemoveQuietly(building);
+        RemoveQuietly(building + "-journal");
         throw;
     }
     // A damaged original stays beside the repaired file: rows that could not be read may

@@ -1,5 +1,7 @@
 #include "db_fixture.h"
 
+#include "platform/db/steps.h"
+
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,6 +149,62 @@ TEST_F(ConcurrencyTest, ProcessKilledInTheMiddleOfATransactionLeavesTheDataIntac
     reopened.Close();
     EXPECT_EQ(ErrorOf([&] { RepairDatabase(path); }), 0);
     EXPECT_FALSE(std::filesystem::exists(path + ".damaged")) << "the file was sound";
+}
+
+
+TEST_F(ConcurrencyTest, SavesOfAnotherProcessWhileCompactingAreNeverLost) {
+    database_.Close();
+    const std::string path = Path("QUORVAL.MDB");
+    constexpr int kSaves = 120;
+    // Saves one owner at a time, as a window does, trying again while the file is in use;
+    // any other refusal fails the writer.
+    const pid_t writer = Spawn([&path] {
+        for (int i = 0; i < kSaves; ++i) {
+            while (true) {
+                try {
+                    Database database = Database::Open(path);
+                    database.Execute("INSERT INTO CLIENTES (NOMECOMPLETO) VALUES (?)", {"SAVED " + std::to_string(i)});
+                    break;
+                } catch (const vb::RuntimeError& error) {
+                    if (error.Number() != err::FileInUse) throw;
+                }
+            }
+        }
+    });
+    int compactions = 0;
+    int status = 0;
+    while (::waitpid(writer, &status, WNOHANG) == 0) {
+        if (ErrorOf([&] { CompactInPlace(path, Path("QuorvalTemp.mdb"), Path("QUORVAL.BAK")); }) == 0)
+            ++compactions;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer met only 'in use'";
+    EXPECT_GT(compactions, 0);
+    EXPECT_EQ(Count(), kSaves);
+}
+
+TEST_F(ConcurrencyTest, ACompactingKilledAtAnyStepLeavesTheWholeDatabaseInPlace) {
+    AddOwners({"ANA", "BIA", "CAIO"});
+    database_.Close();
+    const std::string path = Path("QUORVAL.MDB");
+    for (const CompactStep stop : {CompactStep::CopyWritten, CompactStep::BackupMade, CompactStep::Swapped}) {
+        const pid_t child = Spawn([&] {
+            ObserveCompactSteps([stop](CompactStep step) {
+                if (step == stop) ::raise(SIGSTOP);
+            });
+            CompactInPlace(path, Path("QuorvalTemp.mdb"), Path("QUORVAL.BAK"));
+        });
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+        ASSERT_TRUE(WIFSTOPPED(status));
+        EXPECT_EQ(ErrorOf([&] { Database::Open(path); }), err::FileInUse) << "nobody gets in before the swap is done";
+        ::kill(child, SIGKILL);
+        Wait(child);
+
+        EXPECT_EQ(Count(), 3) << "stopped at step " << static_cast<int>(stop);
+        EXPECT_EQ(ErrorOf([&] { CompactInPlace(path, Path("QuorvalTemp.mdb"), Path("QUORVAL.BAK")); }), 0);
+        EXPECT_EQ(Count(), 3);
+        EXPECT_FALSE(std::filesystem::exists(Path("QuorvalTemp.mdb")));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "db_fixture.h"
 
+#include "support/full_disk.h"
+
 #include <fstream>
 
 namespace db::testing {
@@ -63,6 +65,45 @@ TEST_F(MaintenanceTest, CompactRefusesAnExistingTargetAndAFileInUse) {
     EXPECT_EQ(ErrorOf([&] { CompactDatabase(source, target); }), err::DatabaseExists);
     EXPECT_EQ(std::filesystem::file_size(target), 4u);
     EXPECT_EQ(ErrorOf([&] { CompactDatabase(Path("none.mdb"), Path("x.mdb")); }), err::FileNotFound);
+}
+
+TEST_F(MaintenanceTest, CompactInPlaceKeepsTheFileAsItWasAndClearsWhatACrashLeft) {
+    AddMany(300);
+    database_.Execute("DELETE FROM CLIENTES WHERE CONTADOR > 100");
+    database_.Close();
+    const std::string path = Path("QUORVAL.MDB");
+    const auto size = std::filesystem::file_size(path);
+    for (const char* leftover : {"QuorvalTemp.mdb", "QuorvalTemp.mdb-new4242", "QuorvalTemp.mdb-new4242-journal",
+                                 "QUORVAL.BAK-new77", "~QUORVAL.MDB.123456", "~QUORVAL.MDB.123456-journal",
+                                 "QUORVAL.MDB-repair9-journal"})
+        std::ofstream(Path(leftover)) << "left by a crash";
+    Database building = Database::Create(Path("~QUORVAL.MDB.777"));  // still being built
+
+    CompactInPlace(path, Path("QuorvalTemp.mdb"), Path("QUORVAL.BAK"));
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"QUORVAL.BAK", "QUORVAL.MDB", "~QUORVAL.MDB.777",
+                                                       "~QUORVAL.MDB.777-lock"}));
+    EXPECT_EQ(std::filesystem::file_size(Path("QUORVAL.BAK")), size);
+    EXPECT_LT(std::filesystem::file_size(path), size);
+    EXPECT_EQ(Database::Open(path).OpenRecordset("CLIENTES", RecordsetType::Table).RecordCount(), 100);
+
+    building.Close();
+    RemoveLeftovers(path);
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"QUORVAL.BAK", "QUORVAL.MDB"}));
+    CompactInPlace(path, Path("QuorvalTemp.mdb"), Path("QUORVAL.BAK"));
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"QUORVAL.BAK", "QUORVAL.MDB"}));
+}
+
+TEST_F(MaintenanceTest, ADiskFullWhileCompactingSaysSoAndLeavesNothingBehind) {
+    AddMany(50);
+    database_.Close();
+    const std::string path = Path("QUORVAL.MDB");
+    {
+        const FullDisk full("QuorvalTemp");
+        EXPECT_EQ(ErrorOf([&] { CompactInPlace(path, Path("QuorvalTemp.mdb"), Path("QUORVAL.BAK")); }),
+                  err::DiskFull);
+    }
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"QUORVAL.MDB"});
+    EXPECT_EQ(Database::Open(path).OpenRecordset("CLIENTES", RecordsetType::Table).RecordCount(), 50);
 }
 
 TEST_F(MaintenanceTest, RepairOfASoundFileKeepsEverything) {
