@@ -4,71 +4,67 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/datetime.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace maintenance {
 
 namespace {
 
-// A new row of `destino` with every field of the same name in `origem`; the table numbers the
-// row itself.
-void CopiaPorNome(const db::Recordset& origem, db::Recordset& destino)
-{
-    destino.AddNew();
-    try {
-        for (int i = 0; i < destino.FieldCount(); ++i) {
-            const std::string& nome = destino.Field(i).name;
-            if (!db::SameName(nome, "CONTADOR") && TemCampo(origem, nome))
-                destino.SetValue(nome, origem.Value(nome));
-        }
-        destino.Update();
-    } catch (...) {
-        Descarta(destino);
-        throw;
-    }
-}
+// More values than this go to one statement in several pieces.
+constexpr std::size_t kLinhasPorComando = 500;
 
-// The same copy into the table `tabela`, the counter included: a counter is only written by an
-// insert that names it.
-void CopiaComContador(db::Database& banco, const db::Recordset& origem, const std::string& tabela)
+// The fields of `destino` that `origem` has too, in `destino`'s order, as a list for SQL;
+// without those named in `excluidos`.
+std::string CamposComuns(db::Database& banco, const std::string& destino, const std::string& origem,
+                         std::initializer_list<const char*> excluidos)
 {
+    const db::TableDef fonte = banco.GetTableDef(origem);
+    const db::TableDef alvo = banco.GetTableDef(destino);
+    const auto naFonte = [&](const std::string& nome) {
+        return std::ranges::any_of(fonte.Fields(), [&](const db::FieldDef& campo) { return db::SameName(campo.name, nome); });
+    };
     std::string campos;
-    std::string marcas;
-    db::Params valores;
-    const db::TableDef definicao = banco.GetTableDef(tabela);
-    for (const db::FieldDef& campo : definicao.Fields()) {
-        if (!TemCampo(origem, campo.name))
+    for (const db::FieldDef& campo : alvo.Fields()) {
+        if (!naFonte(campo.name) ||
+            std::ranges::any_of(excluidos, [&](const char* excluido) { return db::SameName(campo.name, excluido); }))
             continue;
         campos += (campos.empty() ? "" : ", ") + campo.name;
-        marcas += marcas.empty() ? "?" : ", ?";
-        valores.push_back(origem.Value(campo.name));
     }
-    banco.Execute("INSERT INTO " + tabela + " (" + campos + ") VALUES (" + marcas + ")", valores);
+    return campos;
 }
 
-std::int32_t ContadorAtual(db::Recordset& linhas)
+// Calls `faz` for each piece of at most kLinhasPorComando counters, with the piece and the
+// criterion "CONTADOR IN (?, ...)" that selects it.
+template <typename Faz>
+void PorPartes(const std::vector<vb::Variant>& contadores, Faz&& faz)
 {
-    linhas.SetBookmark(linhas.LastModified());
-    return vb::CLng(linhas.Value("CONTADOR"));
+    for (std::size_t inicio = 0; inicio < contadores.size(); inicio += kLinhasPorComando) {
+        const std::size_t fim = std::min(contadores.size(), inicio + kLinhasPorComando);
+        const db::Params parte(contadores.begin() + static_cast<std::ptrdiff_t>(inicio),
+                               contadores.begin() + static_cast<std::ptrdiff_t>(fim));
+        std::string escolhidos = "CONTADOR IN (";
+        for (std::size_t i = 0; i < parte.size(); ++i)
+            escolhidos += i == 0 ? "?" : ", ?";
+        faz(parte, escolhidos + ")");
+    }
 }
 
-// The counter of the animal's owner in CLIENTESVELHO, copying the owner there first when
-// needed; nothing when no owner of that name exists on either side.
-std::optional<std::int32_t> DonoArquivado(db::Database& banco, const vb::Variant& nome)
+// Copies the rows of `origem` with the given counters into `destino` (the fields `campos`,
+// the counters included) and deletes them from `origem`. The caller holds the transaction.
+void MoveLinhas(db::Database& banco, const std::string& origem, const std::string& destino, const std::string& campos,
+                const std::vector<vb::Variant>& contadores)
 {
-    db::Recordset arquivados = banco.OpenRecordset("CLIENTESVELHO");
-    arquivados.FindFirst("NOMECOMPLETO = ?", {nome});
-    if (!arquivados.NoMatch())
-        return vb::CLng(arquivados.Value("CONTADOR"));
-    db::Recordset donos = banco.OpenRecordset("CLIENTES");
-    donos.FindFirst("NOMECOMPLETO = ?", {nome});
-    if (donos.NoMatch())
-        return std::nullopt;
-    CopiaPorNome(donos, arquivados);
-    return ContadorAtual(arquivados);
+    PorPartes(contadores, [&](const db::Params& parte, const std::string& escolhidos) {
+        banco.Execute("INSERT INTO " + destino + " (" + campos + ") SELECT " + campos + " FROM " + origem + " WHERE " +
+                          escolhidos,
+                      parte);
+        banco.Execute("DELETE FROM " + origem + " WHERE " + escolhidos, parte);
+    });
 }
 
 bool Inativo(const db::Recordset& animal, const ParametrosArquivoVelho& parametros, vb::Date hoje)
@@ -87,57 +83,87 @@ bool Inativo(const db::Recordset& animal, const ParametrosArquivoVelho& parametr
 
 long EnviaLivroCaixaVelho(db::Database& banco, int anoAtual)
 {
-    db::Recordset livro = banco.OpenRecordset("LIVROCAIXA");
+    const std::string campos = CamposComuns(banco, "LIVROCAIXAVELHO", "LIVROCAIXA", {});
+    db::Recordset livro = banco.OpenRecordset("SELECT CONTADOR, ULTALT FROM LIVROCAIXA");
     livro.MoveFirst();
     long enviados = 0;
-    while (!livro.Eof()) {
-        if (vb::Year(LeData(livro.Value("ULTALT")).value_or(DataVazia())) >= anoAtual)
+    // The entries of one day move together, or none of them.
+    std::vector<vb::Variant> doDia;
+    const auto enviaDia = [&] {
+        if (doDia.empty())
+            return;
+        db::Transaction dia(banco);
+        MoveLinhas(banco, "LIVROCAIXA", "LIVROCAIXAVELHO", campos, doDia);
+        dia.Commit();
+        enviados += static_cast<long>(doDia.size());
+        doDia.clear();
+    };
+    std::optional<double> diaAtual;
+    for (; !livro.Eof(); livro.MoveNext()) {
+        const vb::Date data = LeData(livro.Value("ULTALT")).value_or(DataVazia());
+        if (vb::Year(data) >= anoAtual)
             break;
-        db::Transaction entrada(banco);
-        CopiaComContador(banco, livro, "LIVROCAIXAVELHO");
-        livro.Delete();
-        entrada.Commit();
-        ++enviados;
-        livro.MoveNext();
+        const double dia = vb::DateSerial(vb::Year(data), vb::Month(data), vb::Day(data)).serial;
+        if (diaAtual != dia) {
+            enviaDia();
+            diaAtual = dia;
+        }
+        doDia.push_back(livro.Value("CONTADOR"));
     }
+    enviaDia();
     return enviados;
 }
 
 long EnviaArquivoVelho(db::Database& banco, const ParametrosArquivoVelho& parametros, vb::Date hoje,
                        const Progresso& progresso)
 {
-    db::Recordset animais = banco.OpenRecordset("ANIMAIS");
-    db::Recordset arquivados = banco.OpenRecordset("ANIMAISVELHO");
+    const std::string camposDono = CamposComuns(banco, "CLIENTESVELHO", "CLIENTES", {"CONTADOR"});
+    const std::string camposAnimal = CamposComuns(banco, "ANIMAISVELHO", "ANIMAIS", {"CONTADOR", "CODPROP"});
+    db::Recordset animais = banco.OpenRecordset("SELECT CONTADOR, ULTALT, DATAPROXVA, OBITO FROM ANIMAIS");
     ContaTodas(animais);
     animais.MoveFirst();
-    long enviados = 0;
-    for (; !animais.Eof(); animais.MoveNext()) {
-        if (progresso)
-            progresso(std::floor(animais.PercentPosition()));
-        if (!Inativo(animais, parametros, hoje))
-            continue;
-        db::Transaction unidade(banco);
-        const auto dono = DonoArquivado(banco, animais.Value("NOMECOMPLETO"));
-        if (!dono)
-            continue;
-        arquivados.AddNew();
-        try {
-            for (int i = 0; i < arquivados.FieldCount(); ++i) {
-                const std::string& nome = arquivados.Field(i).name;
-                if (!db::SameName(nome, "CONTADOR") && TemCampo(animais, nome))
-                    arquivados.SetValue(nome, animais.Value(nome));
-            }
-            arquivados.SetValue("CODPROP", *dono);
-            arquivados.Update();
-        } catch (...) {
-            Descarta(arquivados);
-            throw;
+
+    // Moves the animals chosen so far, in the order of the walk: each owner is copied once,
+    // when the first of their animals comes, and every animal is linked to that copy. One
+    // transaction holds them all, so an owner is never left half moved.
+    std::vector<vb::Variant> inativos;
+    const auto envia = [&] {
+        long enviados = 0;
+        db::Transaction tudo(banco);
+        PorPartes(inativos, [&](const db::Params& parte, const std::string& escolhidos) {
+            banco.Execute("INSERT INTO CLIENTESVELHO (" + camposDono + ") SELECT " + camposDono +
+                              " FROM CLIENTES WHERE NOMECOMPLETO IN (SELECT NOMECOMPLETO FROM ANIMAIS WHERE " +
+                              escolhidos + ") AND NOMECOMPLETO NOT IN (SELECT NOMECOMPLETO FROM CLIENTESVELHO) "
+                              "ORDER BY NOMECOMPLETO",
+                          parte);
+            // An animal whose owner is on neither side stays where it is.
+            const std::string comDono = escolhidos +
+                                        " AND EXISTS (SELECT 1 FROM CLIENTESVELHO WHERE "
+                                        "CLIENTESVELHO.NOMECOMPLETO = ANIMAIS.NOMECOMPLETO)";
+            enviados += banco.Execute(
+                "INSERT INTO ANIMAISVELHO (" + camposAnimal + ", CODPROP) SELECT " + camposAnimal +
+                    ", (SELECT CONTADOR FROM CLIENTESVELHO WHERE CLIENTESVELHO.NOMECOMPLETO = ANIMAIS.NOMECOMPLETO "
+                    "ORDER BY NOMECOMPLETO, CONTADOR LIMIT 1) FROM ANIMAIS WHERE " + comDono +
+                    " ORDER BY NOMECOMPLETO, CONTADOR",
+                parte);
+            banco.Execute("DELETE FROM ANIMAIS WHERE " + comDono, parte);
+        });
+        tudo.Commit();
+        return enviados;
+    };
+    try {
+        for (; !animais.Eof(); animais.MoveNext()) {
+            if (progresso)
+                progresso(std::floor(animais.PercentPosition()));
+            if (Inativo(animais, parametros, hoje))
+                inativos.push_back(animais.Value("CONTADOR"));
         }
-        animais.Delete();
-        unidade.Commit();
-        ++enviados;
+    } catch (...) {
+        // The animals before the one that failed are moved, as they would have been one by one.
+        envia();
+        throw;
     }
-    return enviados;
+    return envia();
 }
 
 long ExcluiLivroCaixaVelho(db::Database& banco)

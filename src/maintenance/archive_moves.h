@@ -7,9 +7,9 @@
 namespace maintenance {
 
 // Moves the cash-book entries dated before 1 January of `anoAtual` into LIVROCAIXAVELHO,
-// keeping their counters. Each entry is copied and deleted in one transaction; a refused copy
-// reaches the caller with that entry and every later one still in the cash book. An empty cash
-// book raises the engine's no-current-record error. Returns the entries moved.
+// keeping their counters. The entries of one day are copied and deleted in one transaction; a
+// refused copy reaches the caller with that day and every later one still in the cash book. An
+// empty cash book raises the engine's no-current-record error. Returns the entries moved.
 long EnviaLivroCaixaVelho(db::Database& banco, int anoAtual);
 
 // When an animal counts as inactive: last seen at least `anos` × 365 days ago with its next
@@ -23,8 +23,10 @@ struct ParametrosArquivoVelho {
 
 // Moves the inactive animals into ANIMAISVELHO, linked to a copy of their owner in
 // CLIENTESVELHO (made once; an owner already archived is kept as it is). The owner stays in
-// CLIENTES. Each animal is moved with its owner's copy in one transaction; an animal whose
-// owner is on neither side stays. Failures reach the caller. Returns the animals moved.
+// CLIENTES. The animals are moved with their owners' copies in one transaction, so no owner is
+// ever half moved; animals whose owner is on neither side stay. A failure while choosing the
+// animals (a due date that is no date) reaches the caller once the animals chosen before it
+// are moved. Returns the animals moved.
 long EnviaArquivoVelho(db::Database& banco, const ParametrosArquivoVelho& parametros, vb::Date hoje,
                        const Progresso& progresso);
 

@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/db/errors.h"
 #include "platform/fs/files.h"
+#include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"
 #include "platform/shell/environ.h"
 #include "platform/shell/launcher.h"
@@ -24,6 +25,7 @@
 #include "registers/postal_code_window.h"
 #include "registers/small_registers.h"
 
+#include <cctype>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -154,7 +156,18 @@ void Manutencao::ComandoBackup_Click()
         }
         const std::string pasta =
             ui::InputBox("Digite o diretório onde deseja salvar", "Backup - QUORVAL.MDB >> QuorvalBackup.zip", "A:\\");
-        shell::Shell(winzip, {"-a", pasta + "QuorvalBackup.zip", BancoPrincipal()});
+        const std::string arquivo = pasta + "QuorvalBackup.zip";
+        // The program knows no drive map and no Windows separators: both files reach it as
+        // host paths. It is waited for, so that a backup that was not written is told.
+        const shell::Outcome resultado = shell::RunToEnd(
+            {winzip, {"-a", fs::HostPath(arquivo).string(), fs::HostPath(BancoPrincipal()).string()}});
+        if (resultado.exitCode != 0 || !fs::FileExists(arquivo)) {
+            std::string motivo = resultado.output;
+            while (!motivo.empty() && std::isspace(static_cast<unsigned char>(motivo.back())))
+                motivo.pop_back();
+            ui::MsgBox("O backup não foi gravado em " + arquivo + "." + (motivo.empty() ? "" : "\r\n" + motivo),
+                       ui::vbCritical, "Backup - QUORVAL.MDB >> QuorvalBackup.zip");
+        }
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "ComandoBackup");
     }

@@ -10,6 +10,7 @@
 #include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"
 #include "platform/shell/launcher.h"
+#include "platform/shell/standins.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
@@ -17,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -200,15 +202,40 @@ TEST_F(ManutencaoTest, BackupRunsTheUsersCommandLineWhenThereIsOne) {
     EXPECT_EQ(launcher.Started()[0].arguments, (std::vector<std::string>{"-r", "D:\\copia.zip", "C:\\QUORVAL.MDB"}));
 }
 
-TEST_F(ManutencaoTest, BackupHandsTheDatabaseToWinZipAsSeparateArguments) {
+TEST_F(ManutencaoTest, BackupWritesTheArchiveWhateverFormTheDatabaseFolderTakes) {
+    shell::HostLauncher hospedeiro;
+    const shell::ScopedLauncher usaHospedeiro(hospedeiro);
+    shell::InstallStandIns();
+    fs::MkDir("D:\\Cópias de segurança");
+    // The database folder as a host path closed by the old separator.
+    common::Modulo().DiretorioBanco = root.Drive('C').string() + "\\";
+    for (const char* pasta : {"D:\\Cópias de segurança\\", "D:/"}) {
+        dialogs.ExpectInput("Digite o diretório onde deseja salvar", pasta)
+            .WithTitle("Backup - QUORVAL.MDB >> QuorvalBackup.zip").WithDefault("A:\\");
+        Janela().ComandoBackup.UserClick();
+        std::ifstream arquivo(fs::HostPath(std::string(pasta) + "QuorvalBackup.zip"), std::ios::binary);
+        const std::string conteudo((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
+        EXPECT_NE(conteudo.find("QUORVAL.MDB"), std::string::npos) << pasta;
+    }
+}
+
+TEST_F(ManutencaoTest, ABackupTheProgramDidNotWriteIsTold) {
     Programa("C:\\Program Files\\winzip\\winzip32.exe");
-    dialogs.ExpectInput("Digite o diretório onde deseja salvar", "D:\\Cópias de segurança\\")
-        .WithTitle("Backup - QUORVAL.MDB >> QuorvalBackup.zip").WithDefault("A:\\");
+    launcher.OnRun = [](const shell::Command&) { return shell::Outcome{12, "zip error: Nothing to do!\n"}; };
+    dialogs.ExpectInput("Digite o diretório onde deseja salvar", "D:\\Cópias de segurança\\");
+    dialogs.ExpectMessage("O backup não foi gravado em D:\\Cópias de segurança\\QuorvalBackup.zip.\r\nzip error: Nothing to do!")
+        .WithTitle("Backup - QUORVAL.MDB >> QuorvalBackup.zip").WithStyle(ui::vbCritical);
     Janela().ComandoBackup.UserClick();
     ASSERT_EQ(launcher.Started().size(), 1U);
     EXPECT_EQ(launcher.Started()[0].program, "C:\\Program Files\\winzip\\Winzip32.exe");
     EXPECT_EQ(launcher.Started()[0].arguments,
-              (std::vector<std::string>{"-a", "D:\\Cópias de segurança\\QuorvalBackup.zip", "C:\\QUORVAL.MDB"}));
+              (std::vector<std::string>{"-a", fs::HostPath("D:\\Cópias de segurança\\QuorvalBackup.zip").string(),
+                                        fs::HostPath(kBanco).string()}));
+
+    launcher.OnRun = {};  // ends well, but writes nothing
+    dialogs.ExpectInput("Digite o diretório onde deseja salvar", "D:\\");
+    dialogs.ExpectMessage("O backup não foi gravado em D:\\QuorvalBackup.zip.").WithStyle(ui::vbCritical);
+    Janela().ComandoBackup.UserClick();
 }
 
 TEST_F(ManutencaoTest, BackupWithoutWinZipStartsNothing) {

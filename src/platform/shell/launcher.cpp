@@ -9,6 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <system_error>
 
 namespace shell {
@@ -63,6 +69,11 @@ std::vector<std::string> splitArguments(std::string_view text) {
     return arguments;
 }
 
+// Drive paths reach a host program as the host path behind them; anything else untouched.
+std::string hostArgument(const std::string& argument) {
+    return fs::IsDrivePath(argument) ? fs::HostPath(argument).string() : argument;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> FindProgram(std::string_view program) {
@@ -79,10 +90,7 @@ std::int64_t HostLauncher::Start(const Command& command) {
     const std::filesystem::path program = requireProgram(command.program);
     if (!StandInCanRun(program)) vb::Raise(vb::err::FileNotFound);
     QStringList arguments;
-    for (const std::string& argument : command.arguments) {
-        const std::string host = fs::IsDrivePath(argument) ? fs::HostPath(argument).string() : argument;
-        arguments << QString::fromStdString(host);
-    }
+    for (const std::string& argument : command.arguments) arguments << QString::fromStdString(hostArgument(argument));
     const auto folder = fs::FindHostPath(fs::CurDir());
     qint64 pid = 0;
     if (!QProcess::startDetached(QString::fromStdString(program.string()), arguments,
@@ -91,10 +99,57 @@ std::int64_t HostLauncher::Start(const Command& command) {
     return pid;
 }
 
+Outcome HostLauncher::Run(const Command& command) {
+    const std::filesystem::path program = requireProgram(command.program);
+    std::vector<std::string> arguments{program.string()};
+    for (const std::string& argument : command.arguments) arguments.push_back(hostArgument(argument));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int output[2];
+    if (::pipe2(output, O_CLOEXEC) != 0) vb::Raise(vb::err::InvalidProcedureCall);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 2);
+    const auto folder = fs::FindHostPath(fs::CurDir());
+    if (folder) posix_spawn_file_actions_addchdir_np(&actions, folder->c_str());
+    pid_t pid = 0;
+    const int started = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    if (started != 0) {
+        ::close(output[0]);
+        vb::Raise(vb::err::InvalidProcedureCall);
+    }
+
+    Outcome outcome;
+    char buffer[4096];
+    while (true) {
+        const ssize_t read = ::read(output[0], buffer, sizeof buffer);
+        if (read > 0) outcome.output.append(buffer, static_cast<std::size_t>(read));
+        else if (read == 0 || errno != EINTR) break;
+    }
+    ::close(output[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
 std::int64_t RecordingLauncher::Start(const Command& command) {
     requireProgram(command.program);
     started_.push_back(command);
     return static_cast<std::int64_t>(started_.size());
+}
+
+Outcome RecordingLauncher::Run(const Command& command) {
+    requireProgram(command.program);
+    started_.push_back(command);
+    return OnRun ? OnRun(command) : Outcome{};
 }
 
 Launcher& CurrentLauncher() { return *currentLauncher(); }
@@ -108,6 +163,8 @@ std::int64_t Shell(std::string_view program, const std::vector<std::string>& arg
 }
 
 std::int64_t Shell(const Command& command) { return CurrentLauncher().Start(command); }
+
+Outcome RunToEnd(const Command& command) { return CurrentLauncher().Run(command); }
 
 Command SplitCommandLine(std::string_view line, WindowStyle style) {
     const std::string_view text = trimBlanks(line);

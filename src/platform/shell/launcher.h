@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,13 +31,22 @@ struct Command {
     friend bool operator==(const Command&, const Command&) = default;
 };
 
-// Starts programs without waiting for them.
+// How a program that was waited for ended: its exit code (-1 when it did not end by itself)
+// and what it wrote to its output and error streams.
+struct Outcome {
+    int exitCode = 0;
+    std::string output;
+};
+
+// Starts programs, without waiting for them or waiting for their end.
 class Launcher {
 public:
     virtual ~Launcher() = default;
     // Returns the task's identifier. Error 53 when the program is not there, 5 when it is
     // there but cannot be started.
     virtual std::int64_t Start(const Command& command) = 0;
+    // Runs the program to its end. The same errors as Start.
+    virtual Outcome Run(const Command& command) = 0;
 };
 
 // Starts host processes directly, never through a shell, in the current folder (CurDir).
@@ -46,16 +56,21 @@ public:
 class HostLauncher final : public Launcher {
 public:
     std::int64_t Start(const Command& command) override;
+    Outcome Run(const Command& command) override;
 };
 
 // Records what would have started. A program that is not there fails with 53, as a real
-// start would, so callers' fall-backs can be exercised.
+// start would, so callers' fall-backs can be exercised. A run ends as `OnRun` says (by
+// default at once, with exit code 0 and no output).
 class RecordingLauncher final : public Launcher {
 public:
     std::int64_t Start(const Command& command) override;
+    Outcome Run(const Command& command) override;
 
     const std::vector<Command>& Started() const { return started_; }
     void Clear() { started_.clear(); }
+
+    std::function<Outcome(const Command&)> OnRun;
 
 private:
     std::vector<Command> started_;
@@ -80,6 +95,9 @@ private:
 std::int64_t Shell(std::string_view program, const std::vector<std::string>& arguments = {},
                    WindowStyle style = WindowStyle::NormalFocus);
 std::int64_t Shell(const Command& command);
+
+// Runs `command` through the current launcher and waits for its end.
+Outcome RunToEnd(const Command& command);
 
 // The host file a program path names, as Windows would find it: the path itself, else with
 // ".exe" added when it has no extension, else without its ".exe" (a host program carries

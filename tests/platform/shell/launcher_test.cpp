@@ -143,4 +143,21 @@ TEST_F(LauncherTest, HostLauncherFailures) {
               vb::err::DiskNotReady);
 }
 
+TEST_F(LauncherTest, ARunIsWaitedForWithItsExitCodeAndOutput) {
+    const auto program = root.Drive('C') / "Ferramentas" / "conta.exe";
+    touch(program);
+    std::ofstream(program) << "#!/bin/sh\necho \"$1\"\npwd\necho falhou >&2\nexit 3\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    std::filesystem::create_directories(root.Drive('C') / "Impressos");
+    fs::ChDir("C:\\Impressos");
+
+    shell::HostLauncher launcher;
+    const shell::Outcome outcome = launcher.Run({"C:\\Ferramentas\\conta.exe", {"C:\\Impressos\\a b.txt"}});
+    EXPECT_EQ(outcome.exitCode, 3);
+    const std::string folder = (root.Drive('C') / "Impressos").string();
+    EXPECT_EQ(outcome.output, folder + "/a b.txt\n" + folder + "\nfalhou\n");
+    EXPECT_EQ(zombieChildren(), 0);
+    EXPECT_EQ(errorNumber([&] { launcher.Run({"C:\\Ferramentas\\nada.exe", {}}); }), vb::err::FileNotFound);
+}
+
 }  // namespace
