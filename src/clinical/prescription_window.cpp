@@ -116,69 +116,56 @@ void frmTelaRece::Dispoe() {
 }
 
 void frmTelaRece::MontaBarras() {
-    static constexpr ui::ImageFile kFiguras1[] = {{"negrito", "negrito.bmp"},     {"italico", "italico.bmp"},
-                                {"sublinhado", "sublinhado.bmp"}, {"negsubl", "negsubl.bmp"},
-                                {"normal", "normal.bmp"},       {"maior", "maior.bmp"},
-                                {"menor", "menor.bmp"},         {"centro", "centro.bmp"},
-                                {"esquerda", "esquerda.bmp"},   {"direita", "direita.bmp"},
-                                {"adicionar", "adicionar.bmp"}, {"excluir", "excluir.bmp"},
-                                {"restaurar", "restaurar.bmp"}, {"salvar", "salvar.bmp"},
-                                {"imprimir", "imprimir.bmp"},   {"editor", "editor.bmp"},
-                                {"memento", "memento.bmp"},     {"bula", "bula.bmp"},
-                                {"dose", "dose.bmp"},           {"fechar", "fechar.bmp"}};
-    ui::LoadImages(ImageList1, kFiguras1);
+    // The record commands both bars share; the text bar adds the editor and the text styles.
+    static constexpr ui::ImageFile kFigurasDosComandos[] = {
+        {"adicionar", "adicionar.bmp"}, {"excluir", "excluir.bmp"}, {"restaurar", "restaurar.bmp"},
+        {"salvar", "salvar.bmp"},       {"imprimir", "imprimir.bmp"}, {"editor", "editor.bmp"},
+        {"memento", "memento.bmp"},     {"bula", "bula.bmp"},         {"dose", "dose.bmp"},
+        {"fechar", "fechar.bmp"}};
+    static constexpr ui::ImageFile kFigurasDoTexto[] = {
+        {"negrito", "negrito.bmp"}, {"italico", "italico.bmp"}, {"sublinhado", "sublinhado.bmp"},
+        {"negsubl", "negsubl.bmp"}, {"normal", "normal.bmp"},   {"maior", "maior.bmp"},
+        {"menor", "menor.bmp"},     {"centro", "centro.bmp"},   {"esquerda", "esquerda.bmp"},
+        {"direita", "direita.bmp"}};
+    static constexpr ui::ToolbarEntry kComandos[] = {{nullptr, nullptr},
+                                                     {"adicionar", "Adicionar nova receita"},
+                                                     {"excluir", "Excluir receita"},
+                                                     {"restaurar", "Atualizar rede"},
+                                                     {"salvar", "Salvar a receita"},
+                                                     {nullptr, nullptr},
+                                                     {"memento", "Meus medicamentos"},
+                                                     {"bula", "Consultar bulas de medicamentos"},
+                                                     {"dose", "Cálculo de dose de medicamento"},
+                                                     {nullptr, nullptr},
+                                                     {"imprimir", "Imprimir"}};
+    static constexpr ui::ToolbarEntry kTexto[] = {{"editor", "Editor de Texto"},
+                                                  {nullptr, nullptr},
+                                                  {"negrito", "Negrito"},
+                                                  {"sublinhado", "Sublinhado"},
+                                                  {"negsubl", "Negrito e Sublinhado"},
+                                                  {"italico", "Itálico"},
+                                                  {"normal", "Normal"},
+                                                  {nullptr, nullptr},
+                                                  {"maior", "Fonte maior"},
+                                                  {"menor", "Fonte menor"},
+                                                  {nullptr, nullptr},
+                                                  {"esquerda", "Parágrafo a esquerda"},
+                                                  {"direita", "Parágrafo a direita"},
+                                                  {"centro", "Parágrafo centralizado"}};
+    static constexpr ui::ToolbarEntry kFechar[] = {{nullptr, nullptr}, {"fechar", "fechar"}};
+
+    ui::LoadImages(ImageList1, kFigurasDoTexto);
+    ui::LoadImages(ImageList1, kFigurasDosComandos);
     Toolbar1.SetImageList(&ImageList1);
-    static constexpr ui::ToolbarEntry kBotoes1[] = {{nullptr, nullptr},
-                              {"adicionar", "Adicionar nova receita"},
-                              {"excluir", "Excluir receita"},
-                              {"restaurar", "Atualizar rede"},
-                              {"salvar", "Salvar a receita"},
-                              {nullptr, nullptr},
-                              {"memento", "Meus medicamentos"},
-                              {"bula", "Consultar bulas de medicamentos"},
-                              {"dose", "Cálculo de dose de medicamento"},
-                              {nullptr, nullptr},
-                              {"imprimir", "Imprimir"},
-                              {"editor", "Editor de Texto"},
-                              {nullptr, nullptr},
-                              {"negrito", "Negrito"},
-                              {"sublinhado", "Sublinhado"},
-                              {"negsubl", "Negrito e Sublinhado"},
-                              {"italico", "Itálico"},
-                              {"normal", "Normal"},
-                              {nullptr, nullptr},
-                              {"maior", "Fonte maior"},
-                              {"menor", "Fonte menor"},
-                              {nullptr, nullptr},
-                              {"esquerda", "Parágrafo a esquerda"},
-                              {"direita", "Parágrafo a direita"},
-                              {"centro", "Parágrafo centralizado"},
-                              {nullptr, nullptr},
-                              {"fechar", "fechar"}};
-    ui::AddToolbarButtons(Toolbar1, kBotoes1);
+    ui::AddToolbarButtons(Toolbar1, kComandos);
+    ui::AddToolbarButtons(Toolbar1, kTexto);
+    ui::AddToolbarButtons(Toolbar1, kFechar);
     Toolbar1.AddButton("combo1", ui::ButtonStyle::Placeholder).SetWidth(1500);
 
-    static constexpr ui::ImageFile kFiguras2[] = {{"adicionar", "adicionar.bmp"}, {"excluir", "excluir.bmp"},
-                                {"restaurar", "restaurar.bmp"}, {"salvar", "salvar.bmp"},
-                                {"imprimir", "imprimir.bmp"},   {"editor", "editor.bmp"},
-                                {"memento", "memento.bmp"},     {"bula", "bula.bmp"},
-                                {"dose", "dose.bmp"},           {"fechar", "fechar.bmp"}};
-    ui::LoadImages(ImageList2, kFiguras2);
+    ui::LoadImages(ImageList2, kFigurasDosComandos);
     Toolbar2.SetImageList(&ImageList2);
-    static constexpr ui::ToolbarEntry kBotoes2[] = {{nullptr, nullptr},
-                              {"adicionar", "Adicionar nova receita"},
-                              {"excluir", "Excluir receita"},
-                              {"restaurar", "Atualizar rede"},
-                              {"salvar", "Salvar a receita"},
-                              {nullptr, nullptr},
-                              {"memento", "Meus medicamentos"},
-                              {"bula", "Consultar bulas de medicamentos"},
-                              {"dose", "Cálculo de dose de medicamento"},
-                              {nullptr, nullptr},
-                              {"imprimir", "Imprimir"},
-                              {nullptr, nullptr},
-                              {"fechar", "fechar"}};
-    ui::AddToolbarButtons(Toolbar2, kBotoes2);
+    ui::AddToolbarButtons(Toolbar2, kComandos);
+    ui::AddToolbarButtons(Toolbar2, kFechar);
 }
 
 void frmTelaRece::Form_Load() {

@@ -149,19 +149,16 @@ void frmTelaTera::Dispoe() {
 }
 
 void frmTelaTera::MontaBarra() {
-    static constexpr ui::ImageFile kFiguras1[] = {{"negrito", "negrito.bmp"},     {"italico", "italico.bmp"},
-                                {"sublinhado", "sublinhado.bmp"}, {"negsubl", "negsubl.bmp"},
-                                {"normal", "normal.bmp"},       {"maior", "maior.bmp"},
-                                {"menor", "menor.bmp"},         {"centro", "centro.bmp"},
-                                {"esquerda", "esquerda.bmp"},   {"direita", "direita.bmp"},
-                                {"localizar", "procurar.bmp"},  {"adicionar", "adicionar.bmp"},
-                                {"excluir", "excluir.bmp"},     {"restaurar", "restaurar.bmp"},
-                                {"salvar", "salvar.bmp"},       {"imprimir", "imprimir.bmp"},
-                                {"recortar", "recortar.bmp"},   {"copiar", "copiar.bmp"},
-                                {"colar", "colar.bmp"},         {"editor", "editor.bmp"},
-                                {"memento", "memento.bmp"},     {"dose", "dose.bmp"},
-                                {"fechar", "fechar.bmp"}};
-    ui::LoadImages(ImageList1, kFiguras1);
+    static constexpr ui::ImageFile kFiguras[] = {
+        {"negrito", "negrito.bmp"},   {"italico", "italico.bmp"},     {"sublinhado", "sublinhado.bmp"},
+        {"negsubl", "negsubl.bmp"},   {"normal", "normal.bmp"},       {"maior", "maior.bmp"},
+        {"menor", "menor.bmp"},       {"centro", "centro.bmp"},       {"esquerda", "esquerda.bmp"},
+        {"direita", "direita.bmp"},   {"localizar", "procurar.bmp"},  {"adicionar", "adicionar.bmp"},
+        {"excluir", "excluir.bmp"},   {"restaurar", "restaurar.bmp"}, {"salvar", "salvar.bmp"},
+        {"imprimir", "imprimir.bmp"}, {"recortar", "recortar.bmp"},   {"copiar", "copiar.bmp"},
+        {"colar", "colar.bmp"},       {"editor", "editor.bmp"},       {"memento", "memento.bmp"},
+        {"dose", "dose.bmp"},         {"fechar", "fechar.bmp"}};
+    ui::LoadImages(ImageList1, kFiguras);
     Toolbar1.SetImageList(&ImageList1);
     static constexpr ui::ToolbarEntry kBotoes[] = {
         {nullptr, nullptr},
