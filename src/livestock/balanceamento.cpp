@@ -10,6 +10,7 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 
 #include <array>
 #include <exception>
@@ -202,7 +203,7 @@ void Balanceamento::EscolheAlimento(int alimento)
     const ui::ComboBox* listas[] = {&Combo1, &Combo2, &Combo3};
     const std::string escolhido = vb::Trim(listas[alimento]->Text());
     ui::DataRecordset& racao = Data1.Recordset();
-    racao.FindFirst("Alimento LIKE ?", {vb::Variant(PadraoLiteral(escolhido) + "*")});
+    racao.FindFirst("Alimento LIKE ?", {vb::Variant(vb::LikeLiteral(escolhido) + "*")});
     if (racao.NoMatch()) {
         ui::MsgBox("Registro Não Localizado", ui::vbOKOnly);
         return;

@@ -114,16 +114,4 @@ std::string CicloTitulo(std::string_view texto)
     return std::string(texto);
 }
 
-std::string PadraoLiteral(std::string_view texto)
-{
-    std::string padrao;
-    for (const char c : texto) {
-        if (c == '*' || c == '?' || c == '#' || c == '[')
-            padrao += std::string("[") + c + "]";
-        else
-            padrao += c;
-    }
-    return padrao;
-}
-
 }  // namespace livestock

@@ -30,7 +30,4 @@ std::string CicloDiagnostico(std::string_view texto);
 std::string CicloTuberculina(std::string_view texto);
 std::string CicloTitulo(std::string_view texto);
 
-// A text taken by the database's LIKE as itself: each wildcard stands for its own character.
-std::string PadraoLiteral(std::string_view texto);
-
 }  // namespace livestock

@@ -17,6 +17,7 @@
 #include "platform/vb/datetime.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 
 #include <array>
 #include <exception>
@@ -75,7 +76,7 @@ bool Vacinado(const vb::Variant& marca) { return !marca.IsNull() && vb::CBool(ma
 // The first row of the view whose field begins with the text, or false.
 bool Encontra(ui::DataRecordset& linhas, const char* campo, const std::string& texto)
 {
-    linhas.FindFirst(std::string(campo) + " LIKE ?", {vb::Variant(PadraoLiteral(texto) + "*")});
+    linhas.FindFirst(std::string(campo) + " LIKE ?", {vb::Variant(vb::LikeLiteral(texto) + "*")});
     return !linhas.NoMatch();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/vb/errors.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 
 #include <array>
 #include <exception>
@@ -351,7 +352,7 @@ void frmTelaBovi::ComboLocalizar_Change()
                                                   : "NUMERO";
     Executa("ComboLocalizar_Change", [&] {
         Data1.Recordset().FindFirst(std::string(campo) + " LIKE ?",
-                                    {vb::Variant(PadraoLiteral(vb::Trim(ComboLocalizar.Text())) + "*")});
+                                    {vb::Variant(vb::LikeLiteral(vb::Trim(ComboLocalizar.Text())) + "*")});
     });
 }
 

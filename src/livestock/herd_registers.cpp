@@ -9,6 +9,7 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 
 #include <array>
 #include <exception>
@@ -34,7 +35,7 @@ void JanelaFixa(ui::Form& janela)
 // Moves the view to the first row whose field begins with the text; without one it stays.
 void Localiza(ui::DataControl& visao, const std::string& campo, const std::string& texto)
 {
-    visao.Recordset().FindFirst(campo + " LIKE ?", {vb::Variant(PadraoLiteral(vb::Trim(texto)) + "*")});
+    visao.Recordset().FindFirst(campo + " LIKE ?", {vb::Variant(vb::LikeLiteral(vb::Trim(texto)) + "*")});
 }
 
 // The rows of a view, counted from its last.

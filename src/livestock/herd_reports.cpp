@@ -15,6 +15,7 @@
 #include "platform/vb/datetext.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 
 #include <exception>
 #include <functional>
@@ -73,7 +74,7 @@ bool Posiciona(ui::DataRecordset& bovinos, const std::string& dono, const std::s
             ui::MsgBox("Não encontrado proprietário", ui::vbOKOnly);
         return false;
     }
-    bovinos.FindFirst("NOMEPROPRI LIKE ?", {vb::Variant(PadraoLiteral(dono) + "*")});
+    bovinos.FindFirst("NOMEPROPRI LIKE ?", {vb::Variant(vb::LikeLiteral(dono) + "*")});
     if (bovinos.NoMatch()) {
         if (avisa)
             ui::MsgBox("Não encontrado proprietário", ui::vbOKOnly);
@@ -81,7 +82,7 @@ bool Posiciona(ui::DataRecordset& bovinos, const std::string& dono, const std::s
     }
     if (ComecaCom(bovinos.Value("FAZENDA"), fazenda))
         return true;
-    bovinos.FindFirst("FAZENDA LIKE ?", {vb::Variant(PadraoLiteral(fazenda) + "*")});
+    bovinos.FindFirst("FAZENDA LIKE ?", {vb::Variant(vb::LikeLiteral(fazenda) + "*")});
     if (bovinos.NoMatch()) {
         if (avisa)
             ui::MsgBox("Não encontrado fazenda", ui::vbOKOnly);

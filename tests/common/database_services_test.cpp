@@ -212,8 +212,8 @@ TEST_F(DatabaseServicesTest, PreecheRacaWithoutTheDatabaseShowsTheErrorBox) {
     JanelaVacinas janela("VACINAS");
     janela.cboRaca.AddItem("ANTES");
     std::string especie = "FELINA";
-    std::string texto = db::ErrorDescription(db::err::FileNotFound);
-    texto.replace(texto.find('|'), 1, (root.Drive('C') / "OUTRA" / "QUORVAL.MDB").string());
+    const std::string texto =
+        db::DescribeError(db::err::FileNotFound, (root.Drive('C') / "OUTRA" / "QUORVAL.MDB").string());
     dialogs.ExpectMessage("Aviso: " + texto)
         .WithTitle("Rotina PreecheRaca")
         .WithStyle(ui::vbCritical);

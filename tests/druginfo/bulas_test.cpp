@@ -190,7 +190,7 @@ TEST_F(BulasTest, AMissingDatabaseIsReportedAndTheWindowStillCloses) {
         falta = erro.Description();
     }
     for (int fonte = 2; fonte <= 7; ++fonte) dialogs.ExpectMessage(falta).WithStyle(ui::vbExclamation);
-    dialogs.ExpectMessage("Data error event hit err:" + db::ErrorDescription(db::err::FileNotFound));
+    dialogs.ExpectMessage("Data error event hit err:" + falta);
     auto& janela = Abre();
     EXPECT_EQ(janela.txtNome.Text(), "");
     janela.MenuFechar.Choose();

@@ -18,9 +18,7 @@ std::vector<std::string> Itens(const ui::ComboBox& lista) {
 
 // The engine's text for an error, with the object it names.
 std::string TextoDoBanco(int numero, const std::string& nome = {}) {
-    std::string texto = db::ErrorDescription(numero);
-    if (const auto barra = texto.find('|'); barra != std::string::npos) texto.replace(barra, 1, nome);
-    return texto;
+    return db::DescribeError(numero, nome);
 }
 
 // Four drugs beside the "X" row the database is made with; the opener's hourglass is on.

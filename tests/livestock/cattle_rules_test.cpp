@@ -81,7 +81,6 @@ TEST(CattleRules, DateShortcuts)
     EXPECT_EQ(CicloPartoProvavel("", "01/01/2026"), "03/10/2026");
     EXPECT_EQ(CicloPartoProvavel("", ""), "");
     EXPECT_EQ(CicloPartoProvavel("05/05/2026", "01/01/2026"), "05/05/2026");
-    EXPECT_EQ(PadraoLiteral("Sant'Ana*1?[#"), "Sant'Ana[*]1[?][[][#]");
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ TEST_F(SmallRegistersTest, LeavingARefusedRowWithTheArrowsShowsTheDataErrorBox) 
     registers::frmTosadores& janela = ui::App().Window<registers::frmTosadores>();
     janela.Show();
     janela.txtFields[0].SetText("");
-    dialogs.ExpectMessage("Data error event hit err:" + db::ErrorDescription(db::err::ZeroLength))
+    // The box names the field the engine refused.
+    dialogs.ExpectMessage("Data error event hit err:" + TextoDoBanco(db::err::ZeroLength, "TOSADORES.TOSADOR"))
         .WithStyle(ui::vbOKOnly);
     janela.Data1.UserMove(ui::vbDataActionMoveLast);
     EXPECT_EQ(Coluna("TOSADORES", "TOSADOR"), std::vector<std::string>{"Tosador 1"});

@@ -358,8 +358,7 @@ TEST_F(TelaImpressosTest, EachOtherOptionRunsItsCommand) {
 TEST_F(TelaImpressosTest, AFailureOfTheOtherListsShowsItsDescriptionAlone) {
     common::Modulo().DiretorioBanco = "C:\\Outra\\";
     tela.OpcaoEmail.UserClick();
-    std::string descricao = db::ErrorDescription(3024);
-    descricao.replace(descricao.find('|'), 1, fs::HostPath("C:\\Outra\\QUORVAL.MDB").string());
+    const std::string descricao = db::DescribeError(3024, fs::HostPath("C:\\Outra\\QUORVAL.MDB").string());
     dialogs.ExpectMessage(descricao).WithTitle("Rotina CmdOutros").WithStyle(ui::vbOKOnly);
     tela.CmdOutros.UserClick();
 }

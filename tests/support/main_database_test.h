@@ -41,9 +41,7 @@ protected:
 
     // The engine's text for an error, with the object it names.
     static std::string TextoDoBanco(int numero, const std::string& nome = {}) {
-        std::string texto = db::ErrorDescription(numero);
-        if (const auto barra = texto.find('|'); barra != std::string::npos) texto.replace(barra, 1, nome);
-        return texto;
+        return db::DescribeError(numero, nome);
     }
 
     // One column of a table's rows, in the table's order.

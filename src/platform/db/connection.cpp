@@ -355,9 +355,7 @@ void Connection::Fail(int rc, std::string_view context) {
     if (message.find("syntax error") != std::string::npos || message.find("unrecognized token") != std::string::npos ||
         message.find("incomplete input") != std::string::npos)
         Raise(err::SyntaxError, context);
-    std::string description = ErrorDescription(err::ReservedError);
-    description.replace(description.find('|'), 1, std::to_string(rc));
-    throw vb::RuntimeError(err::ReservedError, description + " (" + message + ")");
+    Throw(err::ReservedError, DescribeError(err::ReservedError, std::to_string(rc)) + " (" + message + ")");
 }
 
 WriteScope::WriteScope(Connection& connection)

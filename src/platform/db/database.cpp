@@ -51,9 +51,7 @@ std::string ColumnDefinition(const FieldDef& field) {
 
 void CheckOk(sqlite3* db, int rc, const std::string& path) {
     if (rc == SQLITE_OK) return;
-    std::string description = ErrorDescription(err::CannotOpen);
-    description.replace(description.find('|'), 1, path);
-    throw vb::RuntimeError(err::CannotOpen, description + " (" + (db ? sqlite3_errmsg(db) : "") + ")");
+    Throw(err::CannotOpen, DescribeError(err::CannotOpen, path) + " (" + (db ? sqlite3_errmsg(db) : "") + ")");
 }
 
 // Writes an empty database with its catalog under `path`, which must not exist.

@@ -63,18 +63,30 @@ const std::map<int, std::string_view>& Descriptions() {
     return descriptions;
 }
 
-}  // namespace
-
-std::string ErrorDescription(int number) {
-    const auto found = Descriptions().find(number);
-    if (found == Descriptions().end()) return vb::ErrorDescription(number);
-    return std::string(found->second);
+std::map<int, std::string>& LastRaised() {
+    thread_local std::map<int, std::string> raised;
+    return raised;
 }
 
-void Raise(int number, std::string_view name) {
-    std::string description = ErrorDescription(number);
-    if (const auto bar = description.find('|'); bar != std::string::npos)
-        description.replace(bar, 1, name);
+}  // namespace
+
+std::string DescribeError(int number, std::string_view name) {
+    const auto found = Descriptions().find(number);
+    if (found == Descriptions().end()) return vb::ErrorDescription(number);
+    std::string description(found->second);
+    if (const auto bar = description.find('|'); bar != std::string::npos) description.replace(bar, 1, name);
+    return description;
+}
+
+std::string ErrorDescription(int number) {
+    const auto raised = LastRaised().find(number);
+    return raised != LastRaised().end() ? raised->second : DescribeError(number);
+}
+
+void Raise(int number, std::string_view name) { Throw(number, DescribeError(number, name)); }
+
+void Throw(int number, std::string description) {
+    LastRaised()[number] = description;
     throw vb::RuntimeError(number, std::move(description));
 }
 

@@ -47,10 +47,20 @@ inline constexpr int ObjectClosed = 3420;
 inline constexpr int ConversionError = 3421;
 }  // namespace err
 
-// The engine's description of an error number; "|" stands where the engine names an object.
+// The engine's description of an error number with `name` where it names an object (the
+// field, table or file).
+std::string DescribeError(int number, std::string_view name = {});
+
+// The description the engine's last error of that number was raised with, object named, as
+// the old runtime's error object kept it: a handler given only the number (a data control's
+// Error event) shows which field or file is at fault. Before any such error, the description
+// without an object.
 std::string ErrorDescription(int number);
 
-// Throws vb::RuntimeError(number, description) with "|" replaced by `name`.
+// Throws vb::RuntimeError(number, DescribeError(number, name)).
 [[noreturn]] void Raise(int number, std::string_view name = {});
+// Throws vb::RuntimeError(number, description) for a description made with DescribeError and
+// some detail of the failure.
+[[noreturn]] void Throw(int number, std::string description);
 
 }  // namespace db

@@ -117,6 +117,14 @@ std::string Dir() {
     return search.names[search.next++];
 }
 
+std::string FindFile(std::string_view path) {
+    searchFolder(path);  // a drive with no disk fails here, as a search of it does
+    const std::string name = SplitLastComponent(path).second;
+    if (name.empty() || name.find_first_of("*?") != std::string::npos || isHiddenName(name)) return {};
+    const auto host = existingFile(path);
+    return host ? host->filename().string() : std::string();
+}
+
 bool FileExists(std::string_view path) {
     if (path.empty()) return false;
     try {

@@ -35,6 +35,13 @@ std::string Dir();
 // Every name a search gives, in the same order.
 std::vector<std::string> DirList(std::string_view pattern, int attributes = attr::Normal);
 
+// The name on disk of the ordinary file that `path` names (letter case ignored), or "" when
+// there is none. Unlike Dir, the last component is a name and not a pattern: no Windows file
+// name holds "*" or "?", so a name typed with them names no file. For names that come from
+// the user or the data (identifications, answers, picture names). Error 71 for a drive with
+// no disk, as Dir.
+std::string FindFile(std::string_view path);
+
 // A file is present when a search by its full path finds an ordinary file there (not a
 // folder, not hidden); never raises, a missing drive reads as absent.
 bool FileExists(std::string_view path);

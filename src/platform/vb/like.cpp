@@ -1,3 +1,4 @@
+#include "platform/vb/like.h"
 #include "platform/vb/text.h"
 
 #include "platform/vb/codec.h"
@@ -103,6 +104,20 @@ bool Like(std::string_view text, std::string_view pattern) {
     }
     while (p < tokens.size() && tokens[p].kind == Token::Kind::AnyRun) ++p;
     return p == tokens.size();
+}
+
+std::string LikeLiteral(std::string_view text) {
+    std::string pattern;
+    for (const char c : text) {
+        if (c == '*' || c == '?' || c == '#' || c == '[') {
+            pattern += '[';
+            pattern += c;
+            pattern += ']';
+        } else {
+            pattern += c;
+        }
+    }
+    return pattern;
 }
 
 }  // namespace vb

@@ -267,6 +267,11 @@ std::string LSet(std::string_view text, int width) {
     return ToUtf8(chars);
 }
 
+std::string PadRight(std::string_view text, int width) {
+    const int length = Len(text);
+    return length >= width ? std::string(text) : std::string(text) + std::string(width - length, ' ');
+}
+
 std::string RSet(std::string_view text, int width) {
     Require(width >= 0);
     std::u32string chars = ToU32(text);

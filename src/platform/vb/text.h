@@ -77,6 +77,9 @@ bool Like(std::string_view text, std::string_view pattern);
 // and cut to the width.
 std::string LSet(std::string_view text, int width);
 std::string RSet(std::string_view text, int width);
+// `text` padded with blanks on the right up to `width` characters and never cut: a column
+// of a listing that must show a value whole, such as an amount.
+std::string PadRight(std::string_view text, int width);
 
 // A fixed-width text (the old "String * N"): always `Width` characters; an assignment pads
 // with blanks or cuts. It starts blank (the old runtime filled it with zero characters,

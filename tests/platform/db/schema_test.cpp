@@ -140,6 +140,10 @@ TEST_F(SchemaTest, ErrorsCarryPortugueseDescriptions) {
                   "Não foi possível encontrar o arquivo '" + Path("missing.mdb") + "'.");
     }
     EXPECT_EQ(ErrorDescription(err::NoCurrentRecord), "Nenhum registro atual.");
+    // Given only the number, the description is that of the last such error, its file named.
+    EXPECT_EQ(ErrorDescription(err::FileNotFound), "Não foi possível encontrar o arquivo '" + Path("missing.mdb") + "'.");
+    EXPECT_EQ(ErrorDescription(err::FileNotFound).find('|'), std::string::npos);
+    EXPECT_EQ(DescribeError(err::FileNotFound, "x.mdb"), "Não foi possível encontrar o arquivo 'x.mdb'.");
 }
 
 }  // namespace

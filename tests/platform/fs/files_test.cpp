@@ -90,6 +90,22 @@ TEST_F(FilesTest, PresentMeansAnOrdinaryFile) {
     EXPECT_FALSE(fs::FolderExists("C:\\Impressos\\notas.txt"));
 }
 
+TEST_F(FilesTest, FindFileTakesTheNameLiterally) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\IMPRESSOS\\RECEITA.RTF", "Receita.rtf"},
+        {"c:\\impressos\\leiame", "LEIAME"},
+        {"C:\\Impressos\\*.rtf", ""},
+        {"C:\\Impressos\\R?CEITA.RTF", ""},
+        {"C:\\Impressos\\*.*", ""},
+        {"C:\\Impressos\\", ""},
+        {"C:\\Impressos\\Modelos.rtf", ""},
+        {"C:\\Impressos\\.oculto.rtf", ""},
+        {"", ""},
+    };
+    for (const auto& [path, name] : cases) EXPECT_EQ(fs::FindFile(path), name) << path;
+    EXPECT_EQ(errorNumber([] { fs::FindFile("A:\\RECEITA.RTF"); }), vb::err::DiskNotReady);
+}
+
 TEST_F(FilesTest, FileCopyReplacesTheTargetWhateverItsCase) {
     WriteBytes(root.Drive('D') / "Copia" / "RECEITA.RTF", "velha");
     fs::FileCopy("C:\\Impressos\\receita.rtf", "D:\\copia\\Receita.rtf");
@@ -99,6 +115,9 @@ TEST_F(FilesTest, FileCopyReplacesTheTargetWhateverItsCase) {
     EXPECT_EQ(errorNumber([] { fs::FileCopy("C:\\Impressos\\nada.rtf", "D:\\x"); }), vb::err::FileNotFound);
     EXPECT_EQ(errorNumber([] { fs::FileCopy("C:\\Impressos\\notas.txt", "D:\\Sem\\x"); }), vb::err::PathNotFound);
     EXPECT_EQ(errorNumber([] { fs::FileCopy("C:\\Impressos\\notas.txt", "A:\\x"); }), vb::err::DiskNotReady);
+    // No file is written under a name that Windows refuses.
+    EXPECT_EQ(errorNumber([] { fs::FileCopy("C:\\Impressos\\notas.txt", "D:\\Copia\\9*_1.JPG"); }),
+              vb::err::BadFileName);
 }
 
 TEST_F(FilesTest, KillDeletesWhatThePatternMatches) {

@@ -44,9 +44,7 @@ protected:
 
     // The engine's text for an error, with the object it names.
     static std::string EngineText(int number, const std::string& name = {}) {
-        std::string text = db::ErrorDescription(number);
-        if (const auto bar = text.find('|'); bar != std::string::npos) text.replace(bar, 1, name);
-        return text;
+        return db::DescribeError(number, name);
     }
 
     std::string DatabasePath() const { return (root.Drive('C') / "QUORVAL.MDB").string(); }

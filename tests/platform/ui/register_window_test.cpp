@@ -170,7 +170,8 @@ TEST_F(RegisterWindowTest, ARefusedSaveShowsTheBoxAndKeepsTheTypedRow) {
 
 TEST_F(RegisterWindowTest, AWriteRefusedOnTheNavigationBarShowsTheDataErrorBox) {
     window.cmdAdd.UserClick();
-    dialogs.ExpectMessage("Data error event hit err:" + db::ErrorDescription(db::err::RequiredField))
+    dialogs.ExpectMessage("Data error event hit err:" +
+                          db::DescribeError(db::err::RequiredField, "CONVENIOS.CONVENIO"))
         .WithStyle(ui::vbOKOnly);
     Type(window.txtFields[1], "SEM NOME");
     window.Data1.UserMove(ui::vbDataActionMoveFirst);

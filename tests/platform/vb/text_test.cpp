@@ -1,4 +1,5 @@
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 
 #include "platform/vb/raised.h"
 
@@ -91,6 +92,9 @@ TEST(Text, SpaceStringAndFields) {
     EXPECT_EQ(vb::LSet("AÇÚCAR MASCAVO", 6), "AÇÚCAR");
     EXPECT_EQ(vb::RSet("0,00", 9), "     0,00");
     EXPECT_EQ(vb::RSet("123456", 3), "123");
+    EXPECT_EQ(vb::PadRight("0,00", 6), "0,00  ");
+    EXPECT_EQ(vb::PadRight("1.234.567,89", 10), "1.234.567,89");
+    EXPECT_EQ(vb::PadRight("ração", 6), "ração ");
 }
 
 TEST(Text, FixedStringPadsAndCuts) {
@@ -174,6 +178,17 @@ TEST(Text, LikePatterns) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(vb::Like(c.text, c.pattern), c.matches) << c.text << " Like " << c.pattern;
+}
+
+TEST(Text, ALiteralPatternMatchesOnlyItsText) {
+    EXPECT_EQ(vb::LikeLiteral("Sant'Ana*1?[#"), "Sant'Ana[*]1[?][[][#]");
+    for (const char* text : {"9*", "A?B", "[1]", "#3", "ração"}) {
+        EXPECT_TRUE(vb::Like(text, vb::LikeLiteral(text))) << text;
+        EXPECT_TRUE(vb::Like(std::string(text) + "x", vb::LikeLiteral(text) + "*")) << text;
+    }
+    EXPECT_FALSE(vb::Like("999.01", vb::LikeLiteral("9*")));
+    EXPECT_FALSE(vb::Like("AXB", vb::LikeLiteral("A?B")));
+    EXPECT_FALSE(vb::Like("1", vb::LikeLiteral("[1]")));
 }
 
 TEST(Text, BadArgumentsRaiseTheOldErrors) {
