@@ -7,6 +7,7 @@
 #include "common/module_state.h"
 #include "platform/fs/textfile.h"
 #include "platform/print/current.h"
+#include "platform/print/print_job.h"
 #include "platform/print/printer.h"
 #include "platform/rtf/writer.h"
 #include "platform/ui/dialogs.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace clinical {
 
@@ -89,13 +91,12 @@ void frmTelaRece::GeraReceitaRtf(std::string_view modo) {
             return;
         }
         print::Printer& impressora = print::CurrentPrinter();
-        const int papelAnterior = impressora.PaperSize();
-        if (Combo1.ListIndex() >= 0) {
-            impressora.SetPaperSize(kCodigosPapel[static_cast<std::size_t>(Combo1.ListIndex())]);
-        }
+        const std::optional<int> papel = Combo1.ListIndex() >= 0
+                                             ? std::optional<int>(kCodigosPapel[static_cast<std::size_t>(Combo1.ListIndex())])
+                                             : std::nullopt;
+        const print::PrintJob trabalho(impressora, papel);
         RichTextBox2.LoadFile(kDocumento, ui::rtfRTF);
         RichTextBox2.SelPrint(impressora);
-        impressora.SetPaperSize(papelAnterior);
     } catch (const vb::RuntimeError&) {
         // A document that cannot be written or printed is not produced; the window stays.
     }
@@ -104,6 +105,7 @@ void frmTelaRece::GeraReceitaRtf(std::string_view modo) {
 void frmTelaRece::ImprimeReceitaSimples() {
     try {
         print::Printer& impressora = print::CurrentPrinter();
+        const print::PrintJob trabalho(impressora);
         const std::string texto = RichTextBox1.Text();
         const int linhas = common::ContaLinhas(common::QuebraLinhas(texto));
         const int limite = Combo1.ListIndex() == 2 ? 20 : 40;

@@ -9,6 +9,7 @@
 #include "druginfo/meus_medicamentos.h"
 #include "platform/db/database.h"
 #include "platform/db/errors.h"
+#include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"
 #include "platform/print/current.h"
 #include "platform/ui/application.h"
@@ -376,7 +377,9 @@ void frmTelaTera::MenuImportar_Click() {
             RichTextBox1.SetTextRTF(texto + " }");
             ui::MsgBox("Parte do texto não pôde ser importado.", ui::vbInformation, "Texto muito grande");
         }
-        txtDoenca.SetText(arquivo);
+        // The topic is the file's name, as much of it as the topic takes: a whole path would
+        // make a study that cannot be saved.
+        txtDoenca.SetText(vb::Left(fs::SplitLastComponent(arquivo).second, txtDoenca.MaxLength()));
     } catch (const vb::RuntimeError&) {
         // An unreadable file imports nothing; the user sees the study as it was.
     }

@@ -8,6 +8,7 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 
 #include <exception>
 
@@ -86,7 +87,7 @@ void PreecheRaca(std::string& especie, ui::ComboBox& combo) {
     try {
         db::Database base = db::Database::Open(BancoPrincipal());
         db::Recordset racas = base.OpenRecordset("RACAS", db::RecordsetType::Dynaset);
-        especie = vb::Trim(especie) + "*";
+        especie = vb::LikeLiteral(vb::Trim(especie)) + "*";
         if (especie == "*") especie = kPadraoCaninos;
         racas.FindFirst("ESPECIE LIKE ?", {especie});
         if (racas.NoMatch()) {

@@ -24,7 +24,9 @@ std::string LocalizarDiretorioArquivo(std::string_view titulo, std::string_view 
         while (true) {
             const std::string resposta =
                 ui::InputBox("Informe a localização do arquivo", titulo, padrao);
-            if (!fs::Dir(resposta).empty()) return resposta;
+            // Cancel gives up; any other answer must name one file, and a pattern such as
+            // D:\*.* names none.
+            if (resposta.empty() || !fs::FindFile(resposta).empty()) return resposta;
             const auto escolha =
                 ui::MsgBox("O diretório " + resposta + " não é válido. Tentar novamente?",
                            ui::vbRetryCancel + ui::vbCritical, "Mudança de Diretório");

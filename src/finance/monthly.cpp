@@ -89,8 +89,8 @@ vb::Currency EmDolar(vb::Currency reais, vb::Currency cotacao) {
 
 std::string LinhaMensal(const vb::Variant& mes, const vb::Variant& ano, vb::Currency credito, vb::Currency debito,
                         vb::Currency liquido) {
-    return vb::LSet(vb::CStr(mes) + "/" + vb::CStr(ano) + ">", 8) + " " + vb::LSet(Dinheiro(credito), 10) + " " +
-           vb::LSet(Dinheiro(debito), 10) + " " + Dinheiro(liquido);
+    return vb::LSet(vb::CStr(mes) + "/" + vb::CStr(ano) + ">", 8) + " " + vb::PadRight(Dinheiro(credito), 10) + " " +
+           vb::PadRight(Dinheiro(debito), 10) + " " + Dinheiro(liquido);
 }
 
 frmTelamens::frmTelamens() : Form("frmTelamens") {
@@ -488,7 +488,9 @@ void frmTelamens::LocalizarAnoMes_Click() {
             const int numero = vb::CInt(mensal.Value("MES"));
             if (numero >= 1 && numero <= 12) {
                 MSChart1.SetRow(numero);
-                MSChart1.SetData(vb::CStr(linhaCredito));
+                // The chart reads a number with a decimal point, as Str writes it; the
+                // regional text would lose the cents at its comma.
+                MSChart1.SetData(vb::Str(linhaCredito));
             }
         }
 

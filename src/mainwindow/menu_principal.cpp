@@ -141,8 +141,9 @@ void MenuPrincipal::MenuClientes_Click() {
 void MenuPrincipal::ArquivoVelho_Click() {
     ui::Screen().SetMousePointer(ui::vbHourglass);
     auto& ficha = ui::App().Window<clientrecord::frmTelaClieData1>();
+    // The archive mode travels in the caption; the hand-over name is an owner's, and the
+    // prescription window would show any other text as one.
     ficha.SetCaption(clientrecord::kLegendaArquivoVelho);
-    common::Modulo().ClienteSelecionado = "VELHO";
     ficha.Show();
 }
 

@@ -153,9 +153,9 @@ bool MenuPrincipal::ProcuraBancoDeDados() {
         const std::string caminho = common::LocalizarDiretorioArquivo(
             "Informe a localizalização do banco de dados QUORVAL.MDB", BancoPrincipal());
         if (caminho.empty()) return true;
-        const std::string arquivo = vb::Trim(caminho);
-        // The user is asked for the file itself: its folder is the path without the name.
-        modulo.DiretorioBanco = vb::Left(arquivo, vb::Len(arquivo) - vb::Len(kBancoPrincipal));
+        // The user is asked for the file itself: the database folder is the folder it lies
+        // in, whatever name was typed for it.
+        modulo.DiretorioBanco = fs::SplitLastComponent(vb::Trim(caminho)).first;
         if (ui::MsgBox("Salvar " + modulo.DiretorioBanco + " como padrão?", ui::vbYesNo + ui::vbQuestion,
                        "Diretório de Trabalho") == ui::vbYes) {
             common::GravaDiretorioTrabalho(modulo.DiretorioBanco);

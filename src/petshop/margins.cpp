@@ -92,12 +92,13 @@ std::vector<std::string> LinhasDaLista(TipoLista tipo, const std::vector<Produto
     linhas.emplace_back("\\par \\pard\\plain\\f0\\fs28");
     for (const ProdutoLista& produto : produtos) {
         const std::string nome = Coluna(common::CompletaTexto(produto.item, ".", 30), 30);
-        const std::string venda = Coluna(Preco(produto.venda), 10);
+        // Prices are written whole, however wide.
+        const std::string venda = vb::PadRight(Preco(produto.venda), 10);
         std::string linha = "\\par \\plain\\f0\\fs18 ";
         if (tipo == TipoLista::Venda) {
             linha += nome + " R$ " + venda;
         } else {
-            const std::string compra = Coluna(Preco(produto.compra), 10);
+            const std::string compra = vb::PadRight(Preco(produto.compra), 10);
             const std::string estoque = produto.estoque ? std::to_string(*produto.estoque) : std::string();
             linha += Coluna(estoque, 5) + " " + nome + " R$ " + compra + " R$ " + venda + " " +
                      Coluna(MargemImpressa(compra, venda), 5) + " " + Coluna(produto.fornecedor, 24);

@@ -5,6 +5,7 @@
 #include "platform/ui/keys.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 
 #include <algorithm>
 
@@ -122,7 +123,7 @@ void frmTelaCep::txtFields_LostFocus(int index) { txtFields[index].SetText(vb::U
 
 void frmTelaCep::TxtLocalizar_Change() {
     try {
-        Data1.Recordset().FindFirst("ENDERECO LIKE ?", {vb::Trim(TxtLocalizar.Text()) + "*"});
+        Data1.Recordset().FindFirst("ENDERECO LIKE ?", {vb::LikeLiteral(vb::Trim(TxtLocalizar.Text())) + "*"});
     } catch (const vb::RuntimeError&) {
         // A find that fails leaves the row where it was.
     }

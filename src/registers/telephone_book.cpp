@@ -2,12 +2,14 @@
 
 #include "common/telephone.h"
 #include "platform/print/current.h"
+#include "platform/print/print_job.h"
 #include "platform/shell/mailto.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 
 
 namespace registers {
@@ -88,6 +90,7 @@ void frmTelaTele::Form_Unload(bool& cancel) {
 void frmTelaTele::BotaoImprimir_Click() {
     try {
         print::Printer& impressora = print::CurrentPrinter();
+        const print::PrintJob trabalho(impressora);
         const double largura = vb::CLng(impressora.ScaleWidth() / 15);
         const double altura = vb::CLng(impressora.ScaleHeight() / 70);
         impressora.SetScaleLeft(-2 * largura);
@@ -119,7 +122,7 @@ void frmTelaTele::Command2_Click() {
 
 void frmTelaTele::TxtLocalizar_Change() {
     try {
-        Data1.Recordset().FindFirst("NOME LIKE ?", {vb::Trim(TxtLocalizar.Text()) + "*"});
+        Data1.Recordset().FindFirst("NOME LIKE ?", {vb::LikeLiteral(vb::Trim(TxtLocalizar.Text())) + "*"});
     } catch (const vb::RuntimeError&) {
         // A find that fails leaves the entry where it was.
     }

@@ -10,6 +10,7 @@
 #include "platform/vb/number.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 #include "reports/list_support.h"
 #include "reports/mailing_labels.h"
 
@@ -71,7 +72,7 @@ bool Seleciona(const db::Recordset& animal, const Selecao& selecao) {
 void ListaAnimais(db::Database& banco, const std::string& raca, const Selecao& selecao, ArquivoLista& lista) {
     vb::ResumeNext([&] {
         db::Recordset animais =
-            banco.OpenRecordset("SELECT * FROM ANIMAIS WHERE RACA LIKE ?", db::RecordsetType::Dynaset, {"*" + raca + "*"});
+            banco.OpenRecordset("SELECT * FROM ANIMAIS WHERE RACA LIKE ?", db::RecordsetType::Dynaset, {"*" + vb::LikeLiteral(raca) + "*"});
         for (; !animais.Eof(); animais.MoveNext()) {
             vb::ResumeNext([&] {
                 if (!Seleciona(animais, selecao)) return;

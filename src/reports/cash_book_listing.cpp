@@ -32,14 +32,15 @@ vb::Date DataDoLancamento(const db::Recordset& caixa) {
 }
 
 // The entry's line: fixed columns of date, name and the three amounts, then the reference.
+// An amount wider than its column is written whole and pushes the rest of the line along.
 std::string LinhaLancamento(const db::Recordset& caixa) {
     const vb::Variant nome = caixa.Value("NOMECOMPLETO");
     const vb::Variant referencia = caixa.Value("OBSDIVIDA");
     return vb::LSet(vb::ShortDate(DataDoLancamento(caixa)), 10) + " " +
            vb::LSet(vb::IsNull(nome) ? " " : Texto(nome), 20) + " " +
-           vb::LSet(Quantia(Moeda(caixa.Value("CREDITO"))), 10) + " " +
-           vb::LSet(Quantia(Moeda(caixa.Value("DEB1"))), 10) + " " +
-           vb::LSet(Quantia(Moeda(caixa.Value("VALORATUAL"))), 10) + " " +
+           vb::PadRight(Quantia(Moeda(caixa.Value("CREDITO"))), 10) + " " +
+           vb::PadRight(Quantia(Moeda(caixa.Value("DEB1"))), 10) + " " +
+           vb::PadRight(Quantia(Moeda(caixa.Value("VALORATUAL"))), 10) + " " +
            (vb::IsNull(referencia) ? " " : Texto(referencia));
 }
 

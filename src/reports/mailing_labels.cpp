@@ -8,6 +8,7 @@
 #include "platform/vb/errors.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 #include "reports/list_support.h"
 
 #include <functional>
@@ -66,16 +67,26 @@ void AdicionaDonos(Exportacao& exportacao, const std::string& origem, const db::
     });
 }
 
+// Drops a name that will have no label, so that a mail merge of the table prints exactly the
+// labels of the file.
+void RetiraEtiqueta(Exportacao& exportacao, const std::string& nome) {
+    db::Recordset& etiqueta = exportacao.etiquetas;
+    etiqueta.FindFirst("NOMECOMPLETO = ?", {nome});
+    if (!etiqueta.NoMatch()) etiqueta.Delete();
+}
+
 // Gives each listed name its owner's address and its line; with `soDaCategoria`, only the
-// owners of that category are taken. A name that no owner holds keeps its row bare and gets
-// no line, rather than the address of the owner found before.
+// owners of that category are taken. A name that is not taken leaves the table, and a name
+// that no owner holds never gets the address of the owner found before.
 void CompletaEnderecos(Exportacao& exportacao, bool soDaCategoria, const std::string& categoriaDono) {
     for (const std::string& nome : exportacao.nomes) {
         vb::ResumeNext([&] {
             db::Recordset& dono = exportacao.clientes;
             dono.FindFirst("NOMECOMPLETO = ?", {nome});
-            if (dono.NoMatch()) return;
-            if (soDaCategoria && Texto(dono.Value("CATEGORIA")) != categoriaDono) return;
+            if (dono.NoMatch() || (soDaCategoria && Texto(dono.Value("CATEGORIA")) != categoriaDono)) {
+                RetiraEtiqueta(exportacao, nome);
+                return;
+            }
             ++exportacao.copiados;
             vb::ResumeNext([&] {
                 db::Recordset& etiqueta = exportacao.etiquetas;
@@ -138,10 +149,10 @@ long Exporta(const std::string& tipo, vb::Date primeiroDia, vb::Date ultimoDia,
     } else if (tipo == "ANIVERSARIO") {
         AdicionaDonos(exportacao, "SELECT * FROM ANIMAIS WHERE NASCMES = ?", {mesNascimento}, qualquerAnimal);
     } else if (tipo == "RAÇAS") {
-        AdicionaDonos(exportacao, "SELECT * FROM ANIMAIS WHERE RACA LIKE ?", {"*" + busca + "*"}, qualquerAnimal);
+        AdicionaDonos(exportacao, "SELECT * FROM ANIMAIS WHERE RACA LIKE ?", {"*" + vb::LikeLiteral(busca) + "*"}, qualquerAnimal);
     } else if (tipo == "BAIRRO") {
         busca = vb::UCase(vb::Trim(busca));
-        CopiaDonos(exportacao, "SELECT * FROM CLIENTES WHERE BAIRRO LIKE ?", {"*" + busca + "*"});
+        CopiaDonos(exportacao, "SELECT * FROM CLIENTES WHERE BAIRRO LIKE ?", {"*" + vb::LikeLiteral(busca) + "*"});
         return exportacao.copiados;
     } else if (tipo == "TOSA") {
         CopiaDonos(exportacao, "SELECT * FROM CLIENTES WHERE BANHOTOSA = True", {});

@@ -20,10 +20,10 @@ constexpr const char* kDevedores = "C:\\Impressos\\ListaDevedores.rtf";
 constexpr const char* kEmails = "C:\\Impressos\\ListaEmail.rtf";
 constexpr const char* kDiagnosticos = "C:\\Impressos\\Diagnosticos.txt";
 
-// The amount owed, stored as text with a decimal comma, read from its first 8 characters.
+// The amount owed, stored as text with a decimal comma, written whole.
 std::string ValorDevido(const vb::Variant& valor) {
     if (vb::IsNull(valor)) return {};
-    return vb::Format(vb::Left(Texto(valor), 8), "#,##0.00");
+    return vb::Format(Texto(valor), "#,##0.00");
 }
 
 void ListaDevedor(ArquivoLista& lista, const db::Recordset& devedor) {

@@ -171,7 +171,9 @@ TEST_F(StudyWindowTest, WordSearchFromTheCursorOnward) {
 
 TEST_F(StudyWindowTest, ImportFillsAnEmptyStudyOrStartsANewOne) {
     EscreveArquivo(root.Drive('C') / "estudo.rtf", "{\\rtf1\\ansi {\\b Otite} externa\\par}");
-    EscreveArquivo(root.Drive('C') / "notas.txt", vb::EncodeCp1252("Linha um\r\n{chaves}\r\n"));
+    std::filesystem::create_directories(root.Drive('C') / "Estudos da clínica" / "otologia");
+    EscreveArquivo(root.Drive('C') / "Estudos da clínica" / "otologia" / "notas de otite externa.txt",
+                   vb::EncodeCp1252("Linha um\r\n{chaves}\r\n"));
     frmTelaTera& janela = Abre();
 
     dialogs.ExpectInput("Informe a localização do arquivo", "C:\\estudo.rtf")
@@ -179,18 +181,19 @@ TEST_F(StudyWindowTest, ImportFillsAnEmptyStudyOrStartsANewOne) {
         .WithDefault("Estudo.rtf");
     janela.MenuImportar.Choose();
     EXPECT_EQ(janela.RichTextBox1.Text(), "Otite externa\r\n");
-    EXPECT_EQ(janela.txtDoenca.Text(), "C:\\estudo.rtf");
+    EXPECT_EQ(janela.txtDoenca.Text(), "estudo.rtf");
     EXPECT_EQ(janela.Data1.Caption(), "Registro Nº: 1") << "the empty seed study took it";
 
-    dialogs.ExpectInput("Informe a localização do arquivo", "C:\\notas.txt");
+    // From a long path the topic is the file's name, cut to the topic's width.
+    dialogs.ExpectInput("Informe a localização do arquivo", "C:\\Estudos da clínica\\otologia\\notas de otite externa.txt");
     janela.MenuImportar.Choose();
     EXPECT_EQ(janela.RichTextBox1.Text(), "Linha um\r\n{chaves}\r\n");
-    EXPECT_EQ(janela.txtDoenca.Text(), "C:\\notas.txt");
+    EXPECT_EQ(janela.txtDoenca.Text(), "notas de otite exter");
     EXPECT_EQ(janela.Data1.Recordset().GetEditMode(), db::EditMode::Add);
 
     janela.ComboEspMedica.SetText("Otologia");
     janela.MenuSalvar.Choose();
-    EXPECT_EQ(Coluna("TERAPEUTICAS", "DOENCA"), (std::vector<std::string>{"C:\\estudo.rtf", "C:\\notas.txt"}));
+    EXPECT_EQ(Coluna("TERAPEUTICAS", "DOENCA"), (std::vector<std::string>{"estudo.rtf", "notas de otite exter"}));
 }
 
 TEST_F(StudyWindowTest, AnRtfFilePastTheLimitIsCutWithAWarning) {

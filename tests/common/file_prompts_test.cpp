@@ -55,12 +55,14 @@ TEST_F(FilePromptsTest, AnAnswerNamingAFileIsReturnedAsTyped) {
     EXPECT_EQ(Localizar(), "c:\\dados\\quorval.mdb");
 }
 
-TEST_F(FilePromptsTest, AFolderHoldingAFileAndAPatternPassToo) {
+TEST_F(FilePromptsTest, AFolderOrAPatternNamesNoFile) {
     Touch(root.Drive('d') / "Base" / "QUORVAL.MDB");
-    ExpectLocation("D:\\Base\\");
-    EXPECT_EQ(Localizar(), "D:\\Base\\");
-    ExpectLocation("D:\\Base\\*.mdb");
-    EXPECT_EQ(Localizar(), "D:\\Base\\*.mdb");
+    for (const char* answer : {"D:\\Base\\", "D:\\Base\\*.mdb", "D:\\*.*", "D:\\Base\\QUORVAL.MD?"}) {
+        ExpectLocation(answer);
+        ExpectInvalid(answer, ui::vbRetry);
+    }
+    ExpectLocation("d:\\base\\quorval.mdb");
+    EXPECT_EQ(Localizar(), "d:\\base\\quorval.mdb");
 }
 
 TEST_F(FilePromptsTest, ARejectedAnswerIsAskedAgainFromTheCallersDefault) {
@@ -74,9 +76,11 @@ TEST_F(FilePromptsTest, ARejectedAnswerIsAskedAgainFromTheCallersDefault) {
     EXPECT_EQ(Localizar(), "C:\\Dados\\QUORVAL.MDB");
 }
 
-TEST_F(FilePromptsTest, CancelInTheQuestionGivesNothing) {
+TEST_F(FilePromptsTest, CancelInEitherBoxGivesNothing) {
     ExpectLocation(std::nullopt);
-    ExpectInvalid("", ui::vbCancel);
+    EXPECT_EQ(Localizar(), "");
+    ExpectLocation("C:\\Nada\\QUORVAL.MDB");
+    ExpectInvalid("C:\\Nada\\QUORVAL.MDB", ui::vbCancel);
     EXPECT_EQ(Localizar(), "");
 }
 

@@ -32,9 +32,9 @@ TEST(MonthlyRulesTest, TheNextMonthAfterTheRowShown) {
 TEST(MonthlyRulesTest, ListingLinesAndDollars) {
     EXPECT_EQ(finance::LinhaMensal(3, "06", Reais(1234.5), Reais(200), Reais(1034.5)),
               "3/06>    1.234,50   200,00     1.034,50");
-    // Amounts wider than their column are cut.
+    // An amount wider than its column is written whole.
     EXPECT_EQ(finance::LinhaMensal(12, "06", Reais(2000000), Reais(0), Reais(-5)),
-              "12/06>   2.000.000, 0,00       -5,00");
+              "12/06>   2.000.000,00 0,00       -5,00");
     EXPECT_EQ(finance::EmDolar(Reais(100), Reais(3)), vb::Currency{333333});
     EXPECT_EQ(finance::EmDolar(Reais(0.0001), Reais(2)), vb::Currency{0}) << "half to even";
     EXPECT_EQ(finance::EmDolar(Reais(0.0003), Reais(2)), vb::Currency{2}) << "half to even";
@@ -260,7 +260,7 @@ TEST_F(MonthlyTest, TheYearListingWithTotalsAveragesAndChart) {
               "Mês/Ano> Crédito    Débito     Líquido (R$)\r\n"
               "3/06>    1.234,56   200,00     1.034,56\r\n"
               "4/06>    100,00     300,00     -200,00\r\n"
-              "5/06>    2.000.000, 0,00       2.000.000,00\r\n"
+              "5/06>    2.000.000,00 0,00       2.000.000,00\r\n"
               "\r\n"
               "Crédito Total: R$ 2.001.334,56\r\n"
               "Débito Total:  R$ 500,00\r\n"
@@ -269,7 +269,7 @@ TEST_F(MonthlyTest, TheYearListingWithTotalsAveragesAndChart) {
               "Débito Médio:  R$ 166,67\r\n"
               "Líquido Médio: R$ 666.944,85");
     EXPECT_EQ(janela.MSChart1.TitleText(), "Rendimentos Mensais - 06");
-    EXPECT_EQ(janela.MSChart1.Value(3, 1), 1234) << "the cents are not plotted";
+    EXPECT_EQ(janela.MSChart1.Value(3, 1), 1234.56) << "the cents are plotted";
     EXPECT_EQ(janela.MSChart1.Value(4, 1), 100);
     EXPECT_EQ(janela.MSChart1.Value(1, 1), 0);
 

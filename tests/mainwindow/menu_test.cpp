@@ -135,8 +135,12 @@ TEST_F(MenuTest, ClientsOpenTheRecordWindowAndTheArchiveItsOldClients) {
     ficha.Unload();
 
     janela->ArquivoVelho.Choose();
-    EXPECT_EQ(Modulo().ClienteSelecionado, "VELHO");
     EXPECT_TRUE(app.Window<clientrecord::frmTelaClieData1>().EmArquivoVelho());
+    // No owner is handed over by the archive: the prescriptions opened next name nobody.
+    print::RecordingPrinter impressora;
+    const print::CurrentPrinterScope escopo(impressora);
+    janela->MenuReceituario.Choose();
+    EXPECT_EQ(app.Window<clinical::frmTelaRece>().TextoPropriedade.Text(), "");
 }
 
 TEST_F(MenuTest, AccountingItemsOpenTheirWindows) {

@@ -196,8 +196,15 @@ TEST_F(StartupTest, MissingDatabaseLocatedAndSavedAsTheDefault) {
 TEST_F(StartupTest, LocatedFolderWithoutTheFileFallsBackOnTheProgramFolder) {
     Touch("D:\\DADOS\\CLINICA\\leiame.txt");
     ExpectMissingDatabase(ui::vbYes);
-    ExpectLocate(ProgramFolder() + "\\QUORVAL.MDB", "D:\\DADOS\\CLINICA\\");
-    dialogs.ExpectMessage("Salvar D:\\DAD como padrão?", ui::vbNo);
+    // A pattern or a folder names no file: the question comes again.
+    for (const char* resposta : {"D:\\*.*", "D:\\DADOS\\CLINICA\\"}) {
+        ExpectLocate(ProgramFolder() + "\\QUORVAL.MDB", resposta);
+        dialogs.ExpectMessage(std::string("O diretório ") + resposta + " não é válido. Tentar novamente?", ui::vbRetry)
+            .WithTitle("Mudança de Diretório");
+    }
+    // The folder is that of the file named, whatever its name.
+    ExpectLocate(ProgramFolder() + "\\QUORVAL.MDB", "D:\\DADOS\\CLINICA\\leiame.txt");
+    dialogs.ExpectMessage("Salvar D:\\DADOS\\CLINICA\\ como padrão?", ui::vbNo);
     ExpectNoDatabaseInProgramFolder(ui::vbNo);
 
     MenuPrincipal& janela = Start();

@@ -81,10 +81,10 @@ TEST_F(BreedListingTest, ListsTheLivingMalesOfTheBreedInTheAgeRangeWithTheirOwne
     ConfereComReferencia(kRacas1, "racas1.txt");
     ConfereComReferencia(kRacas2, "racas2.txt");
     EXPECT_EQ(Iniciados(), (std::vector<shell::Command>{Abre(Notepad(), kRacas2)}));
-    // The labels take the breed alone: every living animal's owner, whatever the rest.
+    // The labels take the breed alone: every living animal's owner, whatever the rest; a name
+    // no owner holds has no label.
     EXPECT_EQ(Coluna("ETIQUETAS", "NOMECOMPLETO"),
-              (std::vector<std::string>{"ANA D'ÁVILA", "MARIA APARECIDA DOS SANTOS OLIVEIRA FERREIRA LIMA",
-                                        "SEM CADASTRO"}));
+              (std::vector<std::string>{"ANA D'ÁVILA", "MARIA APARECIDA DOS SANTOS OLIVEIRA FERREIRA LIMA"}));
     EXPECT_EQ(ui::Screen().MousePointer(), ui::vbDefault);
 }
 

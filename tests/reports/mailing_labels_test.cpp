@@ -76,9 +76,9 @@ TEST_F(MailingLabelsTest, BirthdaysKeepOnlyTheOwnersOfTheCategoryAndCompareTheMo
     EsperaRelato(1, "IMPRESSÃO DE ETIQUETAS - ANIVERSARIO");
     Exporta("ANIVERSARIO", "11/11/1111", "11/11/1111", "3", "A", "x");
 
-    // The owner of the other category keeps a bare row, with no line and no count.
-    EXPECT_EQ(Coluna("ETIQUETAS", "NOMECOMPLETO"), (std::vector<std::string>{"ANA", "BIA"}));
-    EXPECT_EQ(Coluna("ETIQUETAS", "ENDERECO"), (std::vector<std::string>{"Rua A", ""}));
+    // The owner of the other category has no label: no row, no line and no count.
+    EXPECT_EQ(Coluna("ETIQUETAS", "NOMECOMPLETO"), (std::vector<std::string>{"ANA"}));
+    EXPECT_EQ(Coluna("ETIQUETAS", "ENDERECO"), (std::vector<std::string>{"Rua A"}));
     EXPECT_EQ(Linhas(kEtiquetas), (std::vector<std::string>{"ANA ; Rua A ; Centro ; Campinas-SP ; 13000-000"}));
 }
 
@@ -153,8 +153,8 @@ TEST_F(MailingLabelsTest, AnAnimalWhoseOwnerIsMissingNeverTakesAnotherOwnersAddr
     EsperaRelato(1, "IMPRESSÃO DE ETIQUETAS - VACINAS");
     Exporta("VACINAS", "01/03/2024", "31/03/2024");
 
-    EXPECT_EQ(Coluna("ETIQUETAS", "NOMECOMPLETO"), (std::vector<std::string>{"ANA", "ANTIGO DONO"}));
-    EXPECT_EQ(Coluna("ETIQUETAS", "ENDERECO"), (std::vector<std::string>{"Rua A", ""}));
+    EXPECT_EQ(Coluna("ETIQUETAS", "NOMECOMPLETO"), (std::vector<std::string>{"ANA"}));
+    EXPECT_EQ(Coluna("ETIQUETAS", "ENDERECO"), (std::vector<std::string>{"Rua A"}));
     EXPECT_EQ(Linhas(kEtiquetas).size(), 1U);
 }
 

@@ -6,7 +6,9 @@
 #include "common/module_state.h"
 #include "common/text_services.h"
 #include "platform/print/current.h"
+#include "platform/print/paper.h"
 #include "platform/print/picture.h"
+#include "platform/print/print_job.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
@@ -217,13 +219,11 @@ void ImprimeVersoA4(print::Printer& impressora) {
     impressora.EndDoc();
 }
 
-// The A4 sides put the paper size back once printed; after a failure the printer stays on A4.
+// The A4 sides put the paper size back, also after a failure, which abandons the side.
 void ImprimeEmA4(const std::function<void(print::Printer&)>& imprime) {
     print::Printer& impressora = print::CurrentPrinter();
-    const int papel = impressora.PaperSize();
-    impressora.SetPaperSize(9);
+    const print::PrintJob trabalho(impressora, print::paper::A4);
     imprime(impressora);
-    impressora.SetPaperSize(papel);
 }
 
 // The A5 card passes over every failing step, as its printing always has: each step is tried
@@ -464,7 +464,9 @@ std::pair<std::string, std::string> DivideAvisoCabecalho(const std::string& avis
 
 void MenuModelo1_Click(const ui::Form& janela) {
     try {
-        ImprimeDescartavel(print::CurrentPrinter(), Tela(janela));
+        print::Printer& impressora = print::CurrentPrinter();
+        const print::PrintJob trabalho(impressora);
+        ImprimeDescartavel(impressora, Tela(janela));
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "MenuModelo1_Click");
     }

@@ -17,6 +17,7 @@
 #include "platform/vb/datetext.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 
 namespace clientrecord {
 
@@ -197,7 +198,7 @@ void frmTelaClieData1::ComandoBeneficio_Click() {
     try {
         db::Database banco = db::Database::Open(CaminhoBanco());
         db::Recordset convenios = banco.OpenRecordset("CONVENIOS", db::RecordsetType::Dynaset);
-        convenios.FindFirst("CONVENIO LIKE ?", {convenio + "*"});
+        convenios.FindFirst("CONVENIO LIKE ?", {vb::LikeLiteral(convenio) + "*"});
         if (convenios.NoMatch()) return;
         const vb::Variant beneficio = convenios.Value("BENEFICIO");
         if (!vb::IsNull(beneficio)) ui::MsgBox(vb::CStr(beneficio), ui::vbOKOnly, ComboConvenio.Text());

@@ -12,6 +12,7 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/datetime.h"
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 
 namespace clientrecord {
 
@@ -94,7 +95,7 @@ void frmTelaClieData1::PreecheRaca() {
         ComboRaca.SetText(vb::Trim(ComboRaca.Text()));
         raca = ComboRaca.Text();
         const std::string especie = vb::Trim(txtEspecie.Text());
-        std::string padrao = especie.empty() ? "CANINA*" : especie + "*";
+        std::string padrao = especie.empty() ? "CANINA*" : vb::LikeLiteral(especie) + "*";
         racas.FindFirst("ESPECIE LIKE ?", {padrao});
         if (racas.NoMatch()) {
             padrao = "CANINA*";

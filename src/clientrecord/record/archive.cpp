@@ -32,8 +32,8 @@ void frmTelaClieData1::MenuEnviar_Click() {
                                          ? "Deseja enviar o registro " + TxtAnimal.Text() + " para o Arquivo atual de clientes?"
                                          : "Deseja enviar " + TxtAnimal.Text() + " para o Arquivo Velho?";
         if (ui::MsgBox(pergunta, ui::vbYesNo + ui::vbQuestion, "Enviar Dados") == ui::vbNo) return;
-        EviarRegistroPara(paraAtual ? "ATUAL" : "VELHO", true);
-        ui::MsgBox("Enviado o registro");
+        // A failed copy has already said so: it is not reported as sent.
+        if (EviarRegistroPara(paraAtual ? "ATUAL" : "VELHO", true)) ui::MsgBox("Enviado o registro");
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "MenuEnviar_Click");
     }
@@ -42,7 +42,7 @@ void frmTelaClieData1::MenuEnviar_Click() {
 // The owner is copied once into the other pair of tables and the animal is copied under him,
 // both in one transaction: a failure leaves neither copy behind and deletes nothing. The
 // animal's own row is deleted afterwards, when the user confirms.
-void frmTelaClieData1::EviarRegistroPara(const std::string& Destino, bool ExcluirOrigem) {
+bool frmTelaClieData1::EviarRegistroPara(const std::string& Destino, bool ExcluirOrigem) {
     const bool velho = Destino == "VELHO";
     const std::string clientes = velho ? "CLIENTESVELHO" : "CLIENTES";
     const std::string animais = velho ? "ANIMAISVELHO" : "ANIMAIS";
@@ -69,14 +69,15 @@ void frmTelaClieData1::EviarRegistroPara(const std::string& Destino, bool Exclui
         transacao.Commit();
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "EviarRegistroPara");
-        return;
+        return false;
     }
-    if (!ExcluirOrigem) return;
+    if (!ExcluirOrigem) return true;
     if (Destino == "VELHO") {
         common::ExcluirRegistro(Data2, TxtAnimal.Text(), "ANIMAIS");
     } else if (Destino == "ATUAL") {
         common::ExcluirRegistro(Data2, TxtAnimal.Text(), "ANIMAISVELHO");
     }
+    return true;
 }
 
 }  // namespace clientrecord

@@ -140,7 +140,7 @@ void frmTelaClieData1::CmdAgendarTosa_Click() {
             ui::vbRetry)
             return;
     }
-    registers::Agendar(LinhaAgenda(TxtNome.Text(), vb::Trim(txtFone.Text()), "TOSA", TxtAnimal.Text()), dia);
+    registers::Agendar(LinhaAgenda(TxtNome.Text(), txtFone.Text(), "TOSA", TxtAnimal.Text()), dia);
 }
 
 void frmTelaClieData1::CmdTosaContab_Click() {

@@ -12,6 +12,7 @@
 #include "platform/vb/errors.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 
 namespace clientrecord {
 
@@ -37,11 +38,15 @@ void CriaPastaFotos() {
 
 bool TerminaEm(const std::string& texto, std::string_view fim) { return vb::UCase(vb::Right(texto, 3)) == fim; }
 
-// An image named in the list box must be that one file: a name with wildcards, or one that
-// names no file, is refused as a missing file, so that no other file is opened or deleted.
+// An image named in the list box must be that one file: a name that names no file is refused
+// as a missing file, so that no other file is opened or deleted.
 void ExigeImagem(const std::string& nome) {
-    const bool curinga = nome.find_first_of("*?") != std::string::npos;
-    if (curinga || nome.empty() || vb::UCase(fs::Dir(PastaFotos() + nome)) != vb::UCase(nome)) vb::Raise(53);
+    if (vb::UCase(fs::FindFile(PastaFotos() + nome)) != vb::UCase(nome)) vb::Raise(vb::err::FileNotFound);
+}
+
+// An exam image's file name: the identification taken literally, whatever it holds.
+std::string NomeImagem(const std::string& identificacao, int numero) {
+    return identificacao + "_" + std::to_string(numero) + ".JPG";
 }
 
 }  // namespace
@@ -84,7 +89,7 @@ void frmTelaClieData1::FotoPorRaca(bool clicado) {
     try {
         if (ComboFoto.Text() == kFotoPadrao && !clicado) return;
         if (vb::Len(ComboRaca.Text()) > 2) {
-            if (const std::optional<std::string> nome = FotoDaLista(vb::Trim(vb::Left(ComboRaca.Text(), 3)) + "*")) {
+            if (const std::optional<std::string> nome = FotoDaLista(vb::LikeLiteral(vb::Trim(vb::Left(ComboRaca.Text(), 3))) + "*")) {
                 ComboFoto.SetText(*nome);
                 MostraFotoDoPrograma(*nome);
                 return;
@@ -104,16 +109,16 @@ void frmTelaClieData1::FotoPorTexto(bool clicado) {
     try {
         if (!nome.empty()) {
             for (const std::string& pasta : {PastaBanco() + "bmp\\", PastaFotos()}) {
-                if (vb::UCase(fs::Dir(pasta + nome)) != vb::UCase(nome)) continue;
+                if (vb::UCase(fs::FindFile(pasta + nome)) != vb::UCase(nome)) continue;
                 ImageFoto.SetPicture(ui::LoadPicture(pasta + nome));
                 return;
             }
         }
     } catch (const vb::RuntimeError&) {
-        // A name holding a folder or a drive cannot follow a folder: it is tried as a path.
+        // A file found there that cannot be loaded: the name is tried as a path.
     }
     try {
-        if (!nome.empty() && TerminaEm(fs::Dir(nome), "BMP")) {
+        if (TerminaEm(fs::FindFile(nome), "BMP")) {
             ImageFoto.SetPicture(ui::LoadPicture(nome));
         } else if (clicado) {
             ComboFoto.SetText(kFotoPadrao);
@@ -168,7 +173,7 @@ void frmTelaClieData1::CmdFoto_Click() {
 void frmTelaClieData1::ImageFoto_DblClick() {
     vb::ResumeNext([this] { MenuSalvar_Click(); });
     vb::ResumeNext([this] {
-        const std::optional<std::string> nome = FotoDaLista(vb::Trim(vb::Left(ComboRaca.Text(), 3)) + "*");
+        const std::optional<std::string> nome = FotoDaLista(vb::LikeLiteral(vb::Trim(vb::Left(ComboRaca.Text(), 3))) + "*");
         if (!nome) return;
         ComboFoto.SetText(*nome);
         MostraFotoDoPrograma(*nome);
@@ -178,8 +183,7 @@ void frmTelaClieData1::ImageFoto_DblClick() {
 void frmTelaClieData1::ListaImagens() {
     ComboImagens.Clear();
     for (int numero = 1; numero <= kMaximoImagens; ++numero) {
-        const std::string nome =
-            fs::Dir(PastaFotos() + txtIdentificacao.Text() + "_" + std::to_string(numero) + ".JPG");
+        const std::string nome = fs::FindFile(PastaFotos() + NomeImagem(txtIdentificacao.Text(), numero));
         if (!nome.empty()) ComboImagens.AddItem(nome);
     }
     ComboImagens.SetText(ComboImagens.ListCount() > 0 ? ComboImagens.List(0) : kSemImagens);
@@ -196,8 +200,8 @@ void frmTelaClieData1::MenuInserirImagem_Click() {
         if (!TerminaEm(caminho, "JPG")) return;
         std::string nome;
         for (int numero = 1; numero <= kMaximoImagens && nome.empty(); ++numero) {
-            const std::string livre = txtIdentificacao.Text() + "_" + std::to_string(numero) + ".JPG";
-            if (fs::Dir(PastaFotos() + livre).empty()) nome = livre;
+            const std::string livre = NomeImagem(txtIdentificacao.Text(), numero);
+            if (fs::FindFile(PastaFotos() + livre).empty()) nome = livre;
         }
         if (nome.empty()) {
             // Ten images already: none is replaced.

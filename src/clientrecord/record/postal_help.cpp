@@ -14,6 +14,7 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 #include "registers/postal_code_window.h"
 
 namespace clientrecord {
@@ -74,7 +75,7 @@ void frmTelaClieData1::PesqCepRua(bool porCep) {
                 "CEP", proposta);
             if (vb::Trim(resposta).empty()) return;
             linhas = banco.OpenRecordset("SELECT * FROM CEP WHERE ENDERECO LIKE ?", db::RecordsetType::Dynaset,
-                                         {"*" + vb::UCase(resposta) + "*"});
+                                         {"*" + vb::LikeLiteral(vb::UCase(resposta)) + "*"});
         }
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "PesqCepRua");

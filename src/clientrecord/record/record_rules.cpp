@@ -11,6 +11,7 @@
 #include "platform/vb/datetext.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
+#include "platform/vb/like.h"
 
 namespace clientrecord {
 
@@ -92,14 +93,9 @@ const std::vector<CampoPesquisa>& CamposPesquisa() {
 }
 
 std::optional<CampoPesquisa> EscolheCampo(std::string_view texto) {
-    const std::string padrao = vb::UCase(texto) + "*";
-    for (const CampoPesquisa& campo : CamposPesquisa()) {
-        try {
-            if (vb::Like(vb::UCase(campo.legenda), padrao)) return campo;
-        } catch (const vb::RuntimeError&) {
-            return std::nullopt;  // an unclosed "[" in the box is no pattern at all
-        }
-    }
+    const std::string padrao = vb::LikeLiteral(vb::UCase(texto)) + "*";
+    for (const CampoPesquisa& campo : CamposPesquisa())
+        if (vb::Like(vb::UCase(campo.legenda), padrao)) return campo;
     return std::nullopt;
 }
 
@@ -113,7 +109,7 @@ std::optional<CriterioPesquisa> MontaCriterio(const CampoPesquisa& campo, std::s
     case 'B':
         return CriterioPesquisa{campo.campo + " = -1", {}};
     default:
-        return CriterioPesquisa{campo.campo + " LIKE ?", {"*" + vb::UCase(texto) + "*"}};
+        return CriterioPesquisa{campo.campo + " LIKE ?", {"*" + vb::LikeLiteral(vb::UCase(texto)) + "*"}};
     }
 }
 

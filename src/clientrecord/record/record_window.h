@@ -426,7 +426,8 @@ private:
 
     // Old-clients archive (archive.cpp).
     void MenuEnviar_Click();
-    void EviarRegistroPara(const std::string& Destino, bool ExcluirOrigem);
+    // False when the copy failed and the user was told why.
+    bool EviarRegistroPara(const std::string& Destino, bool ExcluirOrigem);
 
     // Vaccination and clinical-notes tabs (vaccination_tab.cpp).
     void MontaVacinasAnamnese();

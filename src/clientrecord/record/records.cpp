@@ -237,7 +237,13 @@ void frmTelaClieData1::TxtNome_LostFocus() {
         TxtNome.SetText(nome);
         if (SemLinhas(Data2) && txtEndereco.Text().empty()) {
             RegistrosClientes.Requery();
-            RegistrosClientes.FindFirst("NOMECOMPLETO = ?", {nome});
+            // Only another owner of that name is a duplicate: a stored owner finds himself.
+            const ui::DataRecordset& atual = Data1.Recordset();
+            if (atual.GetEditMode() == db::EditMode::Add || vb::IsNull(atual.Value("CONTADOR"))) {
+                RegistrosClientes.FindFirst("NOMECOMPLETO = ?", {nome});
+            } else {
+                RegistrosClientes.FindFirst("NOMECOMPLETO = ? AND CONTADOR <> ?", {nome, atual.Value("CONTADOR")});
+            }
             if (!RegistrosClientes.NoMatch()) {
                 TxtNome.SetText("");
                 ui::MsgBox("Já existe registro desse proprietário");

@@ -24,7 +24,8 @@ std::string PoemData(std::string& texto) {
 
 std::string LinhaAgenda(std::string_view proprietario, std::string_view fone, std::string_view compromisso,
                         std::string_view animal) {
-    return std::string(proprietario) + " >  Fone: " + std::string(fone) + ": " + std::string(compromisso) + " (" +
+    // The phone box may hold blanks around the number; the agenda line never shows them.
+    return std::string(proprietario) + " >  Fone: " + vb::Trim(fone) + ": " + std::string(compromisso) + " (" +
            std::string(animal) + ")";
 }
 

@@ -10,12 +10,14 @@
 #include "platform/print/paper.h"
 #include "platform/print/picture.h"
 #include "platform/print/recording_printer.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 #include "record_fixture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,39 @@ TEST_F(VaccinationCardsTest, A4BlankFormForNoOwnerAndBackOnYes) {
     EXPECT_EQ(linhas[15].x2, 11339);
     EXPECT_EQ(linhas[21].x1, 11339);
     EXPECT_EQ(linhas[21].y2, 567 + 453 + 13 * 1134);
+}
+
+TEST_F(VaccinationCardsTest, ACardThatFailsHalfDrawnIsAbandonedAndThePaperPutBack) {
+    // The photo's file went away after it was shown: the card fails after its letterhead.
+    const std::string foto = fs::HostPath(fs::AppPath() + "\\BMP\\Poodle1Ft.bmp").string();
+    std::string falha;
+    try {
+        std::filesystem::remove(foto);
+        print::MeasurePicture(foto);
+    } catch (const vb::RuntimeError& erro) {
+        falha = erro.Description();
+    }
+    ASSERT_FALSE(falha.empty());
+
+    struct Caso {
+        const char* rotina;
+        bool perguntaPapel;
+        std::function<void()> imprime;
+    };
+    const Caso casos[] = {
+        {"menuModelo2_Click", true, [&] { docs::menuModelo2_Click(tela); }},
+        {"MenuModelo1_Click", false, [&] { docs::MenuModelo1_Click(tela); }},
+    };
+    for (const Caso& caso : casos) {
+        printer.SetPaperSize(print::paper::Letter);
+        if (caso.perguntaPapel) dialogs.ExpectMessage("Utilize papel de tamanho A4. Ok?", ui::vbOK);
+        dialogs.ExpectMessage("Aviso: " + falha).WithTitle(std::string("Rotina ") + caso.rotina);
+        caso.imprime();
+        ASSERT_FALSE(printer.Jobs().empty()) << caso.rotina;
+        EXPECT_EQ(printer.Jobs().back().state, print::RecordedJob::State::Killed) << caso.rotina;
+        EXPECT_EQ(printer.PaperSize(), print::paper::Letter) << caso.rotina;
+    }
+    EXPECT_TRUE(printer.Printed().empty());
 }
 
 TEST_F(VaccinationCardsTest, A4BackAloneAsksNothing) {

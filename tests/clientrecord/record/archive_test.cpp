@@ -58,7 +58,7 @@ TEST_F(ArchiveTest, AnOwnerWithoutAnimalsIsNotLeftHalfCopied) {
     dialogs.ExpectMessage("Aviso: " + db::ErrorDescription(3021))
         .WithTitle("Rotina EviarRegistroPara")
         .WithStyle(ui::vbCritical);
-    dialogs.ExpectMessage("Enviado o registro");
+    // The failure is the last word: nothing claims the record was sent.
     window.MenuEnviar.Choose();
     EXPECT_EQ(Count("CLIENTESVELHO", "NOMECOMPLETO = ?", {"CAIO"}), 0);
 }

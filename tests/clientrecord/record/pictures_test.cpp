@@ -188,4 +188,30 @@ TEST_F(PicturesTest, ExamImages) {
     window.PressKey(ui::vbKeyReturn);
 }
 
+TEST_F(PicturesTest, AnIdentificationIsANameAndNotAPattern) {
+    {
+        db::Database database = db::Database::Open(Database());
+        database.Execute("UPDATE ANIMAIS SET IDENTIFICACAO = '9*' WHERE NOMEANIMAL = 'TOTO'");
+    }
+    Picture("C:\\bmp\\fotos\\999.01_1.JPG");
+    Picture("C:\\exames\\raio x.jpg");
+    frmTelaClieData1& window = Open();
+    window.Data2.UserMove(ui::vbDataActionMoveNext);
+    ASSERT_EQ(window.TxtAnimal.Text(), "TOTO");
+    // Another animal's image is neither listed nor, through the list, deleted.
+    EXPECT_EQ(window.ComboImagens.ListCount(), 0);
+    EXPECT_EQ(window.ComboImagens.Text(), "cirurgias, exames, etc");
+    dialogs.ExpectMessage("Excluir imagem de exames ou cirurgias", ui::vbYes);
+    dialogs.ExpectMessage(vb::ErrorDescription(53)).WithTitle("MenuImagemExcluir_Click");
+    window.MenuImagemExcluir.Choose();
+    EXPECT_TRUE(std::filesystem::exists(fs::HostPath("C:\\bmp\\fotos\\999.01_1.JPG")));
+
+    // No image is stored under a name that no file can have.
+    dialogs.ExpectFile("C:\\exames\\raio x.jpg").WithDefault("*.jpg");
+    dialogs.ExpectMessage("Salvar o arquivo C:\\exames\\raio x.jpg como 9*_1.JPG?", ui::vbYes);
+    dialogs.ExpectMessage(vb::ErrorDescription(52)).WithTitle("MenuInserirImagem").WithStyle(ui::vbCritical);
+    window.MenuInserirImagem.Choose();
+    EXPECT_EQ(window.ComboImagens.ListCount(), 0);
+}
+
 }  // namespace

@@ -49,6 +49,25 @@ TEST_F(RecordsTest, ANewOwnerUnderAnExistingNameIsDroppedForTheExistingOne) {
     EXPECT_EQ(Count("CLIENTES"), 4);
 }
 
+TEST_F(RecordsTest, AStoredOwnerIsNotHisOwnDuplicate) {
+    frmTelaClieData1& window = Open();
+    GoTo(window, "CAIO");
+    window.UserFocus(window.txtFone);
+    window.TypeText("3333-4444");
+    window.UserFocus(window.TxtNome);
+    window.UserFocus(window.TxtCidade);
+    EXPECT_EQ(window.TxtNome.Text(), "CAIO");
+    EXPECT_EQ(window.txtFone.Text(), "3333-4444");
+
+    // Renamed to another owner's name, he is one.
+    window.UserFocus(window.TxtNome);
+    window.TxtNome.SetText("BIA");
+    dialogs.ExpectMessage("Já existe registro desse proprietário");
+    window.UserFocus(window.TxtCidade);
+    EXPECT_EQ(window.TxtNome.Text(), "BIA");
+    EXPECT_EQ(Count("CLIENTES", "NOMECOMPLETO = ?", {"CAIO"}), 1);
+}
+
 TEST_F(RecordsTest, AddingAnAnimal) {
     frmTelaClieData1& window = Open();
     GoTo(window, "BIA");
@@ -108,8 +127,7 @@ TEST_F(RecordsTest, ClosingDropsAnUntouchedNewOwnerAndKeepsOneWithoutItsName) {
     frmTelaClieData1& again = Open();
     again.MenuAdicionarProprietario.Choose();
     again.TxtCidade.SetText("SANTOS");
-    std::string refused = db::ErrorDescription(3314);
-    refused.replace(refused.find('|'), 1, "CLIENTES.NOMECOMPLETO");
+    const std::string refused = db::DescribeError(3314, "CLIENTES.NOMECOMPLETO");
     dialogs.ExpectMessage("Aviso: " + refused).WithTitle("Rotina MenuSalvar_Click");
     again.MenuFechar.Choose();
     EXPECT_TRUE(again.IsLoaded());

@@ -82,7 +82,8 @@ TEST_F(VaccinationTabTest, LastVaccineDatesStampTheVisitAtOnce) {
 
 TEST_F(VaccinationTabTest, TheVaccinationRecordAndTheAgenda) {
     frmTelaClieData1& window = Open();
-    window.txtFone.SetText("(019) 1234-5678");
+    // Blanks around the number stay out of the agenda line.
+    window.txtFone.SetText(" (019) 1234-5678  ");
     window.TabStrip1.UserSelectTab(4);
     window.ComboUltVac.SetText("V10");
     window.txtDataUltVac.SetText("12/12/2026");
