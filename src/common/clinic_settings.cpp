@@ -80,6 +80,12 @@ void DecodificaDados() { Decodifica(Modulo().DadosClinica); }
 
 void GravaDadosPessoais() { GravaArquivo(Modulo().DadosClinica); }
 
+void SalvaDadosClinica() {
+    RegistroClinica embaralhado = Modulo().DadosClinica;
+    Codifica(embaralhado);
+    GravaArquivo(embaralhado);
+}
+
 void Personalizar() {
     try {
         // Worked on apart, so that a failed load or conversion leaves no scrambled or half-read

@@ -27,6 +27,10 @@ void DadosPadrao();
 // it after). Failures reach the caller.
 void GravaDadosPessoais();
 
+// Writes the record to DADOSP.CFG as the settings are saved: every field scrambled on the
+// way out, the record in memory left clear whatever happens. Failures reach the caller.
+void SalvaDadosClinica();
+
 // Scramble or unscramble every field of the record in memory.
 void CodificaDados();
 void DecodificaDados();

@@ -9,7 +9,6 @@
 #include "common/working_folder.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
-#include "platform/fs/textfile.h"
 #include "platform/shell/environ.h"
 #include "platform/shell/launcher.h"
 #include "platform/ui/dialogs.h"
@@ -64,14 +63,7 @@ void MenuPrincipal::MenuCabecalhoPersonalizar_Click() {
         return;
     }
     vb::ResumeNext([&] {
-        if (!fs::FileExists("C:\\Impressos\\Cabecalho.rtf")) {
-            fs::TextFile arquivo("C:\\IMPRESSOS\\CABECALHO.RTF", fs::TextFile::Mode::Output);
-            common::IniciaRtf(arquivo, false, false, true, false, false, common::papel::Carta);
-            // Built from the settings: the file being written is the one it would copy.
-            common::CabecalhoRtf(arquivo, true, true, false);
-            common::FechaRtf(arquivo);
-            arquivo.Close();
-        }
+        if (!fs::FileExists("C:\\Impressos\\Cabecalho.rtf")) common::EscreveCabecalhoUsuario();
         common::AbreNoEditor("C:\\Impressos\\Cabecalho.rtf", false);
     });
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/settings/clinic_identity_window.h"
 #include "common/clinic_settings.h"
+#include "common/documents/rtf_services.h"
 #include "common/module_state.h"
 #include "common/settings/settings_window.h"
 #include "common_fixture.h"
@@ -11,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 namespace {
 
 using common::Modulo;
+using common::TelaClinica;
 using common::TelaUsuario;
 
 const std::string kEnderecoLongo =
@@ -51,6 +55,11 @@ protected:
     }
 
     static bool Saved() { return fs::FileExists(fs::AppPath() + "\\DADOSP.CFG"); }
+
+    static std::string ReadFile(const std::string& windowsPath) {
+        std::ifstream in(fs::HostPath(windowsPath), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
     // The record as the file holds it, unscrambled.
     common::RegistroClinica SavedRecord() {
@@ -113,6 +122,81 @@ TEST_F(SettingsWindowTest, SaveCutsEachBoxToItsFieldAndWritesTheFileScrambled) {
     // The record in memory stays clear after the write.
     EXPECT_EQ(Modulo().DadosClinica, saved);
     EXPECT_TRUE(tela.Visible());
+}
+
+TEST_F(SettingsWindowTest, TheClinicsIdentityIsEnteredOnceAndHeadsEveryDocument) {
+    TelaUsuario& tela = OpenWindow();
+    tela.CmdDadosClinica.UserClick();
+    TelaClinica& clinica = app.Window<TelaClinica>();
+    ASSERT_TRUE(clinica.Visible());
+    EXPECT_EQ(clinica.TextNomeClinica.Text(), "NOME DA CLINICA");
+    EXPECT_EQ(clinica.TextCidade.Text(), "Campinas");
+    EXPECT_EQ(clinica.TextCrmv.Text(), "CRMV-SP 12345");
+
+    clinica.TextNomeClinica.SetText("  CLINICA BICHO FELIZ ");
+    clinica.TextCgc.SetText("12.345.678/0001-90");
+    clinica.TextVeterinario.SetText("Ana Souza Lima");
+    clinica.TextCpf.SetText("999.888.777-66");
+    clinica.ComandoGravar.UserClick();
+
+    const common::RegistroClinica saved = SavedRecord();
+    EXPECT_EQ(vb::Trim(saved.NomeClinica.Value()), "CLINICA BICHO FELIZ");
+    EXPECT_EQ(vb::Trim(saved.CgcClinica.Value()), "12.345.678/0001-90");
+    EXPECT_EQ(vb::Trim(saved.NomeVeterinario1.Value()), "Ana Souza Lima");
+    EXPECT_EQ(vb::Trim(saved.CpfVeterinario1.Value()), "999.888.777-66");
+    EXPECT_EQ(Modulo().DadosClinica, saved);
+    // The user settings show the veterinarian as saved.
+    tela.Refresh();
+    EXPECT_EQ(tela.LabelVeterinario.Caption(), "Ana Souza Lima CRMV-SP 12345 CPF: 999.888.777-66");
+
+    // The letterhead the documents copy is written again from the new data when the user wants.
+    if (!fs::FolderExists("C:\\Impressos")) fs::MkDir("C:\\Impressos");
+    common::EscreveCabecalhoUsuario();
+    clinica.TextCidade.SetText("Sumaré");
+    dialogs.ExpectMessage("Refazer o cabeçalho dos impressos (C:\\IMPRESSOS\\CABECALHO.RTF) com os novos dados?",
+                          ui::vbYes)
+        .WithTitle("Cabeçalho dos impressos")
+        .WithStyle(ui::vbYesNo + ui::vbQuestion);
+    clinica.ComandoGravar.UserClick();
+    EXPECT_NE(ReadFile("C:\\Impressos\\CABECALHO.RTF").find("CLINICA BICHO FELIZ"), std::string::npos);
+    EXPECT_NE(ReadFile("C:\\Impressos\\CABECALHO.RTF").find("Sumar"), std::string::npos);
+
+    // Closing with nothing changed asks nothing.
+    clinica.ComandoFechar.UserClick();
+    EXPECT_FALSE(clinica.IsLoaded());
+}
+
+TEST_F(SettingsWindowTest, TheRegistrationNumberChangesOnlyWithTheAccessCode) {
+    TelaUsuario& tela = OpenWindow();
+    tela.CmdDadosClinica.UserClick();
+    TelaClinica& clinica = app.Window<TelaClinica>();
+    clinica.TextCrmv.SetText("CRMV-SP 54321");
+    for (const char* wrong : {"", "54321", "abc"}) {
+        dialogs.ExpectInput("Senha de acesso à contabilidade:", wrong).WithTitle("Alteração do CRMV");
+        dialogs.ExpectMessage("Valor não confere").WithTitle("Alteração do CRMV").WithStyle(ui::vbOKOnly);
+        clinica.ComandoGravar.UserClick();
+        EXPECT_FALSE(Saved()) << wrong;
+        EXPECT_EQ(common::SenhaEsperada(), 12345) << wrong;
+    }
+    dialogs.ExpectInput("Senha de acesso à contabilidade:", "012345");
+    clinica.ComandoGravar.UserClick();
+    EXPECT_EQ(vb::Trim(SavedRecord().CrmvVeterinario1.Value()), "CRMV-SP 54321");
+    EXPECT_EQ(common::SenhaEsperada(), 54321);
+
+    // A state that makes the letterheads' address line too long is refused like the address.
+    Modulo().DadosClinica.EnderecoClinica = std::string(45, 'R');
+    clinica.TextCidade.SetText(std::string(15, 'C'));
+    dialogs.ExpectMessage(kEnderecoLongo).WithTitle("Refazer - Máximo: 80 caracteres");
+    clinica.ComandoGravar.UserClick();
+    EXPECT_EQ(vb::Trim(SavedRecord().CidadeClinica.Value()), "Campinas");
+
+    // Unsaved changes are offered at the close.
+    clinica.TextCidade.SetText("Sumaré");
+    clinica.TextNomeClinica.SetText("CLINICA SUMARE");
+    dialogs.ExpectMessage("Salvar as alterações?", ui::vbNo).WithTitle("Confirmação de dados");
+    clinica.ComandoFechar.UserClick();
+    EXPECT_FALSE(clinica.IsLoaded());
+    EXPECT_EQ(vb::Trim(Modulo().DadosClinica.NomeClinica.Value()), "NOME DA CLINICA");
 }
 
 TEST_F(SettingsWindowTest, AddressLineOfEightyCharactersSavesAndEightyOneDoesNot) {

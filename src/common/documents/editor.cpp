@@ -174,16 +174,12 @@ void ProcuraWord() {
     if (!encontrado) return;
 
     Modulo().DadosClinica.EditorTexto = *encontrado;
-    CodificaDados();
     try {
-        GravaDadosPessoais();
+        SalvaDadosClinica();
     } catch (const std::exception& erro) {
-        // The record never stays scrambled in memory; the hit stays in EditorTexto.
-        DecodificaDados();
+        // The hit stays in EditorTexto.
         ui::ErrorBox(erro, "ProcuraWord");
-        return;
     }
-    DecodificaDados();
 }
 
 }  // namespace common

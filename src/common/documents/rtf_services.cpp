@@ -138,6 +138,15 @@ void CabecalhoRtf(fs::TextFile& arquivo, bool negrito, bool montadoParaConfigura
 
 void FechaRtf(fs::TextFile& arquivo) { arquivo.PrintLine("}"); }
 
+void EscreveCabecalhoUsuario() {
+    fs::TextFile arquivo("C:\\IMPRESSOS\\CABECALHO.RTF", fs::TextFile::Mode::Output);
+    IniciaRtf(arquivo, false, false, true, false, false, papel::Carta);
+    // Built from the settings: the file being written is the one it would copy.
+    CabecalhoRtf(arquivo, true, true, false);
+    FechaRtf(arquivo);
+    arquivo.Close();
+}
+
 void TxtRtf(std::string& texto, fs::TextFile& arquivo) {
     try {
         // Bytes will do for the search: a CR is never part of a longer UTF-8 character. The

@@ -1,5 +1,6 @@
 #include "common/settings/settings_window.h"
 
+#include "common/settings/clinic_identity_window.h"
 #include "common/clinic_settings.h"
 #include "common/documents/editor.h"
 #include "common/module_state.h"
@@ -90,6 +91,8 @@ TelaUsuario::TelaUsuario() : Form("TelaUsuario") {
     ui::Font destaque;
     destaque.bold = true;
     destaque.italic = true;
+    CmdDadosClinica.Move(1560, 60, 5895, 375);
+    CmdDadosClinica.SetCaption("Dados da clínica e do 1º veterinário");
     LabelVeterinario.Move(240, 480, 7215, 255);
     LabelVeterinario.SetFont(destaque);
     LabelVeterinario.SetAutoSize(true);
@@ -135,6 +138,7 @@ TelaUsuario::TelaUsuario() : Form("TelaUsuario") {
     CmdProcWord.Click = [this] { CmdProcWord_Click(); };
     CmdBackup.Click = [this] { CmdBackup_Click(); };
     CmdAlterarSenha.Click = [this] { CmdAlterarSenha_Click(); };
+    CmdDadosClinica.Click = [this] { CmdDadosClinica_Click(); };
 }
 
 void TelaUsuario::Form_Load() {
@@ -145,12 +149,13 @@ void TelaUsuario::Form_Load() {
 
 // Filled once, at the first showing; later paints leave the user's edits alone.
 void TelaUsuario::Form_Paint() {
-    if (preenchida_) return;
-    preenchida_ = true;
     try {
         const RegistroClinica& dados = Modulo().DadosClinica;
+        // Not edited here: it follows the clinic's data as they are saved elsewhere.
         LabelVeterinario.SetCaption(Aparado(dados.NomeVeterinario1) + " " + Aparado(dados.CrmvVeterinario1) +
                                     " CPF: " + Aparado(dados.CpfVeterinario1));
+        if (preenchida_) return;
+        preenchida_ = true;
         TextSegUsuario.SetText(Aparado(dados.NomeVeterinario2));
         TextCrmv2.SetText(Aparado(dados.CrmvVeterinario2));
         TextTercUsuário.SetText(Aparado(dados.NomeVeterinario3));
@@ -167,22 +172,33 @@ void TelaUsuario::Form_Paint() {
     }
 }
 
-std::string TelaUsuario::LinhaEndereco() const {
-    const RegistroClinica& dados = Modulo().DadosClinica;
-    return Aparado(TextEndereco.Text()) + " " + Aparado(TextBairro.Text()) + " " + Aparado(dados.CidadeClinica) +
-           "-" + dados.EstadoClinica.Value() + " " + Aparado(TextCEP.Text()) + " Fone:" + Aparado(TextFone.Text());
+std::string LinhaEnderecoImpressos(std::string_view endereco, std::string_view bairro, std::string_view cidade,
+                                   std::string_view estado, std::string_view cep, std::string_view fone) {
+    return vb::Trim(endereco) + " " + vb::Trim(bairro) + " " + vb::Trim(cidade) + "-" + std::string(estado) + " " +
+           vb::Trim(cep) + " Fone:" + vb::Trim(fone);
 }
 
-// The editor box names a present program file: a search by that path finds a file whose
-// name ends in "EXE", in any case.
+bool LinhaEnderecoCabe(std::string_view linha) {
+    if (vb::Len(linha) <= kLarguraLinhaImpressos) return true;
+    ui::MsgBox("O espaço ocupado pela soma dos espaços endereço, bairro, cep, cidade, estado e telefone é "
+               "muito grande para caber numa única linha nos impressos.",
+               ui::vbCritical + ui::vbOKOnly, "Refazer - Máximo: 80 caracteres");
+    return false;
+}
+
+std::string TelaUsuario::LinhaEndereco() const {
+    const RegistroClinica& dados = Modulo().DadosClinica;
+    return LinhaEnderecoImpressos(TextEndereco.Text(), TextBairro.Text(), dados.CidadeClinica.Value(),
+                                  dados.EstadoClinica.Value(), TextCEP.Text(), TextFone.Text());
+}
+
+// The editor box names a present program file whose name ends in "EXE", in any case; a
+// pattern names no file.
 bool TelaUsuario::EditorAceito() const {
-    const std::string caminho = Aparado(TextEditorTexto.Text());
-    // A blank path would list the current folder, a pattern some other file.
-    if (caminho.empty() || caminho.find_first_of("*?") != std::string::npos) return false;
     try {
-        return vb::UCase(vb::Right(fs::Dir(caminho), 3)) == "EXE";
+        return vb::UCase(vb::Right(fs::FindFile(Aparado(TextEditorTexto.Text())), 3)) == "EXE";
     } catch (const vb::RuntimeError&) {
-        return false;
+        return false;  // a drive with no disk holds no editor
     }
 }
 
@@ -192,12 +208,7 @@ void TelaUsuario::AvisaEditorInvalido() const {
 
 void TelaUsuario::ComandoGravar_Click() {
     try {
-        if (vb::Len(LinhaEndereco()) > kLarguraLinhaImpressos) {
-            ui::MsgBox("O espaço ocupado pela soma dos espaços endereço, bairro, cep, cidade, estado e telefone é "
-                       "muito grande para caber numa única linha nos impressos.",
-                       ui::vbCritical + ui::vbOKOnly, "Refazer - Máximo: 80 caracteres");
-            return;
-        }
+        if (!LinhaEnderecoCabe(LinhaEndereco())) return;
         if (!EditorAceito()) {
             AvisaEditorInvalido();
             if (vb::Len(Aparado(TextEditorTexto.Text())) < 2) {
@@ -217,16 +228,7 @@ void TelaUsuario::ComandoGravar_Click() {
         dados.NomeVeterinario3 = Aparado(TextTercUsuário.Text());
         dados.CrmvVeterinario3 = Aparado(TextCrmv3.Text());
         dados.EditorTexto = Aparado(TextEditorTexto.Text());
-
-        // The record is scrambled only for the write, and clear again whatever happens.
-        CodificaDados();
-        try {
-            GravaDadosPessoais();
-        } catch (const std::exception&) {
-            DecodificaDados();
-            throw;
-        }
-        DecodificaDados();
+        SalvaDadosClinica();
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "ComandoGravar_Click");
     }
@@ -274,6 +276,8 @@ void TelaUsuario::CmdBackup_Click() {
         AbreNoEditor(fs::AppPath() + "\\KZN\\CmdBackup.kzn", true);
     }
 }
+
+void TelaUsuario::CmdDadosClinica_Click() { ui::App().Window<TelaClinica>().Show(); }
 
 // The new code takes effect in memory at once; it reaches DADOSP.CFG with the next save.
 void TelaUsuario::CmdAlterarSenha_Click() {

@@ -20,6 +20,16 @@ std::int64_t SenhaEsperada();
 // value is the expected code. An empty or non-numeric entry never unlocks.
 bool SenhaConfere(std::string_view digitada);
 
+// The clinic's address as the letterheads print it on one line: address, district, city,
+// "-", state (its two characters as held), postal code and " Fone:" with the telephone; the
+// other parts trimmed.
+std::string LinhaEnderecoImpressos(std::string_view endereco, std::string_view bairro, std::string_view cidade,
+                                   std::string_view estado, std::string_view cep, std::string_view fone);
+
+// Whether the line fits the 80 characters of a printed line; when not, the settings' save
+// says so and is to save nothing.
+bool LinhaEnderecoCabe(std::string_view linha);
+
 // The user's settings: the second and third veterinarians, the clinic's address line, the
 // services and footer lines and the text editor, saved to DADOSP.CFG; the word-processor
 // search, the backup command line and the change of the accounting access code.
@@ -27,6 +37,7 @@ class TelaUsuario : public ui::Form {
 public:
     TelaUsuario();
 
+    ui::CommandButton CmdDadosClinica{*this, "CmdDadosClinica"};
     ui::Label LabelVeterinario{*this, "LabelVeterinario"};
     ui::Label LabelSegUsuario{*this, "LabelSegUsuario"};
     ui::TextBox TextSegUsuario{*this, "TextSegUsuario"};
@@ -68,6 +79,7 @@ private:
     void CmdProcWord_Click();
     void CmdBackup_Click();
     void CmdAlterarSenha_Click();
+    void CmdDadosClinica_Click();
 
     // Address, district, city, state, postal code and telephone as the letterheads print
     // them on one line.

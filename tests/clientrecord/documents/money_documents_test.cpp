@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "clientrecord/documents/money_documents.h"
+#include "common/settings/clinic_identity_window.h"
 #include "common/module_state.h"
 #include "platform/vb/clock.h"
 #include "platform/fs/files.h"
@@ -42,6 +43,20 @@ TEST_F(MoneyDocumentsTest, ReceiptMatchesReference) {
     docs::MenuRecibo_Click(tela);
     ExpectGolden("C:\\Impressos\\Recibo.rtf", "recibo.rtf");
     EXPECT_EQ(Abertos(), std::vector<std::string>{"C:\\Impressos\\Recibo.rtf"});
+}
+
+TEST_F(MoneyDocumentsTest, TheClinicsNameEnteredInItsWindowHeadsTheReceipt) {
+    common::TelaClinica& clinica = app.Window<common::TelaClinica>();
+    clinica.Show();
+    clinica.TextNomeClinica.SetText("CLINICA PATA AMIGA");
+    clinica.ComandoGravar.UserClick();
+    clinica.Unload();
+
+    EsperaValor("Recibo", "150,00", "80");
+    dialogs.ExpectInput("Proveniente de: ", "consulta");
+    dialogs.ExpectInput("Confirme a data: ", "15/03/2008");
+    docs::MenuRecibo_Click(tela);
+    EXPECT_NE(Texto("C:\\Impressos\\Recibo.rtf").find("\\qc CLINICA PATA AMIGA"), std::string::npos);
 }
 
 TEST_F(MoneyDocumentsTest, ReceiptSignsWithTheVeterinariansCpfWhenItHasFiveCharacters) {
