@@ -61,8 +61,8 @@ TEST_F(BulasImportTest, AFileBecomesANewDrugNamedAfterIt) {
 
 TEST_F(BulasImportTest, CancelShortAnswersAndOtherExtensionsChangeNothing) {
     Grava("bula.rtf", "x");
+    // Cancel in the input box gives up at once.
     Pergunta(std::nullopt);
-    dialogs.ExpectMessage("O diretório  não é válido. Tentar novamente?", ui::vbCancel);
     janela.MenuBula.Choose();
     Pergunta("C:\\Bulas\\bula.rtf");
     janela.MenuBula.Choose();
