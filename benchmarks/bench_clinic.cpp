@@ -2,8 +2,8 @@
 // through its window and against the least SQLite work that gives the same answer, at a tenth of
 // the size asked for and at the size itself (the growth exponent k: time ∝ size^k).
 //
-//   bench_clinic [--fraction F] [--runs N] [--budget SECONDS] [--only TEXT] [--no-growth]
-//                [--documents DIR] [--cache DIR]
+//   bench_clinic [--fraction F] [--runs N] [--budget SECONDS] [--only TEXT] [--no-maintenance]
+//                [--no-growth] [--documents DIR] [--cache DIR]
 //
 // --documents keeps what each operation wrote (C:\Impressos, the boxes shown) under DIR, so
 // that two builds can be compared whole with diff -r.
@@ -63,6 +63,7 @@ struct Options {
     int runs = 5;
     double budget = 30.0;
     std::string only;
+    bool maintenance = true;
     bool growth = true;
     fsys::path documents;
     fsys::path cache = fsys::temp_directory_path() / "quorval-clinic";
@@ -214,6 +215,7 @@ struct Operation {
     std::function<void()> prepare;  // before each run, not timed
     std::function<void()> window;
     std::function<void()> raw;
+    bool maintenance = false;  // a row of the maintenance window or the floppy transfers
 };
 
 // --- the operations ---------------------------------------------------------------------------
@@ -561,13 +563,13 @@ std::vector<Operation> Operations(const Template& clinic) {
          },
          [] { FindOwner(ownerSought); }, [] { FindOwnerRaw(ownerSought); }},
         {"find an owner by a word", recordOpen, [] { FindOwner("JOÃO"); }, [] { FindOwnerRaw("JOÃO"); }},
-        {"archive move of inactive records", fresh, [] { Maintenance().ComandoVelho.UserClick(); }, ArchiveRaw},
+        {"archive move of inactive records", fresh, [] { Maintenance().ComandoVelho.UserClick(); }, ArchiveRaw, true},
         {"cash book to the floppy", fresh,
          [] {
              world->dialogs.answers = {"15/05/2026"};
              Floppy().Command4.UserClick();
          },
-         [] { ToFloppyRaw({{"LIVROCAIXA", "ULTALT >= '2026-05-12'"}}); }},
+         [] { ToFloppyRaw({{"LIVROCAIXA", "ULTALT >= '2026-05-12'"}}); }, true},
         {"clients to the floppy", fresh,
          [] {
              world->dialogs.answers = {"15/05/2026"};
@@ -577,9 +579,10 @@ std::vector<Operation> Operations(const Template& clinic) {
              ToFloppyRaw({{"ANIMAIS", Ordered("ULTALT") + " >= '20260515'"},
                           {"CLIENTES", "NOMECOMPLETO IN (SELECT NOMECOMPLETO FROM ANIMAIS WHERE " + Ordered("ULTALT") +
                                            " >= '20260515')"}});
-         }},
-        {"compacting", fresh, [] { Maintenance().ComandoCompactar.UserClick(); }, CompactRaw},
-        {"cash book to the old book", fresh, [] { Maintenance().ComandoLivroVelho.UserClick(); }, OldBookRaw},
+         },
+         true},
+        {"compacting", fresh, [] { Maintenance().ComandoCompactar.UserClick(); }, CompactRaw, true},
+        {"cash book to the old book", fresh, [] { Maintenance().ComandoLivroVelho.UserClick(); }, OldBookRaw, true},
     };
 }
 
@@ -587,7 +590,6 @@ struct Row {
     std::string name;
     double here = 0;
     double raw = 0;
-    double hereSmall = 0;
 };
 
 std::string Duration(double seconds) {
@@ -609,6 +611,7 @@ std::vector<Row> RunSize(const Options& options, double fraction, const std::str
     std::vector<Row> rows;
     for (const Operation& operation : Operations(clinic)) {
         if (!options.only.empty() && operation.name.find(options.only) == std::string::npos) continue;
+        if (operation.maintenance && !options.maintenance) continue;
         std::fprintf(stderr, "%s: %s ...", label.c_str(), operation.name.c_str());
         Row row{operation.name};
         world->ResetModule();
@@ -639,6 +642,8 @@ Options Parse(int argc, char** argv) {
             options.budget = std::stod(value());
         else if (arg == "--only")
             options.only = value();
+        else if (arg == "--no-maintenance")
+            options.maintenance = false;
         else if (arg == "--no-growth")
             options.growth = false;
         else if (arg == "--documents")

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -41,53 +42,6 @@ int CollateText(void*, int leftLength, const void* left, int rightLength, const 
     }
 }
 
-// "*" runs and literal characters only, both texts plain ASCII: matched without the general
-// pattern machinery, since finds run this once per row.
-bool SimpleAsciiLike(std::string_view text, std::string_view pattern, bool& matched) {
-    if (!IsAscii(text) || !IsAscii(pattern) ||
-        pattern.find_first_of("?#[") != std::string_view::npos)
-        return false;
-    auto equalUpper = [](std::string_view a, std::string_view b) {
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
-        return true;
-    };
-    std::size_t star = pattern.find('*');
-    if (star == std::string_view::npos) {
-        matched = text.size() == pattern.size() && equalUpper(text, pattern);
-        return true;
-    }
-    const std::string_view head = pattern.substr(0, star);
-    if (text.size() < head.size() || !equalUpper(text.substr(0, head.size()), head)) {
-        matched = false;
-        return true;
-    }
-    std::size_t at = head.size();
-    pattern.remove_prefix(star + 1);
-    while (true) {
-        star = pattern.find('*');
-        const std::string_view piece = pattern.substr(0, star);
-        if (star == std::string_view::npos) {
-            matched = text.size() - at >= piece.size() &&
-                      equalUpper(text.substr(text.size() - piece.size()), piece);
-            return true;
-        }
-        bool found = false;
-        for (; at + piece.size() <= text.size(); ++at) {
-            if (equalUpper(text.substr(at, piece.size()), piece)) {
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
-            matched = false;
-            return true;
-        }
-        at += piece.size();
-        pattern.remove_prefix(star + 1);
-    }
-}
-
 std::string_view ValueText(sqlite3_value* value) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value)))
@@ -98,18 +52,26 @@ void ResultText(sqlite3_context* context, const std::string& text) {
     sqlite3_result_text(context, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-// like(pattern, text): the old pattern match, without regard to letter case.
+void DeletePattern(void* pattern) { std::default_delete<vb::LikePattern>()(static_cast<vb::LikePattern*>(pattern)); }
+
+// like(pattern, text): the old pattern match, without regard to letter case. The pattern is
+// read once per statement and kept with it, as finds run this once per row.
 void LikeFunction(sqlite3_context* context, int, sqlite3_value** args) {
     if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
         sqlite3_result_null(context);
         return;
     }
-    const std::string_view pattern = ValueText(args[0]);
-    const std::string_view text = ValueText(args[1]);
     bool matched = false;
     try {
-        if (!SimpleAsciiLike(text, pattern, matched))
-            matched = vb::Like(vb::UCase(text), vb::UCase(pattern));
+        const auto* pattern = static_cast<const vb::LikePattern*>(sqlite3_get_auxdata(context, 0));
+        std::optional<vb::LikePattern> unkept;
+        if (!pattern) {
+            auto made = std::make_unique<vb::LikePattern>(ValueText(args[0]), true);
+            sqlite3_set_auxdata(context, 0, made.release(), DeletePattern);
+            pattern = static_cast<const vb::LikePattern*>(sqlite3_get_auxdata(context, 0));
+            if (!pattern) pattern = &unkept.emplace(ValueText(args[0]), true);
+        }
+        matched = pattern->Matches(ValueText(args[1]));
     } catch (const vb::RuntimeError& error) {
         sqlite3_result_error(context, error.Description().c_str(), -1);
         return;

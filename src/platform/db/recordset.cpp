@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 
 namespace db {
@@ -75,6 +76,38 @@ struct Recordset::Impl {
     bool noMatch = false;
     std::int64_t lastModified = 0;
 
+    // What the file held when the members were read, and the rows that met the last find's
+    // criteria (positions, in order): while neither the file nor the members change, a find
+    // in a loop (FindNext after FindNext) reads them again instead of searching the table.
+    detail::Statement dataVersion;
+    struct State {
+        std::int64_t fileVersion = -1;
+        std::int64_t ownChanges = -1;
+        friend bool operator==(const State&, const State&) = default;
+    };
+    State loadedAt;
+    std::uint64_t membersVersion = 0;
+    struct Matches {
+        std::string criteria;
+        Params parameters;
+        State state;
+        std::uint64_t membersVersion = 0;
+        std::vector<long> positions;
+    };
+    std::optional<Matches> lastFind;
+
+    // Changes committed by other connections show in the file's data version, this
+    // connection's own in its count of changes.
+    State Now() {
+        if (!dataVersion.Handle()) dataVersion = detail::Statement(*connection, "PRAGMA data_version");
+        dataVersion.Reset();
+        State state;
+        if (dataVersion.Step()) state.fileVersion = sqlite3_column_int64(dataVersion.Handle(), 0);
+        dataVersion.Reset();
+        state.ownChanges = sqlite3_total_changes64(connection->Handle());
+        return state;
+    }
+
     // The statement of a snapshot (any SELECT that is more than one table's rows), copied
     // into a temporary table at opening and at Requery.
     std::string snapshotSql;
@@ -115,16 +148,30 @@ struct Recordset::Impl {
         LoadMembers();
     }
 
+    // Requery when nothing in the file changed since the members were read: they would come
+    // back the same, so only the position starts again.
+    bool RestartIfUnchanged() {
+        if (snapshot || Size() != static_cast<long>(baseSize) || !deletedPositions.empty() || !(Now() == loadedAt))
+            return false;
+        mode = EditMode::None;
+        pos = -1;
+        highWater = -1;
+        SeekForward(0);
+        return true;
+    }
+
     long Size() const { return static_cast<long>(members.size()); }
     long LiveCount() const { return Size() - static_cast<long>(deletedPositions.size()); }
     bool OnRow() const { return pos >= 0 && pos < Size() && !deleted[static_cast<std::size_t>(pos)]; }
 
     void LoadMembers() {
         members.clear();
+        loadedAt = Now();
         detail::Statement query(*connection, membershipSql);
         query.BindAll(parameters);
         while (query.Step()) members.push_back(sqlite3_column_int64(query.Handle(), 0));
         baseSize = members.size();
+        ++membersVersion;
         deleted.assign(members.size(), 0);
         deletedPositions.clear();
         positionOf.clear();
@@ -207,28 +254,40 @@ struct Recordset::Impl {
         Raise(err::ItemNotFound);
     }
 
-    void Find(std::string_view criteria, const Params& params, bool forward, long after) {
+    // The positions of the members that meet the criteria, in order.
+    const std::vector<long>& Matching(std::string_view criteria, const Params& params) {
+        const State state = Now();
+        if (lastFind && lastFind->criteria == criteria && lastFind->parameters == params &&
+            lastFind->state == state && lastFind->membersVersion == membersVersion)
+            return lastFind->positions;
+        lastFind.reset();
         detail::Statement query(*connection, "SELECT rowid FROM " + detail::Quote(table.Name()) +
                                                  " WHERE " + detail::TranslateSql(criteria, &table));
         query.BindAll(params);
         BuildPositions();
-        std::vector<long> candidates;
+        std::vector<long> positions;
         while (query.Step()) {
             const auto found = positionOf.find(sqlite3_column_int64(query.Handle(), 0));
-            if (found == positionOf.end()) continue;
-            const long p = found->second;
-            if (forward ? p > after : p < after) candidates.push_back(p);
+            if (found != positionOf.end()) positions.push_back(found->second);
         }
-        std::sort(candidates.begin(), candidates.end());
-        if (!forward) std::reverse(candidates.begin(), candidates.end());
-        for (const long p : candidates) {
-            if (Fetch(p)) {
-                noMatch = false;
-                return;
-            }
-        }
-        noMatch = true;
+        std::sort(positions.begin(), positions.end());
+        lastFind = Matches{std::string(criteria), params, state, membersVersion, std::move(positions)};
+        return lastFind->positions;
     }
+
+    void Find(std::string_view criteria, const Params& params, bool forward, long after) {
+        const std::vector<long>& positions = Matching(criteria, params);
+        if (forward) {
+            for (auto p = std::upper_bound(positions.begin(), positions.end(), after); p != positions.end(); ++p)
+                if (Fetch(*p)) return Found(true);
+        } else {
+            for (auto p = std::lower_bound(positions.begin(), positions.end(), after); p != positions.begin();)
+                if (Fetch(*--p)) return Found(true);
+        }
+        Found(false);
+    }
+
+    void Found(bool found) { noMatch = !found; }
 
     void Validate() const {
         const auto& fields = table.Fields();
@@ -300,6 +359,7 @@ struct Recordset::Impl {
         scope.Commit();
 
         const bool wasPastEnd = pos >= Size();
+        ++membersVersion;
         members.push_back(rowid);
         deleted.push_back(0);
         if (positionsBuilt) positionOf.emplace(rowid, Size() - 1);
@@ -451,7 +511,10 @@ RecordsetType Recordset::Type() const { return Self().type; }
 bool Recordset::Updatable() const { return Self().updatable; }
 const std::string& Recordset::TableName() const { return Self().table.Name(); }
 
-void Recordset::Requery() { Self().Requery(); }
+void Recordset::Requery() {
+    Impl& self = Self();
+    if (!self.RestartIfUnchanged()) self.Requery();
+}
 
 bool Recordset::Bof() const {
     const Impl& self = Self();
@@ -621,6 +684,7 @@ void Recordset::Delete() {
     remove.Step();
     scope.Commit();
     self.deleted[static_cast<std::size_t>(self.pos)] = 1;
+    ++self.membersVersion;
     self.deletedPositions.insert(
         std::lower_bound(self.deletedPositions.begin(), self.deletedPositions.end(), self.pos), self.pos);
 }

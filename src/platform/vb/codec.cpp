@@ -64,17 +64,19 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {
+    char32_t cp = 0;
+    if (!DecodeOne(utf8, i, cp)) {
+        cp = static_cast<unsigned char>(utf8[i]);
+        ++i;
+    }
+    return cp;
+}
+
 std::u32string ToU32(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t cp = 0;
-        if (!DecodeOne(utf8, i, cp)) {
-            cp = static_cast<unsigned char>(utf8[i]);
-            ++i;
-        }
-        out += cp;
-    }
+    for (std::size_t i = 0; i < utf8.size();) out += NextCodePoint(utf8, i);
     return out;
 }
 

@@ -7,10 +7,9 @@
 #include <utility>
 
 namespace vb {
-namespace {
 
 // One step of a pattern: a run of anything, or something that matches exactly one character.
-struct Token {
+struct LikePattern::Token {
     enum class Kind { AnyRun, AnyOne, Digit, Literal, List };
     Kind kind = Kind::Literal;
     char32_t literal = 0;
@@ -32,6 +31,10 @@ struct Token {
         return false;
     }
 };
+
+namespace {
+
+using Token = LikePattern::Token;
 
 [[noreturn]] void InvalidPattern() { Raise(err::InvalidPatternString); }
 
@@ -80,31 +83,58 @@ std::vector<Token> Parse(const std::u32string& pattern) {
 
 }  // namespace
 
-bool Like(std::string_view text, std::string_view pattern) {
-    const std::vector<Token> tokens = Parse(ToU32(pattern));
-    const std::u32string chars = ToU32(text);
+LikePattern::LikePattern(std::string_view pattern, bool ignoreCase) : ignoreCase_(ignoreCase) {
+    std::u32string chars = ToU32(pattern);
+    if (ignoreCase)
+        for (char32_t& c : chars) c = UpperChar(c);
+    tokens_ = Parse(chars);
+}
+
+LikePattern::~LikePattern() = default;
+LikePattern::LikePattern(LikePattern&&) noexcept = default;
+LikePattern& LikePattern::operator=(LikePattern&&) noexcept = default;
+
+// Walks the text in UTF-8 as it stands, one character at a time, so that a long text is
+// neither copied nor decoded beyond where the match is decided.
+bool LikePattern::Matches(std::string_view text) const {
+    const auto next = [&](std::size_t& at) -> char32_t {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80) {
+            ++at;
+            return ignoreCase_ && byte >= 'a' && byte <= 'z' ? char32_t{byte} - 0x20U : char32_t{byte};
+        }
+        const char32_t c = NextCodePoint(text, at);
+        return ignoreCase_ ? UpperChar(c) : c;
+    };
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::size_t t = 0;
     std::size_t p = 0;
     std::size_t lastRun = kNone;
     std::size_t runStart = 0;
-    while (t < chars.size()) {
-        if (p < tokens.size() && tokens[p].kind == Token::Kind::AnyRun) {
+    while (t < text.size()) {
+        if (p < tokens_.size() && tokens_[p].kind == Token::Kind::AnyRun) {
             lastRun = p++;
             runStart = t;
-        } else if (p < tokens.size() && tokens[p].Matches(chars[t])) {
+            continue;
+        }
+        std::size_t after = t;
+        const char32_t c = next(after);
+        if (p < tokens_.size() && tokens_[p].Matches(c)) {
             ++p;
-            ++t;
+            t = after;
         } else if (lastRun != kNone) {
             p = lastRun + 1;
-            t = ++runStart;
+            next(runStart);
+            t = runStart;
         } else {
             return false;
         }
     }
-    while (p < tokens.size() && tokens[p].kind == Token::Kind::AnyRun) ++p;
-    return p == tokens.size();
+    while (p < tokens_.size() && tokens_[p].kind == Token::Kind::AnyRun) ++p;
+    return p == tokens_.size();
 }
+
+bool Like(std::string_view text, std::string_view pattern) { return LikePattern(pattern).Matches(text); }
 
 std::string LikeLiteral(std::string_view text) {
     std::string pattern;

@@ -14,18 +14,6 @@ void Require(bool condition) {
 
 int Size(const std::u32string& text) { return static_cast<int>(text.size()); }
 
-char32_t UpperChar(char32_t c) {
-    if (c >= U'a' && c <= U'z') return c - 0x20;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
-    switch (c) {
-    case 0xFF: return 0x178;
-    case 0x161: return 0x160;
-    case 0x153: return 0x152;
-    case 0x17E: return 0x17D;
-    default: return c;
-    }
-}
-
 char32_t LowerChar(char32_t c) {
     if (c >= U'A' && c <= U'Z') return c + 0x20;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
@@ -140,6 +128,18 @@ int InStrRev(std::string_view text, std::string_view find, int start, Compare co
     const std::size_t at =
         std::u32string_view(chars).substr(0, static_cast<std::size_t>(start)).rfind(wanted);
     return at == std::u32string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+char32_t UpperChar(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    switch (c) {
+    case 0xFF: return 0x178;
+    case 0x161: return 0x160;
+    case 0x153: return 0x152;
+    case 0x17E: return 0x17D;
+    default: return c;
+    }
 }
 
 std::string UCase(std::string_view text) {

@@ -73,6 +73,27 @@ std::string Chr(int code);
 // "[a-z]" one character of the list, "[!a-z]" one not in it. An unclosed list is error 93.
 bool Like(std::string_view text, std::string_view pattern);
 
+// A pattern of Like read once, for matching many texts. Ignoring case, both sides compare as
+// UCase gives them: Like(UCase(text), UCase(pattern)), without making the upper-case copies.
+class LikePattern {
+public:
+    explicit LikePattern(std::string_view pattern, bool ignoreCase = false);
+    ~LikePattern();
+    LikePattern(LikePattern&&) noexcept;
+    LikePattern& operator=(LikePattern&&) noexcept;
+
+    bool Matches(std::string_view text) const;
+
+    struct Token;  // one step of the pattern
+
+private:
+    std::vector<Token> tokens_;
+    bool ignoreCase_;
+};
+
+// The upper case of one character, as UCase takes it.
+char32_t UpperChar(char32_t c);
+
 // LSet/RSet: `text` placed left or right in a field of `width` characters, padded with blanks
 // and cut to the width.
 std::string LSet(std::string_view text, int width);

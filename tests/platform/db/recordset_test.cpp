@@ -122,6 +122,56 @@ TEST_F(RecordsetTest, FindsForwardsAndBackwardsKeepThePlaceWhenNothingMatches) {
     EXPECT_EQ(ErrorOf([&] { rs.FindFirst("NOMECOMPLETO like 'D'Ávila*'"); }), err::SyntaxError);
 }
 
+// A find in a loop answers from the rows as they stand at each call: a change saved between
+// two finds, here or by another user, is seen by the next one.
+TEST_F(RecordsetTest, FindNextSeesRowsChangedBetweenFinds) {
+    AddOwners({"A", "B", "C", "D", "E"});
+    Database other = Database::Open(Path("QUORVAL.MDB"));
+    other.Execute("UPDATE CLIENTES SET CLINICA = 'tosse e cinomose' WHERE NOMECOMPLETO IN ('A', 'C', 'E')");
+    Recordset rs = database_.OpenRecordset("CLIENTES");
+    const std::string criteria = "CLINICA like ?";
+    const Params pattern{"*CINOMOSE*"};
+    rs.FindFirst(criteria, pattern);
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("A"));
+
+    other.Execute("UPDATE CLIENTES SET CLINICA = 'cinomose' WHERE NOMECOMPLETO = 'B'");
+    rs.FindNext(criteria, pattern);
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("B"));
+
+    Recordset mine = database_.OpenRecordset("SELECT * FROM CLIENTES WHERE NOMECOMPLETO = 'C'");
+    mine.Edit();
+    mine["CLINICA"] = "curado";
+    mine.Update();
+    rs.FindNext(criteria, pattern);
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("E"));
+
+    other.Execute("DELETE FROM CLIENTES WHERE NOMECOMPLETO = 'A'");
+    rs.FindPrevious(criteria, pattern);
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("B"));
+    rs.FindPrevious(criteria, pattern);
+    EXPECT_TRUE(rs.NoMatch());
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("B"));
+}
+
+// Requery with nothing changed starts again at the first row and counts afresh; a row added
+// or removed by another user since shows.
+TEST_F(RecordsetTest, RequeryStartsAgainAndSeesOtherUsersRows) {
+    AddOwners({"B", "D"});
+    Recordset rs = database_.OpenRecordset("CLIENTES");
+    rs.MoveLast();
+    EXPECT_EQ(rs.RecordCount(), 2);
+    rs.Requery();
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("B"));
+    EXPECT_EQ(rs.RecordCount(), 1);
+    Database other = Database::Open(Path("QUORVAL.MDB"));
+    other.Execute("INSERT INTO CLIENTES (NOMECOMPLETO) VALUES ('A')");
+    rs.Requery();
+    EXPECT_EQ(Names(rs), (std::vector<std::string>{"A", "B", "D"}));
+    other.Execute("DELETE FROM CLIENTES WHERE NOMECOMPLETO = 'B'");
+    rs.Requery();
+    EXPECT_EQ(Names(rs), (std::vector<std::string>{"A", "D"}));
+}
+
 TEST_F(RecordsetTest, TextComparisonIgnoresCaseAndAccentedCase) {
     AddOwners({"CONCEIÇÃO", "joão"});
     Recordset rs = database_.OpenRecordset("CLIENTES");

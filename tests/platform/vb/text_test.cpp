@@ -180,6 +180,41 @@ TEST(Text, LikePatterns) {
         EXPECT_EQ(vb::Like(c.text, c.pattern), c.matches) << c.text << " Like " << c.pattern;
 }
 
+// A pattern read once and ignoring case answers as Like on both texts upper-cased, accented
+// letters, lists and malformed bytes included, and can be used again for other texts.
+TEST(Text, LikePatternIgnoringCaseMatchesAsLikeOnUpperCase) {
+    struct Case { const char* text; const char* pattern; };
+    const Case cases[] = {
+        {"Suspeita de cinomose: tosse", "*CINOMOSE*"},
+        {"vômito e diarréia", "*DIARRÉIA*"},
+        {"VÔMITO", "*vômito*"},
+        {"conceição", "CONCEIÇ?O"},
+        {"ÿ", "Ÿ"},
+        {"œuvre", "Œ*"},
+        {"abc", "[a-b]*"},
+        {"Bc", "[a-b]*"},
+        {"dia 1", "dia #"},
+        {"dia x", "dia #"},
+        {"caf\xe9", "CAF\xc9"},
+        {"caf\xe9", "caf\xe9"},
+        {"caf\xe9 x", "CAF? X"},
+        {"ababab", "*ab*ab*ab"},
+        {"abcbd", "*B*BD"},
+        {"Rex", "r?X"},
+        {"", "*"},
+        {"x", ""},
+    };
+    for (const auto& c : cases) {
+        const bool expected = vb::Like(vb::UCase(c.text), vb::UCase(c.pattern));
+        const vb::LikePattern pattern(c.pattern, true);
+        EXPECT_EQ(pattern.Matches(c.text), expected) << c.text << " Like " << c.pattern;
+        EXPECT_EQ(pattern.Matches(c.text), expected) << "used again: " << c.text;
+    }
+    EXPECT_TRUE(vb::LikePattern("*CINOMOSE*", true).Matches("cinomose"));
+    EXPECT_FALSE(vb::LikePattern("*CINOMOSE*").Matches("cinomose"));
+    EXPECT_EQ(RaisedError([] { vb::LikePattern("[z-a]", true); }), vb::err::InvalidPatternString);
+}
+
 TEST(Text, ALiteralPatternMatchesOnlyItsText) {
     EXPECT_EQ(vb::LikeLiteral("Sant'Ana*1?[#"), "Sant'Ana[*]1[?][[][#]");
     for (const char* text : {"9*", "A?B", "[1]", "#3", "ração"}) {
