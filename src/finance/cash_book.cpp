@@ -508,12 +508,17 @@ void frmTelaLivr::MenuSair_Click() {
     Unload();
 }
 
+db::Recordset frmTelaLivr::LancamentosEntre(db::Database& banco, vb::Date inicio, vb::Date fim) const {
+    // Only the entries of the period, in book order: the sums need no others, and the book
+    // may hold twenty years of them.
+    return banco.OpenRecordset("SELECT * FROM " + Data1.RecordSource() + " WHERE ULTALT >= ? AND ULTALT < ?",
+                               db::RecordsetType::Dynaset, {inicio, fim});
+}
+
 void frmTelaLivr::ComandoDia_Click() {
     db::Database banco;
-    db::Recordset livro;
     try {
         banco = db::Database::Open(BancoPrincipal());
-        livro = banco.OpenRecordset(Data1.RecordSource());
     } catch (const vb::RuntimeError&) {
         return;
     }
@@ -522,6 +527,13 @@ void frmTelaLivr::ComandoDia_Click() {
         const std::optional<vb::Date> dia = DataDoCampo(Data1.Recordset().Value("ULTALT"));
         if (!dia) {
             ui::MsgBox("A data da consulta não é válida");
+            return;
+        }
+        const vb::Date inicio = vb::DateSerial(vb::Year(*dia), vb::Month(*dia), vb::Day(*dia));
+        db::Recordset livro;
+        try {
+            livro = LancamentosEntre(banco, inicio, vb::DateAdd("d", 1, inicio));
+        } catch (const vb::RuntimeError&) {
             return;
         }
         CompletaLancamento();
@@ -550,7 +562,7 @@ void frmTelaLivr::ComandoMes_Click() {
         const int mes = vb::Month(data);
         const int ano = vb::Year(data);
         db::Database banco = db::Database::Open(BancoPrincipal());
-        db::Recordset livro = banco.OpenRecordset(Data1.RecordSource());
+        db::Recordset livro = LancamentosEntre(banco, vb::DateSerial(ano, mes, 1), vb::DateSerial(ano, mes + 1, 1));
         const Rendimento soma = SomaDoMes(livro, mes, ano, Combo1.Text());
         ui::Screen().SetMousePointer(ui::vbDefault);
         const std::string periodo = std::to_string(mes) + "/" + std::to_string(ano);

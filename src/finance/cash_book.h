@@ -118,6 +118,8 @@ private:
     void MenuAcessar_Click();
     void MenuSair_Click();
 
+    // The book's entries from `inicio` (included) to `fim` (excluded), in book order.
+    db::Recordset LancamentosEntre(db::Database& banco, vb::Date inicio, vb::Date fim) const;
     void ComandoDia_Click();
     void ComandoMes_Click();
     void BotaoPesquisa_Click();

@@ -51,7 +51,11 @@ void ImprimeLivroCaixa(vb::Date primeiroDia, vb::Date ultimoDia) {
     db::Recordset caixa;
     try {
         banco = AbreBancoPrincipal();
-        caixa = banco.OpenRecordset("LIVROCAIXA", db::RecordsetType::Table);
+        // Only the period's entries, in book order, not every entry before it walked past.
+        caixa = banco.OpenRecordset("SELECT * FROM LIVROCAIXA WHERE ULTALT >= ? AND ULTALT < ?",
+                                    db::RecordsetType::Dynaset,
+                                    {vb::DateSerial(vb::Year(primeiroDia), vb::Month(primeiroDia), vb::Day(primeiroDia)),
+                                     vb::DateSerial(vb::Year(ultimoDia), vb::Month(ultimoDia), vb::Day(ultimoDia) + 1)});
     } catch (const vb::RuntimeError&) {
         return;
     }
@@ -62,8 +66,7 @@ void ImprimeLivroCaixa(vb::Date primeiroDia, vb::Date ultimoDia) {
         vb::Currency debitos;
 
         // An empty cash book has no first row to start from: that is reported.
-        caixa.MoveFirst();
-        while (!caixa.Eof() && vb::DateDiff("d", primeiroDia, DataDoLancamento(caixa)) < 0) caixa.MoveNext();
+        if (caixa.Eof()) banco.OpenRecordset("LIVROCAIXA", db::RecordsetType::Table).MoveFirst();
 
         listagem.PrintLine("Livro Caixa - Período de " + vb::ShortDate(primeiroDia) + " até " +
                            vb::ShortDate(ultimoDia));

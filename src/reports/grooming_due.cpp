@@ -24,7 +24,8 @@ void ImprimeTosa(vb::Date primeiroDia, vb::Date ultimoDia) {
         db::Recordset clientes;
         vb::ResumeNext([&] {
             banco = AbreBancoPrincipal();
-            animais = banco.OpenRecordset("ANIMAIS");
+            // The fields the list reads, in the animals' own order; not their notes.
+            animais = banco.OpenRecordset("SELECT NOMECOMPLETO, NOMEANIMAL, OBITO, DTPROXTOSA FROM ANIMAIS");
             clientes = banco.OpenRecordset("CLIENTES");
         });
 

@@ -59,7 +59,8 @@ void ImprimeVacinas(vb::Date primeiroDia, vb::Date ultimoDia) {
         db::Recordset clientes;
         vb::ResumeNext([&] {
             banco = AbreBancoPrincipal();
-            animais = banco.OpenRecordset("ANIMAIS");
+            // The fields the list reads, in the animals' own order; not their notes.
+            animais = banco.OpenRecordset("SELECT NOMECOMPLETO, NOMEANIMAL, OBITO, PROXVACINA, DATAPROXVA, PROXVACINA2, DATAPROXVA2 FROM ANIMAIS");
             clientes = banco.OpenRecordset("CLIENTES");
         });
 
@@ -87,7 +88,7 @@ void ImprimeCartasEnvelopes(vb::Date primeiroDia, vb::Date ultimoDia, bool carta
         db::Recordset animais;
         vb::ResumeNext([&] {
             banco = AbreBancoPrincipal();
-            animais = banco.OpenRecordset("ANIMAIS");
+            animais = banco.OpenRecordset("SELECT NOMECOMPLETO, OBITO, DATAPROXVA, DATAPROXVA2 FROM ANIMAIS");
         });
 
         ArquivoLista documento(caminho);

@@ -43,11 +43,14 @@ db::TableDef MakeTableDef(const db::Database& database, const TableSpec& spec)
     return table;
 }
 
-db::Database Build(const std::string& path, const std::vector<TableSpec>& tables, const std::vector<SeedRow>& seedRows)
+db::Database Build(const std::string& path, const std::vector<TableSpec>& tables, const std::vector<SeedRow>& seedRows,
+                   const std::vector<LookupSpec>& lookups)
 {
     db::Database database = db::Database::Create(path);
     for (const TableSpec& table : tables)
         database.AppendTableDef(MakeTableDef(database, table));
+    for (const LookupSpec& lookup : lookups)
+        database.CreateLookupIndex(lookup.table, lookup.fields);
     for (const SeedRow& row : seedRows) {
         db::Recordset recordset = database.OpenRecordset(row.table);
         recordset.AddNew();
@@ -100,7 +103,7 @@ void PutInPlace(const stdfs::path& built, const stdfs::path& target)
 }  // namespace
 
 void CreateDatabase(std::string_view path, const std::vector<TableSpec>& tables,
-                    const std::vector<SeedRow>& seedRows)
+                    const std::vector<SeedRow>& seedRows, const std::vector<LookupSpec>& lookups)
 {
     if (fs::FindHostPath(path))
         db::Raise(db::err::DatabaseExists);
@@ -108,13 +111,13 @@ void CreateDatabase(std::string_view path, const std::vector<TableSpec>& tables,
     db::RemoveLeftovers(target.string());
     const BuildingFile building(target);
     // Kept open until it has its name: an open file is nobody's leftover.
-    const db::Database built = Build(building.Path().string(), tables, seedRows);
+    const db::Database built = Build(building.Path().string(), tables, seedRows, lookups);
     PutInPlace(building.Path(), target);
 }
 
 void CreateMainDatabase(std::string_view path)
 {
-    CreateDatabase(path, MainDatabaseTables(), MainDatabaseSeedRows(vb::Today()));
+    CreateDatabase(path, MainDatabaseTables(), MainDatabaseSeedRows(vb::Today()), MainDatabaseLookups());
 }
 
 void CreateDrugDatabase(std::string_view path)

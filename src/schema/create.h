@@ -18,8 +18,9 @@ void CreateMainDatabase(std::string_view path);
 // program folder's kzn) is made first.
 void CreateDrugDatabase(std::string_view path);
 
-// The database `tables` describe, holding `seedRows`, each added in order.
+// The database `tables` describe, holding `seedRows`, each added in order, with the file's own
+// indexes for `lookups`.
 void CreateDatabase(std::string_view path, const std::vector<TableSpec>& tables,
-                    const std::vector<SeedRow>& seedRows);
+                    const std::vector<SeedRow>& seedRows, const std::vector<LookupSpec>& lookups = {});
 
 }  // namespace schema

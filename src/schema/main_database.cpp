@@ -471,6 +471,11 @@ TableSpec LinksInternet()
 
 }  // namespace
 
+std::vector<LookupSpec> MainDatabaseLookups()
+{
+    return {{"ANIMAIS", {"CODPROP"}}, {"ANIMAISVELHO", {"CODPROP"}}};
+}
+
 std::vector<TableSpec> MainDatabaseTables()
 {
     const TableSpec livroCaixa = LivroCaixa();

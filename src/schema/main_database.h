@@ -14,4 +14,7 @@ std::vector<TableSpec> MainDatabaseTables();
 // that carry the day of creation.
 std::vector<SeedRow> MainDatabaseSeedRows(vb::Date today);
 
+// The fields the record window and the archive look animals up by.
+std::vector<LookupSpec> MainDatabaseLookups();
+
 }  // namespace schema

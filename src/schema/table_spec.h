@@ -66,6 +66,13 @@ struct TableSpec {
     friend bool operator==(const TableSpec&, const TableSpec&) = default;
 };
 
+// Fields that a table's rows are looked up by without an index of the table's own (an owner's
+// animals by CODPROP): indexed in the file only, for speed.
+struct LookupSpec {
+    std::string table;
+    std::vector<std::string> fields;
+};
+
 // The archive twin of a live table: the same fields and indexes under the name + "VELHO".
 TableSpec ArchiveTwin(const TableSpec& live);
 

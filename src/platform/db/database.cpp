@@ -190,6 +190,23 @@ void Database::AppendTableDef(const TableDef& table) {
     connection.ForgetSchema();
 }
 
+void Database::CreateLookupIndex(std::string_view table, const std::vector<std::string>& fields) {
+    detail::Connection& connection = Connection();
+    const TableDef& definition = connection.Table(table);
+    if (fields.empty()) Raise(err::InvalidArgument);
+    std::string name = "qlookup_" + definition.Name();
+    std::string columns;
+    for (const std::string& field : fields) {
+        const std::string& column = definition.Field(field).name;
+        name += "_" + column;
+        columns += (columns.empty() ? "" : ", ") + detail::Quote(column);
+    }
+    detail::WriteScope scope(connection);
+    connection.Exec("CREATE INDEX IF NOT EXISTS " + detail::Quote(name) + " ON " + detail::Quote(definition.Name()) +
+                    " (" + columns + ")");
+    scope.Commit();
+}
+
 Recordset Database::OpenRecordset(std::string_view source, RecordsetType type,
                                   const Params& parameters) {
     Connection();

@@ -65,6 +65,10 @@ public:
     // Makes the table with all its fields and indexes at once, or nothing (error 3010 when a
     // table of that name exists).
     void AppendTableDef(const TableDef& table);
+    // An index of the file's own on fields that criteria, finds and joins look rows up by.
+    // Compacting and repair keep it; it is none of the table's indexes (TableDefs do not list
+    // it, so copies of the table's layout do not take it) and it refuses no row. Made once.
+    void CreateLookupIndex(std::string_view table, const std::vector<std::string>& fields);
 
     // A recordset over a table name or a SELECT; every "?" in the SELECT takes the next
     // parameter.

@@ -195,18 +195,22 @@ struct Recordset::Impl {
         sqlite3_bind_int64(fetch.Handle(), 1, rowid);
         if (!fetch.Step()) return false;
         const auto& fields = table.Fields();
-        values.resize(fields.size());
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            values[i] = untyped[i] ? detail::ReadUntyped(fetch.Handle(), static_cast<int>(i))
-                                   : detail::Read(fetch.Handle(), static_cast<int>(i), fields[i].type);
+        values.assign(fields.size(), vb::Null{});
+        for (std::size_t k = 0; k < visible.size(); ++k) {
+            const auto i = static_cast<std::size_t>(visible[k]);
+            values[i] = untyped[i] ? detail::ReadUntyped(fetch.Handle(), static_cast<int>(k))
+                                   : detail::Read(fetch.Handle(), static_cast<int>(k), fields[i].type);
+        }
         fetch.Reset();
         return true;
     }
 
+    // Reads the recordset's own fields only: a SELECT of a few fields of a table with long
+    // notes does not read the notes of every row it walks.
     void PrepareFetch() {
         std::string columns;
-        for (const FieldDef& field : table.Fields())
-            columns += (columns.empty() ? "" : ", ") + detail::Quote(field.name);
+        for (const int index : visible)
+            columns += (columns.empty() ? "" : ", ") + detail::Quote(table.Fields()[static_cast<std::size_t>(index)].name);
         fetch = detail::Statement(*connection, "SELECT " + columns + " FROM " +
                                                    detail::Quote(table.Name()) + " WHERE rowid = ?");
     }
@@ -289,12 +293,15 @@ struct Recordset::Impl {
 
     void Found(bool found) { noMatch = !found; }
 
+    // An edit checks the fields it can change; a new row, every field it stores.
     void Validate() const {
         const auto& fields = table.Fields();
         const IndexDef* primary = table.PrimaryIndex();
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const FieldDef& field = fields[i];
             if (field.IsAutoIncrement()) continue;
+            if (mode == EditMode::InProgress && std::find(visible.begin(), visible.end(), static_cast<int>(i)) == visible.end())
+                continue;
             const vb::Variant& value = buffer[i];
             const std::string qualified = table.Name() + "." + field.name;
             if (const auto* text = value.Get<std::string>()) {
