@@ -458,7 +458,7 @@ struct Template {
 Template ClinicOf(const Options& options, double fraction) {
     char label[32];
     std::snprintf(label, sizeof label, "%.4f", fraction);
-    const fsys::path folder = options.cache / ("v2-" + std::string(label));
+    const fsys::path folder = options.cache / ("v3-" + std::string(label));
     const Template files{folder / "QUORVAL.MDB", folder / "DISQUETE.MDB"};
     if (fsys::exists(files.floppy)) return files;
     fsys::remove_all(folder);

@@ -53,6 +53,8 @@ constexpr std::array kSentences = {
     "Pulgas e carrapatos: aplicado antiparasitário, orientado o tratamento do ambiente. ",
     "Sopro cardíaco discreto, ecocardiograma recomendado. ",
 };
+// What the record window stores for a vaccine without a date.
+constexpr const char* kNoDate = "11/11/1111";
 constexpr const char* kDiagnosisSentence = "Suspeita de cinomose: secreção ocular e tosse, isolamento. ";
 
 // A deterministic source: the raw output of mt19937 is the same on every library.
@@ -212,9 +214,9 @@ std::string ClinicalNotes(Random& random, bool diagnosis) {
 void Animals(Database& database, const ClinicSize& size, Random& random) {
     Insert insert(database,
                   "INSERT INTO ANIMAIS (CONTADOR, CODPROP, NOMECOMPLETO, NOMEANIMAL, SEXO, NASCDIA, NASCMES, NASCANO, "
-                  "ESPECIE, RACA, PESO, PELAGEM, ULTALT, CLINICA, PROXVACINA, DATAPROXVA, PROXVACINA2, DATAPROXVA2, "
-                  "DTPROXTOSA, OBITO, VACDOM) VALUES (?, ?, ?, ?, ?, '10', '05', ?, ?, ?, ?, 'CARAMELO', ?, ?, ?, ?, "
-                  "?, ?, ?, ?, 0)");
+                  "ESPECIE, RACA, PESO, PELAGEM, IDENTIFICACAO, ULTALT, CLINICA, PROXVACINA, DATAPROXVA, PROXVACINA2, "
+                  "DATAPROXVA2, DTPROXTOSA, OBITO, VACDOM) VALUES (?, ?, ?, ?, ?, '10', '05', ?, ?, ?, ?, 'CARAMELO', ?, "
+                  "?, ?, ?, ?, ?, ?, ?, ?, 0)");
     for (long j = 0; j < size.animals; ++j) {
         const long owner = j < size.owners ? j : random.Below(size.owners);
         const vb::Date seen = DayOfTheData(random);
@@ -228,6 +230,7 @@ void Animals(Database& database, const ClinicSize& size, Random& random) {
             .Text(random.Chance(70) ? "CANINA" : "FELINA")
             .Text(random.Pick(kBreeds))
             .Text(std::to_string(1 + random.Below(40)) + " KG")
+            .Text(std::to_string(j + 2) + "." + std::to_string(vb::Year(seen)).substr(2))
             .Text(Regional(seen))
             .Text(ClinicalNotes(random, random.Chance(2)))
             .Text("V10")
@@ -235,7 +238,7 @@ void Animals(Database& database, const ClinicSize& size, Random& random) {
         if (random.Chance(50))
             insert.Text("ANTI-RÁBICA").Text(Regional(vb::Date{due.serial + static_cast<double>(random.Below(60))}));
         else
-            insert.Text("").Text("");
+            insert.Text("").Text(kNoDate);
         if (random.Chance(30))
             insert.Text(Regional(vb::Date{seen.serial + static_cast<double>(15 + random.Below(30))}));
         else

@@ -34,9 +34,9 @@ bool matchesFrom(const std::u32string& name, std::size_t n, const std::u32string
     return n == name.size();
 }
 
-bool matchesMask(std::string_view name, std::string_view mask) {
+// `upperMask`: the mask upper-cased, read once for a whole folder.
+bool matchesMask(std::string_view name, const std::u32string& upperMask) {
     const std::u32string upperName = vb::ToU32(vb::UCase(name));
-    const std::u32string upperMask = vb::ToU32(vb::UCase(mask));
     if (matchesFrom(upperName, 0, upperMask, 0)) return true;
     return upperName.find(U'.') == std::u32string::npos && matchesFrom(upperName + U'.', 0, upperMask, 0);
 }
@@ -83,6 +83,7 @@ stdfs::path requireExisting(std::string_view path) {
 std::vector<std::string> DirList(std::string_view pattern, int attributes) {
     const auto [folder, mask] = searchFolder(pattern);
     std::vector<std::string> names;
+    const std::u32string upperMask = vb::ToU32(vb::UCase(mask));
     std::error_code error;
     for (stdfs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string name = it->path().filename().string();
@@ -90,7 +91,7 @@ std::vector<std::string> DirList(std::string_view pattern, int attributes) {
         const bool isFolder = it->is_directory(statusError);
         if (isFolder ? !(attributes & attr::Directory) : !it->is_regular_file(statusError)) continue;
         if (isHiddenName(name) && !(attributes & attr::Hidden)) continue;
-        if (matchesMask(name, mask)) names.push_back(std::move(name));
+        if (matchesMask(name, upperMask)) names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         const int order = vb::StrComp(a, b, vb::Compare::Text);

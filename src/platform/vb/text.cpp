@@ -143,6 +143,12 @@ char32_t UpperChar(char32_t c) {
 }
 
 std::string UCase(std::string_view text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string upper(text);
+        for (char& c : upper)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
+        return upper;
+    }
     std::u32string chars = ToU32(text);
     for (char32_t& c : chars) c = UpperChar(c);
     return ToUtf8(chars);
