@@ -5,6 +5,7 @@
 #include "livestock/herd_database.h"
 #include "livestock/ration.h"
 #include "platform/print/current.h"
+#include "platform/print/print_job.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
@@ -252,6 +253,7 @@ void Balanceamento::BotaoImprimir_Click()
     const ui::TextBox* participacoes[] = {&PorcBasal1, &PorcBasal2, &PorcProt};
 
     print::Printer& impressora = print::CurrentPrinter();
+    const print::PrintJob trabalho(impressora);
     impressora.NewPage();
     impressora.Print(regra46);
     impressora.Print();

@@ -2,6 +2,7 @@
 
 #include "livestock/silage.h"
 #include "platform/print/current.h"
+#include "platform/print/print_job.h"
 #include "platform/ui/application.h"
 
 #include <string>
@@ -117,6 +118,7 @@ void Confinamento::BotaoImprimir_Click()
     const std::string regra46(46, '_');
     const std::string regra37(37, '_');
     print::Printer& impressora = print::CurrentPrinter();
+    const print::PrintJob trabalho(impressora);
     impressora.NewPage();
     impressora.Print("SILAGEM");
     impressora.Print();

@@ -4,6 +4,7 @@
 
 #include "common/documents/editor.h"
 #include "platform/print/current.h"
+#include "platform/print/print_job.h"
 #include "platform/print/printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/clock.h"
@@ -13,23 +14,15 @@
 #include "platform/vb/text.h"
 
 #include <array>
-#include <optional>
 
 namespace petshop {
 
 void ClientesPetShop::ImpDuplicata_Click() {
     print::Printer& impressora = print::CurrentPrinter();
-    std::optional<int> papelAnterior;
-    // The printer goes back to its paper and scale whichever way the command ends.
-    const auto restaura = [&impressora, &papelAnterior] {
-        if (papelAnterior) impressora.SetPaperSize(*papelAnterior);
-        impressora.SetScaleMode(print::scale::Twips);
-    };
     try {
         const PosicoesDuplicata posicoes = LePosicoesDuplicata(ArquivoDuplicata());
-        papelAnterior = impressora.PaperSize();
+        const print::PrintJob trabalho(impressora, posicoes.papel);
         impressora.SetScaleMode(print::scale::Millimeters);
-        impressora.SetPaperSize(posicoes.papel);
 
         const DadosDuplicata dados{txtNome.Text(),  TxtCPF.Text(),   txtEndereco.Text(), TxtBairro.Text(),
                                    TxtCEP.Text(),   TxtCidade.Text(), txtFone.Text(),     TxtEstado.Text(),
@@ -67,14 +60,14 @@ void ClientesPetShop::ImpDuplicata_Click() {
             impressora.NewPage();
             impressora.EndDoc();
         }
-        restaura();
     } catch (const vb::RuntimeError& erro) {
         ui::ErrorBox(erro, "ImpDuplicata_Click");
-        try {
-            restaura();
-        } catch (const vb::RuntimeError&) {
-            // A printer that refuses to go back keeps the settings of the failure.
-        }
+    }
+    // The bill is placed in millimetres; the printer goes back to twips whichever way it ended.
+    try {
+        impressora.SetScaleMode(print::scale::Twips);
+    } catch (const vb::RuntimeError&) {
+        // A printer that is not there has no scale to put back.
     }
 }
 

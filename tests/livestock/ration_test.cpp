@@ -9,9 +9,11 @@
 #include "platform/ui/qt/qt_fixture.h"
 #include "platform/print/recording_printer.h"
 #include "platform/ui/ui_fixture.h"
+#include "platform/vb/errors.h"
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -221,6 +223,25 @@ TEST_F(BalanceamentoTest, PrintsTheMixAndTheConcentrateTable)
                                      r64, "", "    5 -  9 ........................ 1 Kg para 4,0 Kg de leite",
                                      "   10 - 15 ........................ 1 Kg para 3,0 kg de leite",
                                      "Mais de 15 ........................ 1 Kg para 2,5 Kg de leite", r64));
+}
+
+TEST_F(BalanceamentoTest, APrinterJamAbandonsTheRationAndTheNextPrintStartsClean)
+{
+    AddFeed("Milho", "Basal", 9, 80);
+    AddFeed("Soja", "Proteico", 45, 76);
+    auto& janela = Open();
+    janela.TxtPorcentagem.SetText("18");
+    printer.JamAfter(3);
+    EXPECT_THROW(janela.BotaoImprimir.UserClick(), vb::RuntimeError);
+    ASSERT_EQ(printer.Jobs().size(), 1U);
+    EXPECT_EQ(printer.Jobs().back().state, print::RecordedJob::State::Killed);
+
+    printer.JamAfter(std::nullopt);
+    janela.BotaoImprimir.UserClick();
+    const std::vector<print::RecordedPage> pages = printer.PrintedPages();
+    ASSERT_EQ(pages.size(), 1U);
+    EXPECT_EQ(pages[0].TextLines().front(), std::string(46, '_'));
+    EXPECT_EQ(pages[0].TextLines().size(), 39U);
 }
 
 }  // namespace

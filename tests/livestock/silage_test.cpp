@@ -5,9 +5,11 @@
 #include "platform/ui/qt/qt_fixture.h"
 #include "platform/print/recording_printer.h"
 #include "platform/ui/ui_fixture.h"
+#include "platform/vb/errors.h"
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,21 @@ TEST_F(ConfinamentoTest, PrintsTheBoxesAsTheyStand)
                                      "Largura do Topo  (m) :      5,50", "Altura           (m) :      2,80",
                                      "Comprimento      (m) :      20,00", "Capacidade       (t) :      146,00",
                                      "Corte diário    (cm) :      16,67", r37));
+}
+
+TEST_F(ConfinamentoTest, APrinterJamAbandonsTheSilageAndTheNextPrintStartsClean)
+{
+    auto& janela = Open();
+    printer.JamAfter(5);
+    EXPECT_THROW(janela.BotaoImprimir.UserClick(), vb::RuntimeError);
+    ASSERT_EQ(printer.Jobs().size(), 1U);
+    EXPECT_EQ(printer.Jobs().back().state, print::RecordedJob::State::Killed);
+
+    printer.JamAfter(std::nullopt);
+    janela.BotaoImprimir.UserClick();
+    const std::vector<print::RecordedPage> pages = printer.PrintedPages();
+    ASSERT_EQ(pages.size(), 1U);
+    EXPECT_EQ(pages[0].TextLines().front(), "SILAGEM");
 }
 
 }  // namespace

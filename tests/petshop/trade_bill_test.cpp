@@ -4,6 +4,8 @@
 
 #include "platform/fs/textfile.h"
 #include "platform/print/current.h"
+#include "platform/print/errors.h"
+#include "platform/print/paper.h"
 #include "platform/print/recording_printer.h"
 #include "platform/ui/qt/qt_fixture.h"
 #include "platform/vb/clock.h"
@@ -14,6 +16,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +58,18 @@ protected:
         dialogs.ExpectMessage("Imprimir?", imprime ? ui::vbYes : ui::vbNo).WithTitle("Duplicata");
     }
 
+    // The counter with ANA buying two AREIA.
+    static ClientesPetShop& AbreComDuasAreias() {
+        ClientesPetShop& janela = ui::App().Window<ClientesPetShop>();
+        janela.Show();
+        janela.txtNome.SetText("ANA");
+        janela.ComboItem.SetText("AREIA");
+        janela.TextoUnidades.SetText("2");
+        janela.Adicionar.UserClick();
+        janela.txtNome.SetText("ANA");
+        return janela;
+    }
+
     QApplication& qtApp = TestQtApplication();
     print::RecordingPrinter printer;
     print::CurrentPrinterScope usePrinter{printer};
@@ -76,13 +94,7 @@ TEST_F(TradeBillTest, PositionsAreTheLastDigitsOfEachLine) {
 }
 
 TEST_F(TradeBillTest, TheBillPrintsEachFieldAtItsPlaceAndRestoresThePrinter) {
-    ClientesPetShop& janela = ui::App().Window<ClientesPetShop>();
-    janela.Show();
-    janela.txtNome.SetText("ANA");
-    janela.ComboItem.SetText("AREIA");
-    janela.TextoUnidades.SetText("2");
-    janela.Adicionar.UserClick();
-    janela.txtNome.SetText("ANA");
+    ClientesPetShop& janela = AbreComDuasAreias();
     const int papel = printer.PaperSize();
     RespondeCampos(true, "5,00");
     janela.ImpDuplicata.Choose();
@@ -144,6 +156,47 @@ TEST_F(TradeBillTest, TheSaleReportPrintsTheListWithoutTheStockColumn) {
     EXPECT_TRUE(tem("2      AREIA                       2,50      5,00      5,00    "));
     EXPECT_TRUE(tem("Total: R$5,00"));
     EXPECT_TRUE(tem("Rua das Flores, 10"));
+}
+
+TEST_F(TradeBillTest, APrinterJamAbandonsTheDocumentAndPutsThePrinterBack) {
+    ClientesPetShop& janela = AbreComDuasAreias();
+
+    struct Caso {
+        const char* comando;
+        std::function<void()> imprime;
+    };
+    const Caso casos[] = {
+        // The bill tells the failure and puts back the paper it changed and the scale.
+        {"duplicata",
+         [&] {
+             RespondeCampos(true, "5,00");
+             dialogs.ExpectMessage("Aviso: " + vb::ErrorDescription(print::err::PrinterError))
+                 .WithTitle("Rotina ImpDuplicata_Click")
+                 .WithStyle(ui::vbCritical);
+             janela.ImpDuplicata.Choose();
+             EXPECT_EQ(printer.ScaleMode(), print::scale::Twips);
+         }},
+        // The sale report ends without a word.
+        {"orçamento", [&] { janela.MenuOrcamento.Choose(); }},
+    };
+    for (const Caso& caso : casos) {
+        printer.SetPaperSize(print::paper::Letter);
+        printer.JamAfter(4);
+        caso.imprime();
+        ASSERT_FALSE(printer.Jobs().empty()) << caso.comando;
+        EXPECT_EQ(printer.Jobs().back().state, print::RecordedJob::State::Killed) << caso.comando;
+        EXPECT_EQ(printer.PaperSize(), print::paper::Letter) << caso.comando;
+
+        // The next document comes out alone, with nothing of the abandoned one.
+        printer.JamAfter(std::nullopt);
+        printer.Clear();
+        printer.Print("seguinte");
+        printer.EndDoc();
+        ASSERT_EQ(printer.Printed().size(), 1U) << caso.comando;
+        EXPECT_EQ(printer.Printed().front().pages.front().TextLines(), std::vector<std::string>{"seguinte"})
+            << caso.comando;
+        printer.Clear();
+    }
 }
 
 }  // namespace

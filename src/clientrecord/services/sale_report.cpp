@@ -3,6 +3,7 @@
 #include "common/documents/printer_layout.h"
 #include "common/module_state.h"
 #include "platform/print/current.h"
+#include "platform/print/print_job.h"
 #include "platform/print/printer.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/datetext.h"
@@ -26,6 +27,7 @@ void PrintSaleReport(const ListaVenda& lines, const SaleReportBuyer& buyer, cons
                      bool blankLineAfterList) {
     try {
         print::Printer& printer = print::CurrentPrinter();
+        const print::PrintJob job(printer);
         printer.SetScaleLeft(-std::round(printer.ScaleWidth() / 15));
         common::ImprimeCabecalho(false);
         const bool tall = printer.ScaleHeight() > kTallPage;
@@ -75,7 +77,7 @@ void PrintSaleReport(const ListaVenda& lines, const SaleReportBuyer& buyer, cons
         printer.SetFontUnderline(false);
         printer.EndDoc();
     } catch (const vb::RuntimeError&) {
-        // A printer that fails ends the report without a word.
+        // A printer that fails ends the report without a word; the job has abandoned it.
     }
 }
 

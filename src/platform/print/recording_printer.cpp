@@ -1,5 +1,8 @@
 #include "platform/print/recording_printer.h"
 
+#include "platform/print/errors.h"
+#include "platform/vb/errors.h"
+
 namespace print {
 namespace {
 
@@ -63,7 +66,13 @@ void RecordingPrinter::beginPage(const PageSetup& page, bool firstOfDocument) {
     jobs_.back().pages.push_back(RecordedPage{page, {}});
 }
 
-void RecordingPrinter::draw(const DrawingCall& call) { jobs_.back().pages.back().calls.push_back(call); }
+void RecordingPrinter::draw(const DrawingCall& call) {
+    if (drawingsBeforeJam_) {
+        if (*drawingsBeforeJam_ == 0) vb::Raise(err::PrinterError);
+        --*drawingsBeforeJam_;
+    }
+    jobs_.back().pages.back().calls.push_back(call);
+}
 
 void RecordingPrinter::endDocument() { jobs_.back().state = RecordedJob::State::Ended; }
 

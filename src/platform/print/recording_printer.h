@@ -2,6 +2,8 @@
 
 #include "platform/print/printer.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,9 @@ public:
     std::vector<RecordedPage> PrintedPages() const;
     // Forgets the finished jobs; a job still open stays, so its drawing can go on.
     void Clear();
+    // A printer that jams: once `drawings` more drawing calls have gone through, every one
+    // raises error 482 until the jam is cleared with nullopt.
+    void JamAfter(std::optional<std::size_t> drawings) { drawingsBeforeJam_ = drawings; }
 
 private:
     void beginPage(const PageSetup& page, bool firstOfDocument) override;
@@ -60,6 +65,7 @@ private:
     void printRichText(const rtf::Document& document, const PageSetup& page) override;
 
     std::vector<RecordedJob> jobs_;
+    std::optional<std::size_t> drawingsBeforeJam_;
 };
 
 }  // namespace print

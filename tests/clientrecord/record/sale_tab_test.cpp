@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "common/module_state.h"
 #include "platform/ui/qt/qt_fixture.h"
@@ -156,6 +159,25 @@ TEST_F(SaleTabTest, TheReportOnTheTallPage) {
     EXPECT_TRUE(has(vb::Left(window.List1.List(0), 63)));
     EXPECT_TRUE(has("Total: R$20,00"));
     EXPECT_TRUE(has("Rua das Flores, 10"));
+}
+
+TEST_F(SaleTabTest, AJammedReportIsAbandonedAndTheNextOneComesOutAlone) {
+    TestQtApplication();
+    frmTelaClieData1& window = Open();
+    window.TabStrip1.UserSelectTab(7);
+    Add(window, "RAÇÃO GATO", "2");
+    printer.JamAfter(6);
+    window.Imprimir.UserClick();
+    ASSERT_EQ(printer.Jobs().size(), 1U);
+    EXPECT_EQ(printer.Jobs().back().state, print::RecordedJob::State::Killed);
+
+    printer.JamAfter(std::nullopt);
+    window.Imprimir.UserClick();
+    const std::vector<print::RecordedJob> jobs = printer.Printed();
+    ASSERT_EQ(jobs.size(), 1U);
+    ASSERT_EQ(jobs[0].pages.size(), 1U);
+    const std::vector<std::string> lines = jobs[0].pages[0].TextLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "*** RELATÓRIO DE SERVIÇOS E PRODUTOS ***"), 1);
 }
 
 }  // namespace
