@@ -154,14 +154,7 @@ public:
     Raw(const Raw&) = delete;
     Raw& operator=(const Raw&) = delete;
 
-    void Exec(const std::string& sql) {
-        char* message = nullptr;
-        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-            const std::string text = message ? message : "?";
-            sqlite3_free(message);
-            throw std::runtime_error(sql + ": " + text);
-        }
-    }
+    void Exec(const std::string& sql) { bench::Exec(db_, sql); }
 
     // Runs a query, giving each row's columns as text to `row`.
     void Each(const std::string& sql, const std::vector<std::string>& parameters,

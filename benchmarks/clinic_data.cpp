@@ -84,14 +84,7 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    void Exec(const std::string& sql) {
-        char* message = nullptr;
-        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-            const std::string text = message ? message : "?";
-            sqlite3_free(message);
-            throw std::runtime_error(sql + ": " + text);
-        }
-    }
+    void Exec(const std::string& sql) { bench::Exec(db_, sql); }
     sqlite3* Handle() const { return db_; }
 
 private:
@@ -298,6 +291,15 @@ void Products(Database& database, const ClinicSize& size, Random& random) {
 }
 
 }  // namespace
+
+void Exec(sqlite3* db, const std::string& sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message ? message : "?";
+        sqlite3_free(message);
+        throw std::runtime_error(sql + ": " + text);
+    }
+}
 
 ClinicSize SizeOf(double fraction) {
     const auto part = [fraction](long full) { return std::max(1L, std::lround(static_cast<double>(full) * fraction)); };

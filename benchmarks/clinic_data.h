@@ -7,7 +7,12 @@
 #include <filesystem>
 #include <string>
 
+struct sqlite3;
+
 namespace bench {
+
+// Runs a statement on a raw connection; a failure throws with the statement and SQLite's message.
+void Exec(sqlite3* db, const std::string& sql);
 
 struct ClinicSize {
     long owners = 0;
