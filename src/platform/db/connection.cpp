@@ -407,6 +407,20 @@ void Connection::LoadSchema() {
     schemaVersion_ = current;
 }
 
+// Read without SQLite's lock, through its own file handle (a handle of our own would drop the
+// process's locks on the file when closed). A commit still being written shows either count,
+// and either is right for a reader that does not wait for it.
+std::optional<std::uint32_t> Connection::ChangeCounter() const {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return std::nullopt;
+    unsigned char bytes[4] = {};
+    if (file->pMethods->xRead(file, bytes, sizeof bytes, 24) != SQLITE_OK) return std::nullopt;
+    return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+           static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
 const TableDef* Connection::FindTable(std::string_view name) {
     LoadSchema();
     for (const TableDef& table : tables_)

@@ -8,8 +8,10 @@
 #include "platform/vb/variant.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +98,10 @@ public:
     const TableDef& Table(std::string_view name);  // error 3078 when absent
     std::vector<TableDef> Tables();
     void ForgetSchema() { schemaVersion_ = -1; }
+
+    // The file header's change counter, which every commit moves, whichever connection or
+    // workstation made it; nothing when it cannot be read.
+    std::optional<std::uint32_t> ChangeCounter() const;
 
     // Nesting depth of open transactions (BeginTrans or an update in progress).
     int transactionDepth = 0;

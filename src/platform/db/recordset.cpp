@@ -194,32 +194,134 @@ struct Recordset::Impl {
         fetch.Reset();
         sqlite3_bind_int64(fetch.Handle(), 1, rowid);
         if (!fetch.Step()) return false;
+        Decode(fetch.Handle(), 0, values);
+        fetch.Reset();
+        return true;
+    }
+
+    // The recordset's fields of the statement's current row, from column `first` on.
+    void Decode(sqlite3_stmt* statement, int first, std::vector<vb::Variant>& values) const {
         const auto& fields = table.Fields();
         values.assign(fields.size(), vb::Null{});
         for (std::size_t k = 0; k < visible.size(); ++k) {
             const auto i = static_cast<std::size_t>(visible[k]);
-            values[i] = untyped[i] ? detail::ReadUntyped(fetch.Handle(), static_cast<int>(k))
-                                   : detail::Read(fetch.Handle(), static_cast<int>(k), fields[i].type);
+            const int column = first + static_cast<int>(k);
+            values[i] = untyped[i] ? detail::ReadUntyped(statement, column) : detail::Read(statement, column, fields[i].type);
         }
-        fetch.Reset();
+    }
+
+    // A walk forward reads the rows ahead of it in one statement instead of one each (each
+    // statement takes and drops the file's lock). What it read stands for a fresh read while
+    // nothing can have changed it since: the file's change counter (moved by every commit,
+    // from any connection or workstation), this connection's own changes and the members are
+    // as they were just before it was read.
+    struct AheadState {
+        std::uint32_t fileCounter = 0;
+        std::int64_t ownChanges = 0;
+        std::uint64_t membersVersion = 0;
+        friend bool operator==(const AheadState&, const AheadState&) = default;
+    };
+    static constexpr int kMostAhead = 128;
+    detail::Statement aheadFetch;
+    std::optional<AheadState> aheadState;
+    long aheadFirst = 0;
+    enum class Ahead : char { Gone, Kept, Taken };
+    std::vector<Ahead> ahead;  // by position from aheadFirst
+    std::vector<std::vector<vb::Variant>> aheadRows;
+    long lastRead = -2;
+    long aheadSize = 0;
+
+    std::optional<AheadState> AheadNow() const {
+        const auto counter = connection->ChangeCounter();
+        if (!counter) return std::nullopt;
+        return AheadState{*counter, sqlite3_total_changes64(connection->Handle()), membersVersion};
+    }
+
+    // Row p as stored now; false when it is gone.
+    bool Read(long p, std::vector<vb::Variant>& values) {
+        const bool onward = p == lastRead + 1;
+        lastRead = p;
+        if (const auto kept = TakeAhead(p, values)) return *kept;
+        if (!onward) {
+            aheadSize = 0;
+        } else {
+            aheadSize = std::clamp(aheadSize * 2, 8L, long{kMostAhead});
+            ReadAhead(p);
+            if (const auto kept = TakeAhead(p, values)) return *kept;
+        }
+        return ReadStored(members[static_cast<std::size_t>(p)], values);
+    }
+
+    // Row p from the rows read ahead, when they still stand for it.
+    std::optional<bool> TakeAhead(long p, std::vector<vb::Variant>& values) {
+        if (!aheadState || p < aheadFirst || p >= aheadFirst + static_cast<long>(ahead.size())) return std::nullopt;
+        if (AheadNow() != aheadState) {
+            aheadState.reset();
+            return std::nullopt;
+        }
+        const auto k = static_cast<std::size_t>(p - aheadFirst);
+        if (ahead[k] == Ahead::Taken) return std::nullopt;
+        if (ahead[k] == Ahead::Gone) return false;
+        values = std::move(aheadRows[k]);
+        ahead[k] = Ahead::Taken;
         return true;
+    }
+
+    void ReadAhead(long first) {
+        aheadState.reset();
+        const auto state = AheadNow();
+        if (!state) return;
+        if (!aheadFetch.Handle()) {
+            std::string marks;
+            for (int i = 0; i < kMostAhead; ++i) marks += i ? ", ?" : "?";
+            aheadFetch = detail::Statement(*connection, "SELECT rowid, " + FetchColumns() + " FROM " +
+                                                            detail::Quote(table.Name()) + " WHERE rowid IN (" + marks + ")");
+        }
+        const long count = std::min(aheadSize, Size() - first);
+        std::vector<std::pair<std::int64_t, long>> wanted;  // rowid, offset
+        aheadFetch.Reset();
+        for (long k = 0; k < count; ++k) {
+            const std::int64_t rowid = members[static_cast<std::size_t>(first + k)];
+            sqlite3_bind_int64(aheadFetch.Handle(), static_cast<int>(k + 1), rowid);
+            wanted.emplace_back(rowid, k);
+        }
+        std::sort(wanted.begin(), wanted.end());
+        ahead.assign(static_cast<std::size_t>(count), Ahead::Gone);
+        aheadRows.resize(static_cast<std::size_t>(count));
+        while (aheadFetch.Step()) {
+            const std::int64_t rowid = sqlite3_column_int64(aheadFetch.Handle(), 0);
+            const auto at = std::lower_bound(wanted.begin(), wanted.end(), std::pair{rowid, 0L});
+            if (at == wanted.end() || at->first != rowid) continue;
+            const auto k = static_cast<std::size_t>(at->second);
+            Decode(aheadFetch.Handle(), 1, aheadRows[k]);
+            ahead[k] = Ahead::Kept;
+        }
+        aheadFetch.Reset();
+        aheadFirst = first;
+        aheadState = state;
     }
 
     // Reads the recordset's own fields only: a SELECT of a few fields of a table with long
     // notes does not read the notes of every row it walks.
     void PrepareFetch() {
+        aheadFetch = detail::Statement();
+        aheadState.reset();
+        fetch = detail::Statement(*connection, "SELECT " + FetchColumns() + " FROM " +
+                                                   detail::Quote(table.Name()) + " WHERE rowid = ?");
+    }
+
+    std::string FetchColumns() const {
         std::string columns;
         for (const int index : visible)
             columns += (columns.empty() ? "" : ", ") + detail::Quote(table.Fields()[static_cast<std::size_t>(index)].name);
-        fetch = detail::Statement(*connection, "SELECT " + columns + " FROM " +
-                                                   detail::Quote(table.Name()) + " WHERE rowid = ?");
+        return columns;
     }
 
     // Makes row p current; false (nothing changed) when it was deleted.
     bool Fetch(long p) {
         if (deleted[static_cast<std::size_t>(p)]) return false;
         std::vector<vb::Variant> values;
-        if (!ReadStored(members[static_cast<std::size_t>(p)], values)) return false;
+        if (!Read(p, values)) return false;
         row = std::move(values);
         pos = p;
         highWater = std::max(highWater, p);

@@ -72,6 +72,60 @@ TEST_F(ConcurrencyTest, NoLostUpdateWhenTwoEditTheSameRow) {
     EXPECT_EQ(mine.Value("CIDADE"), vb::Variant("SANTOS"));
 }
 
+// A long walk reads rows ahead in batches; each row still shows as stored when it becomes
+// current, whoever changed it in the meantime: another process, another connection of this
+// one, or this connection.
+TEST_F(ConcurrencyTest, AWalkSeesEveryRowAsStoredWhenItBecomesCurrent) {
+    {
+        Recordset owners = database_.OpenRecordset("CLIENTES");
+        for (int i = 0; i < 400; ++i) {
+            owners.AddNew();
+            owners["NOMECOMPLETO"] = "DONO " + std::to_string(1000 + i);
+            owners["CIDADE"] = "ANTES";
+            owners.Update();
+        }
+    }
+    Database other = Database::Open(Path("QUORVAL.MDB"));
+    Recordset walk = database_.OpenRecordset("SELECT NOMECOMPLETO, CIDADE FROM CLIENTES ORDER BY NOMECOMPLETO");
+    Recordset mine = database_.OpenRecordset("CLIENTES");
+    const auto change = [&](int at, const std::string& city) {
+        const std::string name = "DONO " + std::to_string(1000 + at);
+        switch (at % 4) {
+        case 0:
+            EXPECT_EQ(Wait(Spawn([&] {
+                          Database::Open(Path("QUORVAL.MDB"))
+                              .Execute("UPDATE CLIENTES SET CIDADE = ? WHERE NOMECOMPLETO = ?", {city, name});
+                      })),
+                      0);
+            break;
+        case 1: other.Execute("UPDATE CLIENTES SET CIDADE = ? WHERE NOMECOMPLETO = ?", {city, name}); break;
+        case 2:
+            mine.FindFirst("NOMECOMPLETO = ?", {name});
+            mine.Edit();
+            mine["CIDADE"] = city;
+            mine.Update();
+            break;
+        default: other.Execute("DELETE FROM CLIENTES WHERE NOMECOMPLETO = ?", {name}); break;
+        }
+    };
+    int seen = 0;
+    int changed = 0;
+    for (; !walk.Eof(); walk.MoveNext(), ++seen) {
+        const std::string name = *walk.Value("NOMECOMPLETO").Get<std::string>();
+        const int at = std::stoi(name.substr(5)) - 1000;
+        const bool wasChanged = at > 20 && at % 37 == 0;
+        EXPECT_EQ(walk.Value("CIDADE"), vb::Variant(wasChanged ? "DEPOIS" : "ANTES")) << name;
+        // Change a row a few places ahead of the walk, inside what it has read ahead.
+        const int ahead = at + 5;
+        if (ahead < 400 && ahead > 20 && ahead % 37 == 0) {
+            change(ahead, "DEPOIS");
+            ++changed;
+        }
+    }
+    EXPECT_EQ(changed, 10);
+    EXPECT_EQ(seen, 400 - 2) << "the two rows deleted ahead of the walk are passed over";
+}
+
 TEST_F(ConcurrencyTest, ExclusiveUseIsRefusedWhileTheFileIsOpen) {
     const std::string path = Path("QUORVAL.MDB");
     EXPECT_EQ(ErrorOf([&] { Database::Open(path, {.exclusive = true}); }), err::FileInUse);
