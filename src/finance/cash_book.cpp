@@ -66,11 +66,6 @@ std::optional<vb::Date> DataDoCampo(const vb::Variant& valor) {
     return vb::CDate(valor);
 }
 
-bool MesmoDia(const vb::Variant& valor, const vb::Date& dia) {
-    const std::optional<vb::Date> data = DataDoCampo(valor);
-    return data && vb::DateDiff("d", dia, *data) == 0;
-}
-
 // A text field matched against a pattern; an absent field never matches.
 bool Casa(const vb::Variant& valor, const std::string& padrao) {
     return !vb::IsNull(valor) && vb::Like(vb::CStr(valor), padrao);
@@ -84,33 +79,15 @@ bool PassaVeterinario(const vb::Variant& veterinario, const std::string& filtro)
            vb::Like(vb::UCase(vb::CStr(veterinario)), vb::UCase(vb::Trim(filtro)) + "*");
 }
 
-bool SomaDoDia(db::Recordset& livro, const vb::Date& dia, const std::string& filtro, Rendimento& soma) {
-    livro.FindFirst("ULTALT LIKE ?", {vb::ShortDate(dia) + "*"});
-    if (livro.NoMatch()) return false;
-    for (; !livro.Eof() && MesmoDia(livro.Value("ULTALT"), dia); livro.MoveNext()) {
+bool SomaDoPeriodo(db::Recordset& livro, const std::string& filtro, Rendimento& soma) {
+    if (livro.Eof()) return false;
+    for (; !livro.Eof(); livro.MoveNext()) {
         if (!PassaVeterinario(livro.Value("VETERINARIO"), filtro)) continue;
         Soma(soma.credito, livro.Value("CREDITO"));
         Soma(soma.haver, livro.Value("VALORATUAL"));
         Soma(soma.debito, livro.Value("DEB1"));
     }
     return true;
-}
-
-Rendimento SomaDoMes(db::Recordset& livro, int mes, int ano, const std::string& filtro) {
-    Rendimento soma;
-    const vb::Date primeiro = vb::DateSerial(ano, mes, 1);
-    const vb::Date seguinte = vb::DateSerial(ano, mes + 1, 1);
-    // The book lies in date order: the month's entries stand together.
-    livro.FindFirst("ULTALT >= ? AND ULTALT < ?", {primeiro, seguinte});
-    if (livro.NoMatch()) return soma;
-    for (; !livro.Eof(); livro.MoveNext()) {
-        const std::optional<vb::Date> data = DataDoCampo(livro.Value("ULTALT"));
-        if (!data || vb::Month(*data) != mes || vb::Year(*data) != ano) break;
-        if (!PassaVeterinario(livro.Value("VETERINARIO"), filtro)) continue;
-        Soma(soma.credito, livro.Value("CREDITO"));
-        Soma(soma.debito, livro.Value("DEB1"));
-    }
-    return soma;
 }
 
 frmTelaLivr::frmTelaLivr() : Form("frmTelaLivr") {
@@ -339,7 +316,9 @@ void frmTelaLivr::Form_Unload(bool& cancel) {
         // An entry the book refuses stays on screen to be corrected.
         ui::ErrorBox(erro, "Form_Unload");
         cancel = true;
+        return;
     }
+    if (banco_.IsOpen()) banco_.Close();
 }
 
 void frmTelaLivr::Text2_KeyPress(int& keyAscii) {
@@ -508,17 +487,26 @@ void frmTelaLivr::MenuSair_Click() {
     Unload();
 }
 
-db::Recordset frmTelaLivr::LancamentosEntre(db::Database& banco, vb::Date inicio, vb::Date fim) const {
-    // Only the entries of the period, in book order: the sums need no others, and the book
+db::Database& frmTelaLivr::Banco() {
+    const std::string caminho = BancoPrincipal();
+    if (!banco_.IsOpen() || caminhoBanco_ != caminho) {
+        banco_ = db::Database::Open(caminho);
+        caminhoBanco_ = caminho;
+    }
+    return banco_;
+}
+
+db::Recordset frmTelaLivr::LancamentosEntre(vb::Date inicio, vb::Date fim) {
+    // Only the entries of the period and the fields the sums read, in book order: the book
     // may hold twenty years of them.
-    return banco.OpenRecordset("SELECT * FROM " + Data1.RecordSource() + " WHERE ULTALT >= ? AND ULTALT < ?",
-                               db::RecordsetType::Dynaset, {inicio, fim});
+    return Banco().OpenRecordset("SELECT ULTALT, VETERINARIO, CREDITO, DEB1, VALORATUAL FROM " + Data1.RecordSource() +
+                                     " WHERE ULTALT >= ? AND ULTALT < ?",
+                                 db::RecordsetType::Dynaset, {inicio, fim});
 }
 
 void frmTelaLivr::ComandoDia_Click() {
-    db::Database banco;
     try {
-        banco = db::Database::Open(BancoPrincipal());
+        Banco();
     } catch (const vb::RuntimeError&) {
         return;
     }
@@ -532,13 +520,13 @@ void frmTelaLivr::ComandoDia_Click() {
         const vb::Date inicio = vb::DateSerial(vb::Year(*dia), vb::Month(*dia), vb::Day(*dia));
         db::Recordset livro;
         try {
-            livro = LancamentosEntre(banco, inicio, vb::DateAdd("d", 1, inicio));
+            livro = LancamentosEntre(inicio, vb::DateAdd("d", 1, inicio));
         } catch (const vb::RuntimeError&) {
             return;
         }
         CompletaLancamento();
         Rendimento soma;
-        if (!SomaDoDia(livro, *dia, Combo1.Text(), soma)) {
+        if (!SomaDoPeriodo(livro, Combo1.Text(), soma)) {
             ui::MsgBox("Não foi localizado a data da pesquisa");
             return;
         }
@@ -561,9 +549,9 @@ void frmTelaLivr::ComandoMes_Click() {
         const vb::Date data = vb::DateValue(txtData.Text());
         const int mes = vb::Month(data);
         const int ano = vb::Year(data);
-        db::Database banco = db::Database::Open(BancoPrincipal());
-        db::Recordset livro = LancamentosEntre(banco, vb::DateSerial(ano, mes, 1), vb::DateSerial(ano, mes + 1, 1));
-        const Rendimento soma = SomaDoMes(livro, mes, ano, Combo1.Text());
+        db::Recordset livro = LancamentosEntre(vb::DateSerial(ano, mes, 1), vb::DateSerial(ano, mes + 1, 1));
+        Rendimento soma;
+        SomaDoPeriodo(livro, Combo1.Text(), soma);
         ui::Screen().SetMousePointer(ui::vbDefault);
         const std::string periodo = std::to_string(mes) + "/" + std::to_string(ano);
         const std::string titulo = vb::Trim(Combo1.Text()).empty() ? "Rendimento: " + periodo
@@ -577,11 +565,9 @@ void frmTelaLivr::ComandoMes_Click() {
 }
 
 void frmTelaLivr::BotaoPesquisa_Click() {
-    db::Database banco;
     db::Recordset livro;
     try {
-        banco = db::Database::Open(BancoPrincipal());
-        livro = banco.OpenRecordset(Data1.RecordSource());
+        livro = Banco().OpenRecordset(Data1.RecordSource());
     } catch (const vb::RuntimeError&) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/common_controls.h"
@@ -27,12 +28,9 @@ struct Rendimento {
 // the vet, upper-cased, must begin with the box's text trimmed and upper-cased.
 bool PassaVeterinario(const vb::Variant& veterinario, const std::string& filtro);
 
-// The entries of one day, from the book's first entry of that day to the last; false when the
-// book has no entry that day.
-bool SomaDoDia(db::Recordset& livro, const vb::Date& dia, const std::string& filtro, Rendimento& soma);
-
-// The credits and debits of a month of a year.
-Rendimento SomaDoMes(db::Recordset& livro, int mes, int ano, const std::string& filtro);
+// Adds up the entries of a record set that holds exactly a period's entries, those of the vets
+// the filter passes; false when the period has no entry at all.
+bool SomaDoPeriodo(db::Recordset& livro, const std::string& filtro, Rendimento& soma);
 
 // The clinic's cash book, LIVROCAIXA, or its old book LIVROCAIXAVELHO: one entry shown at a
 // time behind the accounting access code, with the incomes of the day and month, the
@@ -118,8 +116,11 @@ private:
     void MenuAcessar_Click();
     void MenuSair_Click();
 
+    // The main database of the income and search commands, opened at the first of them and
+    // kept until the window closes: a fresh connection per click reads the schema again.
+    db::Database& Banco();
     // The book's entries from `inicio` (included) to `fim` (excluded), in book order.
-    db::Recordset LancamentosEntre(db::Database& banco, vb::Date inicio, vb::Date fim) const;
+    db::Recordset LancamentosEntre(vb::Date inicio, vb::Date fim);
     void ComandoDia_Click();
     void ComandoMes_Click();
     void BotaoPesquisa_Click();
@@ -136,6 +137,8 @@ private:
     std::string BancoPrincipal() const;
 
     bool desbloqueada_ = false;
+    db::Database banco_;
+    std::string caminhoBanco_;
 };
 
 }  // namespace finance

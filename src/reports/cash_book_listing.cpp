@@ -26,22 +26,34 @@ std::string Quantia(const vb::Currency& valor) { return vb::Format(valor, "#,##0
 
 vb::Currency Moeda(const vb::Variant& valor) { return vb::IsNull(valor) ? vb::Currency{} : vb::CCur(valor); }
 
-vb::Date DataDoLancamento(const db::Recordset& caixa) {
+// What the listing prints of an entry, each field read once.
+struct Lancamento {
+    vb::Date data;
+    vb::Variant nome;
+    vb::Variant referencia;
+    vb::Currency credito;
+    vb::Currency debito;
+    vb::Currency haver;
+};
+
+Lancamento LeLancamento(const db::Recordset& caixa) {
     const vb::Variant data = caixa.Value("ULTALT");
-    return vb::IsNull(data) ? DataVazia() : vb::CDate(data);
+    return {vb::IsNull(data) ? DataVazia() : vb::CDate(data),
+            caixa.Value("NOMECOMPLETO"),
+            caixa.Value("OBSDIVIDA"),
+            Moeda(caixa.Value("CREDITO")),
+            Moeda(caixa.Value("DEB1")),
+            Moeda(caixa.Value("VALORATUAL"))};
 }
 
 // The entry's line: fixed columns of date, name and the three amounts, then the reference.
 // An amount wider than its column is written whole and pushes the rest of the line along.
-std::string LinhaLancamento(const db::Recordset& caixa) {
-    const vb::Variant nome = caixa.Value("NOMECOMPLETO");
-    const vb::Variant referencia = caixa.Value("OBSDIVIDA");
-    return vb::LSet(vb::ShortDate(DataDoLancamento(caixa)), 10) + " " +
-           vb::LSet(vb::IsNull(nome) ? " " : Texto(nome), 20) + " " +
-           vb::PadRight(Quantia(Moeda(caixa.Value("CREDITO"))), 10) + " " +
-           vb::PadRight(Quantia(Moeda(caixa.Value("DEB1"))), 10) + " " +
-           vb::PadRight(Quantia(Moeda(caixa.Value("VALORATUAL"))), 10) + " " +
-           (vb::IsNull(referencia) ? " " : Texto(referencia));
+std::string LinhaLancamento(const Lancamento& lancamento) {
+    return vb::LSet(vb::ShortDate(lancamento.data), 10) + " " +
+           vb::LSet(vb::IsNull(lancamento.nome) ? " " : Texto(lancamento.nome), 20) + " " +
+           vb::PadRight(Quantia(lancamento.credito), 10) + " " + vb::PadRight(Quantia(lancamento.debito), 10) + " " +
+           vb::PadRight(Quantia(lancamento.haver), 10) + " " +
+           (vb::IsNull(lancamento.referencia) ? " " : Texto(lancamento.referencia));
 }
 
 }  // namespace
@@ -51,8 +63,9 @@ void ImprimeLivroCaixa(vb::Date primeiroDia, vb::Date ultimoDia) {
     db::Recordset caixa;
     try {
         banco = AbreBancoPrincipal();
-        // Only the period's entries, in book order, not every entry before it walked past.
-        caixa = banco.OpenRecordset("SELECT * FROM LIVROCAIXA WHERE ULTALT >= ? AND ULTALT < ?",
+        // Only the period's entries and the fields the listing prints, in book order.
+        caixa = banco.OpenRecordset("SELECT ULTALT, NOMECOMPLETO, OBSDIVIDA, CREDITO, DEB1, VALORATUAL FROM LIVROCAIXA "
+                                    "WHERE ULTALT >= ? AND ULTALT < ?",
                                     db::RecordsetType::Dynaset,
                                     {vb::DateSerial(vb::Year(primeiroDia), vb::Month(primeiroDia), vb::Day(primeiroDia)),
                                      vb::DateSerial(vb::Year(ultimoDia), vb::Month(ultimoDia), vb::Day(ultimoDia) + 1)});
@@ -76,10 +89,10 @@ void ImprimeLivroCaixa(vb::Date primeiroDia, vb::Date ultimoDia) {
             "Data       Nome                 Credito R$ Débito R$  Haver R$   Créd. US$  Débito US$ Haver US$  "
             "Referente");
         for (; !caixa.Eof(); caixa.MoveNext()) {
-            if (vb::DateDiff("d", ultimoDia, DataDoLancamento(caixa)) > 0) break;
-            listagem.PrintLine(LinhaLancamento(caixa));
-            creditos += Moeda(caixa.Value("CREDITO"));
-            debitos += Moeda(caixa.Value("DEB1"));
+            const Lancamento lancamento = LeLancamento(caixa);
+            listagem.PrintLine(LinhaLancamento(lancamento));
+            creditos += lancamento.credito;
+            debitos += lancamento.debito;
         }
         listagem.PrintLine(" ");
         listagem.PrintLine(" ");
