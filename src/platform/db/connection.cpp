@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <filesystem>
@@ -130,6 +131,13 @@ void LikeHighFunction(sqlite3_context* context, int, sqlite3_value** args) {
     }
 }
 
+std::atomic<std::uint64_t> commits{0};
+
+int CountCommit(void*) {
+    commits.fetch_add(1, std::memory_order_relaxed);
+    return 0;
+}
+
 std::string After(std::string_view message, std::string_view prefix) {
     const auto at = message.find(prefix);
     if (at == std::string_view::npos) return {};
@@ -159,6 +167,8 @@ std::string Quote(std::string_view name) {
     }
     return quoted + '"';
 }
+
+std::uint64_t CommitsOfThisProcess() { return commits.load(std::memory_order_relaxed); }
 
 void RegisterFunctions(sqlite3* db) {
     sqlite3_create_collation(db, "VBTEXT", SQLITE_UTF8, nullptr, CollateText);
@@ -267,6 +277,7 @@ Connection::Connection(std::string path, OpenFlags flags) : path_(std::move(path
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     RegisterFunctions(db_);
+    sqlite3_commit_hook(db_, CountCommit, nullptr);
     try {
         // A rollback journal, not WAL: the file may lie on a network folder, where WAL's
         // shared memory does not work.
@@ -405,20 +416,6 @@ void Connection::LoadSchema() {
             if (def.Name() == table) def.AppendIndex(std::move(index));
     }
     schemaVersion_ = current;
-}
-
-// Read without SQLite's lock, through its own file handle (a handle of our own would drop the
-// process's locks on the file when closed). A commit still being written shows either count,
-// and either is right for a reader that does not wait for it.
-std::optional<std::uint32_t> Connection::ChangeCounter() const {
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
-        !file->pMethods)
-        return std::nullopt;
-    unsigned char bytes[4] = {};
-    if (file->pMethods->xRead(file, bytes, sizeof bytes, 24) != SQLITE_OK) return std::nullopt;
-    return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
-           static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
 }
 
 const TableDef* Connection::FindTable(std::string_view name) {

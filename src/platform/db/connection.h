@@ -99,9 +99,6 @@ public:
     std::vector<TableDef> Tables();
     void ForgetSchema() { schemaVersion_ = -1; }
 
-    // The file header's change counter, which every commit moves, whichever connection or
-    // workstation made it; nothing when it cannot be read.
-    std::optional<std::uint32_t> ChangeCounter() const;
 
     // Nesting depth of open transactions (BeginTrans or an update in progress).
     int transactionDepth = 0;
@@ -141,6 +138,9 @@ private:
     int level_;
     bool open_ = true;
 };
+
+// Moves with every commit of any connection of this process, to any file.
+std::uint64_t CommitsOfThisProcess();
 
 // Registers the engine's text collation ("VBTEXT"), LIKE with the old wildcards and the
 // regional date text (vb_datetext) on a connection.

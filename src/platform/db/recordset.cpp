@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <optional>
 #include <unordered_map>
@@ -212,65 +213,69 @@ struct Recordset::Impl {
 
     // A walk forward reads the rows ahead of it in one statement instead of one each (each
     // statement takes and drops the file's lock). What it read stands for a fresh read while
-    // nothing can have changed it since: the file's change counter (moved by every commit,
-    // from any connection or workstation), this connection's own changes and the members are
-    // as they were just before it was read.
+    // the walk goes on without a pause: nothing of this process was committed since, this
+    // connection changed nothing, the members are the same, and it is younger than
+    // kAheadLifetime, so another workstation's save shows as soon as it would have in a row
+    // read afresh a moment later (the old engine kept pages for seconds).
+    static constexpr int kMostAhead = 128;
+    static constexpr auto kAheadLifetime = std::chrono::milliseconds(50);
     struct AheadState {
-        std::uint32_t fileCounter = 0;
+        std::uint64_t commits = 0;
         std::int64_t ownChanges = 0;
         std::uint64_t membersVersion = 0;
         friend bool operator==(const AheadState&, const AheadState&) = default;
     };
-    static constexpr int kMostAhead = 128;
+    using Moment = std::chrono::steady_clock::time_point;
     detail::Statement aheadFetch;
     std::optional<AheadState> aheadState;
+    Moment aheadReadAt;
     long aheadFirst = 0;
-    enum class Ahead : char { Gone, Kept, Taken };
-    std::vector<Ahead> ahead;  // by position from aheadFirst
-    std::vector<std::vector<vb::Variant>> aheadRows;
+    std::vector<std::optional<std::vector<vb::Variant>>> ahead;  // by position from aheadFirst; none: gone
     long lastRead = -2;
+    Moment lastReadAt;
     long aheadSize = 0;
 
-    std::optional<AheadState> AheadNow() const {
-        const auto counter = connection->ChangeCounter();
-        if (!counter) return std::nullopt;
-        return AheadState{*counter, sqlite3_total_changes64(connection->Handle()), membersVersion};
+    AheadState AheadNow() const {
+        return AheadState{detail::CommitsOfThisProcess(), sqlite3_total_changes64(connection->Handle()), membersVersion};
     }
 
-    // Row p as stored now; false when it is gone.
+    // Row p as stored now; false when it is gone. Rows are read ahead only for a walk that
+    // goes on at once: a user stepping through rows reads each afresh.
     bool Read(long p, std::vector<vb::Variant>& values) {
-        const bool onward = p == lastRead + 1;
+        const Moment now = std::chrono::steady_clock::now();
+        const bool walking = p == lastRead + 1 && now - lastReadAt < kAheadLifetime;
         lastRead = p;
-        if (const auto kept = TakeAhead(p, values)) return *kept;
-        if (!onward) {
+        lastReadAt = now;
+        if (!walking) {
+            aheadState.reset();
             aheadSize = 0;
+        } else if (const auto kept = TakeAhead(p, now, values)) {
+            return *kept;
         } else {
             aheadSize = std::clamp(aheadSize * 2, 8L, long{kMostAhead});
-            ReadAhead(p);
-            if (const auto kept = TakeAhead(p, values)) return *kept;
+            ReadAhead(p, now);
+            if (const auto kept = TakeAhead(p, now, values)) return *kept;
         }
         return ReadStored(members[static_cast<std::size_t>(p)], values);
     }
 
     // Row p from the rows read ahead, when they still stand for it.
-    std::optional<bool> TakeAhead(long p, std::vector<vb::Variant>& values) {
+    std::optional<bool> TakeAhead(long p, Moment now, std::vector<vb::Variant>& values) {
         if (!aheadState || p < aheadFirst || p >= aheadFirst + static_cast<long>(ahead.size())) return std::nullopt;
-        if (AheadNow() != aheadState) {
+        if (AheadNow() != aheadState || now - aheadReadAt >= kAheadLifetime) {
             aheadState.reset();
+            aheadSize = 0;
             return std::nullopt;
         }
-        const auto k = static_cast<std::size_t>(p - aheadFirst);
-        if (ahead[k] == Ahead::Taken) return std::nullopt;
-        if (ahead[k] == Ahead::Gone) return false;
-        values = std::move(aheadRows[k]);
-        ahead[k] = Ahead::Taken;
+        auto& kept = ahead[static_cast<std::size_t>(p - aheadFirst)];
+        if (!kept) return false;
+        values = std::move(*kept);
         return true;
     }
 
-    void ReadAhead(long first) {
+    void ReadAhead(long first, Moment now) {
         aheadState.reset();
-        const auto state = AheadNow();
-        if (!state) return;
+        const AheadState state = AheadNow();
         if (!aheadFetch.Handle()) {
             std::string marks;
             for (int i = 0; i < kMostAhead; ++i) marks += i ? ", ?" : "?";
@@ -286,19 +291,17 @@ struct Recordset::Impl {
             wanted.emplace_back(rowid, k);
         }
         std::sort(wanted.begin(), wanted.end());
-        ahead.assign(static_cast<std::size_t>(count), Ahead::Gone);
-        aheadRows.resize(static_cast<std::size_t>(count));
+        ahead.assign(static_cast<std::size_t>(count), std::nullopt);
         while (aheadFetch.Step()) {
             const std::int64_t rowid = sqlite3_column_int64(aheadFetch.Handle(), 0);
             const auto at = std::lower_bound(wanted.begin(), wanted.end(), std::pair{rowid, 0L});
             if (at == wanted.end() || at->first != rowid) continue;
-            const auto k = static_cast<std::size_t>(at->second);
-            Decode(aheadFetch.Handle(), 1, aheadRows[k]);
-            ahead[k] = Ahead::Kept;
+            Decode(aheadFetch.Handle(), 1, ahead[static_cast<std::size_t>(at->second)].emplace());
         }
         aheadFetch.Reset();
         aheadFirst = first;
         aheadState = state;
+        aheadReadAt = now;
     }
 
     // Reads the recordset's own fields only: a SELECT of a few fields of a table with long

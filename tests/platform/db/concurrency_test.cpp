@@ -2,7 +2,9 @@
 
 #include "platform/db/steps.h"
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,8 +75,8 @@ TEST_F(ConcurrencyTest, NoLostUpdateWhenTwoEditTheSameRow) {
 }
 
 // A long walk reads rows ahead in batches; each row still shows as stored when it becomes
-// current, whoever changed it in the meantime: another process, another connection of this
-// one, or this connection.
+// current, whoever changed it in the meantime: another connection of this process or this
+// connection at once, another process (workstation) once the walk has paused for a moment.
 TEST_F(ConcurrencyTest, AWalkSeesEveryRowAsStoredWhenItBecomesCurrent) {
     {
         Recordset owners = database_.OpenRecordset("CLIENTES");
@@ -97,6 +99,7 @@ TEST_F(ConcurrencyTest, AWalkSeesEveryRowAsStoredWhenItBecomesCurrent) {
                               .Execute("UPDATE CLIENTES SET CIDADE = ? WHERE NOMECOMPLETO = ?", {city, name});
                       })),
                       0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
             break;
         case 1: other.Execute("UPDATE CLIENTES SET CIDADE = ? WHERE NOMECOMPLETO = ?", {city, name}); break;
         case 2:
