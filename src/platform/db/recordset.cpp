@@ -138,6 +138,7 @@ struct Recordset::Impl {
             untyped.push_back(!declared);
         }
         table = std::move(definition);
+        fieldByName.clear();
         visible.resize(table.Fields().size());
         std::iota(visible.begin(), visible.end(), 0);
         membershipSql = "SELECT rowid FROM " + detail::Quote(snapshot->name) + " ORDER BY rowid";
@@ -357,7 +358,15 @@ struct Recordset::Impl {
         if (!updatable) Raise(err::ReadOnly);
     }
 
+    // Fields are asked for by name on every row a window walks: the name as the table spells
+    // it is looked up directly, any other spelling compared one by one.
+    mutable std::unordered_map<std::string_view, int> fieldByName;
+
     int FieldIndex(std::string_view name) const {
+        if (fieldByName.empty())
+            for (const int index : visible)
+                fieldByName.emplace(table.Fields()[static_cast<std::size_t>(index)].name, index);
+        if (const auto found = fieldByName.find(name); found != fieldByName.end()) return found->second;
         for (const int index : visible)
             if (SameName(table.Fields()[static_cast<std::size_t>(index)].name, name)) return index;
         Raise(err::ItemNotFound);

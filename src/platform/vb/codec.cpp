@@ -1,5 +1,6 @@
 #include "platform/vb/codec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vb {
@@ -95,6 +96,8 @@ std::string DecodeCp1252(std::string_view bytes) {
 }
 
 std::string EncodeCp1252(std::string_view utf8) {
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
     for (const char32_t cp : ToU32(utf8)) {

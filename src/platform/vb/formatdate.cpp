@@ -42,7 +42,8 @@ bool MatchesAt(const std::vector<Piece>& pieces, std::size_t i, std::u32string_v
 }
 
 std::vector<Token> Tokenize(std::string_view mask) {
-    const std::vector<Piece> pieces = Split(mask);
+    const auto kept = Split(mask);
+    const std::vector<Piece>& pieces = *kept;
     std::vector<Token> tokens;
     for (std::size_t i = 0; i < pieces.size();) {
         const Piece& piece = pieces[i];

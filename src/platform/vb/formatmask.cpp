@@ -2,9 +2,13 @@
 
 #include "platform/vb/codec.h"
 
+#include <unordered_map>
+
 namespace vb::mask {
 
-std::vector<Piece> Split(std::string_view mask) {
+namespace {
+
+std::vector<Piece> Parse(std::string_view mask) {
     const std::u32string chars = ToU32(mask);
     std::vector<Piece> pieces;
     for (std::size_t i = 0; i < chars.size(); ++i) {
@@ -21,6 +25,19 @@ std::vector<Piece> Split(std::string_view mask) {
             pieces.push_back(Piece{chars[i], {}});
         }
     }
+    return pieces;
+}
+
+}  // namespace
+
+std::shared_ptr<const std::vector<Piece>> Split(std::string_view mask) {
+    constexpr std::size_t kMostKept = 256;  // masks are the program's own; this only bounds a surprise
+    thread_local std::unordered_map<std::string, std::shared_ptr<const std::vector<Piece>>> kept;
+    const std::string key(mask);
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    if (kept.size() >= kMostKept) kept.clear();
+    auto pieces = std::make_shared<const std::vector<Piece>>(Parse(mask));
+    kept.emplace(key, pieces);
     return pieces;
 }
 
@@ -42,7 +59,7 @@ std::vector<std::string> Sections(std::string_view mask) {
 
 bool IsDateMask(std::string_view mask) {
     bool dateSymbol = false;
-    for (const Piece& piece : Split(mask)) {
+    for (const Piece& piece : *Split(mask)) {
         switch (piece.symbol) {
         case U'0':
         case U'#': return false;

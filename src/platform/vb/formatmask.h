@@ -4,6 +4,7 @@
 
 #include "platform/vb/variant.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,8 @@ struct Piece {
     bool IsLiteral() const { return symbol == 0; }
 };
 
-std::vector<Piece> Split(std::string_view mask);
+// The pieces of a mask, parsed once and kept: reports format every row with the same few.
+std::shared_ptr<const std::vector<Piece>> Split(std::string_view mask);
 // The mask's ";"-separated sections (outside quotes).
 std::vector<std::string> Sections(std::string_view mask);
 

@@ -2,7 +2,7 @@
 
 #include "platform/vb/codec.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 namespace vb::mask {
@@ -17,12 +17,13 @@ struct Digits {
 
 Digits ToDigits(double magnitude, int decimals) {
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14);
+    *written.ptr = '\0';
     std::string mantissa;
     const char* p = buffer;
-    for (; *p != 'e'; ++p)
+    for (; *p != 'e' && *p != '\0'; ++p)  // "inf" and "nan" have no exponent
         if (*p != '.') mantissa += *p;
-    const int exponent = std::atoi(p + 1);
+    const int exponent = *p ? std::atoi(p + 1) : 0;
 
     Digits d;
     const int point = exponent + 1;  // digits of the mantissa before the decimal point
@@ -62,7 +63,8 @@ bool IsPlaceholder(const Piece& piece) { return piece.symbol == U'0' || piece.sy
 }  // namespace
 
 std::string FormatMagnitude(double magnitude, std::string_view section, bool& allZero) {
-    const std::vector<Piece> pieces = Split(section);
+    const auto kept = Split(section);
+    const std::vector<Piece>& pieces = *kept;
 
     std::size_t point = pieces.size();
     for (std::size_t i = 0; i < pieces.size(); ++i)
