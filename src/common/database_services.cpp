@@ -68,10 +68,20 @@ long ContaRegistros(const std::string& banco, const std::string& origem, const d
 }
 
 void TrocaRecordset(ui::DataControl& controle, const std::string& origem, const db::Params& parametros) {
+    db::Database base;
+    try {
+        base = db::Database::Open(BancoPrincipal());
+    } catch (const vb::RuntimeError&) {
+        return;
+    }
+    TrocaRecordset(controle, base, origem, parametros);
+}
+
+void TrocaRecordset(ui::DataControl& controle, db::Database& banco, const std::string& origem,
+                    const db::Params& parametros) {
     db::Recordset novo;
     try {
-        db::Database base = db::Database::Open(BancoPrincipal());
-        novo = base.OpenRecordset(origem, TipoPadrao(origem), parametros);
+        novo = banco.OpenRecordset(origem, TipoPadrao(origem), parametros);
     } catch (const vb::RuntimeError&) {
         return;
     }

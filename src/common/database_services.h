@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
 #include <string>
@@ -27,6 +28,10 @@ long ContaRegistros(const std::string& banco, const std::string& origem,
 // SELECT, and shows its first row. A source the engine refuses leaves the control as it was;
 // nothing is reported.
 void TrocaRecordset(ui::DataControl& controle, const std::string& origem,
+                    const db::Params& parametros = {});
+// The same on a connection to the main database that the caller keeps open (a window that
+// re-binds at every change of row), so that no connection is opened for it.
+void TrocaRecordset(ui::DataControl& controle, db::Database& banco, const std::string& origem,
                     const db::Params& parametros = {});
 
 // True while the data control stands on a stored row (not before the first, after the last

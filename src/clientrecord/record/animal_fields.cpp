@@ -90,8 +90,7 @@ void frmTelaClieData1::LigaEventosAnimal() {
 void frmTelaClieData1::PreecheRaca() {
     std::optional<std::string> raca;
     try {
-        db::Database banco = db::Database::Open(CaminhoBanco());
-        db::Recordset racas = banco.OpenRecordset("RACAS", db::RecordsetType::Dynaset);
+        db::Recordset racas = AbreDynaset("RACAS");
         ComboRaca.SetText(vb::Trim(ComboRaca.Text()));
         raca = ComboRaca.Text();
         const std::string especie = vb::Trim(txtEspecie.Text());

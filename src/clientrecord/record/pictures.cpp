@@ -1,11 +1,14 @@
 // The animal's portrait (breed pictures, copied portraits) and its exam and surgery images.
 
+#include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "clientrecord/record/record_window.h"
 #include "common/module_state.h"
 #include "platform/fs/files.h"
+#include "platform/fs/paths.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
@@ -180,10 +183,19 @@ void frmTelaClieData1::ImageFoto_DblClick() {
     });
 }
 
+// Runs at every change of animal: the folder is read once, and only a number whose name a
+// file there bears (letter case aside) is looked up on its own.
 void frmTelaClieData1::ListaImagens() {
     ComboImagens.Clear();
+    const std::string identificacao = txtIdentificacao.Text();
+    std::vector<std::string> presentes;
+    for (const std::string& nome : fs::DirList(PastaFotos() + identificacao + "_*.JPG"))
+        presentes.push_back(vb::UCase(nome));
     for (int numero = 1; numero <= kMaximoImagens; ++numero) {
-        const std::string nome = fs::FindFile(PastaFotos() + NomeImagem(txtIdentificacao.Text(), numero));
+        const std::string caminho = PastaFotos() + NomeImagem(identificacao, numero);
+        const std::string procurado = vb::UCase(fs::SplitLastComponent(caminho).second);
+        if (std::find(presentes.begin(), presentes.end(), procurado) == presentes.end()) continue;
+        const std::string nome = fs::FindFile(caminho);
         if (!nome.empty()) ComboImagens.AddItem(nome);
     }
     ComboImagens.SetText(ComboImagens.ListCount() > 0 ? ComboImagens.List(0) : kSemImagens);

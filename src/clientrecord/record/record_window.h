@@ -384,6 +384,12 @@ private:
     std::string TabelaClientes() const;
     std::string TabelaAnimais() const;
     void AbreRegistrosAnimais();
+    // Data2 on the rows of `origem`, through the window's own connection once the load has
+    // opened it: the animals are re-bound at every change of owner.
+    void TrocaAnimais(const std::string& origem, const db::Params& parametros = {});
+    // A dynaset on the window's own connection once the load has opened it, else on one of
+    // its own.
+    db::Recordset AbreDynaset(const std::string& origem);
     bool NovoProprietarioIntocado() const;
 
     // Animal fields (animal_fields.cpp).

@@ -48,6 +48,18 @@ void frmTelaClieData1::AbreRegistrosAnimais() {
     RegistrosAnimais = BancoClientes.OpenRecordset(TabelaAnimais(), db::RecordsetType::Dynaset);
 }
 
+void frmTelaClieData1::TrocaAnimais(const std::string& origem, const db::Params& parametros) {
+    if (BancoClientes.IsOpen())
+        common::TrocaRecordset(Data2, BancoClientes, origem, parametros);
+    else
+        common::TrocaRecordset(Data2, origem, parametros);
+}
+
+db::Recordset frmTelaClieData1::AbreDynaset(const std::string& origem) {
+    if (BancoClientes.IsOpen()) return BancoClientes.OpenRecordset(origem, db::RecordsetType::Dynaset);
+    return db::Database::Open(CaminhoBanco()).OpenRecordset(origem, db::RecordsetType::Dynaset);
+}
+
 // Defaults written into the fields before a row is stored. Without a row on screen a data
 // control's fields are left alone and nothing in them counts as an edit: there is no row to
 // store them in.
@@ -133,7 +145,7 @@ void frmTelaClieData1::MenuAdicionarAnimal_Click() {
             ui::MsgBox("É necessário digitar o nome do animal.", ui::vbInformation, "Ação cancelada");
             return;
         }
-        common::TrocaRecordset(Data2, "SELECT * FROM " + TabelaAnimais());
+        TrocaAnimais("SELECT * FROM " + TabelaAnimais());
         ui::DataRecordset& animais = Data2.Recordset();
         animais.AddNew();
         animais.SetValue("NOMECOMPLETO", dono);
@@ -214,7 +226,7 @@ void frmTelaClieData1::SincronizaAnimal() {
     ui::Screen().SetMousePointer(ui::vbHourglass);
     try {
         const vb::Variant contador = Data1.Recordset().Value("CONTADOR");
-        common::TrocaRecordset(Data2, "SELECT * FROM " + TabelaAnimais() + " WHERE CODPROP = ?", {contador});
+        TrocaAnimais("SELECT * FROM " + TabelaAnimais() + " WHERE CODPROP = ?", {contador});
         if (!arquivoVelho_) {
             try {
                 Data2.Recordset().MoveLast();

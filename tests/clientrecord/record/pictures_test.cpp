@@ -188,6 +188,19 @@ TEST_F(PicturesTest, ExamImages) {
     window.PressKey(ui::vbKeyReturn);
 }
 
+TEST_F(PicturesTest, ExamImagesInAnyLetterCaseAreListedAsNamedOnDisk) {
+    for (const char* name : {"123.05_2.jpg", "123.05_10.Jpg", "123.05_11.JPG", "123.051_1.JPG", "123.05_1.JPG.bak"})
+        Picture(std::string("C:\\bmp\\fotos\\") + name);
+    std::filesystem::create_directories(fs::HostPath("C:\\bmp\\fotos\\123.05_3.JPG"));
+    frmTelaClieData1& window = Open();
+    window.TabStrip1.UserSelectTab(3);
+    // Numbers 1 to 10 in their order; another animal's, a folder and other names are not images.
+    ASSERT_EQ(window.ComboImagens.ListCount(), 2);
+    EXPECT_EQ(window.ComboImagens.List(0), "123.05_2.jpg");
+    EXPECT_EQ(window.ComboImagens.List(1), "123.05_10.Jpg");
+    EXPECT_EQ(window.ComboImagens.Text(), "123.05_2.jpg");
+}
+
 TEST_F(PicturesTest, AnIdentificationIsANameAndNotAPattern) {
     {
         db::Database database = db::Database::Open(Database());
