@@ -453,10 +453,10 @@ void frmTelaClieData1::Form_Load() {
 }
 
 void frmTelaClieData1::PreencheListas() {
-    db::Database banco = db::Database::Open(CaminhoBanco());
-    // Each list takes the non-null names of its table, in the order the table yields them.
-    const auto preenche = [&banco](const char* tabela, const char* campo, auto&& acrescenta) {
-        db::Recordset registros = banco.OpenRecordset(tabela, db::RecordsetType::Dynaset);
+    // Each list takes the non-null names of its table, in the order the table yields them;
+    // only that field is read.
+    const auto preenche = [this](const std::string& tabela, const std::string& campo, auto&& acrescenta) {
+        db::Recordset registros = AbreDynaset("SELECT " + campo + " FROM " + tabela);
         for (; !registros.Eof(); registros.MoveNext()) {
             const vb::Variant valor = registros.Value(campo);
             if (!vb::IsNull(valor)) acrescenta(vb::CStr(valor));

@@ -228,8 +228,10 @@ public:
     ui::PictureBox PictureBola{*this, "PictureBola"};
     ui::Toolbar Toolbar1{*this, "Toolbar1"};
     ui::ComboBox Combo1{*this, "Combo1"};
-    ui::DataControl Data2{*this, "Data2"};
+    // The owners first: their first row re-binds the animals to that owner before the
+    // animals' own record source would open on the whole table.
     ui::DataControl Data1{*this, "Data1"};
+    ui::DataControl Data2{*this, "Data2"};
 
     ui::ImageList ImageList1{*this, "ImageList1"};
     ui::CommonDialog CommonDialog1{*this, "CommonDialog1"};
