@@ -63,8 +63,11 @@ struct Recordset::Impl {
     std::size_t baseSize = 0;  // members from the opening; the rest were added here
     std::vector<char> deleted;
     std::vector<long> deletedPositions;  // sorted
-    std::unordered_map<std::int64_t, long> positionOf;
-    bool positionsBuilt = false;
+    // Where a member stands: found by binary search in the members themselves while they are
+    // in row order (a table, or a dynaset ordered by its key), else in a sorted copy made at
+    // the first need.
+    bool membersAscending = true;
+    std::vector<std::pair<std::int64_t, long>> positionIndex;
 
     long pos = -1;
     long highWater = -1;
@@ -176,19 +179,29 @@ struct Recordset::Impl {
         ++membersVersion;
         deleted.assign(members.size(), 0);
         deletedPositions.clear();
-        positionOf.clear();
-        positionsBuilt = false;
+        membersAscending = std::adjacent_find(members.begin(), members.end(), std::greater_equal<>()) == members.end();
+        positionIndex.clear();
         mode = EditMode::None;
         pos = -1;
         highWater = -1;
         SeekForward(0);
     }
 
-    void BuildPositions() {
-        if (positionsBuilt) return;
-        positionOf.reserve(members.size());
-        for (long p = 0; p < Size(); ++p) positionOf.emplace(members[static_cast<std::size_t>(p)], p);
-        positionsBuilt = true;
+    std::optional<long> PositionOf(std::int64_t rowid) {
+        if (membersAscending) {
+            const auto found = std::lower_bound(members.begin(), members.end(), rowid);
+            if (found == members.end() || *found != rowid) return std::nullopt;
+            return static_cast<long>(found - members.begin());
+        }
+        if (positionIndex.empty()) {
+            positionIndex.reserve(members.size());
+            for (long p = 0; p < Size(); ++p) positionIndex.emplace_back(members[static_cast<std::size_t>(p)], p);
+            std::sort(positionIndex.begin(), positionIndex.end());
+        }
+        const auto found = std::lower_bound(positionIndex.begin(), positionIndex.end(),
+                                            std::pair<std::int64_t, long>(rowid, 0));
+        if (found == positionIndex.end() || found->first != rowid) return std::nullopt;
+        return found->second;
     }
 
     // Reads the stored row; false when it is gone.
@@ -382,12 +395,9 @@ struct Recordset::Impl {
         detail::Statement query(*connection, "SELECT rowid FROM " + detail::Quote(table.Name()) +
                                                  " WHERE " + detail::TranslateSql(criteria, &table));
         query.BindAll(params);
-        BuildPositions();
         std::vector<long> positions;
-        while (query.Step()) {
-            const auto found = positionOf.find(sqlite3_column_int64(query.Handle(), 0));
-            if (found != positionOf.end()) positions.push_back(found->second);
-        }
+        while (query.Step())
+            if (const auto found = PositionOf(sqlite3_column_int64(query.Handle(), 0))) positions.push_back(*found);
         std::sort(positions.begin(), positions.end());
         lastFind = Matches{std::string(criteria), params, state, membersVersion, std::move(positions)};
         return lastFind->positions;
@@ -481,9 +491,13 @@ struct Recordset::Impl {
 
         const bool wasPastEnd = pos >= Size();
         ++membersVersion;
+        if (!members.empty() && rowid <= members.back()) membersAscending = false;
+        if (!positionIndex.empty()) {
+            const std::pair<std::int64_t, long> entry(rowid, Size());
+            positionIndex.insert(std::lower_bound(positionIndex.begin(), positionIndex.end(), entry), entry);
+        }
         members.push_back(rowid);
         deleted.push_back(0);
-        if (positionsBuilt) positionOf.emplace(rowid, Size() - 1);
         if (wasPastEnd) pos = Size();
         lastModified = rowid;
         mode = EditMode::None;
@@ -623,6 +637,7 @@ Recordset Recordset::Clone() const {
     copy->baseSize = self.baseSize;
     copy->deleted = self.deleted;
     copy->deletedPositions = self.deletedPositions;
+    copy->membersAscending = self.membersAscending;
     copy->highWater = self.highWater;
     copy->PrepareFetch();
     return Recordset(std::move(copy));
@@ -725,10 +740,9 @@ Bookmark Recordset::GetBookmark() const {
 
 void Recordset::SetBookmark(const Bookmark& bookmark) {
     Impl& self = Self();
-    self.BuildPositions();
-    const auto found = self.positionOf.find(bookmark.row);
-    if (found == self.positionOf.end()) Raise(err::InvalidBookmark);
-    if (!self.Fetch(found->second)) Raise(err::RecordDeleted);
+    const auto found = self.PositionOf(bookmark.row);
+    if (!found) Raise(err::InvalidBookmark);
+    if (!self.Fetch(*found)) Raise(err::RecordDeleted);
 }
 
 Bookmark Recordset::LastModified() const {

@@ -280,6 +280,47 @@ TEST_F(RecordsetTest, BookmarksAndLastModified) {
     EXPECT_EQ(ErrorOf([&] { rs.SetBookmark(atB); }), err::RecordDeleted);
 }
 
+TEST_F(RecordsetTest, FindsAndBookmarksInAnyOrderAndAfterAdding) {
+    AddOwners({"C", "A", "D", "B"});
+    for (const char* source : {"CLIENTES", "SELECT * FROM CLIENTES ORDER BY CONTADOR",
+                               "SELECT * FROM CLIENTES ORDER BY CONTADOR DESC"}) {
+        SCOPED_TRACE(source);
+        Recordset rs = database_.OpenRecordset(source);
+        rs.FindFirst("NOMECOMPLETO = ?", {"D"});
+        ASSERT_FALSE(rs.NoMatch());
+        const Bookmark atD = rs.GetBookmark();
+        rs.FindFirst("NOMECOMPLETO = ?", {"A"});
+        rs.SetBookmark(atD);
+        EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("D"));
+
+        rs.AddNew();
+        rs["NOMECOMPLETO"] = "E";
+        rs.Update();
+        rs.AddNew();
+        rs["NOMECOMPLETO"] = "AA";
+        rs.Update();
+        const Bookmark atAA = rs.LastModified();
+        rs.MoveFirst();
+        rs.FindNext("NOMECOMPLETO LIKE ?", {"E*"});
+        ASSERT_FALSE(rs.NoMatch());
+        EXPECT_EQ(rs.AbsolutePosition(), 4) << "added rows stand at the end, in the order added";
+        rs.SetBookmark(atAA);
+        EXPECT_EQ(rs.AbsolutePosition(), 5);
+        rs.SetBookmark(atD);
+        EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("D"));
+        rs.FindFirst("NOMECOMPLETO = ?", {"Z"});
+        EXPECT_TRUE(rs.NoMatch());
+        EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("D"));
+
+        rs.MoveFirst();
+        while (!rs.Eof()) {
+            if (rs.Value("NOMECOMPLETO") == vb::Variant("E") || rs.Value("NOMECOMPLETO") == vb::Variant("AA"))
+                rs.Delete();
+            rs.MoveNext();
+        }
+    }
+}
+
 TEST_F(RecordsetTest, ClonesShareRowsAndBookmarksButNotThePlace) {
     AddOwners({"A", "B", "C"});
     Recordset rs = database_.OpenRecordset("CLIENTES");
