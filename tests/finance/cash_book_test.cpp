@@ -307,6 +307,21 @@ TEST_F(CashBookTest, IncomeOfTheMonthTakesTheMonthOfTheDateBox) {
     janela.ComandoMes.UserClick();
 }
 
+TEST_F(CashBookTest, ClosingLetsGoOfTheDatabaseAfterTheIncomeCommands) {
+    Lancamento("10/03/2007", "PRIMEIRO", "DRA. ANA SOUZA", 100);
+    frmTelaLivr& janela = AbreDesbloqueada();
+    janela.MenuPesquisas.Choose();
+    VaiPara(janela, "PRIMEIRO");
+    EsperaRendimento("Crédito: R$ 100,00  Débito: R$ 0,00  Haver: R$ 0,00  Líquido: R$ 100,00",
+                     "Rendimento - 10/03/2007");
+    janela.ComandoDia.UserClick();
+    VaiPara(janela, "PRIMEIRO");
+    EsperaRendimento("Crédito: R$ 100,00  Débito: R$ 0,00  Líquido: R$ 100,00", "Rendimento: 3/2007");
+    janela.ComandoMes.UserClick();
+    janela.Unload();
+    EXPECT_NO_THROW(db::Database::Open(kBanco, {.exclusive = true})) << "compacting and repair need the file alone";
+}
+
 TEST_F(CashBookTest, OccurrencesCountCreditsOfThePeriodByReferenteNameVetAndCity) {
     Lancamento("01/02/2007", "ANTES", "DRA. ANA SOUZA", 1000, 0, 0, "CONSULTA");
     Lancamento("05/02/2007", "MARIA SILVA", "DRA. ANA SOUZA", 100, 0, 0, "CONSULTA");

@@ -251,16 +251,19 @@ void DataControl::FormLoaded() {
 }
 
 bool DataControl::FormUnloading() {
-    if (!HasRecordset()) return true;
-    bool save = false;
-    if (!AskValidate(vbDataActionUnload, save)) return false;
-    try {
-        WritePending(save);
-    } catch (const vb::RuntimeError& error) {
-        ReportError(error.Number(), error.Description());
-        return false;
+    if (HasRecordset()) {
+        bool save = false;
+        if (!AskValidate(vbDataActionUnload, save)) return false;
+        try {
+            WritePending(save);
+        } catch (const vb::RuntimeError& error) {
+            ReportError(error.Number(), error.Description());
+            return false;
+        }
+        CloseRecordset();
     }
-    CloseRecordset();
+    // Also when the window's code closed the record set itself: a closed window keeps no
+    // file open, or compacting finds it in use.
     if (database_.IsOpen()) database_.Close();
     return true;
 }

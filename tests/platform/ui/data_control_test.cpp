@@ -282,6 +282,16 @@ TEST_F(DataControlTest, UnloadWritesPendingEditsAndARefusedWriteKeepsTheFormOpen
     EXPECT_FALSE(form.Data1.Recordset().IsOpen());
 }
 
+TEST_F(DataControlTest, AnUnloadedFormLeavesTheFileFreeAlsoWhenItsCodeClosedTheRecordset) {
+    for (const bool closedByCode : {false, true}) {
+        SCOPED_TRACE(closedByCode);
+        form.Load();
+        if (closedByCode) form.Data1.Recordset().Close();
+        EXPECT_TRUE(form.Unload());
+        EXPECT_NO_THROW(db::Database::Open(DatabasePath(), {.exclusive = true}));
+    }
+}
+
 TEST_F(DataControlTest, DeleteRaisesValidateAndDropsTheEdits) {
     form.Data1.Recordset().MoveNext();
     form.TxtCidade.SetText("SANTOS");
