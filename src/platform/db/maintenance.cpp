@@ -52,6 +52,14 @@ bool IntegrityOk(detail::Connection& connection) {
     return check.Step() && ColumnText(check, 0) == "ok";
 }
 
+// True when every page of the file reads back as a sound tree. A copy SQLite just built has
+// its indexes made from its rows, so only what the disk kept needs checking, not whether the
+// indexes agree with the rows as for a damaged file.
+bool PagesOk(detail::Connection& connection) {
+    detail::Statement check(connection, "PRAGMA quick_check");
+    return check.Step() && ColumnText(check, 0) == "ok";
+}
+
 // The names of the file's tables and indexes, SQLite's and the engine's catalog alike.
 std::set<std::string> SchemaNames(detail::Connection& connection) {
     std::set<std::string> names;
@@ -64,7 +72,7 @@ std::set<std::string> SchemaNames(detail::Connection& connection) {
 // holds. Error 3049 naming `target` otherwise.
 void CheckCopy(const std::string& building, const std::set<std::string>& expected, const std::string& target) {
     detail::Connection copy(building, detail::OpenFlags{.exclusive = true});
-    if (!IntegrityOk(copy) || SchemaNames(copy) != expected) Raise(err::CannotOpen, target);
+    if (!PagesOk(copy) || SchemaNames(copy) != expected) Raise(err::CannotOpen, target);
 }
 
 void RemoveQuietly(const std::string& path) {
