@@ -489,6 +489,7 @@ void frmTelaLivr::MenuSair_Click() {
 
 db::Database& frmTelaLivr::Banco() {
     const std::string caminho = BancoPrincipal();
+    if (Data1.Database().IsOpen() && Data1.DatabaseName() == caminho) return Data1.Database();
     if (!banco_.IsOpen() || caminhoBanco_ != caminho) {
         banco_ = db::Database::Open(caminho);
         caminhoBanco_ = caminho;

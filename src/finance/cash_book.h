@@ -116,8 +116,9 @@ private:
     void MenuAcessar_Click();
     void MenuSair_Click();
 
-    // The main database of the income and search commands, opened at the first of them and
-    // kept until the window closes: a fresh connection per click reads the schema again.
+    // The main database of the income and search commands: the book's own connection, else
+    // one opened at the first of them and kept until the window closes (a fresh connection
+    // per click reads the schema again).
     db::Database& Banco();
     // The book's entries from `inicio` (included) to `fim` (excluded), in book order.
     db::Recordset LancamentosEntre(vb::Date inicio, vb::Date fim);

@@ -155,6 +155,9 @@ public:
 
     DataRecordset& Recordset() { return recordset_; }
     const DataRecordset& Recordset() const { return recordset_; }
+    // The database the record source is open on, for the window's own queries; closed while
+    // the control holds no record source of its own opening.
+    db::Database& Database() { return database_; }
     // Hands a record set to the control, in place of the one it held (closed first as by
     // Recordset().Close()); its first row becomes current. Refresh re-reads this one until
     // the record source is set again.

@@ -95,13 +95,16 @@ std::string DecodeCp1252(std::string_view bytes) {
     return out;
 }
 
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::string EncodeCp1252(std::string_view utf8) {
-    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return std::string(utf8);
+    if (IsAscii(utf8)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
-    for (const char32_t cp : ToU32(utf8)) {
-        const int byte = Cp1252FromCodePoint(cp);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const int byte = Cp1252FromCodePoint(NextCodePoint(utf8, i));
         out += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return out;

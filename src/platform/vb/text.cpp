@@ -61,10 +61,11 @@ int CompareRuns(const std::u32string& a, const std::u32string& b) {
 
 }  // namespace
 
-int Len(std::string_view text) { return Size(ToU32(text)); }
+int Len(std::string_view text) { return IsAscii(text) ? static_cast<int>(text.size()) : Size(ToU32(text)); }
 
 std::string Left(std::string_view text, int length) {
     Require(length >= 0);
+    if (IsAscii(text)) return std::string(text.substr(0, static_cast<std::size_t>(length)));
     const std::u32string chars = ToU32(text);
     return ToUtf8(std::u32string_view(chars).substr(0, static_cast<std::size_t>(length)));
 }
@@ -143,7 +144,7 @@ char32_t UpperChar(char32_t c) {
 }
 
 std::string UCase(std::string_view text) {
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (IsAscii(text)) {
         std::string upper(text);
         for (char& c : upper)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
@@ -268,6 +269,11 @@ std::string Chr(int code) {
 
 std::string LSet(std::string_view text, int width) {
     Require(width >= 0);
+    if (IsAscii(text)) {
+        std::string kept(text.substr(0, static_cast<std::size_t>(width)));
+        kept.resize(static_cast<std::size_t>(width), ' ');
+        return kept;
+    }
     std::u32string chars = ToU32(text);
     chars.resize(static_cast<std::size_t>(width), U' ');
     return ToUtf8(chars);
