@@ -30,7 +30,10 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/clock.h"
+#include "platform/vb/currency.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/format.h"
+#include "platform/vb/text.h"
 #include "reports/tela_impressos.h"
 
 #include <sqlite3.h>
@@ -44,9 +47,13 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -189,19 +196,33 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-// A document of the raw side: its rows written one line each, as the windows write theirs.
+// A document of the raw side, written line by line in the code page and line ends the windows
+// write theirs with, so that the two can be compared byte for byte.
 class Document {
 public:
     explicit Document(const std::string& name) : file_("C:\\Impressos\\raw-" + name, fs::TextFile::Mode::Output) {}
-    void Row(sqlite3_stmt* statement) {
-        std::string line;
-        for (int c = 0; c < sqlite3_column_count(statement); ++c) line += Raw::Text(statement, c) + " ";
-        file_.PrintLine(line);
-    }
+    void Line(std::string_view text = {}) { file_.PrintLine(text); }
 
 private:
     fs::TextFile file_;
 };
+
+// A column's text; "" where it holds no value, as the windows print a missing field.
+std::string Text(sqlite3_stmt* statement, int column) { return Raw::Text(statement, column); }
+
+// A text cut or filled with blanks to `width` characters.
+std::string Fixed(const std::string& text, int width) { return vb::LSet(text, width); }
+
+// A stored amount as the windows read it: four decimals, nothing for no value.
+vb::Currency Amount(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) return {};
+    return vb::Currency{std::llround(sqlite3_column_double(statement, column) * 10000.0)};
+}
+
+// The stored yyyy-mm-dd... of a cash-book date as dd/mm/yyyy.
+std::string DayOf(const std::string& stored) {
+    return stored.substr(8, 2) + "/" + stored.substr(5, 2) + "/" + stored.substr(0, 4);
+}
 
 struct Operation {
     std::string name;
@@ -234,8 +255,22 @@ void DiagnosesList() {
 void DiagnosesRaw() {
     Raw raw;
     Document document("Diagnosticos.txt");
+    document.Line(std::string("ANIMAIS COM DIAGNOSTICO DE ") + bench::kDiagnosis);
+    document.Line();
+    document.Line(" ");
+    document.Line();
+    bool first = true;
     raw.Each("SELECT NOMECOMPLETO, NOMEANIMAL, CLINICA FROM ANIMAIS WHERE CLINICA LIKE ? ORDER BY NOMECOMPLETO, CONTADOR",
-             {std::string("%") + bench::kDiagnosis + "%"}, [&](sqlite3_stmt* s) { document.Row(s); });
+             {std::string("%") + bench::kDiagnosis + "%"}, [&](sqlite3_stmt* s) {
+                 if (!first) {
+                     document.Line();
+                     document.Line(std::string(24, '*'));
+                     document.Line();
+                 }
+                 first = false;
+                 document.Line(Fixed(Text(s, 0), 30) + " > " + Text(s, 1));
+                 document.Line(Text(s, 2));
+             });
 }
 
 void DueList(ui::OptionButton reports::TelaImpressos::*option) {
@@ -250,24 +285,51 @@ std::string Ordered(const std::string& column) {
     return "(substr(" + column + ", 7, 4) || substr(" + column + ", 4, 2) || substr(" + column + ", 1, 2))";
 }
 
+// The heading of a list of animals due in June 2026.
+void DueHeading(Document& document, const std::string& what) {
+    document.Line("LISTA DE ANIMAIS A SEREM " + what + " NO PERÍODO DE 01/06/2026 ATÉ 30/06/2026");
+    for (int blank = 0; blank < 3; ++blank) document.Line();
+}
+
+// An animal's name and colon in 15 characters, blanks for no name.
+std::string AnimalColumn(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::string(15, ' ');
+    return Fixed(Text(statement, column) + ":", 15);
+}
+
+// The animals alive with a date of `slot` in June 2026, in the animals' order, with the
+// owner's phone and e-mail: the animal, the owner, the phone, then `extra` columns.
+void DueRows(Raw& raw, Document& document, const std::string& extra, const std::string& slot,
+             const std::function<std::string(sqlite3_stmt*)>& tail) {
+    raw.Each("SELECT a.NOMEANIMAL, a.NOMECOMPLETO, c.FONE, c.RESP" + extra + " FROM ANIMAIS a "
+             "LEFT JOIN CLIENTES c ON c.NOMECOMPLETO = a.NOMECOMPLETO WHERE coalesce(a.OBITO, 0) = 0 AND " +
+                 Ordered("a." + slot) + " BETWEEN '20260601' AND '20260630' ORDER BY a.NOMECOMPLETO, a.CONTADOR",
+             {}, [&](sqlite3_stmt* s) {
+                 document.Line(AnimalColumn(s, 0) + " " + Fixed(Text(s, 1), 30) + " " + Fixed(Text(s, 2), 30) + " " +
+                               tail(s) + " " + Text(s, 3));
+                 document.Line();
+             });
+}
+
 void VaccinesRaw() {
     Raw raw;
     Document document("ListaVacinas.txt");
-    for (const char* slot : {"DATAPROXVA", "DATAPROXVA2"}) {
-        raw.Each("SELECT a.NOMEANIMAL, a.NOMECOMPLETO, c.FONE, a." + std::string(slot) + ", c.RESP FROM ANIMAIS a "
-                 "LEFT JOIN CLIENTES c ON c.NOMECOMPLETO = a.NOMECOMPLETO WHERE a.OBITO = 0 AND " +
-                     Ordered(std::string("a.") + slot) + " BETWEEN '20260601' AND '20260630' ORDER BY a.NOMECOMPLETO, a.CONTADOR",
-                 {}, [&](sqlite3_stmt* s) { document.Row(s); });
+    DueHeading(document, "VACINADOS");
+    for (const auto& [title, name, date] : {std::tuple("Vacinas 1", "PROXVACINA", "DATAPROXVA"),
+                                            std::tuple("Vacinas 2", "PROXVACINA2", "DATAPROXVA2")}) {
+        if (std::string_view(title) != "Vacinas 1") document.Line();
+        document.Line(title);
+        document.Line();
+        DueRows(raw, document, std::string(", a.") + name + ", a." + date, date,
+                [](sqlite3_stmt* s) { return Fixed(Text(s, 4), 17) + " " + Fixed(Text(s, 5), 10); });
     }
 }
 
 void GroomingRaw() {
     Raw raw;
     Document document("ListaTosa.txt");
-    raw.Each("SELECT a.NOMEANIMAL, a.NOMECOMPLETO, c.FONE, a.DTPROXTOSA, c.RESP FROM ANIMAIS a "
-             "LEFT JOIN CLIENTES c ON c.NOMECOMPLETO = a.NOMECOMPLETO WHERE a.OBITO = 0 AND " +
-                 Ordered("a.DTPROXTOSA") + " BETWEEN '20260601' AND '20260630' ORDER BY a.NOMECOMPLETO, a.CONTADOR",
-             {}, [&](sqlite3_stmt* s) { document.Row(s); });
+    DueHeading(document, "TOSADOS");
+    DueRows(raw, document, ", a.DTPROXTOSA", "DTPROXTOSA", [](sqlite3_stmt* s) { return Fixed(Text(s, 4), 10); });
 }
 
 void CashListing() {
@@ -281,15 +343,31 @@ void CashListing() {
 void CashListingRaw() {
     Raw raw;
     Document document("ListagemLivroCaixa.txt");
-    double credit = 0;
-    double debit = 0;
-    raw.Each("SELECT ULTALT, NOMECOMPLETO, OBSDIVIDA, VETERINARIO, CREDITO, DEB1 FROM LIVROCAIXA "
+    const auto money = [](vb::Currency amount) { return vb::Format(amount, "#,##0.00"); };
+    document.Line("Livro Caixa - Período de 01/01/2025 até 31/12/2025");
+    document.Line();
+    document.Line();
+    document.Line("Data       Nome                 Credito R$ Débito R$  Haver R$   Créd. US$  Débito US$ Haver US$  "
+                  "Referente");
+    vb::Currency credit;
+    vb::Currency debit;
+    raw.Each("SELECT ULTALT, NOMECOMPLETO, OBSDIVIDA, CREDITO, DEB1, VALORATUAL FROM LIVROCAIXA "
              "WHERE ULTALT >= '2025-01-01' AND ULTALT < '2026-01-01' ORDER BY ULTALT, CONTADOR",
              {}, [&](sqlite3_stmt* s) {
-                 document.Row(s);
-                 credit += sqlite3_column_double(s, 4);
-                 debit += sqlite3_column_double(s, 5);
+                 const auto orBlank = [&](int column) {
+                     return sqlite3_column_type(s, column) == SQLITE_NULL ? std::string(" ") : Text(s, column);
+                 };
+                 document.Line(DayOf(Text(s, 0)) + " " + Fixed(orBlank(1), 20) + " " +
+                               vb::PadRight(money(Amount(s, 3)), 10) + " " + vb::PadRight(money(Amount(s, 4)), 10) +
+                               " " + vb::PadRight(money(Amount(s, 5)), 10) + " " + orBlank(2));
+                 credit += Amount(s, 3);
+                 debit += Amount(s, 4);
              });
+    document.Line(" ");
+    document.Line(" ");
+    document.Line("Totais >>>");
+    document.Line("Crédito:  R$ " + money(credit));
+    document.Line("Débito:   R$ " + money(debit));
 }
 
 finance::frmTelaLivr& CashBook() {
@@ -517,6 +595,18 @@ void KeepDocuments(const Options& options, const std::string& size, const std::s
     }
 }
 
+// The files of C:\Impressos written by the window, or by the raw side ("raw-" dropped).
+std::map<std::string, std::string> WrittenDocuments(bool raw) {
+    std::map<std::string, std::string> documents;
+    for (const auto& entry : fsys::directory_iterator(Host("C:\\Impressos"))) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("raw-") != raw) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        documents[raw ? name.substr(4) : name] = std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return documents;
+}
+
 std::vector<Operation> Operations(const Template& clinic) {
     const auto fresh = [clinic] { FreshCopy(clinic); };
     const auto emptyFolder = [] {
@@ -579,6 +669,9 @@ std::vector<Operation> Operations(const Template& clinic) {
     };
 }
 
+// Documents of the raw side that differ from the window's: the two do not give the same answer.
+int differing = 0;
+
 struct Row {
     std::string name;
     double here = 0;
@@ -608,10 +701,22 @@ std::vector<Row> RunSize(const Options& options, double fraction, const std::str
         std::fprintf(stderr, "%s: %s ...", label.c_str(), operation.name.c_str());
         Row row{operation.name};
         world->ResetModule();
-        row.here = Measure(options, operation, operation.window,
-                           [&] { KeepDocuments(options, label, operation.name); });
         world->CloseWindows();
-        row.raw = Measure(options, operation, operation.raw);
+        fsys::remove_all(Host("C:\\Impressos"));
+        fs::MkDir("C:\\Impressos");
+        std::map<std::string, std::string> written;
+        row.here = Measure(options, operation, operation.window, [&] {
+            KeepDocuments(options, label, operation.name);
+            written = WrittenDocuments(false);
+        });
+        world->CloseWindows();
+        row.raw = Measure(options, operation, operation.raw, [&] {
+            for (const auto& [name, bytes] : WrittenDocuments(true)) {
+                if (written[name] == bytes) continue;
+                std::fprintf(stderr, " %s differs from what the window wrote;", name.c_str());
+                ++differing;
+            }
+        });
         FreshCopy(clinic);
         std::fprintf(stderr, " %s / %s\n", Duration(row.here).c_str(), Duration(row.raw).c_str());
         rows.push_back(row);
@@ -679,6 +784,10 @@ int main(int argc, char** argv) {
         }
         world->CloseWindows();
         world = nullptr;
+        if (differing > 0) {
+            std::fprintf(stderr, "bench_clinic: %d documents of the raw side differ from the windows'\n", differing);
+            return 1;
+        }
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_clinic: %s\n", error.what());
