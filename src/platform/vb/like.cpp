@@ -4,6 +4,7 @@
 #include "platform/vb/codec.h"
 #include "platform/vb/errors.h"
 
+#include <optional>
 #include <utility>
 
 namespace vb {
@@ -81,6 +82,20 @@ std::vector<Token> Parse(const std::u32string& pattern) {
     return tokens;
 }
 
+// The ASCII text of a pattern "*TEXT*" made of literal characters between its two runs.
+std::optional<std::string> ContainedAscii(const std::vector<Token>& tokens) {
+    if (tokens.size() < 3 || tokens.front().kind != Token::Kind::AnyRun || tokens.back().kind != Token::Kind::AnyRun)
+        return std::nullopt;
+    std::string text;
+    for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
+        if (tokens[i].kind != Token::Kind::Literal || tokens[i].literal >= 0x80) return std::nullopt;
+        text += static_cast<char>(tokens[i].literal);
+    }
+    return text;
+}
+
+unsigned char AsciiUpper(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 0x20) : c; }
+
 }  // namespace
 
 LikePattern::LikePattern(std::string_view pattern, bool ignoreCase) : ignoreCase_(ignoreCase) {
@@ -88,6 +103,13 @@ LikePattern::LikePattern(std::string_view pattern, bool ignoreCase) : ignoreCase
     if (ignoreCase)
         for (char32_t& c : chars) c = UpperChar(c);
     tokens_ = Parse(chars);
+    if (std::optional<std::string> text = ContainedAscii(tokens_)) {
+        Contained& contained = contained_.emplace();
+        contained.skip.fill(text->size());
+        for (std::size_t i = 0; i + 1 < text->size(); ++i)
+            contained.skip[static_cast<unsigned char>((*text)[i])] = text->size() - 1 - i;
+        contained.text = std::move(*text);
+    }
 }
 
 LikePattern::~LikePattern() = default;
@@ -97,6 +119,22 @@ LikePattern& LikePattern::operator=(LikePattern&&) noexcept = default;
 // Walks the text in UTF-8 as it stands, one character at a time, so that a long text is
 // neither copied nor decoded beyond where the match is decided.
 bool LikePattern::Matches(std::string_view text) const {
+    // No character outside ASCII takes an ASCII letter's place, not even in upper case, and
+    // every byte of a longer UTF-8 character is above ASCII: a search byte by byte is exact.
+    if (contained_) {
+        const std::string& sought = contained_->text;
+        const std::size_t size = sought.size();
+        const auto byteAt = [&](std::size_t at) {
+            const auto byte = static_cast<unsigned char>(text[at]);
+            return ignoreCase_ ? AsciiUpper(byte) : byte;
+        };
+        for (std::size_t at = 0; at + size <= text.size(); at += contained_->skip[byteAt(at + size - 1)]) {
+            std::size_t k = size;
+            while (k > 0 && byteAt(at + k - 1) == static_cast<unsigned char>(sought[k - 1])) --k;
+            if (k == 0) return true;
+        }
+        return false;
+    }
     const auto next = [&](std::size_t& at) -> char32_t {
         const auto byte = static_cast<unsigned char>(text[at]);
         if (byte < 0x80) {

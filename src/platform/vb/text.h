@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +92,13 @@ public:
 private:
     std::vector<Token> tokens_;
     bool ignoreCase_;
+    // For "*TEXT*" with TEXT of ASCII letters and signs alone: TEXT (upper case when case is
+    // ignored), looked for as bytes, and how far a mismatch at each byte lets the search skip.
+    struct Contained {
+        std::string text;
+        std::array<std::size_t, 256> skip{};
+    };
+    std::optional<Contained> contained_;
 };
 
 // The upper case of one character, as UCase takes it.

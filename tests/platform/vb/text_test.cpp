@@ -212,6 +212,15 @@ TEST(Text, LikePatternIgnoringCaseMatchesAsLikeOnUpperCase) {
     }
     EXPECT_TRUE(vb::LikePattern("*CINOMOSE*", true).Matches("cinomose"));
     EXPECT_FALSE(vb::LikePattern("*CINOMOSE*").Matches("cinomose"));
+
+    // "*TEXT*" with ASCII TEXT is searched byte by byte; the same pattern with a list in it
+    // walks character by character, and both must agree.
+    const char* texts[] = {"", "aab", "aaab", "xaabx", "AAB", "Aãab", "aaé" "ab", "ãaab", "aa", "baÃ¡" "ab"};
+    for (const char* text : texts)
+        for (const bool ignoreCase : {false, true})
+            EXPECT_EQ(vb::LikePattern("*aab*", ignoreCase).Matches(text),
+                      vb::LikePattern("*[a]ab*", ignoreCase).Matches(text))
+                << text << (ignoreCase ? " ignoring case" : "");
     EXPECT_EQ(RaisedError([] { vb::LikePattern("[z-a]", true); }), vb::err::InvalidPatternString);
 }
 
