@@ -393,12 +393,42 @@ clientrecord::frmTelaClieData1& RecordWindow() {
     return window;
 }
 
-// The first owner in name order with the animals, the rows counted for the caption.
-void OwnerRaw(Raw& raw, const std::string& after) {
+// The files of a folder whose names begin with `prefix`, without regard to case.
+std::vector<std::string> FilesStartingWith(const std::string& folder, const std::string& prefix) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fsys::directory_iterator it(Host(folder), error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (vb::UCase(name).starts_with(vb::UCase(prefix))) names.push_back(name);
+    }
+    return names;
+}
+
+// What the record window shows of the first owner in name order that meets `condition`: the
+// owners counted for its caption, the owner, the owner's animals, the breeds of the first
+// animal's species and the exam images of that animal.
+void OwnerRaw(Raw& raw, const std::string& condition, const std::string& value) {
+    raw.Each("SELECT count(*) FROM CLIENTES", {}, {});
     std::string owner;
-    raw.Each("SELECT CONTADOR, * FROM CLIENTES WHERE NOMECOMPLETO > ? ORDER BY NOMECOMPLETO LIMIT 1", {after},
+    raw.Each("SELECT CONTADOR, * FROM CLIENTES WHERE " + condition + " ORDER BY NOMECOMPLETO LIMIT 1", {value},
              [&](sqlite3_stmt* s) { owner = Raw::Text(s, 0); });
-    raw.Each("SELECT * FROM ANIMAIS WHERE CODPROP = ? ORDER BY NOMECOMPLETO, CONTADOR", {owner}, {});
+    std::optional<std::pair<std::string, std::string>> firstAnimal;  // species and identification
+    raw.Each("SELECT ESPECIE, IDENTIFICACAO, * FROM ANIMAIS WHERE CODPROP = ? ORDER BY NOMECOMPLETO, CONTADOR",
+             {owner}, [&](sqlite3_stmt* s) {
+                 if (!firstAnimal) firstAnimal.emplace(Raw::Text(s, 0), Raw::Text(s, 1));
+             });
+    if (!firstAnimal) return;
+    raw.Each("SELECT RACA FROM RACAS WHERE ESPECIE LIKE ? ORDER BY ESPECIE, RACA",
+             {vb::Left(firstAnimal->first, 3) + "%"}, {});
+    FilesStartingWith("C:\\bmp\\fotos", firstAnimal->second + "_");
+}
+
+// The lists of the record window's boxes and the pictures it offers, read when it opens.
+void RecordListsRaw(Raw& raw) {
+    for (const char* list : {"SELECT VACINA FROM VACINAS", "SELECT CONVENIO FROM CONVENIOS",
+                             "SELECT TOSADOR FROM TOSADORES", "SELECT ITEM FROM PetShop"})
+        raw.Each(list, {}, {});
+    FilesStartingWith("C:\\Arquivos de programas\\Quorval\\BMP", "");
 }
 
 // The name of the owner three quarters down the name order.
@@ -415,8 +445,8 @@ std::string ownerSought;
 
 void OpenRecordRaw() {
     Raw raw;
-    raw.Each("SELECT count(*) FROM CLIENTES", {}, {});
-    OwnerRaw(raw, "");
+    RecordListsRaw(raw);
+    OwnerRaw(raw, "NOMECOMPLETO > ?", "");
 }
 
 void NextOwnersRaw() {
@@ -424,7 +454,7 @@ void NextOwnersRaw() {
     std::vector<std::string> names;
     raw.Each("SELECT NOMECOMPLETO FROM CLIENTES ORDER BY NOMECOMPLETO LIMIT 1001", {},
              [&](sqlite3_stmt* s) { names.push_back(Raw::Text(s, 0)); });
-    for (std::size_t i = 0; i + 1 < names.size(); ++i) OwnerRaw(raw, names[i]);
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) OwnerRaw(raw, "NOMECOMPLETO > ?", names[i]);
 }
 
 void FindOwner(const std::string& text) {
@@ -436,10 +466,7 @@ void FindOwner(const std::string& text) {
 
 void FindOwnerRaw(const std::string& text) {
     Raw raw;
-    std::string owner;
-    raw.Each("SELECT CONTADOR FROM CLIENTES WHERE NOMECOMPLETO LIKE ? ORDER BY NOMECOMPLETO LIMIT 1", {"%" + text + "%"},
-             [&](sqlite3_stmt* s) { owner = Raw::Text(s, 0); });
-    raw.Each("SELECT * FROM ANIMAIS WHERE CODPROP = ? ORDER BY NOMECOMPLETO, CONTADOR", {owner}, {});
+    OwnerRaw(raw, "NOMECOMPLETO LIKE ?", "%" + text + "%");
 }
 
 maintenance::Manutencao& Maintenance() {
