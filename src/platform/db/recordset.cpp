@@ -253,24 +253,59 @@ struct Recordset::Impl {
         return AheadState{detail::CommitsOfThisProcess(), sqlite3_total_changes64(connection->Handle()), membersVersion};
     }
 
+    // The last rows read, for a move back to one of them at once (the first row again after
+    // a count, a record set shown as soon as it opened): they stand for a fresh read on the
+    // same terms as the rows read ahead.
+    struct Recent {
+        long position = 0;
+        std::vector<vb::Variant> values;
+        AheadState state;
+        Moment readAt;
+    };
+    static constexpr std::size_t kMostRecent = 2;
+    std::vector<Recent> recent;
+
+    bool TakeRecent(long p, Moment now, std::vector<vb::Variant>& values) {
+        const auto kept = std::find_if(recent.begin(), recent.end(), [p](const Recent& r) { return r.position == p; });
+        if (kept == recent.end()) return false;
+        if (kept->state != AheadNow() || now - kept->readAt >= kAheadLifetime) {
+            recent.erase(kept);
+            return false;
+        }
+        values = kept->values;
+        return true;
+    }
+
+    void KeepRecent(long p, Moment now, const std::vector<vb::Variant>& values) {
+        std::erase_if(recent, [p](const Recent& r) { return r.position == p; });
+        if (recent.size() == kMostRecent) recent.erase(recent.begin());
+        recent.push_back(Recent{p, values, AheadNow(), now});
+    }
+
     // Row p as stored now; false when it is gone. Rows are read ahead only for a walk that
-    // goes on at once: a user stepping through rows reads each afresh.
-    bool Read(long p, std::vector<vb::Variant>& values) {
+    // goes on at once: a user stepping through rows reads each afresh. `fresh` asks for the
+    // file's row whatever was read a moment ago (Move 0, a bookmark).
+    bool Read(long p, std::vector<vb::Variant>& values, bool fresh) {
         const Moment now = std::chrono::steady_clock::now();
+        if (!fresh && TakeRecent(p, now, values)) return true;
         const bool walking = p == lastRead + 1 && now - lastReadAt < kAheadLifetime;
         lastRead = p;
         lastReadAt = now;
+        bool present = false;
         if (!walking) {
             aheadState.reset();
             aheadSize = 0;
+            present = ReadStored(members[static_cast<std::size_t>(p)], values);
         } else if (const auto kept = TakeAhead(p, now, values)) {
-            return *kept;
+            present = *kept;
         } else {
             aheadSize = std::clamp(aheadSize * 2, 8L, long{kMostAhead});
             ReadAhead(p, now);
-            if (const auto kept = TakeAhead(p, now, values)) return *kept;
+            const auto read = TakeAhead(p, now, values);
+            present = read ? *read : ReadStored(members[static_cast<std::size_t>(p)], values);
         }
-        return ReadStored(members[static_cast<std::size_t>(p)], values);
+        if (present) KeepRecent(p, now, values);
+        return present;
     }
 
     // Row p from the rows read ahead, when they still stand for it.
@@ -335,10 +370,10 @@ struct Recordset::Impl {
     }
 
     // Makes row p current; false (nothing changed) when it was deleted.
-    bool Fetch(long p) {
+    bool Fetch(long p, bool fresh = false) {
         if (deleted[static_cast<std::size_t>(p)]) return false;
         std::vector<vb::Variant> values;
-        if (!Read(p, values)) return false;
+        if (!Read(p, values, fresh)) return false;
         row = std::move(values);
         pos = p;
         highWater = std::max(highWater, p);
@@ -693,7 +728,7 @@ void Recordset::Move(long rows) {
     Impl& self = Self();
     if (!self.OnRow()) Raise(err::NoCurrentRecord);
     if (rows == 0) {
-        self.Fetch(self.pos);
+        self.Fetch(self.pos, true);
         return;
     }
     for (; rows > 0 && !Eof(); --rows) self.SeekForward(self.pos + 1);
@@ -742,7 +777,7 @@ void Recordset::SetBookmark(const Bookmark& bookmark) {
     Impl& self = Self();
     const auto found = self.PositionOf(bookmark.row);
     if (!found) Raise(err::InvalidBookmark);
-    if (!self.Fetch(*found)) Raise(err::RecordDeleted);
+    if (!self.Fetch(*found, true)) Raise(err::RecordDeleted);
 }
 
 Bookmark Recordset::LastModified() const {

@@ -129,6 +129,36 @@ TEST_F(ConcurrencyTest, AWalkSeesEveryRowAsStoredWhenItBecomesCurrent) {
     EXPECT_EQ(seen, 400 - 2) << "the two rows deleted ahead of the walk are passed over";
 }
 
+// A row read again at once (the first row after a count) shows a change of this process at
+// once, another process's once a moment has passed; Move 0 always reads the file.
+TEST_F(ConcurrencyTest, ARowReadAgainShowsItAsStored) {
+    AddOwners({"ANA", "BIA"});
+    Database other = Database::Open(Path("QUORVAL.MDB"));
+    Recordset owners = database_.OpenRecordset("CLIENTES");
+    const auto city = [&] { return owners.Value("CIDADE"); };
+    const auto elsewhere = [&](const std::string& value) {
+        EXPECT_EQ(Wait(Spawn([&] {
+                      Database::Open(Path("QUORVAL.MDB"))
+                          .Execute("UPDATE CLIENTES SET CIDADE = ? WHERE NOMECOMPLETO = 'ANA'", {value});
+                  })),
+                  0);
+    };
+    owners.MoveLast();
+    other.Execute("UPDATE CLIENTES SET CIDADE = 'RIO' WHERE NOMECOMPLETO = 'ANA'");
+    owners.MoveFirst();
+    EXPECT_EQ(city(), vb::Variant("RIO"));
+
+    elsewhere("SANTOS");
+    owners.Move(0);
+    EXPECT_EQ(city(), vb::Variant("SANTOS"));
+
+    elsewhere("ITU");
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    owners.MoveLast();
+    owners.MoveFirst();
+    EXPECT_EQ(city(), vb::Variant("ITU"));
+}
+
 TEST_F(ConcurrencyTest, ExclusiveUseIsRefusedWhileTheFileIsOpen) {
     const std::string path = Path("QUORVAL.MDB");
     EXPECT_EQ(ErrorOf([&] { Database::Open(path, {.exclusive = true}); }), err::FileInUse);
