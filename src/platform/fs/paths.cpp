@@ -5,12 +5,17 @@
 #include "platform/vb/text.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <cctype>
 #include <cstdlib>
 #include <map>
 #include <system_error>
 #include <tuple>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace fs {
 namespace {
@@ -51,16 +56,77 @@ struct Entry {
     std::string name;
 };
 
-// A folder's entries in alphabetical order without regard to case.
-std::vector<Entry> sortedEntries(const stdfs::path& folder) {
-    std::vector<Entry> entries;
+// What tells one state of a folder from another: any entry added, removed or renamed moves
+// its modification and change times.
+struct FolderStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FolderStamp& other) const {
+        const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+        return device == other.device && inode == other.inode && same(modified, other.modified) &&
+               same(changed, other.changed);
+    }
+};
+
+std::optional<FolderStamp> stampOf(const stdfs::path& folder) {
+    struct stat status{};
+    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return std::nullopt;
+    return FolderStamp{status.st_dev, status.st_ino, status.st_mtim, status.st_ctim};
+}
+
+// A folder's times move in steps of the file system's clock: a listing read within a step of
+// the folder's last change could miss a second change that leaves the same times, so it is
+// not kept. Times in whole seconds come from disks that count in steps of up to two seconds;
+// the others from a clock that ticks every few milliseconds.
+bool settled(const FolderStamp& stamp, std::chrono::system_clock::time_point listedAt) {
+    const bool wholeSeconds = stamp.modified.tv_nsec == 0 && stamp.changed.tv_nsec == 0;
+    const std::chrono::nanoseconds step =
+        wholeSeconds ? std::chrono::nanoseconds(std::chrono::seconds(2)) : std::chrono::milliseconds(100);
+    const auto since = [](const timespec& time) {
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    return listedAt.time_since_epoch() - std::max(since(stamp.modified), since(stamp.changed)) > step;
+}
+
+using Entries = std::vector<Entry>;
+
+// A folder's entries in alphabetical order without regard to case. Finding a name in any
+// letter case reads whole folders, again and again for the same few (the program's and the
+// database's): a listing is kept while the folder's stamp stays as it was.
+std::shared_ptr<const Entries> sortedEntries(const stdfs::path& folder) {
+    struct Kept {
+        FolderStamp stamp;
+        std::shared_ptr<const Entries> entries;
+    };
+    static std::mutex guard;
+    static std::map<std::string, Kept> kept;
+    constexpr std::size_t kMostKept = 64;
+
+    const std::optional<FolderStamp> stamp = stampOf(folder);
+    if (stamp) {
+        const std::lock_guard lock(guard);
+        if (const auto found = kept.find(folder.string()); found != kept.end() && found->second.stamp == *stamp)
+            return found->second.entries;
+    }
+    const auto listedAt = std::chrono::system_clock::now();
+    auto entries = std::make_shared<Entries>();
     std::error_code error;
     for (stdfs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string name = it->path().filename().string();
-        entries.push_back({vb::UCase(name), std::move(name)});
+        entries->push_back({vb::UCase(name), std::move(name)});
     }
-    std::sort(entries.begin(), entries.end(),
+    std::sort(entries->begin(), entries->end(),
               [](const Entry& a, const Entry& b) { return std::tie(a.upper, a.name) < std::tie(b.upper, b.name); });
+    const std::lock_guard lock(guard);
+    if (stamp && !error && settled(*stamp, listedAt) && stampOf(folder) == stamp) {
+        if (kept.size() >= kMostKept) kept.clear();
+        kept.insert_or_assign(folder.string(), Kept{*stamp, entries});
+    } else {
+        kept.erase(folder.string());
+    }
     return entries;
 }
 
@@ -76,7 +142,8 @@ std::optional<std::string> matchShortAlias(const stdfs::path& folder, std::strin
     const int rank = std::atoi(std::string(digits).c_str());
     const std::string prefix = vb::UCase(component.substr(0, tilde));
     int seen = 0;
-    for (const Entry& entry : sortedEntries(folder)) {
+    const std::shared_ptr<const Entries> entries = sortedEntries(folder);
+    for (const Entry& entry : *entries) {
         std::string squeezed = entry.upper;
         std::erase(squeezed, ' ');
         const bool isLong = squeezed.size() > 8 || squeezed.size() != entry.upper.size();
@@ -88,13 +155,13 @@ std::optional<std::string> matchShortAlias(const stdfs::path& folder, std::strin
 std::optional<std::string> findComponent(const stdfs::path& folder, const std::string& component) {
     if (entryExists(folder / component)) return component;
     const std::string upper = vb::UCase(component);
-    std::optional<std::string> found;
-    std::error_code error;
-    for (stdfs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::string name = it->path().filename().string();
-        if (vb::UCase(name) == upper && (!found || name < *found)) found = std::move(name);
-    }
-    return found ? found : matchShortAlias(folder, component);
+    const std::shared_ptr<const Entries> entries = sortedEntries(folder);
+    // The entries are in order of their capitals, then of their names: the first of that
+    // spelling is the least name.
+    const auto first = std::lower_bound(entries->begin(), entries->end(), upper,
+                                        [](const Entry& entry, const std::string& key) { return entry.upper < key; });
+    if (first != entries->end() && first->upper == upper) return first->name;
+    return matchShortAlias(folder, component);
 }
 
 stdfs::path driveRoot(char letter) {
@@ -179,6 +246,11 @@ stdfs::path HostPath(std::string_view path) {
     if (path.empty()) vb::Raise(vb::err::BadFileName);
     const PathName name = PathName::Parse(path, CurDir());
     stdfs::path host = name.drive ? driveRoot(*name.drive) : stdfs::path("/");
+    // A path whose every component exists as written is its own host path: one look at the
+    // whole instead of one per component.
+    stdfs::path asWritten = host;
+    for (const std::string& component : name.components) asWritten /= component;
+    if (entryExists(asWritten)) return asWritten;
     bool resolving = true;
     for (const std::string& component : name.components) {
         std::optional<std::string> found;
