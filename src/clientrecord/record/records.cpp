@@ -49,10 +49,22 @@ void frmTelaClieData1::AbreRegistrosAnimais() {
 }
 
 void frmTelaClieData1::TrocaAnimais(const std::string& origem, const db::Params& parametros) {
-    if (BancoClientes.IsOpen())
-        common::TrocaRecordset(Data2, BancoClientes, origem, parametros);
-    else
+    if (!BancoClientes.IsOpen()) {
         common::TrocaRecordset(Data2, origem, parametros);
+        return;
+    }
+    // Just opened, so handed over without the re-read that would find the same rows.
+    db::Recordset animais;
+    try {
+        animais = BancoClientes.OpenRecordset(origem, db::RecordsetType::Dynaset, parametros);
+    } catch (const vb::RuntimeError&) {
+        return;
+    }
+    try {
+        Data2.SetRecordset(std::move(animais));
+    } catch (const vb::RuntimeError&) {
+        // The control shows whatever it could open, as at every change of owner.
+    }
 }
 
 db::Recordset frmTelaClieData1::AbreDynaset(const std::string& origem) {

@@ -2,6 +2,9 @@
 #include "platform/db/errors.h"
 #include "platform/ui/application.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using clientrecord::frmTelaClieData1;
@@ -236,3 +239,27 @@ TEST_F(RecordsTest, RereadingSavesAndShowsRowsStoredElsewhere) {
 }
 
 }  // namespace
+
+// Stepping through the owners shows at once what another workstation stored or put in the
+// folders meanwhile, even when the same owners and folders were read a moment before.
+TEST_F(RecordsTest, SteppingShowsWhatWasStoredElsewhereMeanwhile) {
+    db::Database other = db::Database::Open(Database());
+    other.Execute("UPDATE ANIMAIS SET FOTO = 'mimi.bmp' WHERE NOMEANIMAL = 'MIMI'");
+    frmTelaClieData1& window = Open();
+    // Long enough for the folders' times to settle, so that their listings may be kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    window.Data1.UserMove(ui::vbDataActionMoveNext);
+    ASSERT_EQ(window.TxtNome.Text(), "BIA");
+    EXPECT_EQ(window.Data2.Caption(), "MIMI");
+    EXPECT_TRUE(window.ImageFoto.Picture().IsEmpty());
+
+    other.Execute("INSERT INTO ANIMAIS (CODPROP, NOMECOMPLETO, NOMEANIMAL) VALUES (?, 'BIA', 'NINA')",
+                  {OwnerCounter("BIA")});
+    other.Execute("INSERT INTO CLIENTES (NOMECOMPLETO) VALUES ('DORA')");
+    Touch("C:\\BMP\\mimi.bmp");
+    window.Data1.UserMove(ui::vbDataActionMovePrevious);
+    window.Data1.UserMove(ui::vbDataActionMoveNext);
+    EXPECT_EQ(window.Data2.Caption(), "MIMI (1:2)");
+    EXPECT_EQ(window.Data1.Caption(), "C:\\QUORVAL.MDB - Proprietários >> Registro Nº: 2 / 5");
+    EXPECT_EQ(window.ImageFoto.Picture().SourceName(), "C:\\bmp\\mimi.bmp");
+}
