@@ -215,21 +215,25 @@ bool FileLock::SameFile() const {
 }
 
 Statement::Statement(Connection& connection, std::string_view sql)
-    : connection_(&connection), sql_(sql) {
+    : connection_(&connection), kept_(connection.prepared_), sql_(sql) {
+    statement_ = connection.prepared_->Take(sql_);
+    if (statement_) return;
     const int rc = sqlite3_prepare_v2(connection.Handle(), sql_.data(), static_cast<int>(sql_.size()),
                                       &statement_, nullptr);
     if (rc != SQLITE_OK) connection.Fail(rc, sql_);
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : connection_(other.connection_), statement_(other.statement_), sql_(std::move(other.sql_)) {
+    : connection_(other.connection_), kept_(std::move(other.kept_)), statement_(other.statement_),
+      sql_(std::move(other.sql_)) {
     other.statement_ = nullptr;
 }
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
-        sqlite3_finalize(statement_);
+        Release();
         connection_ = other.connection_;
+        kept_ = std::move(other.kept_);
         statement_ = other.statement_;
         sql_ = std::move(other.sql_);
         other.statement_ = nullptr;
@@ -237,7 +241,41 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     return *this;
 }
 
-Statement::~Statement() { sqlite3_finalize(statement_); }
+Statement::~Statement() { Release(); }
+
+void Statement::Release() {
+    if (!statement_) return;
+    if (const std::shared_ptr<PreparedStatements> kept = kept_.lock())
+        kept->Keep(std::move(sql_), statement_);
+    else
+        sqlite3_finalize(statement_);
+    statement_ = nullptr;
+}
+
+PreparedStatements::~PreparedStatements() {
+    for (const auto& [sql, statement] : idle_) sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* PreparedStatements::Take(std::string_view sql) {
+    for (auto it = idle_.rbegin(); it != idle_.rend(); ++it) {
+        if (it->first != sql) continue;
+        sqlite3_stmt* statement = it->second;
+        idle_.erase(std::next(it).base());
+        return statement;
+    }
+    return nullptr;
+}
+
+void PreparedStatements::Keep(std::string sql, sqlite3_stmt* statement) {
+    // Reset, it holds no lock of the file and no values of its last user.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (idle_.size() == kMostKept) {
+        sqlite3_finalize(idle_.front().second);
+        idle_.erase(idle_.begin());
+    }
+    idle_.emplace_back(std::move(sql), statement);
+}
 
 int Statement::ParameterCount() const { return sqlite3_bind_parameter_count(statement_); }
 
@@ -285,6 +323,7 @@ Connection::Connection(std::string path, OpenFlags flags) : path_(std::move(path
         Exec("PRAGMA synchronous=FULL");
         if (flags_.loadSchema) LoadSchema();
     } catch (...) {
+        prepared_.reset();
         sqlite3_close(db_);
         throw;
     }
@@ -292,6 +331,7 @@ Connection::Connection(std::string path, OpenFlags flags) : path_(std::move(path
 
 Connection::~Connection() {
     while (!userTransactions.empty()) userTransactions.pop_back();
+    prepared_.reset();
     sqlite3_close_v2(db_);
     lock_.reset();
     std::error_code error;

@@ -22,6 +22,7 @@ struct sqlite3_stmt;
 namespace db::detail {
 
 class Connection;
+class PreparedStatements;
 
 class Statement {
 public:
@@ -43,9 +44,32 @@ public:
     void Reset();
 
 private:
+    // Hands the statement back to its connection for the next user of the same text, or
+    // finalizes it when the connection is gone.
+    void Release();
+
     Connection* connection_ = nullptr;
+    std::weak_ptr<PreparedStatements> kept_;
     sqlite3_stmt* statement_ = nullptr;
     std::string sql_;
+};
+
+// Statements their users have finished with, reset and kept for the next user of the same
+// text: a record set opened again and again (the animals of each owner shown) does not parse
+// its statements again.
+class PreparedStatements {
+public:
+    PreparedStatements() = default;
+    PreparedStatements(const PreparedStatements&) = delete;
+    PreparedStatements& operator=(const PreparedStatements&) = delete;
+    ~PreparedStatements();
+
+    sqlite3_stmt* Take(std::string_view sql);
+    void Keep(std::string sql, sqlite3_stmt* statement);
+
+private:
+    static constexpr std::size_t kMostKept = 64;
+    std::vector<std::pair<std::string, sqlite3_stmt*>> idle_;  // the most recent last
 };
 
 // An advisory lock on a file beside the database ("<path>-lock"): shared users hold it shared,
@@ -110,6 +134,7 @@ public:
     bool dbaseNames = false;
 
 private:
+    friend class Statement;
     void LoadSchema();
 
     std::string path_;
@@ -118,6 +143,7 @@ private:
     sqlite3* db_ = nullptr;
     long schemaVersion_ = -1;
     std::vector<TableDef> tables_;
+    std::shared_ptr<PreparedStatements> prepared_ = std::make_shared<PreparedStatements>();
 };
 
 // One unit of writing: the outermost opens a transaction that takes the write lock at once
