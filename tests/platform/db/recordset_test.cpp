@@ -321,6 +321,23 @@ TEST_F(RecordsetTest, FindsAndBookmarksInAnyOrderAndAfterAdding) {
     }
 }
 
+// Statements of the same text are handed from one record set to the next: each must start
+// afresh with its own values, also while another of the same text is open.
+TEST_F(RecordsetTest, TheSameSelectOpenedAgainAndAtOnceGivesEachItsOwnRows) {
+    AddOwners({"ANA", "BRUNO", "CARLOS"});
+    const std::string source = "SELECT * FROM CLIENTES WHERE NOMECOMPLETO >= ?";
+    for (int round = 0; round < 2; ++round) {
+        Recordset fromB = database_.OpenRecordset(source, RecordsetType::Dynaset, {"B"});
+        Recordset fromA = database_.OpenRecordset(source, RecordsetType::Dynaset, {"A"});
+        EXPECT_EQ(Names(fromA), (std::vector<std::string>{"ANA", "BRUNO", "CARLOS"}));
+        EXPECT_EQ(Names(fromB), (std::vector<std::string>{"BRUNO", "CARLOS"}));
+    }
+    Recordset fromC = database_.OpenRecordset(source, RecordsetType::Dynaset, {"C"});
+    EXPECT_EQ(Names(fromC), (std::vector<std::string>{"CARLOS"}));
+    EXPECT_EQ(ErrorOf([&] { database_.OpenRecordset(source, RecordsetType::Dynaset, {}); }), err::TooFewParameters)
+        << "values of an earlier user do not stand in for missing ones";
+}
+
 TEST_F(RecordsetTest, ClonesShareRowsAndBookmarksButNotThePlace) {
     AddOwners({"A", "B", "C"});
     Recordset rs = database_.OpenRecordset("CLIENTES");
