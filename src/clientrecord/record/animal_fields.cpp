@@ -85,12 +85,23 @@ void frmTelaClieData1::LigaEventosAnimal() {
     ChkObito.LostFocus = [this] { ChkObito_LostFocus(); };
 }
 
+db::Recordset& frmTelaClieData1::Racas() {
+    // Kept open on the window's connection and read again at each change of species, rather
+    // than opened anew: the list still follows breeds stored meanwhile.
+    if (RegistrosRacas.IsOpen())
+        RegistrosRacas.Requery();
+    else
+        RegistrosRacas = BancoClientes.OpenRecordset("RACAS", db::RecordsetType::Dynaset);
+    return RegistrosRacas;
+}
+
 // The breed list of the species typed: every species that begins with the text, or the
 // dogs' breeds when none does. The breed typed stays in the box.
 void frmTelaClieData1::PreecheRaca() {
     std::optional<std::string> raca;
     try {
-        db::Recordset racas = AbreDynaset("RACAS");
+        db::Recordset avulsas;
+        db::Recordset& racas = BancoClientes.IsOpen() ? Racas() : (avulsas = AbreDynaset("RACAS"));
         ComboRaca.SetText(vb::Trim(ComboRaca.Text()));
         raca = ComboRaca.Text();
         const std::string especie = vb::Trim(txtEspecie.Text());

@@ -397,6 +397,8 @@ private:
     // Animal fields (animal_fields.cpp).
     void LigaEventosAnimal();
     void PreecheRaca();
+    // The breeds as stored now, first row current, on the window's connection.
+    db::Recordset& Racas();
     void txtEspecie_DblClick();
     void txtSexo_DblClick();
     void TextNascAno_Change();
@@ -528,6 +530,7 @@ private:
     db::Database BancoClientes;
     db::Recordset RegistrosClientes;
     db::Recordset RegistrosAnimais;
+    db::Recordset RegistrosRacas;
     db::Database BancoPetShop;
     db::Recordset RegistrosPetShop;
 };

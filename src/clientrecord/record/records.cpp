@@ -331,6 +331,7 @@ void frmTelaClieData1::Form_Unload(bool& cancel) {
     vb::ResumeNext([this] {
         RegistrosClientes.Close();
         RegistrosAnimais.Close();
+        if (RegistrosRacas.IsOpen()) RegistrosRacas.Close();
         BancoClientes.Close();
         RegistrosPetShop.Close();
         BancoPetShop.Close();

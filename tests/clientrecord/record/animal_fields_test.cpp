@@ -93,6 +93,22 @@ TEST_F(AnimalFieldsTest, TheBreedListFollowsTheSpecies) {
     EXPECT_EQ(window.txtEspecie.Text(), "CANINA");
 }
 
+// The list is read again at each change of species: breeds another workstation stored or
+// removed meanwhile show.
+TEST_F(AnimalFieldsTest, TheBreedListShowsBreedsStoredElsewhere) {
+    frmTelaClieData1& window = Open();
+    window.TabStrip1.UserSelectTab(2);
+    window.txtEspecie.SetText("FELINA");
+    db::Database::Open(Database()).Execute("INSERT INTO RACAS (ESPECIE, RACA) VALUES ('CANINA', 'BEAGLE')");
+    window.txtEspecie.SetText("CANINA");
+    EXPECT_EQ(Items(window.ComboRaca), (std::vector<std::string>{"BEAGLE", "BOXER", "POODLE"}));
+
+    db::Database::Open(Database()).Execute("DELETE FROM RACAS WHERE RACA = 'BOXER'");
+    window.txtEspecie.SetText("FELINA");
+    window.txtEspecie.SetText("CANINA");
+    EXPECT_EQ(Items(window.ComboRaca), (std::vector<std::string>{"BEAGLE", "POODLE"}));
+}
+
 TEST_F(AnimalFieldsTest, AgeFromTheBirthDateAndBack) {
     frmTelaClieData1& window = Open();
     window.TabStrip1.UserSelectTab(2);
