@@ -298,6 +298,9 @@ struct Recordset::Impl {
             present = ReadStored(members[static_cast<std::size_t>(p)], values);
         } else if (const auto kept = TakeAhead(p, now, values)) {
             present = *kept;
+        } else if (p + 1 == Size()) {
+            // Nothing lies ahead of the last row.
+            present = ReadStored(members[static_cast<std::size_t>(p)], values);
         } else {
             aheadSize = std::clamp(aheadSize * 2, 8L, long{kMostAhead});
             ReadAhead(p, now);
