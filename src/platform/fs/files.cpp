@@ -119,11 +119,13 @@ std::string Dir() {
 }
 
 std::string FindFile(std::string_view path) {
-    searchFolder(path);  // a drive with no disk fails here, as a search of it does
+    const stdfs::path folder = searchFolder(path).first;  // a drive with no disk fails here, as a search of it does
     const std::string name = SplitLastComponent(path).second;
     if (name.empty() || name.find_first_of("*?") != std::string::npos || isHiddenName(name)) return {};
-    const auto host = existingFile(path);
-    return host ? host->filename().string() : std::string();
+    // The name is looked for in the folder just found rather than along the whole path again.
+    const auto host = name == "." || name == ".." ? existingFile(path) : FindInFolder(folder, name);
+    std::error_code error;
+    return host && stdfs::is_regular_file(*host, error) ? host->filename().string() : std::string();
 }
 
 bool FileExists(std::string_view path) {

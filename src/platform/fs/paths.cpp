@@ -245,12 +245,14 @@ void ChDrive(std::string_view drive) {
 stdfs::path HostPath(std::string_view path) {
     if (path.empty()) vb::Raise(vb::err::BadFileName);
     const PathName name = PathName::Parse(path, CurDir());
+    // A path whose every component exists as written is its own host path (and its drive's
+    // folder is there): one look at the whole instead of one per component.
+    if (!name.components.empty()) {
+        stdfs::path asWritten = name.drive ? DriveFolder(*name.drive) : stdfs::path("/");
+        for (const std::string& component : name.components) asWritten /= component;
+        if (entryExists(asWritten)) return asWritten;
+    }
     stdfs::path host = name.drive ? driveRoot(*name.drive) : stdfs::path("/");
-    // A path whose every component exists as written is its own host path: one look at the
-    // whole instead of one per component.
-    stdfs::path asWritten = host;
-    for (const std::string& component : name.components) asWritten /= component;
-    if (entryExists(asWritten)) return asWritten;
     bool resolving = true;
     for (const std::string& component : name.components) {
         std::optional<std::string> found;
@@ -259,6 +261,16 @@ stdfs::path HostPath(std::string_view path) {
         host /= found.value_or(component);
     }
     return host;
+}
+
+std::optional<stdfs::path> FindInFolder(const stdfs::path& folder, const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return std::nullopt;
+    try {
+        const std::optional<std::string> found = findComponent(folder, name);
+        if (found && entryExists(folder / *found)) return folder / *found;
+    } catch (const vb::RuntimeError&) {
+    }
+    return std::nullopt;
 }
 
 std::optional<stdfs::path> FindHostPath(std::string_view path) {

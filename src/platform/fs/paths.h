@@ -47,6 +47,10 @@ std::filesystem::path HostPath(std::string_view path);
 // The host path of an existing file or folder, or nothing (a missing drive included).
 std::optional<std::filesystem::path> FindHostPath(std::string_view path);
 
+// The host path of the entry `name` (a single component, not "." or "..") of a host folder,
+// found without regard to case, or nothing.
+std::optional<std::filesystem::path> FindInFolder(const std::filesystem::path& folder, const std::string& name);
+
 // True for "X:\..." and "X:" forms.
 bool IsDrivePath(std::string_view path);
 
