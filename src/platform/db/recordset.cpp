@@ -42,6 +42,27 @@ struct TemporaryTable {
     }
 };
 
+// Reads that go together (the members, the file's version, the first row) take the file's
+// lock once between them instead of once each, and see the file in one state. Left alone
+// inside a transaction already open. Only reads run inside: nothing is left to commit.
+class ReadScope {
+public:
+    explicit ReadScope(detail::Connection& connection)
+        : connection_(connection), open_(sqlite3_get_autocommit(connection.Handle()) != 0) {
+        if (open_) connection_.Exec("BEGIN");
+    }
+    ~ReadScope() {
+        if (open_ && !sqlite3_get_autocommit(connection_.Handle()))
+            sqlite3_exec(connection_.Handle(), "COMMIT", nullptr, nullptr, nullptr);
+    }
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+private:
+    detail::Connection& connection_;
+    bool open_;
+};
+
 }  // namespace
 
 struct Recordset::Impl {
@@ -156,8 +177,9 @@ struct Recordset::Impl {
     // Requery when nothing in the file changed since the members were read: they would come
     // back the same, so only the position starts again.
     bool RestartIfUnchanged() {
-        if (snapshot || Size() != static_cast<long>(baseSize) || !deletedPositions.empty() || !(Now() == loadedAt))
-            return false;
+        if (snapshot || Size() != static_cast<long>(baseSize) || !deletedPositions.empty()) return false;
+        const ReadScope scope(*connection);
+        if (!(Now() == loadedAt)) return false;
         mode = EditMode::None;
         pos = -1;
         highWater = -1;
@@ -170,6 +192,7 @@ struct Recordset::Impl {
     bool OnRow() const { return pos >= 0 && pos < Size() && !deleted[static_cast<std::size_t>(pos)]; }
 
     void LoadMembers() {
+        const ReadScope scope(*connection);
         members.clear();
         loadedAt = Now();
         detail::Statement query(*connection, membershipSql);
@@ -442,6 +465,7 @@ struct Recordset::Impl {
     }
 
     void Find(std::string_view criteria, const Params& params, bool forward, long after) {
+        const ReadScope scope(*connection);
         const std::vector<long>& positions = Matching(criteria, params);
         if (forward) {
             for (auto p = std::upper_bound(positions.begin(), positions.end(), after); p != positions.end(); ++p)
@@ -606,6 +630,8 @@ Recordset detail::OpenRecordset(const std::shared_ptr<Connection>& connection,
     impl->parameters = parameters;
     std::string where;
     std::string order;
+    // The table's layout, its members and first row in one look at the file.
+    std::optional<ReadScope> scope;
     if (IsSelect(source)) {
         if (type == RecordsetType::Table) Raise(err::InvalidArgument);
         const auto select = ParseSimpleSelect(source);
@@ -615,6 +641,7 @@ Recordset detail::OpenRecordset(const std::shared_ptr<Connection>& connection,
             impl->LoadMembers();
             return Recordset(std::move(impl));
         }
+        scope.emplace(*connection);
         impl->table = connection->Table(select->table);
         for (const std::string& column : select->columns) {
             const FieldDef* field = impl->table.FindField(column);
@@ -627,6 +654,7 @@ Recordset detail::OpenRecordset(const std::shared_ptr<Connection>& connection,
         order = !select->orderBy.empty() ? TranslateSql(select->orderBy, &impl->table) + ", rowid"
                                          : PrimaryOrder(impl->table, where.empty() ? "" : "+");
     } else {
+        scope.emplace(*connection);
         impl->table = connection->Table(Unbracketed(source));
         order = PrimaryOrder(impl->table);
     }

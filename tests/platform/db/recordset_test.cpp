@@ -439,6 +439,9 @@ TEST_F(RecordsetTest, TransactionsCommitAndRollBack) {
     }
     database_.BeginTrans();
     AddOwners({"ALSO GONE"});
+    Recordset inside = database_.OpenRecordset("CLIENTES");
+    inside.FindFirst("NOMECOMPLETO = ?", {"ALSO GONE"});
+    EXPECT_FALSE(inside.NoMatch()) << "reads inside the transaction see it and leave it open";
     database_.Rollback();
     EXPECT_EQ(ErrorOf([&] { database_.CommitTrans(); }), err::NoTransaction);
     Recordset rs = database_.OpenRecordset("CLIENTES");
