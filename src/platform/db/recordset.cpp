@@ -52,8 +52,11 @@ public:
         if (open_) connection_.Exec("BEGIN");
     }
     ~ReadScope() {
-        if (open_ && !sqlite3_get_autocommit(connection_.Handle()))
-            sqlite3_exec(connection_.Handle(), "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3* const handle = connection_.Handle();
+        if (!open_ || sqlite3_get_autocommit(handle)) return;
+        // Never left open: a write that followed would find a transaction it did not begin.
+        if (sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     ReadScope(const ReadScope&) = delete;
     ReadScope& operator=(const ReadScope&) = delete;
