@@ -500,7 +500,7 @@ db::Database& frmTelaLivr::Banco() {
 db::Recordset frmTelaLivr::LancamentosEntre(vb::Date inicio, vb::Date fim) {
     // Only the entries of the period and the fields the sums read, in book order: the book
     // may hold twenty years of them.
-    return Banco().OpenRecordset("SELECT ULTALT, VETERINARIO, CREDITO, DEB1, VALORATUAL FROM " + Data1.RecordSource() +
+    return Banco().OpenRecordset("SELECT VETERINARIO, CREDITO, DEB1, VALORATUAL FROM " + Data1.RecordSource() +
                                      " WHERE ULTALT >= ? AND ULTALT < ?",
                                  db::RecordsetType::Dynaset, {inicio, fim});
 }
