@@ -279,9 +279,10 @@ struct Recordset::Impl {
         return AheadState{detail::CommitsOfThisProcess(), sqlite3_total_changes64(connection->Handle()), membersVersion};
     }
 
-    // The last rows read, for a move back to one of them at once (the first row again after
-    // a count, a record set shown as soon as it opened): they stand for a fresh read on the
-    // same terms as the rows read ahead.
+    // The last rows read one by one, for a move back to one of them at once (the first row
+    // again after a count, a record set shown as soon as it opened): they stand for a fresh
+    // read on the same terms as the rows read ahead. Rows of a walk are not kept: copying
+    // each would cost the walk more than it saves.
     struct Recent {
         long position = 0;
         std::vector<vb::Variant> values;
@@ -333,7 +334,7 @@ struct Recordset::Impl {
             const auto read = TakeAhead(p, now, values);
             present = read ? *read : ReadStored(members[static_cast<std::size_t>(p)], values);
         }
-        if (present) KeepRecent(p, now, values);
+        if (present && !walking) KeepRecent(p, now, values);
         return present;
     }
 
