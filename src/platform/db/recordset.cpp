@@ -92,6 +92,9 @@ struct Recordset::Impl {
     // the first need.
     bool membersAscending = true;
     std::vector<std::pair<std::int64_t, long>> positionIndex;
+    // Finds answered by a pass over the members since they were read: a set searched again
+    // and again gets its index.
+    int passesOverMembers = 0;
 
     long pos = -1;
     long highWater = -1;
@@ -207,6 +210,7 @@ struct Recordset::Impl {
         deletedPositions.clear();
         membersAscending = std::adjacent_find(members.begin(), members.end(), std::greater_equal<>()) == members.end();
         positionIndex.clear();
+        passesOverMembers = 0;
         mode = EditMode::None;
         pos = -1;
         highWater = -1;
@@ -228,6 +232,25 @@ struct Recordset::Impl {
                                             std::pair<std::int64_t, long>(rowid, 0));
         if (found == positionIndex.end() || found->first != rowid) return std::nullopt;
         return found->second;
+    }
+
+    // The positions of the members among `rowids`, in order. A few rows sought once are found
+    // by one pass over the members, which costs less than sorting them all for an index.
+    std::vector<long> PositionsOf(std::vector<std::int64_t> rowids) {
+        constexpr std::size_t kFew = 16;
+        constexpr int kMostPasses = 8;
+        std::vector<long> positions;
+        if (membersAscending || !positionIndex.empty() || rowids.size() > kFew || ++passesOverMembers > kMostPasses) {
+            for (const std::int64_t rowid : rowids)
+                if (const auto found = PositionOf(rowid)) positions.push_back(*found);
+            std::sort(positions.begin(), positions.end());
+            return positions;
+        }
+        std::sort(rowids.begin(), rowids.end());
+        for (long p = 0; p < Size(); ++p)
+            if (std::binary_search(rowids.begin(), rowids.end(), members[static_cast<std::size_t>(p)]))
+                positions.push_back(p);
+        return positions;
     }
 
     // Reads the stored row; false when it is gone.
@@ -460,11 +483,9 @@ struct Recordset::Impl {
         detail::Statement query(*connection, "SELECT rowid FROM " + detail::Quote(table.Name()) +
                                                  " WHERE " + detail::TranslateSql(criteria, &table));
         query.BindAll(params);
-        std::vector<long> positions;
-        while (query.Step())
-            if (const auto found = PositionOf(sqlite3_column_int64(query.Handle(), 0))) positions.push_back(*found);
-        std::sort(positions.begin(), positions.end());
-        lastFind = Matches{std::string(criteria), params, state, membersVersion, std::move(positions)};
+        std::vector<std::int64_t> rowids;
+        while (query.Step()) rowids.push_back(sqlite3_column_int64(query.Handle(), 0));
+        lastFind = Matches{std::string(criteria), params, state, membersVersion, PositionsOf(std::move(rowids))};
         return lastFind->positions;
     }
 
@@ -810,9 +831,9 @@ Bookmark Recordset::GetBookmark() const {
 
 void Recordset::SetBookmark(const Bookmark& bookmark) {
     Impl& self = Self();
-    const auto found = self.PositionOf(bookmark.row);
-    if (!found) Raise(err::InvalidBookmark);
-    if (!self.Fetch(*found, true)) Raise(err::RecordDeleted);
+    const std::vector<long> found = self.PositionsOf({bookmark.row});
+    if (found.empty()) Raise(err::InvalidBookmark);
+    if (!self.Fetch(found.front(), true)) Raise(err::RecordDeleted);
 }
 
 Bookmark Recordset::LastModified() const {

@@ -321,6 +321,34 @@ TEST_F(RecordsetTest, FindsAndBookmarksInAnyOrderAndAfterAdding) {
     }
 }
 
+// A few rows sought are found by a pass over the members, many or a set searched often
+// through an index of them: both must give the same places.
+TEST_F(RecordsetTest, FindsGiveTheSamePlaceWhicheverWayTheMembersAreSearched) {
+    std::vector<std::string> names;
+    for (char c = 'Z'; c >= 'A'; --c) names.push_back(std::string("DONO ") + c);
+    Recordset adding = database_.OpenRecordset("CLIENTES");
+    for (const std::string& name : names) {
+        adding.AddNew();
+        adding["NOMECOMPLETO"] = name;
+        adding.Update();
+    }
+    Recordset rs = database_.OpenRecordset("CLIENTES");  // name order: the last added first
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            rs.FindFirst("NOMECOMPLETO = ?", {names[i]});
+            ASSERT_FALSE(rs.NoMatch()) << names[i];
+            EXPECT_EQ(rs.AbsolutePosition(), static_cast<long>(names.size() - 1 - i)) << names[i];
+        }
+    Recordset fresh = database_.OpenRecordset("CLIENTES");
+    long expected = 0;
+    for (fresh.FindFirst("NOMECOMPLETO LIKE ?", {"DONO *"}); !fresh.NoMatch();
+         fresh.FindNext("NOMECOMPLETO LIKE ?", {"DONO *"}))
+        EXPECT_EQ(fresh.AbsolutePosition(), expected++);
+    EXPECT_EQ(expected, static_cast<long>(names.size()));
+    fresh.SetBookmark(rs.GetBookmark());
+    EXPECT_EQ(fresh.Value("NOMECOMPLETO"), rs.Value("NOMECOMPLETO"));
+}
+
 // Statements of the same text are handed from one record set to the next: each must start
 // afresh with its own values, also while another of the same text is open.
 TEST_F(RecordsetTest, TheSameSelectOpenedAgainAndAtOnceGivesEachItsOwnRows) {
