@@ -181,9 +181,10 @@ public:
     // The columns of a table, without its counter.
     std::string Columns(const std::string& table, const std::string& schema = "main") {
         std::string columns;
-        Each("SELECT name FROM pragma_table_info(?, ?) WHERE name <> 'CONTADOR'", {table, schema}, [&](sqlite3_stmt* s) {
-            columns += (columns.empty() ? "" : ", ") + std::string("\"") + Text(s, 0) + "\"";
-        });
+        Each("SELECT name FROM pragma_table_info(?, ?) WHERE name <> 'CONTADOR'", {table, schema},
+             [&](sqlite3_stmt* s) {
+                 columns += (columns.empty() ? "" : ", ") + std::string("\"") + Raw::Text(s, 0) + "\"";
+             });
         return columns;
     }
 
@@ -206,12 +207,6 @@ public:
 private:
     fs::TextFile file_;
 };
-
-// A column's text; "" where it holds no value, as the windows print a missing field.
-std::string Text(sqlite3_stmt* statement, int column) { return Raw::Text(statement, column); }
-
-// A text cut or filled with blanks to `width` characters.
-std::string Fixed(const std::string& text, int width) { return vb::LSet(text, width); }
 
 // A stored amount as the windows read it: four decimals, nothing for no value.
 vb::Currency Amount(sqlite3_stmt* statement, int column) {
@@ -268,8 +263,8 @@ void DiagnosesRaw() {
                      document.Line();
                  }
                  first = false;
-                 document.Line(Fixed(Text(s, 0), 30) + " > " + Text(s, 1));
-                 document.Line(Text(s, 2));
+                 document.Line(vb::LSet(Raw::Text(s, 0), 30) + " > " + Raw::Text(s, 1));
+                 document.Line(Raw::Text(s, 2));
              });
 }
 
@@ -294,19 +289,20 @@ void DueHeading(Document& document, const std::string& what) {
 // An animal's name and colon in 15 characters, blanks for no name.
 std::string AnimalColumn(sqlite3_stmt* statement, int column) {
     if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::string(15, ' ');
-    return Fixed(Text(statement, column) + ":", 15);
+    return vb::LSet(Raw::Text(statement, column) + ":", 15);
 }
 
 // The animals alive with a date of `slot` in June 2026, in the animals' order, with the
 // owner's phone and e-mail: the animal, the owner, the phone, then `extra` columns.
 void DueRows(Raw& raw, Document& document, const std::string& extra, const std::string& slot,
              const std::function<std::string(sqlite3_stmt*)>& tail) {
-    raw.Each("SELECT a.NOMEANIMAL, a.NOMECOMPLETO, c.FONE, c.RESP" + extra + " FROM ANIMAIS a "
-             "LEFT JOIN CLIENTES c ON c.NOMECOMPLETO = a.NOMECOMPLETO WHERE coalesce(a.OBITO, 0) = 0 AND " +
+    raw.Each("SELECT a.NOMEANIMAL, a.NOMECOMPLETO, c.FONE, c.RESP" + extra +
+                 " FROM ANIMAIS a "
+                 "LEFT JOIN CLIENTES c ON c.NOMECOMPLETO = a.NOMECOMPLETO WHERE coalesce(a.OBITO, 0) = 0 AND " +
                  Ordered("a." + slot) + " BETWEEN '20260601' AND '20260630' ORDER BY a.NOMECOMPLETO, a.CONTADOR",
              {}, [&](sqlite3_stmt* s) {
-                 document.Line(AnimalColumn(s, 0) + " " + Fixed(Text(s, 1), 30) + " " + Fixed(Text(s, 2), 30) + " " +
-                               tail(s) + " " + Text(s, 3));
+                 document.Line(AnimalColumn(s, 0) + " " + vb::LSet(Raw::Text(s, 1), 30) + " " +
+                               vb::LSet(Raw::Text(s, 2), 30) + " " + tail(s) + " " + Raw::Text(s, 3));
                  document.Line();
              });
 }
@@ -321,7 +317,7 @@ void VaccinesRaw() {
         document.Line(title);
         document.Line();
         DueRows(raw, document, std::string(", a.") + name + ", a." + date, date,
-                [](sqlite3_stmt* s) { return Fixed(Text(s, 4), 17) + " " + Fixed(Text(s, 5), 10); });
+                [](sqlite3_stmt* s) { return vb::LSet(Raw::Text(s, 4), 17) + " " + vb::LSet(Raw::Text(s, 5), 10); });
     }
 }
 
@@ -329,7 +325,8 @@ void GroomingRaw() {
     Raw raw;
     Document document("ListaTosa.txt");
     DueHeading(document, "TOSADOS");
-    DueRows(raw, document, ", a.DTPROXTOSA", "DTPROXTOSA", [](sqlite3_stmt* s) { return Fixed(Text(s, 4), 10); });
+    DueRows(raw, document, ", a.DTPROXTOSA", "DTPROXTOSA",
+            [](sqlite3_stmt* s) { return vb::LSet(Raw::Text(s, 4), 10); });
 }
 
 void CashListing() {
@@ -351,18 +348,19 @@ void CashListingRaw() {
                   "Referente");
     vb::Currency credit;
     vb::Currency debit;
-    raw.Each("SELECT ULTALT, NOMECOMPLETO, OBSDIVIDA, CREDITO, DEB1, VALORATUAL FROM LIVROCAIXA "
-             "WHERE ULTALT >= '2025-01-01' AND ULTALT < '2026-01-01' ORDER BY ULTALT, CONTADOR",
-             {}, [&](sqlite3_stmt* s) {
-                 const auto orBlank = [&](int column) {
-                     return sqlite3_column_type(s, column) == SQLITE_NULL ? std::string(" ") : Text(s, column);
-                 };
-                 document.Line(DayOf(Text(s, 0)) + " " + Fixed(orBlank(1), 20) + " " +
-                               vb::PadRight(money(Amount(s, 3)), 10) + " " + vb::PadRight(money(Amount(s, 4)), 10) +
-                               " " + vb::PadRight(money(Amount(s, 5)), 10) + " " + orBlank(2));
-                 credit += Amount(s, 3);
-                 debit += Amount(s, 4);
-             });
+    raw.Each(
+        "SELECT ULTALT, NOMECOMPLETO, OBSDIVIDA, CREDITO, DEB1, VALORATUAL FROM LIVROCAIXA "
+        "WHERE ULTALT >= '2025-01-01' AND ULTALT < '2026-01-01' ORDER BY ULTALT, CONTADOR",
+        {}, [&](sqlite3_stmt* s) {
+            const auto orBlank = [&](int column) {
+                return sqlite3_column_type(s, column) == SQLITE_NULL ? std::string(" ") : Raw::Text(s, column);
+            };
+            document.Line(DayOf(Raw::Text(s, 0)) + " " + vb::LSet(orBlank(1), 20) + " " +
+                          vb::PadRight(money(Amount(s, 3)), 10) + " " + vb::PadRight(money(Amount(s, 4)), 10) + " " +
+                          vb::PadRight(money(Amount(s, 5)), 10) + " " + orBlank(2));
+            credit += Amount(s, 3);
+            debit += Amount(s, 4);
+        });
     document.Line(" ");
     document.Line(" ");
     document.Line("Totais >>>");

@@ -2,6 +2,7 @@
 
 #include "platform/db/errors.h"
 #include "platform/db/values.h"
+#include "platform/vb/codec.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
@@ -23,12 +24,6 @@ namespace db::detail {
 namespace {
 
 constexpr int kBusyTimeoutMs = 15000;
-
-bool IsAscii(std::string_view text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c; }
 
@@ -147,7 +142,7 @@ std::string After(std::string_view message, std::string_view prefix) {
 }  // namespace
 
 int CompareText(std::string_view a, std::string_view b) {
-    if (IsAscii(a) && IsAscii(b)) {
+    if (vb::IsAscii(a) && vb::IsAscii(b)) {
         const std::size_t common = std::min(a.size(), b.size());
         for (std::size_t i = 0; i < common; ++i) {
             const char x = AsciiUpper(a[i]);

@@ -1,6 +1,7 @@
 #include "platform/db/tabledef.h"
 
 #include "platform/db/errors.h"
+#include "platform/vb/codec.h"
 #include "platform/vb/text.h"
 
 #include <algorithm>
@@ -9,17 +10,13 @@ namespace db {
 
 namespace {
 
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
 bool SameName(std::string_view a, std::string_view b) {
     // Plain ASCII names, nearly all of them, compare without upper-case copies.
-    if (IsAscii(a) && IsAscii(b))
+    if (vb::IsAscii(a) && vb::IsAscii(b))
         return a.size() == b.size() &&
                std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
     return vb::UCase(a) == vb::UCase(b);
