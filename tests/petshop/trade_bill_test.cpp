@@ -138,12 +138,7 @@ TEST_F(TradeBillTest, ThePaperBoxFollowsThePrinterAndSetsIt) {
 
 TEST_F(TradeBillTest, TheSaleReportPrintsTheListWithoutTheStockColumn) {
     common::Modulo().DadosClinica.RodapeImpressos = "Rua das Flores, 10";
-    ClientesPetShop& janela = ui::App().Window<ClientesPetShop>();
-    janela.Show();
-    janela.txtNome.SetText("ANA");
-    janela.ComboItem.SetText("AREIA");
-    janela.TextoUnidades.SetText("2");
-    janela.Adicionar.UserClick();
+    ClientesPetShop& janela = AbreComDuasAreias();
     janela.MenuOrcamento.Choose();
     ASSERT_EQ(printer.Printed().size(), 1U);
     const std::vector<std::string> linhas = printer.Printed().front().pages.front().TextLines();
