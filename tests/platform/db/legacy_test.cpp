@@ -194,9 +194,14 @@ TEST_F(LegacyTest, TextIsReadInTheCodePageTheFileNames) {
 
 TEST_F(LegacyTest, TheCopyGoesAwayWithItsLastUser) {
     WriteFarms();
-    const auto copies = [] {
+    // A temporary folder of this test's own: other test programs running beside it make copies too.
+    const std::filesystem::path temporary = folder_ / "tmp";
+    std::filesystem::create_directory(temporary);
+    const std::string previous = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    ::setenv("TMPDIR", temporary.c_str(), 1);
+    const auto copies = [&] {
         int count = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+        for (const auto& entry : std::filesystem::directory_iterator(temporary))
             count += entry.path().filename().string().rfind("quorval-legacy-", 0) == 0;
         return count;
     };
@@ -209,6 +214,10 @@ TEST_F(LegacyTest, TheCopyGoesAwayWithItsLastUser) {
         EXPECT_FALSE(farms.Eof());
     }
     EXPECT_EQ(copies(), before);
+    if (previous.empty())
+        ::unsetenv("TMPDIR");
+    else
+        ::setenv("TMPDIR", previous.c_str(), 1);
 }
 
 TEST_F(LegacyTest, WhatIsNotALegacyFileIsRefused) {
