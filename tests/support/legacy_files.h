@@ -40,7 +40,8 @@ inline void ZeroPages(const std::filesystem::path& file, std::uintmax_t first, s
 // (fuzz/inputs.h), in name order.
 inline std::vector<std::filesystem::path> DamagedInputs(const std::string& reader) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QUORVAL_FUZZ_REGRESSION) / reader))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(QUORVAL_FUZZ_REGRESSION) / reader))
         files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;

@@ -104,8 +104,7 @@ public:
     int Wait() {
         if (pid_ <= 0) return status_;
         int status = 0;
-        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
         pid_ = 0;
         status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return status_;

@@ -101,8 +101,7 @@ struct MdbReader::Handle {
         if (column.col_type == MDB_BOOL) return column.cur_value_len == 0;
         const int length = column.cur_value_len;
         if (length == 0) return vb::Null{};
-        if (length < 0 || column.cur_value_start < 0 || column.cur_value_start > mdb->fmt->pg_size - length)
-            Damaged();
+        if (length < 0 || column.cur_value_start < 0 || column.cur_value_start > mdb->fmt->pg_size - length) Damaged();
         const unsigned char* bytes = mdb->pg_buf + column.cur_value_start;
         const auto sized = [&](int size) {
             if (length != size) Damaged();
