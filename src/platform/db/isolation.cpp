@@ -54,9 +54,12 @@ constexpr bool kAddressSanitizer = false;
 constexpr bool kAddressSanitizer = false;
 #endif
 
-// Caps the child's address space. Left out under the address sanitizer, whose shadow memory
-// takes terabytes of address space from the start.
+// Caps the child's address space, and leaves no core file of a child that crashed in the
+// library. The cap is left out under the address sanitizer, whose shadow memory takes
+// terabytes of address space from the start.
 void LimitMemory() {
+    const rlimit noCore{0, 0};
+    if (::setrlimit(RLIMIT_CORE, &noCore) != 0) ::_exit(1);
     if (kAddressSanitizer) return;
     std::uint64_t pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
