@@ -252,16 +252,46 @@ TEST_F(PreviousVersionTest, ANumberTooWideForItsFieldIsKeptOrTheFolderRefused)
     EXPECT_EQ(Column("Fazendas", "FAZENDA").size(), 3U);
 }
 
+// Each damaged copy, whether mdbtools would crash on it, read a value it cannot hold, or
+// read it for ever, is said to be unreadable within seconds, and nothing is imported.
 TEST_F(PreviousVersionTest, ADamagedOlderDatabaseIsSaidToBeUnreadable)
 {
     const std::filesystem::path velho = fs::HostPath("D:\\Antigo") / "GRADIX.MDB";
-    legacy_files::CopyFixture("jet4-dates.mdb", velho);
-    legacy_files::ZeroPages(velho, 2, 1, 4096);
-    ExpectConfirm(ui::vbYes);
-    dialogs.ExpectFile("D:\\Antigo\\GRADIX.MDB");
-    ExpectUnreadable(velho);
-    menu->MenuVersao.Choose();
-    EXPECT_EQ(Column("Fazendas", "FAZENDA").size(), 1U);
+    std::vector<std::filesystem::path> damaged = legacy_files::DamagedInputs("mdb");
+    damaged.insert(damaged.begin(), std::filesystem::path());
+    for (const std::filesystem::path& input : damaged) {
+        SCOPED_TRACE(input.filename().string());
+        if (input.empty()) {
+            legacy_files::CopyFixture("jet4-dates.mdb", velho);
+            legacy_files::ZeroPages(velho, 2, 1, 4096);
+        } else {
+            std::filesystem::copy_file(input, velho, std::filesystem::copy_options::overwrite_existing);
+        }
+        ExpectConfirm(ui::vbYes);
+        dialogs.ExpectFile("D:\\Antigo\\GRADIX.MDB");
+        ExpectUnreadable(velho);
+        menu->MenuVersao.Choose();
+        EXPECT_EQ(Column("Fazendas", "FAZENDA").size(), 1U);
+    }
+}
+
+// A folder whose cattle file has a memo number outside its memo file, or a header that counts
+// fewer records than it holds, is said to be unreadable: no table of the folder is imported.
+TEST_F(PreviousVersionTest, ADamagedDbaseFileIsSaidToBeUnreadable)
+{
+    for (const std::filesystem::path& input : legacy_files::DamagedInputs("dbf")) {
+        SCOPED_TRACE(input.filename().string());
+        WriteDbaseFolder("D:\\Gradix2\\");
+        const std::filesystem::path table = fs::HostPath("D:\\Gradix2\\BOVINOS.DBF");
+        const std::filesystem::path memo = fs::HostPath("D:\\Gradix2\\BOVINOS.DBT");
+        legacy_files::WriteDbaseInput(input, table, memo);
+        ExpectConfirm(ui::vbYes);
+        dialogs.ExpectFile("D:\\Gradix2\\BOVINOS.DBF");
+        ExpectUnreadable(input.filename().string().starts_with("memo") ? memo : table);
+        menu->MenuVersao.Choose();
+        EXPECT_EQ(Column("Fazendas", "FAZENDA").size(), 1U);
+        EXPECT_EQ(Column("Bovinos", "NOMEANIMAL").size(), 1U);
+    }
 }
 
 TEST_F(PreviousVersionTest, ATableTheDatabaseRefusesIsCopiedNotAtAllAndSaid)

@@ -101,14 +101,25 @@ void Danificado(const std::string& arquivo) {
     legacy_files::ZeroPages(fs::HostPath(arquivo), 2, 1, legacy_files::kJet3Page);
 }
 
+// Each damaged copy, whether mdbtools would crash on it, read a value it cannot hold, or
+// read it for ever, is said to be unreadable within seconds, and nothing is imported.
 TEST_F(LocalizadorTest, ADamagedFileOfTheOldEngineIsSaidToBeUnreadable) {
-    Danificado("D:\ENDCEP.MDB");
-    LocalizarArquivo& janela = Abre("ENDCEP.MDB");
-    janela.Text1.SetText("D:\ENDCEP.MDB");
-    dialogs.ExpectMessage(Ilegivel("D:\ENDCEP.MDB")).WithTitle("Rotina CarregaCep").WithStyle(ui::vbCritical);
-    janela.CmdOk.UserClick();
-    EXPECT_FALSE(janela.IsLoaded());
-    EXPECT_EQ(Linhas(kBanco, "CEP"), 1);
+    std::vector<std::filesystem::path> danificados = legacy_files::DamagedInputs("mdb");
+    danificados.insert(danificados.begin(), std::filesystem::path());
+    for (const std::filesystem::path& danificado : danificados) {
+        SCOPED_TRACE(danificado.filename().string());
+        if (danificado.empty())
+            Danificado("D:\\ENDCEP.MDB");
+        else
+            std::filesystem::copy_file(danificado, fs::HostPath("D:\\ENDCEP.MDB"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        LocalizarArquivo& janela = Abre("ENDCEP.MDB");
+        janela.Text1.SetText("D:\\ENDCEP.MDB");
+        dialogs.ExpectMessage(Ilegivel("D:\\ENDCEP.MDB")).WithTitle("Rotina CarregaCep").WithStyle(ui::vbCritical);
+        janela.CmdOk.UserClick();
+        EXPECT_FALSE(janela.IsLoaded());
+        EXPECT_EQ(Linhas(kBanco, "CEP"), 1);
+    }
 }
 
 class VersaoAnteriorTest : public LocalizadorTest {
@@ -228,13 +239,22 @@ TEST_F(VersaoAnteriorTest, ACurrentLayoutIsCopiedTableByTableAndRefusedOnceFull)
 }
 
 TEST_F(VersaoAnteriorTest, ADamagedFileOfTheOldEngineIsSaidToBeUnreadable) {
-    Danificado(kAnterior);
-    LocalizarArquivo& janela = Escolhe();
-    dialogs.ExpectMessage("Recuperar?", ui::vbYes);
-    dialogs.ExpectMessage(Ilegivel(kAnterior)).WithTitle("Rotina VersaoAnterior").WithStyle(ui::vbCritical);
-    janela.CmdOk.UserClick();
-    EXPECT_FALSE(janela.IsLoaded());
-    EXPECT_EQ(Linhas(kBanco, "ANIMAIS"), 1);
+    std::vector<std::filesystem::path> danificados = legacy_files::DamagedInputs("mdb");
+    danificados.insert(danificados.begin(), std::filesystem::path());
+    for (const std::filesystem::path& danificado : danificados) {
+        SCOPED_TRACE(danificado.filename().string());
+        if (danificado.empty())
+            Danificado(kAnterior);
+        else
+            std::filesystem::copy_file(danificado, fs::HostPath(kAnterior),
+                                       std::filesystem::copy_options::overwrite_existing);
+        LocalizarArquivo& janela = Escolhe();
+        dialogs.ExpectMessage("Recuperar?", ui::vbYes);
+        dialogs.ExpectMessage(Ilegivel(kAnterior)).WithTitle("Rotina VersaoAnterior").WithStyle(ui::vbCritical);
+        janela.CmdOk.UserClick();
+        EXPECT_FALSE(janela.IsLoaded());
+        EXPECT_EQ(Linhas(kBanco, "ANIMAIS"), 1);
+    }
 }
 
 TEST_F(VersaoAnteriorTest, DecliningClosesTheWindowWithNothingCopied) {

@@ -2,10 +2,15 @@
 
 // Real files of the old database engine (tests/fixtures/legacy), and damaged copies of them.
 
+#include "fuzz/inputs.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace legacy_files {
 
@@ -28,6 +33,28 @@ inline void ZeroPages(const std::filesystem::path& file, std::uintmax_t first, s
     stream.seekp(static_cast<std::streamoff>(first * pageSize));
     const std::string zeros(static_cast<std::size_t>(count * pageSize), '\0');
     stream.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+}
+
+// The damaged files kept as the fuzz targets' regression inputs (fuzz/regression/<reader>):
+// "mdb" databases of the old engine, "dbf" dBASE tables with their memo files
+// (fuzz/inputs.h), in name order.
+inline std::vector<std::filesystem::path> DamagedInputs(const std::string& reader) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(QUORVAL_FUZZ_REGRESSION) / reader))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Writes a "dbf" regression input out as the table and the memo file it holds.
+inline void WriteDbaseInput(const std::filesystem::path& input, const std::filesystem::path& table,
+                            const std::filesystem::path& memo) {
+    std::ifstream in(input, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const auto [tableBytes, memoBytes] = fuzz_inputs::SplitDbaseBundle(bytes);
+    std::ofstream(table, std::ios::binary | std::ios::trunc) << tableBytes;
+    std::ofstream(memo, std::ios::binary | std::ios::trunc) << memoBytes;
 }
 
 // The page size of the Jet 3 sample.

@@ -133,6 +133,10 @@ int CountCommit(void*) {
     return 0;
 }
 
+std::atomic<std::uint64_t> rollbacks{0};
+
+void CountRollback(void*) { rollbacks.fetch_add(1, std::memory_order_relaxed); }
+
 std::string After(std::string_view message, std::string_view prefix) {
     const auto at = message.find(prefix);
     if (at == std::string_view::npos) return {};
@@ -164,6 +168,8 @@ std::string Quote(std::string_view name) {
 }
 
 std::uint64_t CommitsOfThisProcess() { return commits.load(std::memory_order_relaxed); }
+
+std::uint64_t RollbacksOfThisProcess() { return rollbacks.load(std::memory_order_relaxed); }
 
 void RegisterFunctions(sqlite3* db) {
     sqlite3_create_collation(db, "VBTEXT", SQLITE_UTF8, nullptr, CollateText);
@@ -311,6 +317,7 @@ Connection::Connection(std::string path, OpenFlags flags) : path_(std::move(path
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     RegisterFunctions(db_);
     sqlite3_commit_hook(db_, CountCommit, nullptr);
+    sqlite3_rollback_hook(db_, CountRollback, nullptr);
     try {
         // A rollback journal, not WAL: the file may lie on a network folder, where WAL's
         // shared memory does not work.
@@ -404,6 +411,8 @@ void WriteScope::Rollback() {
         const std::string name = "level" + std::to_string(level_);
         connection_.Exec("ROLLBACK TO " + name);
         connection_.Exec("RELEASE " + name);
+        // SQLite's rollback hook sees whole transactions only.
+        CountRollback(nullptr);
     }
 }
 

@@ -167,6 +167,9 @@ private:
 
 // Moves with every commit of any connection of this process, to any file.
 std::uint64_t CommitsOfThisProcess();
+// Moves with every rollback, of a transaction or of a nested one, of any connection of this
+// process: what was read inside it may no longer be stored.
+std::uint64_t RollbacksOfThisProcess();
 
 // Registers the engine's text collation ("VBTEXT"), LIKE with the old wildcards and the
 // regional date text (vb_datetext) on a connection.

@@ -17,6 +17,8 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
+constexpr long kMemoBlock = 512;
+
 unsigned Little16(const unsigned char* bytes) { return bytes[0] | (bytes[1] << 8u); }
 
 unsigned long Little32(const unsigned char* bytes) {
@@ -101,7 +103,10 @@ DbfReader::DbfReader(const std::string& path)
         Column column{static_cast<char>(std::toupper(descriptor[11])), descriptor[16], descriptor[17]};
         if (column.type == 'C') column.length = descriptor[16] | (descriptor[17] << 8);  // long texts
         FieldDef field;
-        field.name = std::string(Trimmed(std::string_view(reinterpret_cast<const char*>(descriptor), 11)));
+        // The name ends at its first zero byte; a field without one is damage.
+        const std::string_view stored(reinterpret_cast<const char*>(descriptor), 11);
+        field.name = std::string(Trimmed(stored.substr(0, stored.find('\0'))));
+        if (field.name.empty()) Raise(err::CannotOpen, path);
         field.allowZeroLength = true;
         switch (column.type) {
         case 'C':
@@ -126,13 +131,25 @@ DbfReader::DbfReader(const std::string& path)
         columns_.push_back(column);
     }
     if (width > recordLength_) Raise(err::UnrecognizedFormat, path);
-    if (std::fseek(file_.get(), static_cast<long>(headerLength), SEEK_SET) != 0) Raise(err::UnrecognizedFormat, path);
+    if (fields_.empty()) Raise(err::CannotOpen, path);
+    // Records that began inside the field list would read descriptors as data.
+    const long fieldListEnd = std::ftell(file_.get());
+    if (fieldListEnd < 0 || static_cast<unsigned long>(fieldListEnd) > headerLength) Raise(err::CannotOpen, path);
 
-    // A file cut short would read as a table with fewer rows.
+    // The header's count must name every record the file holds: a file cut short, or a count
+    // smaller than the records stored, would read as a table with fewer rows. Past the
+    // counted records only the end mark, or less than one record, may follow.
     std::error_code error;
     const auto size = stdfs::file_size(path, error);
-    if (error || size < headerLength + static_cast<std::uintmax_t>(records_) * static_cast<std::uintmax_t>(recordLength_))
-        Raise(err::CannotOpen, path);
+    const auto counted = static_cast<std::uintmax_t>(records_) * static_cast<std::uintmax_t>(recordLength_);
+    if (error || size < headerLength || size - headerLength < counted) Raise(err::CannotOpen, path);
+    std::uintmax_t rest = size - headerLength - counted;
+    if (rest > 0) {
+        if (std::fseek(file_.get(), -1, SEEK_END) != 0) Raise(err::CannotOpen, path);
+        if (std::fgetc(file_.get()) == 0x1A) --rest;
+    }
+    if (rest >= static_cast<std::uintmax_t>(recordLength_)) Raise(err::CannotOpen, path);
+    if (std::fseek(file_.get(), static_cast<long>(headerLength), SEEK_SET) != 0) Raise(err::UnrecognizedFormat, path);
 
     if (memos) {
         memoPath_ = MemoFileOf(path);
@@ -143,6 +160,9 @@ DbfReader::DbfReader(const std::string& path)
         }
         memo_.reset(std::fopen(memoPath_.c_str(), "rb"));
         if (!memo_) Raise(err::FileNotFound, memoPath_);
+        const auto memoSize = stdfs::file_size(memoPath_, error);
+        if (error) Raise(err::CannotOpen, memoPath_);
+        memoBlocks_ = static_cast<long>((memoSize + kMemoBlock - 1) / kMemoBlock);
     }
 }
 
@@ -212,11 +232,12 @@ vb::Variant DbfReader::Decode(const Column& column, std::string_view raw) {
 }
 
 // A dBASE III memo: 512-byte blocks from `block`, ended by 0x1A. A memo file that ends
-// before the mark has lost the memo's end.
+// before the mark has lost the memo's end; a block past its end belongs to no memo.
 std::string DbfReader::Memo(long block) {
-    if (std::fseek(memo_.get(), block * 512, SEEK_SET) != 0) Raise(err::CannotOpen, memoPath_);
+    if (block >= memoBlocks_) Raise(err::CannotOpen, memoPath_);
+    if (std::fseek(memo_.get(), block * kMemoBlock, SEEK_SET) != 0) Raise(err::CannotOpen, memoPath_);
     std::string text;
-    char buffer[512];
+    char buffer[kMemoBlock];
     while (true) {
         const std::size_t got = std::fread(buffer, 1, sizeof buffer, memo_.get());
         const std::string_view chunk(buffer, got);

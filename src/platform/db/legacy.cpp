@@ -1,5 +1,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/db/isolation.h"
 #include "platform/db/legacy.h"
 #include "platform/vb/text.h"
 
@@ -11,18 +12,15 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-// Builds a database in a folder of its own in the temporary folder and hands it over
-// open; the folder goes when the last user of the connection lets go.
-Database BuildCopy(const std::function<void(Database&)>& fill, bool dbaseNames) {
+// Builds a database at the path `build` is given, in a folder of its own in the temporary
+// folder, and hands it over open; the folder goes when the last user of the connection lets go.
+Database BuildCopy(const std::function<void(const std::string&)>& build, bool dbaseNames) {
     std::string pattern = (stdfs::temp_directory_path() / "quorval-legacy-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) Raise(err::InvalidPath, pattern);
     const stdfs::path folder(pattern);
     try {
         const std::string path = (folder / "legacy.mdb").string();
-        {
-            Database copy = Database::Create(path);
-            fill(copy);
-        }
+        build(path);
         auto connection = std::make_shared<detail::Connection>(path, detail::OpenFlags{});
         connection->ownedFolder = folder;
         connection->dbaseNames = dbaseNames;
@@ -60,7 +58,8 @@ Database OpenDbaseFolder(const std::string& folder) {
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return BuildCopy(
-        [&](Database& copy) {
+        [&](const std::string& path) {
+            Database copy = Database::Create(path);
             for (const stdfs::path& file : files) {
                 DbfReader reader(file.string());
                 TableDef table(file.stem().string());
@@ -76,12 +75,20 @@ Database OpenDbaseFolder(const std::string& folder) {
         true);
 }
 
-Database OpenLegacyMdb(const std::string& path) {
-    const MdbReader reader(path);
+// mdbtools cannot be kept from looping or allocating without end on every damaged file, so
+// the whole reading runs in a child process that is stopped when it stalls; only the copy
+// it writes comes back.
+Database OpenLegacyMdb(const std::string& path, std::chrono::milliseconds stall) {
     return BuildCopy(
-        [&](Database& copy) {
-            for (const TableDef& table : reader.Tables())
-                CopyTable(copy, table, [&](const auto& add) { reader.ReadRows(table.Name(), add); });
+        [&](const std::string& copyPath) {
+            detail::RunIsolated(
+                [&] {
+                    const MdbReader reader(path);
+                    Database copy = Database::Create(copyPath);
+                    for (const TableDef& table : reader.Tables())
+                        CopyTable(copy, table, [&](const auto& add) { reader.ReadRows(table.Name(), add); });
+                },
+                path, stall);
         },
         false);
 }

@@ -8,6 +8,7 @@
 #include "platform/db/tabledef.h"
 #include "platform/vb/variant.h"
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -27,7 +28,7 @@ inline constexpr std::string_view kDbaseIII = "dBASE III;";
 class DbfReader {
 public:
     // Error 3024 when the file, or the memo file its memo fields need, is missing; 3343 when
-    // it is not a dBASE table; 3049 when it is shorter than its header says.
+    // it is not a dBASE table; 3049 when its header's counts do not match what it holds.
     explicit DbfReader(const std::string& path);
     ~DbfReader();
     DbfReader(const DbfReader&) = delete;
@@ -36,7 +37,8 @@ public:
     // The table's fields, typed as this layer types them (names as the file holds them).
     const std::vector<FieldDef>& Fields() const { return fields_; }
     // The next row; false after the last. Error 3049 when a value cannot be read (a number
-    // dBASE could not fit in its field, a date or flag of no meaning, a memo cut short).
+    // dBASE could not fit in its field, a date or flag of no meaning, a memo cut short or
+    // outside the memo file).
     bool Next(std::vector<vb::Variant>& row);
 
 private:
@@ -58,12 +60,14 @@ private:
     std::vector<Column> columns_;
     long records_ = 0;
     long read_ = 0;
+    long memoBlocks_ = 0;  // blocks that start inside the memo file
     int recordLength_ = 0;
 };
 
 // A database file of the old engine, read through mdbtools. Text, numbers, dates, yes/no and
 // memos are read as the file stores them; binary and OLE fields are left out. A file whose
-// pages cannot all be read is refused whole (error 3049), never read as fewer rows.
+// pages cannot all be read is refused whole (error 3049), never read as fewer rows. mdbtools
+// itself may loop or crash on a damaged file: outside files are read through OpenLegacyMdb.
 class MdbReader {
 public:
     // Error 3024 when the file is missing, 3343 when it is not a file of the old engine,
@@ -89,8 +93,10 @@ private:
 // name (with or without its extension).
 Database OpenDbaseFolder(const std::string& folder);
 
-// A database of the old engine as a database of this layer.
-Database OpenLegacyMdb(const std::string& path);
+// A database of the old engine as a database of this layer. The file is read by MdbReader in
+// a child process of its own: a file whose reading stalls for `stall`, or that makes mdbtools
+// crash or take memory without end, is refused with 3049 like any other damaged file.
+Database OpenLegacyMdb(const std::string& path, std::chrono::milliseconds stall = std::chrono::seconds(5));
 
 // True when the file starts as a database of the old engine does.
 bool IsLegacyMdb(const std::string& path);

@@ -1,4 +1,5 @@
 #include "platform/db/errors.h"
+#include "platform/db/isolation.h"
 #include "platform/db/legacy.h"
 #include "platform/vb/datetime.h"
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <unordered_set>
 
 namespace db {
 namespace {
@@ -53,6 +55,7 @@ using TablePtr = std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)>;
 struct MdbReader::Handle {
     MdbHandle* mdb = nullptr;
     std::string path;
+    std::uintmax_t fileSize = 0;
     std::vector<MdbCatalogEntry*> entries;  // the user tables; owned by the catalog
     std::vector<TableDef> tables;
 
@@ -65,20 +68,30 @@ struct MdbReader::Handle {
     [[noreturn]] void Damaged() const { Raise(err::CannotOpen, path); }
 
     TablePtr Open(MdbCatalogEntry* entry) const {
+        detail::Heartbeat();
         TablePtr table(mdb_read_table(entry), mdb_free_tabledef);
-        if (!table || !mdb_read_columns(table.get())) Damaged();
+        if (!table || !mdb_read_columns(table.get()) || !table->columns || table->columns->len != table->num_cols)
+            Damaged();
         return table;
     }
 
     // Calls `row` for every row; the table's definition counts its rows, and a walk that
-    // finds another number has passed over pages it could not read.
+    // finds another number has passed over pages it could not read. A walk that comes back
+    // to a page, or finds more rows than counted, goes round in a damaged chain of pages.
     template <typename Row>
     void Walk(MdbTableDef& table, Row&& row) const {
         mdb_rewind_table(&table);
         unsigned long rows = 0;
+        std::unordered_set<guint32> pages;
+        guint32 page = 0;
         while (mdb_fetch_row(&table)) {
+            if (table.cur_phys_pg != page) {
+                page = table.cur_phys_pg;
+                if (!pages.insert(page).second) Damaged();
+            }
+            if (++rows > table.num_rows) Damaged();
+            detail::Heartbeat();
             row();
-            ++rows;
         }
         if (rows != table.num_rows) Damaged();
     }
@@ -88,7 +101,7 @@ struct MdbReader::Handle {
         if (column.col_type == MDB_BOOL) return column.cur_value_len == 0;
         const int length = column.cur_value_len;
         if (length == 0) return vb::Null{};
-        if (column.cur_value_start < 0 || column.cur_value_start + length > mdb->fmt->pg_size) Damaged();
+        if (length < 0 || column.cur_value_start < 0 || column.cur_value_start > mdb->fmt->pg_size - length) Damaged();
         const unsigned char* bytes = mdb->pg_buf + column.cur_value_start;
         const auto sized = [&](int size) {
             if (length != size) Damaged();
@@ -151,6 +164,8 @@ struct MdbReader::Handle {
         if (length < MDB_MEMO_OVERHEAD) Damaged();
         const auto header = static_cast<std::uint32_t>(Little(bytes, 4));
         const std::size_t size = header & kMemoLength;
+        // No memo holds more than the file does.
+        if (size > fileSize) Damaged();
         std::string stored;
         if (header & kMemoInRow) {
             stored.assign(reinterpret_cast<const char*>(bytes) + MDB_MEMO_OVERHEAD,
@@ -178,15 +193,17 @@ struct MdbReader::Handle {
         void* page = nullptr;
         int start = 0;
         std::size_t length = 0;
-        if (mdb_find_pg_row(mdb, pageRow, &page, &start, &length) != 0 || !page ||
-            start + length > static_cast<std::size_t>(mdb->fmt->pg_size))
+        if (mdb_find_pg_row(mdb, pageRow, &page, &start, &length) != 0 || !page || start < 0 ||
+            start > mdb->fmt->pg_size || length > static_cast<std::size_t>(mdb->fmt->pg_size - start))
             Damaged();
         return {static_cast<const char*>(page) + start, length};
     }
 
     TableDef Definition(MdbCatalogEntry* entry) const {
         const TablePtr source = Open(entry);
+        // mdbtools leaves the list out when it cannot read it (its result says nothing).
         mdb_read_indices(source.get());
+        if (!source->indices || source->indices->len != source->num_idxs) Damaged();
         TableDef table(entry->object_name);
         std::vector<std::string> columnNames;
         for (guint c = 0; c < source->num_cols; ++c) {
@@ -205,6 +222,7 @@ struct MdbReader::Handle {
             if (index->index_type != 1) continue;
             IndexDef primary = table.CreateIndex(index->name);
             primary.primary = true;
+            if (index->num_keys > MDB_MAX_IDX_COLS) Damaged();
             for (unsigned k = 0; k < index->num_keys; ++k) {
                 const int column = index->key_col_num[k] - 1;
                 if (column >= 0 && column < static_cast<int>(columnNames.size()) &&
@@ -235,8 +253,8 @@ MdbReader::MdbReader(const std::string& path) : handle_(std::make_unique<Handle>
     if (!handle.mdb) handle.Damaged();
 
     // The engine writes whole pages; a file cut short has lost some.
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size % static_cast<std::uintmax_t>(handle.mdb->fmt->pg_size) != 0) handle.Damaged();
+    handle.fileSize = std::filesystem::file_size(path, error);
+    if (error || handle.fileSize % static_cast<std::uintmax_t>(handle.mdb->fmt->pg_size) != 0) handle.Damaged();
 
     GPtrArray* catalog = mdb_read_catalog(handle.mdb, MDB_TABLE);
     if (!catalog) handle.Damaged();

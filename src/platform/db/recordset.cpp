@@ -114,6 +114,7 @@ struct Recordset::Impl {
     struct State {
         std::int64_t fileVersion = -1;
         std::int64_t ownChanges = -1;
+        std::uint64_t rollbacks = 0;
         friend bool operator==(const State&, const State&) = default;
     };
     State loadedAt;
@@ -128,7 +129,7 @@ struct Recordset::Impl {
     std::optional<Matches> lastFind;
 
     // Changes committed by other connections show in the file's data version, this
-    // connection's own in its count of changes.
+    // connection's own in its count of changes, and changes undone in the rollbacks.
     State Now() {
         if (!dataVersion.Handle()) dataVersion = detail::Statement(*connection, "PRAGMA data_version");
         dataVersion.Reset();
@@ -136,6 +137,7 @@ struct Recordset::Impl {
         if (dataVersion.Step()) state.fileVersion = sqlite3_column_int64(dataVersion.Handle(), 0);
         dataVersion.Reset();
         state.ownChanges = sqlite3_total_changes64(connection->Handle());
+        state.rollbacks = detail::RollbacksOfThisProcess();
         return state;
     }
 
@@ -276,14 +278,15 @@ struct Recordset::Impl {
 
     // A walk forward reads the rows ahead of it in one statement instead of one each (each
     // statement takes and drops the file's lock). What it read stands for a fresh read while
-    // the walk goes on without a pause: nothing of this process was committed since, this
-    // connection changed nothing, the members are the same, and it is younger than
+    // the walk goes on without a pause: nothing of this process was committed or rolled back
+    // since, this connection changed nothing, the members are the same, and it is younger than
     // kAheadLifetime, so another workstation's save shows as soon as it would have in a row
     // read afresh a moment later (the old engine kept pages for seconds).
     static constexpr int kMostAhead = 128;
     static constexpr auto kAheadLifetime = std::chrono::milliseconds(50);
     struct AheadState {
         std::uint64_t commits = 0;
+        std::uint64_t rollbacks = 0;
         std::int64_t ownChanges = 0;
         std::uint64_t membersVersion = 0;
         friend bool operator==(const AheadState&, const AheadState&) = default;
@@ -299,7 +302,8 @@ struct Recordset::Impl {
     long aheadSize = 0;
 
     AheadState AheadNow() const {
-        return AheadState{detail::CommitsOfThisProcess(), sqlite3_total_changes64(connection->Handle()), membersVersion};
+        return AheadState{detail::CommitsOfThisProcess(), detail::RollbacksOfThisProcess(),
+                          sqlite3_total_changes64(connection->Handle()), membersVersion};
     }
 
     // The last rows read one by one, for a move back to one of them at once (the first row

@@ -111,7 +111,7 @@ private:
         }
         if (state_.destination == Destination::FontTable) commitFont();
         if (state_.destination == Destination::Footer && stack_.back().destination != Destination::Footer) {
-            closeParagraph(document_.footer.back(), state_.paragraph);
+            closeParagraph(current(), state_.paragraph);
             dropTrailingEmptyParagraph(document_.footer);
         }
         if (stack_.size() == 1) {
@@ -385,6 +385,14 @@ private:
         return state_.destination == Destination::Footer ? document_.footer : document_.paragraphs;
     }
 
+    // The paragraph text goes to. A footer group may have left its list empty while an outer
+    // one still writes to it (a footer inside another destination).
+    Paragraph& current() {
+        std::vector<Paragraph>& paragraphs = target();
+        if (paragraphs.empty()) paragraphs.emplace_back();
+        return paragraphs.back();
+    }
+
     void appendText(char32_t cp) {
         if (skipping() || state_.destination == Destination::FontTable ||
             state_.destination == Destination::ColorTable)
@@ -397,16 +405,15 @@ private:
         if (const auto found = fonts_.find(font); found != fonts_.end()) format.font = found->second;
         if (state_.colorNumber > 0 && static_cast<std::size_t>(state_.colorNumber) < colors_.size())
             format.color = colors_[state_.colorNumber];
-        std::vector<Run>& runs = target().back().runs;
+        std::vector<Run>& runs = current().runs;
         if (runs.empty() || !(runs.back().format == format)) runs.push_back(Run{{}, std::move(format)});
         vb::AppendUtf8(runs.back().text, cp);
     }
 
     void newParagraph() {
         if (skipping()) return;
-        std::vector<Paragraph>& paragraphs = target();
-        closeParagraph(paragraphs.back(), state_.paragraph);
-        paragraphs.emplace_back();
+        closeParagraph(current(), state_.paragraph);
+        target().emplace_back();
     }
 
     static void closeParagraph(Paragraph& paragraph, const ParagraphFormat& format) {

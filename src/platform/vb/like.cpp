@@ -104,7 +104,8 @@ LikePattern::LikePattern(std::string_view pattern, bool ignoreCase) : ignoreCase
         for (char32_t& c : chars) c = UpperChar(c);
     tokens_ = Parse(chars);
     if (std::optional<std::string> text = ContainedAscii(tokens_)) {
-        Contained& contained = contained_.emplace();
+        // Moved in whole: clang before 16 cannot construct it in place with no arguments.
+        Contained& contained = contained_.emplace(Contained{});
         contained.skip.fill(text->size());
         for (std::size_t i = 0; i + 1 < text->size(); ++i)
             contained.skip[static_cast<unsigned char>((*text)[i])] = text->size() - 1 - i;

@@ -159,6 +159,51 @@ TEST_F(ConcurrencyTest, ARowReadAgainShowsItAsStored) {
     EXPECT_EQ(city(), vb::Variant("ITU"));
 }
 
+// What a walk read inside a transaction that was then rolled back, whole or nested, is not
+// served again: the walk goes on with the rows as stored, and saving one of them is not taken
+// for another user's change. The walk on the transaction's own connection and on another.
+TEST_F(ConcurrencyTest, RowsReadInsideARolledBackTransactionAreReadAgain) {
+    {
+        Recordset owners = database_.OpenRecordset("CLIENTES");
+        for (int i = 0; i < 20; ++i) {
+            owners.AddNew();
+            owners["NOMECOMPLETO"] = "DONO " + std::to_string(10 + i);
+            owners["CIDADE"] = "ANTES";
+            owners.Update();
+        }
+    }
+    for (const bool ownConnection : {true, false}) {
+        for (const bool nested : {false, true}) {
+            SCOPED_TRACE(std::string(ownConnection ? "own connection" : "another connection") +
+                         (nested ? ", nested" : ""));
+            Database another = ownConnection ? Database() : Database::Open(Path("QUORVAL.MDB"));
+            Database& walker = ownConnection ? database_ : another;
+            Recordset walk = walker.OpenRecordset("CLIENTES");
+            database_.BeginTrans();
+            if (nested) database_.BeginTrans();
+            database_.Execute("UPDATE CLIENTES SET CIDADE = 'DEPOIS'");
+            walk.MoveLast();
+            walk.MoveFirst();
+            walk.MoveNext();
+            EXPECT_EQ(walk.Value("CIDADE"), vb::Variant(ownConnection ? "DEPOIS" : "ANTES"));
+            database_.Rollback();
+            for (walk.MoveNext(); !walk.Eof(); walk.MoveNext())
+                EXPECT_EQ(walk.Value("CIDADE"), vb::Variant("ANTES")) << *walk.Value("NOMECOMPLETO").Get<std::string>();
+            walk.MoveLast();
+            EXPECT_EQ(walk.Value("CIDADE"), vb::Variant("ANTES"));
+            // Another connection cannot write while the outer transaction is open.
+            if (nested && !ownConnection) database_.CommitTrans();
+            walk.Edit();
+            walk["CIDADE"] = "RIO";
+            walk.Update();
+            if (nested && ownConnection) database_.CommitTrans();
+            walk.Edit();
+            walk["CIDADE"] = "ANTES";
+            walk.Update();
+        }
+    }
+}
+
 TEST_F(ConcurrencyTest, ExclusiveUseIsRefusedWhileTheFileIsOpen) {
     const std::string path = Path("QUORVAL.MDB");
     EXPECT_EQ(ErrorOf([&] { Database::Open(path, {.exclusive = true}); }), err::FileInUse);

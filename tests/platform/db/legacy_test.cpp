@@ -186,6 +186,72 @@ TEST_F(LegacyTest, AFileCutShortIsRefusedNotReadAsFewerRows) {
     EXPECT_EQ(ErrorOf([&] { Database::Open(folder_.string(), {}, kDbaseIII); }), err::FileNotFound);
 }
 
+// The header's record count against the records the file holds: a count that leaves records
+// out would read as a shorter table.
+TEST_F(LegacyTest, AHeaderThatCountsFewerRecordsThanTheFileHoldsIsRefused) {
+    const std::vector<std::pair<bool, std::vector<std::string>>> rows = {
+        {false, {"MIMOSA"}}, {false, {"ESTRELA"}}, {false, {"BONECA"}}};
+    const std::string file = Path("BOVINOS.DBF");
+    const auto withCount = [&](char count, bool endMark) {
+        WriteDbf(file, {{"NOMEANIMAL", 'C', 15}}, rows);
+        std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+        stream.seekp(4);
+        stream.put(count);
+        stream.close();
+        if (!endMark) std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+    };
+    for (const char count : {0, 1, 2}) {
+        SCOPED_TRACE(static_cast<int>(count));
+        withCount(count, true);
+        try {
+            Database::Open(folder_.string(), {}, kDbaseIII);
+            ADD_FAILURE() << "read";
+        } catch (const vb::RuntimeError& error) {
+            EXPECT_EQ(error.Number(), err::CannotOpen);
+            EXPECT_NE(error.Description().find(file), std::string::npos) << error.Description();
+        }
+    }
+    for (const bool endMark : {true, false}) {
+        withCount(3, endMark);
+        Database source = Database::Open(folder_.string(), {}, kDbaseIII);
+        Recordset read = source.OpenRecordset("BOVINOS");
+        read.MoveLast();
+        EXPECT_EQ(read.RecordCount(), 3) << endMark;
+    }
+}
+
+// A memo number is a block of the memo file; one past its end, or so large that the block's
+// offset overflows (2^55 + 1 blocks of 512 bytes wrap to block 1), belongs to no memo and must
+// never read another record's notes.
+TEST_F(LegacyTest, AMemoBlockOutsideTheMemoFileIsRefused) {
+    std::string memo(512, '\0');
+    memo += "notas da MIMOSA\x1A\x1A";
+    memo.resize(1024, '\0');
+    const std::string memoFile = Path("bovinos.dbt");
+    const struct {
+        std::string block;
+        std::string named;
+    } cases[] = {
+        {"36028797018963969", memoFile},
+        {"2", memoFile},
+        {"9223372036854775807", memoFile},
+        {"99999999999999999999", Path("BOVINOS.DBF")},  // not even a number the table can hold
+    };
+    for (const auto& [block, named] : cases) {
+        SCOPED_TRACE(block);
+        WriteDbf(Path("BOVINOS.DBF"), {{"NOMEANIMAL", 'C', 15}, {"OBS", 'M', 20}},
+                 {{false, {"MIMOSA", "1"}}, {false, {"ESTRELA", block}}});
+        std::ofstream(memoFile, std::ios::binary) << memo;
+        try {
+            Database::Open(folder_.string(), {}, kDbaseIII);
+            ADD_FAILURE() << "read";
+        } catch (const vb::RuntimeError& error) {
+            EXPECT_EQ(error.Number(), err::CannotOpen);
+            EXPECT_NE(error.Description().find(named), std::string::npos) << error.Description();
+        }
+    }
+}
+
 TEST_F(LegacyTest, TextIsReadInTheCodePageTheFileNames) {
     WriteDbf(Path("FAZENDA.DBF"), {{"FAZENDA", 'C', 20}}, {{false, {"S\xC7O JO\xC7O"}}}, 0x02);
     Database source = Database::Open(folder_.string(), {}, kDbaseIII);

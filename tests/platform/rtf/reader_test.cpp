@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -157,12 +160,24 @@ TEST(RtfReader, DamagedInputGetsTheBestReading) {
         {"nul and control bytes", std::string("{\\rtf1 a\0\x01\x1f b}", 14), "a b"},
         {"font table without semicolons", "{\\rtf1{\\fonttbl{\\f0 Arial}}\\f0 x}", "x"},
         {"stray font numbers", "{\\rtf1{\\fonttbl{\\f-7 A;}}\\f99999999999 x}", "x"},
+        // The inner footer empties the footer while the outer one still writes to it.
+        {"footer inside the font table", "{\\rtf1\\footer a{\\fonttbl{\\footer};}b\\par c}", ""},
     };
     for (const Case& c : cases) {
         rtf::Document document;
         ASSERT_NO_THROW(document = Parse(c.rtf)) << c.name;
         EXPECT_EQ(rtf::ToPlainText(document), c.text) << c.name;
         EXPECT_FALSE(document.paragraphs.empty()) << c.name;
+    }
+}
+
+// The inputs the fuzz target failed on once (fuzz/regression/rtf).
+TEST(RtfReader, FuzzRegressionInputsRead) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(QUORVAL_FUZZ_REGRESSION) / "rtf")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NO_THROW(Parse(text)) << entry.path();
     }
 }
 

@@ -1,0 +1,60 @@
+// A database file of the old engine, imported as the importers open one (a copy read in a
+// child process that is stopped when it stalls), then every value of every table of the copy
+// taken. A damaged file must be refused by one of the engine's errors naming it, never crash,
+// hang or fail another way.
+//
+// The reading runs in the child, whose coverage comes back through child_coverage.
+
+#include "child_coverage.h"
+#include "platform/db/errors.h"
+#include "platform/db/legacy.h"
+#include "platform/db/recordset.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const std::filesystem::path& Folder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-mdb-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    child_coverage::Share();
+    return 0;
+}
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path = (Folder() / "ANTIGO.MDB").string();
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        if (!out) std::abort();
+    }
+    try {
+        db::Database copy = db::OpenLegacyMdb(path, std::chrono::milliseconds(500));
+        for (const db::TableDef& table : copy.TableDefs()) {
+            db::Recordset rows = copy.OpenRecordset(table.Name());
+            for (; !rows.Eof(); rows.MoveNext())
+                for (int i = 0; i < rows.FieldCount(); ++i) rows.Value(i);
+        }
+    } catch (const vb::RuntimeError& error) {
+        using namespace db::err;
+        const int number = error.Number();
+        const bool refused = number == CannotOpen || number == UnrecognizedFormat;
+        if (!refused || error.Description().find(path) == std::string::npos) {
+            std::fprintf(stderr, "error %d: %s\n", number, error.Description().c_str());
+            std::abort();
+        }
+    }
+    child_coverage::Collect();
+    return 0;
+}
