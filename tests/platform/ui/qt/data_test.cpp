@@ -1,7 +1,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -144,24 +144,25 @@ public:
 TEST_F(DataFormTest, GridShowsTheRowsAndTakesChoicesEditsAdditionsAndDeletions) {
     auto& form = app.Window<GradeRacas>(DatabasePath());
     ShowAndWait(form);
-    auto& table = WidgetOf<QTableWidget>(form.Grid1);
-    ASSERT_EQ(table.rowCount(), 4);  // three rows and the new-row line
-    EXPECT_EQ(table.item(1, 0)->text(), QStringLiteral("Poodle"));
-    EXPECT_EQ(table.horizontalHeaderItem(0)->text(), QStringLiteral("Raça"));
-    EXPECT_EQ(table.verticalHeaderItem(0)->text(), QStringLiteral("►"));
+    auto& table = WidgetOf<QTableView>(form.Grid1);
+    QAbstractItemModel& rows = *table.model();
+    ASSERT_EQ(rows.rowCount(), 4);  // three rows and the new-row line
+    EXPECT_EQ(rows.index(1, 0).data().toString(), QStringLiteral("Poodle"));
+    EXPECT_EQ(rows.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Raça"));
+    EXPECT_EQ(rows.headerData(0, Qt::Vertical).toString(), QStringLiteral("►"));
 
-    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(2, 0)).center());
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualRect(rows.index(2, 0)).center());
     EXPECT_EQ(form.Grid1.Row(), 2);
     EXPECT_EQ(vb::CStr(form.Data1.Recordset().Value("RACA")), "Pug");
 
     // What the cell editor commits.
-    table.item(1, 0)->setText(QStringLiteral("Poodle toy"));
-    table.item(3, 0)->setText(QStringLiteral("Beagle"));
+    rows.setData(rows.index(1, 0), QStringLiteral("Poodle toy"));
+    rows.setData(rows.index(3, 0), QStringLiteral("Beagle"));
     EXPECT_THAT(Stored(), ElementsAre("Boxer", "Poodle toy", "Pug", "Beagle"));
-    EXPECT_EQ(table.rowCount(), 5);
+    EXPECT_EQ(rows.rowCount(), 5);
 
     form.Data1.Recordset().MoveFirst();
-    EXPECT_EQ(table.verticalHeaderItem(0)->text(), QStringLiteral("►"));
+    EXPECT_EQ(rows.headerData(0, Qt::Vertical).toString(), QStringLiteral("►"));
     EXPECT_EQ(table.columnWidth(0), ui::qt::Pixels(3000));
     table.setFocus();
     Press(Qt::Key_Delete);
@@ -180,8 +181,8 @@ public:
 TEST_F(DataFormTest, ALastColumnWithoutAWidthTakesTheRestOfTheGrid) {
     auto& form = app.Window<GradeLivre>(DatabasePath());
     ShowAndWait(form);
-    auto& table = WidgetOf<QTableWidget>(form.Grid1);
-    ASSERT_EQ(table.columnCount(), 2);
+    auto& table = WidgetOf<QTableView>(form.Grid1);
+    ASSERT_EQ(table.model()->columnCount(), 2);
     EXPECT_EQ(table.columnWidth(0), ui::qt::Pixels(3000));
     EXPECT_EQ(table.columnViewportPosition(1) + table.columnWidth(1), table.viewport()->width());
 }
