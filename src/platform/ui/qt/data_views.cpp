@@ -179,22 +179,12 @@ private:
     int columns_ = 0;
 };
 
-// A table that shows its current line when it comes on screen (a tab shown), as it does
-// when the data control moves while it is shown.
-class GridTable final : public QTableView {
-protected:
-    void showEvent(QShowEvent* event) override {
-        QTableView::showEvent(event);
-        if (currentIndex().isValid()) scrollTo(currentIndex());
-    }
-};
-
 // The data grid: the rows of its data control with the current one marked, a cell edited
 // in place (double click or F2), and the new-row line when the grid allows additions.
 class DataGridView final : public WidgetView {
 public:
     DataGridView(DataGrid& grid, FormWindow& window)
-        : WidgetView(grid, window, Focusable(std::make_unique<GridTable>())),
+        : WidgetView(grid, window, Focusable(std::make_unique<QTableView>())),
           grid_(grid),
           table_(static_cast<QTableView&>(*Widget())),
           model_(grid) {
