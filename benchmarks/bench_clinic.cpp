@@ -16,8 +16,8 @@
 #include "finance/cash_book.h"
 #include "maintenance/disquete_computador.h"
 #include "maintenance/floppy_database.h"
-#include "mainwindow/menu_principal.h"
 #include "maintenance/manutencao.h"
+#include "mainwindow/menu_principal.h"
 #include "platform/db/connection.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -760,33 +760,28 @@ std::vector<Row> RunSize(const Options& options, double fraction, const std::str
 // Each window of the main menu opened by its item, as a user opens it, once without a view
 // (headless) and once shown by the Qt backend (offscreen) until painted, on the same clinic.
 
-struct MenuWindow {
-    ui::Menu mainwindow::MenuPrincipal::*item;
-};
+using MenuItem = ui::Menu mainwindow::MenuPrincipal::*;
 
 // The items that open a window, in the order of the menu bar.
-const std::vector<MenuWindow>& MenuWindows() {
+const std::vector<MenuItem>& MenuWindows() {
     using M = mainwindow::MenuPrincipal;
-    static const std::vector<MenuWindow> items = {
-        {&M::MenuClientes},      {&M::ArquivoVelho},     {&M::MenuLivroCaixa},         {&M::MenuMensal},
-        {&M::MenuTabelaHonorarios}, {&M::MenuDolar},     {&M::MenuImpressos},          {&M::MenuMeusMedic},
-        {&M::MenuMedicamentos},  {&M::MenuDose},         {&M::MenuReceituario},        {&M::MenuTerapeuticas},
-        {&M::MenuHemograma},     {&M::MenuCadastro},     {&M::MenuVenda},              {&M::MenuContasPagar},
-        {&M::MenuAgendaCompromissos}, {&M::MenuTelefones}, {&M::MenuLinksInternet},    {&M::MenuUsuario},
-        {&M::MenuManutArquivos}, {&M::MenuSobre},
+    static const std::vector<MenuItem> items = {
+        &M::MenuClientes,           &M::ArquivoVelho,  &M::MenuLivroCaixa,    &M::MenuMensal,
+        &M::MenuTabelaHonorarios,   &M::MenuDolar,     &M::MenuImpressos,     &M::MenuMeusMedic,
+        &M::MenuMedicamentos,       &M::MenuDose,      &M::MenuReceituario,   &M::MenuTerapeuticas,
+        &M::MenuHemograma,          &M::MenuCadastro,  &M::MenuVenda,         &M::MenuContasPagar,
+        &M::MenuAgendaCompromissos, &M::MenuTelefones, &M::MenuLinksInternet, &M::MenuUsuario,
+        &M::MenuManutArquivos,      &M::MenuSobre,
     };
     return items;
 }
 
-std::string WithoutAccessKeys(std::string caption) {
-    std::erase(caption, '&');
-    return caption;
-}
-
 struct MenuRow {
     std::string name;
+    MenuItem item = nullptr;
     double qt = 0;
     double headless = 0;
+    // The first of the runs, which pays for what a process does once.
     double qtFirst = 0;
     double headlessFirst = 0;
 };
@@ -834,21 +829,19 @@ std::vector<MenuRow> MenuWindowsOfSize(const Options& options, double fraction, 
     fs::MkDir("C:\\Impressos");
     auto& menu = StartMainWindow();
     std::vector<MenuRow> rows;
-    std::vector<const MenuWindow*> chosen;
-    for (const MenuWindow& window : MenuWindows()) {
-        const std::string name = WithoutAccessKeys((menu.*window.item).Caption());
-        if (!options.only.empty() && name.find(options.only) == std::string::npos) continue;
-        rows.push_back(MenuRow{name});
-        chosen.push_back(&window);
+    for (const MenuItem item : MenuWindows()) {
+        std::string name = (menu.*item).Caption();
+        std::erase(name, '&');
+        if (options.only.empty() || name.find(options.only) != std::string::npos) rows.push_back({name, item});
     }
     const auto closeOthers = [&menu] { CloseAllBut(menu); };
 
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::fprintf(stderr, "%s: %s headless ...", label.c_str(), rows[i].name.c_str());
-        ui::Menu& item = menu.*(chosen[i]->item);
-        std::tie(rows[i].headless, rows[i].headlessFirst) = MeasureOpening(options, closeOthers, [&item] { item.Choose(); });
-        KeepDocuments(options, label, "menu " + rows[i].name);
-        std::fprintf(stderr, " %s\n", Duration(rows[i].headless).c_str());
+    for (MenuRow& row : rows) {
+        std::fprintf(stderr, "%s: %s headless ...", label.c_str(), row.name.c_str());
+        ui::Menu& item = menu.*row.item;
+        std::tie(row.headless, row.headlessFirst) = MeasureOpening(options, closeOthers, [&item] { item.Choose(); });
+        KeepDocuments(options, label, "menu " + row.name);
+        std::fprintf(stderr, " %s\n", Duration(row.headless).c_str());
     }
     closeOthers();
 
@@ -867,18 +860,18 @@ std::vector<MenuRow> MenuWindowsOfSize(const Options& options, double fraction, 
             QCoreApplication::processEvents();
         };
         settle();  // the main window, shown and painted first, as when the program starts
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            std::fprintf(stderr, "%s: %s through Qt ...", label.c_str(), rows[i].name.c_str());
-            ui::Menu& item = menu.*(chosen[i]->item);
-            std::tie(rows[i].qt, rows[i].qtFirst) = MeasureOpening(options, closeShown, [&] {
+        for (MenuRow& row : rows) {
+            std::fprintf(stderr, "%s: %s through Qt ...", label.c_str(), row.name.c_str());
+            ui::Menu& item = menu.*row.item;
+            std::tie(row.qt, row.qtFirst) = MeasureOpening(options, closeShown, [&] {
                 backend.Dispatch(item.Name() + "_Click", [&item] { item.Choose(); });
                 settle();
             });
-            KeepDocuments(options, label, "menu " + rows[i].name + " (Qt)");
-            std::fprintf(stderr, " %s (first %s)\n", Duration(rows[i].qt).c_str(), Duration(rows[i].qtFirst).c_str());
+            KeepDocuments(options, label, "menu " + row.name + " (Qt)");
+            std::fprintf(stderr, " %s\n", Duration(row.qt).c_str());
         }
         closeShown();
-        menu.Unload();
+        menu.Unload();  // its exit box is a window too
         CloseAllBut(menu);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -886,9 +879,8 @@ std::vector<MenuRow> MenuWindowsOfSize(const Options& options, double fraction, 
     return rows;
 }
 
-// The table of the main menu's windows at both sizes; the QApplication lives as long as it runs.
-std::vector<MenuRow> MenuWindowsThroughQt(const Options& options, int argc, char** argv,
-                                          std::vector<MenuRow>& small) {
+// The main menu's windows at both sizes; the QApplication lives as long as they run.
+std::vector<MenuRow> MenuWindowsThroughQt(const Options& options, int argc, char** argv, std::vector<MenuRow>& small) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
     if (options.growth) small = MenuWindowsOfSize(options, options.fraction / 10, "small");
@@ -896,8 +888,9 @@ std::vector<MenuRow> MenuWindowsThroughQt(const Options& options, int argc, char
 }
 
 void PrintMenuWindows(const std::vector<MenuRow>& rows, const std::vector<MenuRow>& small) {
-    std::printf("\n| window, from the main menu | through the Qt views | headless | ratio | first opening, Qt / headless "
-                "| k |\n|---|---|---|---|---|---|\n");
+    std::printf(
+        "\n| window, from the main menu | through the Qt views | headless | ratio | first run, Qt / headless | k "
+        "|\n|---|---|---|---|---|---|\n");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const MenuRow& row = rows[i];
         char ratio[32];
