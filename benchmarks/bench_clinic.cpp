@@ -12,10 +12,12 @@
 
 #include "clientrecord/record/record_window.h"
 #include "common/module_state.h"
+#include "common/working_folder.h"
 #include "finance/cash_book.h"
 #include "maintenance/disquete_computador.h"
 #include "maintenance/floppy_database.h"
 #include "maintenance/manutencao.h"
+#include "mainwindow/menu_principal.h"
 #include "platform/db/connection.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -29,12 +31,16 @@
 #include "platform/ui/data_control.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/qt/backend.h"
+#include "platform/ui/qt/form_window.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/currency.h"
 #include "platform/vb/datetime.h"
 #include "platform/vb/format.h"
 #include "platform/vb/text.h"
 #include "reports/tela_impressos.h"
+
+#include <QApplication>
 
 #include <sqlite3.h>
 
@@ -749,6 +755,155 @@ std::vector<Row> RunSize(const Options& options, double fraction, const std::str
     return rows;
 }
 
+// --- the main menu's windows through their Qt views ------------------------------------------
+//
+// Each window of the main menu opened by its item, as a user opens it, once without a view
+// (headless) and once shown by the Qt backend (offscreen) until painted, on the same clinic.
+
+using MenuItem = ui::Menu mainwindow::MenuPrincipal::*;
+
+// The items that open a window, in the order of the menu bar.
+const std::vector<MenuItem>& MenuWindows() {
+    using M = mainwindow::MenuPrincipal;
+    static const std::vector<MenuItem> items = {
+        &M::MenuClientes,           &M::ArquivoVelho,  &M::MenuLivroCaixa,    &M::MenuMensal,
+        &M::MenuTabelaHonorarios,   &M::MenuDolar,     &M::MenuImpressos,     &M::MenuMeusMedic,
+        &M::MenuMedicamentos,       &M::MenuDose,      &M::MenuReceituario,   &M::MenuTerapeuticas,
+        &M::MenuHemograma,          &M::MenuCadastro,  &M::MenuVenda,         &M::MenuContasPagar,
+        &M::MenuAgendaCompromissos, &M::MenuTelefones, &M::MenuLinksInternet, &M::MenuUsuario,
+        &M::MenuManutArquivos,      &M::MenuSobre,
+    };
+    return items;
+}
+
+struct MenuRow {
+    std::string name;
+    MenuItem item = nullptr;
+    double qt = 0;
+    double headless = 0;
+    // The first of the runs, which pays for what a process does once.
+    double qtFirst = 0;
+    double headlessFirst = 0;
+};
+
+// The main window as the program starts it, on the clinic in C:\ with its letterhead in place,
+// so that the start-up asks nothing.
+mainwindow::MenuPrincipal& StartMainWindow() {
+    common::GravaDiretorioTrabalho("C:\\");
+    const std::string letterhead = "C:\\Impressos\\CABECALHO.RTF";
+    fs::TextFile(letterhead, fs::TextFile::Mode::Output).PrintLine("{\\rtf1}");
+    auto& menu = ui::App().Window<mainwindow::MenuPrincipal>();
+    menu.Show();
+    fs::Kill(letterhead);
+    world->ResetModule();
+    return menu;
+}
+
+// Every window closed but the main one.
+void CloseAllBut(const ui::Form& kept) {
+    for (ui::Form* form : std::vector<ui::Form*>(world->app.Forms()))
+        if (form != &kept) form->Unload();
+}
+
+// Median and first of up to `runs` openings, each after `prepare`.
+std::pair<double, double> MeasureOpening(const Options& options, const std::function<void()>& prepare,
+                                         const std::function<void()>& open) {
+    std::vector<double> times;
+    double spent = 0;
+    while (static_cast<int>(times.size()) < options.runs && (times.empty() || spent < options.budget)) {
+        prepare();
+        world->dialogs.shown.clear();
+        const auto start = Clock::now();
+        open();
+        times.push_back(Seconds(Clock::now() - start));
+        spent += times.back();
+    }
+    return {Median(times), times.front()};
+}
+
+std::vector<MenuRow> MenuWindowsOfSize(const Options& options, double fraction, const std::string& label) {
+    const Template clinic = ClinicOf(options, fraction);
+    FreshCopy(clinic);
+    world->ResetModule();
+    fsys::remove_all(Host("C:\\Impressos"));
+    fs::MkDir("C:\\Impressos");
+    auto& menu = StartMainWindow();
+    std::vector<MenuRow> rows;
+    for (const MenuItem item : MenuWindows()) {
+        std::string name = (menu.*item).Caption();
+        std::erase(name, '&');
+        if (options.only.empty() || name.find(options.only) != std::string::npos) rows.push_back({name, item});
+    }
+    const auto closeOthers = [&menu] { CloseAllBut(menu); };
+
+    for (MenuRow& row : rows) {
+        std::fprintf(stderr, "%s: %s headless ...", label.c_str(), row.name.c_str());
+        ui::Menu& item = menu.*row.item;
+        std::tie(row.headless, row.headlessFirst) = MeasureOpening(options, closeOthers, [&item] { item.Choose(); });
+        KeepDocuments(options, label, "menu " + row.name);
+        std::fprintf(stderr, " %s\n", Duration(row.headless).c_str());
+    }
+    closeOthers();
+
+    {
+        ui::qt::Backend backend(world->app);
+        // The answers stay scripted; the backend put the real boxes in place.
+        world->app.SetDialogs(world->dialogs);
+        const auto settle = [&backend] {
+            QCoreApplication::processEvents();
+            if (ui::Form* shown = ui::Screen().ActiveForm())
+                if (ui::qt::FormWindow* window = backend.WindowOf(*shown)) window->repaint();
+        };
+        const auto closeShown = [&] {
+            closeOthers();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        };
+        settle();  // the main window, shown and painted first, as when the program starts
+        for (MenuRow& row : rows) {
+            std::fprintf(stderr, "%s: %s through Qt ...", label.c_str(), row.name.c_str());
+            ui::Menu& item = menu.*row.item;
+            std::tie(row.qt, row.qtFirst) = MeasureOpening(options, closeShown, [&] {
+                backend.Dispatch(item.Name() + "_Click", [&item] { item.Choose(); });
+                settle();
+            });
+            KeepDocuments(options, label, "menu " + row.name + " (Qt)");
+            std::fprintf(stderr, " %s\n", Duration(row.qt).c_str());
+        }
+        closeShown();
+        menu.Unload();  // its exit box is a window too
+        CloseAllBut(menu);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    FreshCopy(clinic);
+    return rows;
+}
+
+// The main menu's windows at both sizes; the QApplication lives as long as they run.
+std::vector<MenuRow> MenuWindowsThroughQt(const Options& options, int argc, char** argv, std::vector<MenuRow>& small) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApp(argc, argv);
+    if (options.growth) small = MenuWindowsOfSize(options, options.fraction / 10, "small");
+    return MenuWindowsOfSize(options, options.fraction, "full");
+}
+
+void PrintMenuWindows(const std::vector<MenuRow>& rows, const std::vector<MenuRow>& small) {
+    std::printf(
+        "\n| window, from the main menu | through the Qt views | headless | ratio | first run, Qt / headless | k "
+        "|\n|---|---|---|---|---|---|\n");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const MenuRow& row = rows[i];
+        char ratio[32];
+        std::snprintf(ratio, sizeof ratio, "%.1f×", row.qt / row.headless);
+        char growth[32] = "";
+        if (i < small.size() && small[i].qt > 0)
+            std::snprintf(growth, sizeof growth, "%.2f", std::log10(row.qt / small[i].qt));
+        std::printf("| %s | %s | %s | %s | %s / %s | %s |\n", row.name.c_str(), Duration(row.qt).c_str(),
+                    Duration(row.headless).c_str(), ratio, Duration(row.qtFirst).c_str(),
+                    Duration(row.headlessFirst).c_str(), growth);
+    }
+}
+
 Options Parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -790,6 +945,8 @@ int main(int argc, char** argv) {
         std::vector<Row> small;
         if (options.growth) small = RunSize(options, options.fraction / 10, "small");
         const std::vector<Row> rows = RunSize(options, options.fraction, "full");
+        std::vector<MenuRow> smallMenus;
+        const std::vector<MenuRow> menus = MenuWindowsThroughQt(options, argc, argv, smallMenus);
 
         const bench::ClinicSize size = bench::SizeOf(options.fraction);
         std::printf("Clinic at %.0f%%: %ld owners, %ld animals, %ld cash-book entries, %ld rates, %ld products; "
@@ -807,6 +964,7 @@ int main(int argc, char** argv) {
             std::printf("| %s | %s | %s | %s | %s |\n", row.name.c_str(), Duration(row.here).c_str(),
                         Duration(row.raw).c_str(), ratio, growth);
         }
+        PrintMenuWindows(menus, smallMenus);
         world->CloseWindows();
         world = nullptr;
         if (differing > 0) {

@@ -140,9 +140,10 @@ void MenuPrincipal::MenuClientes_Click() {
 
 void MenuPrincipal::ArquivoVelho_Click() {
     ui::Screen().SetMousePointer(ui::vbHourglass);
-    auto& ficha = ui::App().Window<clientrecord::frmTelaClieData1>();
     // The archive mode travels in the caption; the hand-over name is an owner's, and the
-    // prescription window would show any other text as one.
+    // prescription window would show any other text as one. A window opened now is built with
+    // it and loads over the archive; an open one switches at its next paint.
+    auto& ficha = ui::App().Window<clientrecord::frmTelaClieData1>(clientrecord::kLegendaArquivoVelho);
     ficha.SetCaption(clientrecord::kLegendaArquivoVelho);
     ficha.Show();
 }

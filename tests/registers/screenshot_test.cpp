@@ -9,7 +9,7 @@
 #include "platform/ui/qt/form_window.h"
 #include "platform/ui/qt/qt_fixture.h"
 
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -49,14 +49,14 @@ TEST_F(ScreenshotTest, EveryRegisterWindowOpensOnTheScreen) {
 TEST_F(ScreenshotTest, TheAgendaShowsItsAppointmentColumnWhole) {
     MostraESalva<registers::frmAgenda>("frmAgenda");
     auto& agenda = ui::App().Window<registers::frmAgenda>();
-    auto* view = dynamic_cast<ui::qt::WidgetView*>(backend.WindowOf(agenda)->ViewOf(agenda.DBGrid1));
-    ASSERT_NE(view, nullptr);
-    auto& grade = static_cast<QTableWidget&>(*view->Widget());
-    ASSERT_EQ(grade.columnCount(), 2);
-    EXPECT_EQ(grade.horizontalHeaderItem(1)->text(), QStringLiteral("Compromissos"));
-    EXPECT_EQ(grade.columnViewportPosition(1) + grade.columnWidth(1), grade.viewport()->width());
     backend.Dispatch("Test", [&agenda] { agenda.TabStrip1.UserSelectTab(2); });
     QTest::qWait(50);
+    auto* view = dynamic_cast<ui::qt::WidgetView*>(backend.WindowOf(agenda)->ViewOf(agenda.DBGrid1));
+    ASSERT_NE(view, nullptr);
+    auto& grade = static_cast<QTableView&>(*view->Widget());
+    ASSERT_EQ(grade.model()->columnCount(), 2);
+    EXPECT_EQ(grade.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Compromissos"));
+    EXPECT_EQ(grade.columnViewportPosition(1) + grade.columnWidth(1), grade.viewport()->width());
     const std::filesystem::path arquivo = ScreenshotFolder() / "frmAgenda_Tabela.png";
     EXPECT_TRUE(backend.SaveScreenshot(agenda, arquivo)) << arquivo;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <utility>
 
 #include "clientrecord/record/layout.h"
 #include "clientrecord/record/record_rules.h"
@@ -74,6 +75,8 @@ frmTelaClieData1::frmTelaClieData1() : Form("frmTelaClieData1") {
     LigaEventosVendas();
     LigaOutrasJanelas();
 }
+
+frmTelaClieData1::frmTelaClieData1(std::string_view legenda) : frmTelaClieData1() { SetCaption(std::string(legenda)); }
 
 void frmTelaClieData1::MontaAbas() {
     TabStrip1.Move(0, 0, 9255, 3480);
@@ -421,6 +424,7 @@ void frmTelaClieData1::Form_Load() {
         Centraliza();
         FrameLocalizar.Move(120, 0);
         for (ui::Frame& moldura : Frame1) moldura.Move(120, 360);
+        if (Caption() == kLegendaArquivoVelho) CarregaNoArquivoVelho();
         BancoPetShop = db::Database::Open(CaminhoBanco());
         RegistrosPetShop = BancoPetShop.OpenRecordset("PetShop", db::RecordsetType::Dynaset);
         for (ui::DataControl* dados : {&Data1, &Data2})
@@ -437,8 +441,8 @@ void frmTelaClieData1::Form_Load() {
         const std::string& foneClinica = clinica.FoneClinica.Value();
         PrefixoLocal = vb::Left(foneClinica, vb::InStr(foneClinica, "-"));
         BancoClientes = db::Database::Open(CaminhoBanco());
-        RegistrosClientes = BancoClientes.OpenRecordset("CLIENTES", db::RecordsetType::Dynaset);
-        RegistrosAnimais = BancoClientes.OpenRecordset("ANIMAIS", db::RecordsetType::Dynaset);
+        RegistrosClientes = BancoClientes.OpenRecordset(TabelaClientes(), db::RecordsetType::Dynaset);
+        RegistrosAnimais = BancoClientes.OpenRecordset(TabelaAnimais(), db::RecordsetType::Dynaset);
         CarregarCamposPesquisa();
         PreencheListas();
         ComboTosador.SetListIndex(0);
@@ -497,8 +501,23 @@ void frmTelaClieData1::Form_Paint() {
         const std::string nome = fs::Dir(logotipo);
         if (vb::Len(nome) > 4) Logotipo.SetPicture(ui::LoadPicture(ui::App().Path() + "\\BMP\\" + nome));
     });
-    if (Caption() == kLegendaArquivoVelho) TrocaParaArquivoVelho();
+    if (Caption() == kLegendaArquivoVelho) {
+        if (std::exchange(trocadoNaCarga_, false))
+            SetCaption(kLegendaEmArquivoVelho);
+        else
+            TrocaParaArquivoVelho();
+    }
     txtCategoria_Click();
+}
+
+// A window built for the archive: the data controls and the window's record sets open on the
+// archive tables in the first place, and the first owner they show is the first archived one.
+void frmTelaClieData1::CarregaNoArquivoVelho() {
+    arquivoVelho_ = true;
+    trocadoNaCarga_ = true;
+    Data1.SetRecordSource(TabelaClientes());
+    Data2.SetRecordSource(TabelaAnimais());
+    MenuEnviar.SetCaption("&Enviar ficha  para o arquivo atual");
 }
 
 // The archive switch, chosen by the caption the opener set.

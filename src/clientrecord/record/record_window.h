@@ -33,6 +33,9 @@ inline constexpr const char* kLegendaEmArquivoVelho = "Arquivo velho";
 class frmTelaClieData1 : public ui::Form {
 public:
     frmTelaClieData1();
+    // A window built with the caption kLegendaArquivoVelho loads over the archive at once:
+    // the current owners are never read only to be replaced at the first paint.
+    explicit frmTelaClieData1(std::string_view legenda);
 
     // The telephone box starts an empty number with this prefix when the owner lives in the
     // home city. Both start from the clinic settings when the window loads.
@@ -357,6 +360,7 @@ private:
     void PreencheFotos();
     void SelecionaPapel();
     void TrocaParaArquivoVelho();
+    void CarregaNoArquivoVelho();
 
     // Data controls and tabs.
     void Data1_Error(int dataErr, int& response);
@@ -519,6 +523,8 @@ private:
     std::string CaminhoBanco() const;
 
     bool arquivoVelho_ = false;
+    // The load made the archive switch; the first paint only shows it in the caption.
+    bool trocadoNaCarga_ = false;
     // While the last visit is stamped, the boxes' edits stay out of the row written.
     bool gravandoVisita_ = false;
     // The counter sale of the sale tab; it belongs to the window, not to an owner.

@@ -81,6 +81,8 @@ struct Recordset::Impl {
     RecordsetType type = RecordsetType::Dynaset;
     bool updatable = false;
     std::string membershipSql;
+    // The highest row id of the table whose rows are all members; empty for a part of one.
+    std::string highestSql;
     Params parameters;
 
     std::vector<std::int64_t> members;
@@ -174,6 +176,7 @@ struct Recordset::Impl {
         visible.resize(table.Fields().size());
         std::iota(visible.begin(), visible.end(), 0);
         membershipSql = "SELECT rowid FROM " + detail::Quote(snapshot->name) + " ORDER BY rowid";
+        highestSql = "SELECT max(rowid) FROM " + detail::Quote(snapshot->name);
         PrepareFetch();
     }
 
@@ -203,6 +206,7 @@ struct Recordset::Impl {
         const ReadScope scope(*connection);
         members.clear();
         loadedAt = Now();
+        ReserveMembers();
         detail::Statement query(*connection, membershipSql);
         query.BindAll(parameters);
         while (query.Step()) members.push_back(sqlite3_column_int64(query.Handle(), 0));
@@ -217,6 +221,19 @@ struct Recordset::Impl {
         pos = -1;
         highWater = -1;
         SeekForward(0);
+    }
+
+    // A whole table's row ids come in one read: room for them is made once, from the table's
+    // highest row id, rather than grown and copied into fresh memory a few times over while
+    // they come, which a large table's first opening in a process paid most.
+    void ReserveMembers() {
+        if (highestSql.empty()) return;
+        detail::Statement highest(*connection, highestSql);
+        if (!highest.Step()) return;
+        // Row ids far beyond any count of rows (kept from an imported file) bound nothing.
+        constexpr std::int64_t kMostReserved = std::int64_t{1} << 24;
+        const std::int64_t bound = sqlite3_column_int64(highest.Handle(), 0);
+        if (bound > 0 && bound <= kMostReserved) members.reserve(static_cast<std::size_t>(bound));
     }
 
     std::optional<long> PositionOf(std::int64_t rowid) {
@@ -694,6 +711,7 @@ Recordset detail::OpenRecordset(const std::shared_ptr<Connection>& connection,
     impl->untyped.assign(impl->table.Fields().size(), 0);
     impl->PrepareFetch();
     impl->membershipSql = "SELECT rowid FROM " + Quote(impl->table.Name()) + where + " ORDER BY " + order;
+    if (where.empty()) impl->highestSql = "SELECT max(rowid) FROM " + Quote(impl->table.Name());
     impl->updatable = !connection->ReadOnly() && type != RecordsetType::Snapshot;
     impl->LoadMembers();
     return Recordset(std::move(impl));
@@ -727,6 +745,7 @@ Recordset Recordset::Clone() const {
     copy->type = self.type;
     copy->updatable = self.updatable;
     copy->membershipSql = self.membershipSql;
+    copy->highestSql = self.highestSql;
     copy->parameters = self.parameters;
     copy->members = self.members;
     copy->baseSize = self.baseSize;

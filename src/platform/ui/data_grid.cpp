@@ -1,10 +1,22 @@
 #include "platform/ui/data_grid.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/db/errors.h"
 #include "platform/ui/data_binding.h"
 #include "platform/vb/errors.h"
 
 namespace ui {
+
+namespace {
+
+// Rows read together: more than a grid shows at once, few enough to read in a moment.
+constexpr int kBlockRows = 64;
+// The rows on screen and those scrolled past a moment ago.
+constexpr std::size_t kBlocksKept = 4;
+
+}  // namespace
 
 DataGrid::~DataGrid() {
     if (source_) source_->RemoveView(*this);
@@ -51,37 +63,40 @@ void DataGrid::SetAllowUpdate(bool allow) {
     Changed(Property::Style);
 }
 
-int DataGrid::RowCount() const { return static_cast<int>(Rows().size()); }
-
-std::string DataGrid::Text(int row, int column) const {
-    const auto& rows = Rows();
-    if (row < 0 || row >= static_cast<int>(rows.size()) || column < 0 ||
-        column >= static_cast<int>(columns_.size()))
-        return {};
-    return rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
+int DataGrid::RowCount() const {
+    if (rowCount_) return *rowCount_;
+    db::Recordset* reader = Reader();
+    if (!reader) return 0;
+    try {
+        reader->MoveLast();
+    } catch (const vb::RuntimeError& error) {
+        if (error.Number() != db::err::NoCurrentRecord) throw;
+        rowCount_ = 0;
+        return 0;
+    }
+    rowCount_ = static_cast<int>(reader->RecordCount());
+    return *rowCount_;
 }
 
+std::string DataGrid::Text(int row, int column) const {
+    if (column < 0 || column >= static_cast<int>(columns_.size())) return {};
+    const GridRow* shown = RowAt(row);
+    return shown ? shown->cells[static_cast<std::size_t>(column)] : std::string();
+}
+
+// The rows are the record set's own, in its order: the current row stands at its position.
 int DataGrid::Row() const {
     if (!source_ || !source_->HasRecordset()) return -1;
-    const db::Recordset& current = source_->inner_;
-    if (current.GetEditMode() == db::EditMode::Add || current.Bof() || current.Eof()) return -1;
-    // Between a Delete and the next move the current row is gone.
-    db::Bookmark bookmark;
-    try {
-        bookmark = current.GetBookmark();
-    } catch (const vb::RuntimeError& error) {
-        if (error.Number() == db::err::RecordDeleted) return -1;
-        throw;
-    }
-    const auto& rows = Rows();
-    for (std::size_t index = 0; index < rows.size(); ++index)
-        if (rows[index].bookmark == bookmark) return static_cast<int>(index);
-    return -1;
+    // -1 also while a row is being added, and between a Delete and the next move.
+    const long position = source_->inner_.AbsolutePosition();
+    return position < RowCount() ? static_cast<int>(position) : -1;
 }
 
 void DataGrid::UserSelectRow(int row) {
-    if (!Enabled() || !source_ || row < 0 || row >= RowCount() || row == Row()) return;
-    const db::Bookmark bookmark = Rows()[static_cast<std::size_t>(row)].bookmark;
+    if (!Enabled() || !source_ || row == Row()) return;
+    const GridRow* chosen = RowAt(row);
+    if (!chosen || !chosen->bookmark) return;
+    const db::Bookmark bookmark = *chosen->bookmark;
     source_->RunForUser([this, bookmark] { source_->Recordset().SetBookmark(bookmark); });
 }
 
@@ -125,7 +140,9 @@ void DataGrid::UserDeleteRow() {
 }
 
 void DataGrid::DataRowsChanged() {
-    rows_.reset();
+    reader_.reset();
+    rowCount_.reset();
+    blocks_.clear();
     Changed(Property::Rows);
 }
 
@@ -136,30 +153,53 @@ void DataGrid::DataSourceGone() {
     DataRowsChanged();
 }
 
-const std::vector<DataGrid::GridRow>& DataGrid::Rows() const {
-    if (rows_) return *rows_;
-    rows_.emplace();
-    if (!source_ || !source_->HasRecordset()) return *rows_;
-    db::Recordset clone = source_->inner_.Clone();
-    try {
-        clone.MoveFirst();
-    } catch (const vb::RuntimeError&) {
-        return *rows_;  // no rows
+db::Recordset* DataGrid::Reader() const {
+    if (!source_ || !source_->HasRecordset()) return nullptr;
+    if (!reader_) reader_ = source_->inner_.Clone();
+    return &*reader_;
+}
+
+const DataGrid::GridRow* DataGrid::RowAt(int row) const {
+    if (row < 0 || row >= RowCount()) return nullptr;
+    const int first = row - row % kBlockRows;
+    auto block =
+        std::find_if(blocks_.begin(), blocks_.end(), [first](const Block& kept) { return kept.first == first; });
+    if (block == blocks_.end()) {
+        Block read = ReadBlock(first);
+        if (blocks_.size() == kBlocksKept) blocks_.pop_back();
+        blocks_.push_front(std::move(read));
+    } else if (block != blocks_.begin()) {
+        std::rotate(blocks_.begin(), block, std::next(block));
     }
-    for (; !clone.Eof(); clone.MoveNext()) {
-        GridRow row{clone.GetBookmark(), {}};
-        for (const GridColumn& column : columns_) {
-            std::string cell;
-            try {
-                cell = FieldText(clone.Value(column.dataField));
-            } catch (const vb::RuntimeError&) {
-                // A column whose field the record set lacks stays empty.
-            }
-            row.cells.push_back(std::move(cell));
+    return &blocks_.front().rows[static_cast<std::size_t>(row - first)];
+}
+
+// Rows read one after another by position take the record set's reading ahead.
+DataGrid::Block DataGrid::ReadBlock(int first) const {
+    db::Recordset& reader = *Reader();
+    Block block{first, {}};
+    const int end = std::min(first + kBlockRows, RowCount());
+    for (int row = first; row < end; ++row) {
+        GridRow& shown = block.rows.emplace_back();
+        shown.cells.resize(columns_.size());
+        try {
+            reader.SetAbsolutePosition(row);
+        } catch (const vb::RuntimeError& error) {
+            // Another user deleted the row since the rows were counted: it shows empty.
+            if (error.Number() != db::err::RecordDeleted) throw;
+            continue;
         }
-        rows_->push_back(std::move(row));
+        shown.bookmark = reader.GetBookmark();
+        for (std::size_t column = 0; column < columns_.size(); ++column) {
+            try {
+                shown.cells[column] = FieldText(reader.Value(columns_[column].dataField));
+            } catch (const vb::RuntimeError& error) {
+                // A column whose field the record set lacks stays empty.
+                if (error.Number() != db::err::ItemNotFound) throw;
+            }
+        }
     }
-    return *rows_;
+    return block;
 }
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +24,9 @@ struct GridColumn {
 // data control (its Validate, Reposition and Error events) when the grid allows them.
 //
 // For the backend: Rows is raised when the rows changed (read them again with RowCount and
-// Text), ListIndex when another row became current.
+// Text), ListIndex when another row became current. The rows are read from the record set
+// by position, a block at a time, when first asked for after a change: a grid over a whole
+// table costs the rows shown, not the table.
 class DataGrid : public VisualControl, private DataView {
 public:
     using VisualControl::VisualControl;
@@ -66,14 +70,22 @@ protected:
 
 private:
     struct GridRow {
-        db::Bookmark bookmark;
+        std::optional<db::Bookmark> bookmark;  // none: another user deleted the row
         std::vector<std::string> cells;
+    };
+    struct Block {
+        int first = 0;
+        std::vector<GridRow> rows;
     };
 
     void DataRowsChanged() override;
     void DataCurrentRowChanged() override;
     void DataSourceGone() override;
-    const std::vector<GridRow>& Rows() const;
+    // The clone the rows are read from; nullptr while the control holds no record set.
+    db::Recordset* Reader() const;
+    // The row at a position of the record set; nullptr outside the grid.
+    const GridRow* RowAt(int row) const;
+    Block ReadBlock(int first) const;
 
     DataControl* source_ = nullptr;
     std::vector<GridColumn> columns_;
@@ -81,8 +93,11 @@ private:
     bool allowAddNew_ = false;
     bool allowDelete_ = false;
     bool allowUpdate_ = true;
-    // Read from a clone of the record set when first asked for after a change.
-    mutable std::optional<std::vector<GridRow>> rows_;
+    // A clone of the record set, taken at the first read after a change, and the blocks of
+    // rows read from it, the one used last first.
+    mutable std::optional<db::Recordset> reader_;
+    mutable std::optional<int> rowCount_;
+    mutable std::deque<Block> blocks_;
 };
 
 }  // namespace ui

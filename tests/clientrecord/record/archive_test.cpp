@@ -86,4 +86,31 @@ TEST_F(ArchiveTest, BackFromTheArchiveKeepsTheArchiveIdentification) {
     EXPECT_EQ(Count("CLIENTESVELHO", "NOMECOMPLETO = ?", {"ZÉ SANT'ANA"}), 1);
 }
 
+// The main window builds the window with the archive caption: it loads over the archive and
+// shows what a window switched at its first paint shows, without reading the current owners.
+TEST_F(ArchiveTest, AWindowBuiltForTheArchiveReadsOnlyTheArchive) {
+    {
+        db::Database database = db::Database::Open(Database());
+        database.Execute("INSERT INTO CLIENTESVELHO (NOMECOMPLETO) VALUES (?)", {"ZÉ SANT'ANA"});
+        database.Execute(
+            "INSERT INTO ANIMAISVELHO (CODPROP, NOMECOMPLETO, NOMEANIMAL) VALUES (?, ?, 'FIDO')",
+            {vb::CLng(Stored("CLIENTESVELHO", "NOMECOMPLETO = ?", {"ZÉ SANT'ANA"}, "CONTADOR")), "ZÉ SANT'ANA"});
+        // Any read of the current owners or animals would end in a box.
+        database.Execute("DROP TABLE ANIMAIS");
+        database.Execute("DROP TABLE CLIENTES");
+    }
+    ui::Screen().SetMousePointer(ui::vbHourglass);
+    auto& window = app.Window<frmTelaClieData1>(clientrecord::kLegendaArquivoVelho);
+    window.SetCaption(clientrecord::kLegendaArquivoVelho);
+    window.Show();
+    EXPECT_TRUE(window.EmArquivoVelho());
+    EXPECT_EQ(window.Caption(), "Arquivo velho");
+    EXPECT_EQ(window.MenuEnviar.Caption(), "&Enviar ficha  para o arquivo atual");
+    EXPECT_EQ(window.Data1.Caption(), "C:\\QUORVAL.MDB - Proprietários >> Registro Nº: 1 / 2");
+    EXPECT_EQ(ui::Screen().MousePointer(), ui::vbDefault);
+    window.Data1.UserMove(ui::vbDataActionMoveNext);
+    EXPECT_EQ(window.TxtNome.Text(), "ZÉ SANT'ANA");
+    EXPECT_EQ(window.TxtAnimal.Text(), "FIDO");
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <utility>
+
 #include "data_fixture.h"
 #include "platform/ui/data_control.h"
 #include "platform/ui/data_grid.h"
@@ -59,6 +62,23 @@ protected:
         std::vector<std::string> cells;
         for (int row = 0; row < form.DBGrid1.RowCount(); ++row) cells.push_back(form.DBGrid1.Text(row, column));
         return cells;
+    }
+
+    // Owners "D0000" to "D<count - 1>", after the three of every test in name order; the
+    // control reads its rows again.
+    void AddOwners(int count) {
+        {
+            db::Database database = db::Database::Open(DatabasePath());
+            db::Transaction transaction(database);
+            for (int owner = 0; owner < count; ++owner) {
+                char name[8];
+                std::snprintf(name, sizeof name, "D%04d", owner);
+                database.Execute("INSERT INTO CLIENTES (NOMECOMPLETO) VALUES (?)", {std::string(name)});
+            }
+            transaction.Commit();
+        }
+        form.Data1.Refresh();
+        form.log.Take();
     }
 
     GridForm form{DatabasePath()};
@@ -136,6 +156,35 @@ TEST_F(DataGridTest, AnEditableGridWritesThroughTheControl) {
     form.Data1.Recordset().MoveFirst();
     form.Data1.Recordset().Delete();
     EXPECT_EQ(form.DBGrid1.Row(), -1);
+}
+
+TEST_F(DataGridTest, RowsFarDownALongSetAreReadWhereTheyStand) {
+    AddOwners(600);
+    ASSERT_EQ(form.DBGrid1.RowCount(), 603);
+    // Far apart and back again, more places than the grid keeps read at once.
+    const std::vector<std::pair<int, std::string>> cells = {
+        {602, "D0599"}, {3, "D0000"}, {300, "D0297"}, {450, "D0447"}, {150, "D0147"}, {0, "ANA"}, {602, "D0599"}};
+    for (const auto& [row, name] : cells) EXPECT_EQ(form.DBGrid1.Text(row, 0), name) << row;
+
+    form.Data1.UserMove(ui::vbDataActionMoveLast);
+    EXPECT_EQ(form.DBGrid1.Row(), 602);
+    form.log.Take();
+    form.DBGrid1.UserSelectRow(301);
+    EXPECT_EQ(form.log.Take(), (Events{"Validate:9", "Reposition:D0298"}));
+    EXPECT_EQ(form.DBGrid1.Row(), 301);
+}
+
+TEST_F(DataGridTest, ARowAnotherUserDeletedShowsEmptyAndCannotBeChosen) {
+    {
+        db::Database other = db::Database::Open(DatabasePath());
+        other.Execute("DELETE FROM CLIENTES WHERE NOMECOMPLETO = ?", {"BIA"});
+    }
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"ANA", "", "CAIO"}));
+    form.DBGrid1.UserSelectRow(1);
+    EXPECT_TRUE(form.log.Take().empty());
+    EXPECT_EQ(form.TxtNome.Text(), "ANA");
+    form.DBGrid1.UserSelectRow(2);
+    EXPECT_EQ(form.TxtNome.Text(), "CAIO");
 }
 
 }  // namespace

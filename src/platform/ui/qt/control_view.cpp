@@ -12,11 +12,13 @@ namespace ui::qt {
 
 void ControlView::UpdateAll() {
     // The container first: moving a widget to another parent hides it until it is shown again.
+    // The look before the contents: a font set after a list's thousands of entries measures
+    // them all again.
     static constexpr std::array kProperties = {
-        Property::Container, Property::Geometry, Property::Caption, Property::Text,    Property::List,
-        Property::Items,     Property::Rows,     Property::ListIndex, Property::Selection, Property::Value,  Property::Style,   Property::Enabled,
-        Property::Font,      Property::Colors,   Property::ToolTipText, Property::Picture, Property::Folder,
-        Property::Timer,     Property::Visible,
+        Property::Container, Property::Geometry,  Property::Style, Property::Font,    Property::Colors,
+        Property::Caption,   Property::Text,      Property::List,  Property::Items,   Property::Rows,
+        Property::ListIndex, Property::Selection, Property::Value, Property::Enabled, Property::ToolTipText,
+        Property::Picture,   Property::Folder,    Property::Timer, Property::Visible,
     };
     for (const Property property : kProperties) Update(property);
 }

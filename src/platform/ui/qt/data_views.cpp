@@ -1,3 +1,4 @@
+#include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -5,11 +6,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "platform/ui/data_control.h"
 #include "platform/ui/data_grid.h"
@@ -90,26 +92,118 @@ private:
     std::vector<QToolButton*> arrows_;
 };
 
+// The grid's rows as Qt's table asks for them: a cell is read when it is painted. The model
+// keeps the number of lines Qt was told of, and tells it of each change.
+class GridModel final : public QAbstractTableModel {
+public:
+    explicit GridModel(DataGrid& grid) : grid_(grid) {}
+
+    // What the user typed into a cell, once the cell editor commits it.
+    std::function<void(int row, int column, const QString& text)> cellEdited;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : lines_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns_; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+        return ToQString(grid_.Text(index.row(), index.column()));
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        if (orientation == Qt::Horizontal) {
+            const auto& columns = grid_.Columns();
+            if (section < 0 || section >= static_cast<int>(columns.size())) return {};
+            return ToQString(columns[static_cast<std::size_t>(section)].caption);
+        }
+        // The record selector: the current row marked with a pointer that the program's faces
+        // hold, the new-row line starred.
+        if (section == grid_.Row()) return QStringLiteral("►");
+        if (section >= grid_.RowCount()) return QStringLiteral("*");
+        return QString();
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        const bool editable = index.row() >= grid_.RowCount() || grid_.AllowUpdate();
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | (editable ? Qt::ItemIsEditable : Qt::NoItemFlags);
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || !index.isValid() || !cellEdited) return false;
+        cellEdited(index.row(), index.column(), value.toString());
+        return true;
+    }
+
+    // The columns or the grid's style changed: everything is read again.
+    void Reset() {
+        beginResetModel();
+        Take();
+        endResetModel();
+    }
+
+    // The rows were replaced: the lines grow or shrink at the end, and the cells on screen
+    // are read again.
+    void RowsReplaced() {
+        const int lines = Lines();
+        if (lines > lines_) {
+            beginInsertRows({}, lines_, lines - 1);
+            Take();
+            endInsertRows();
+        } else if (lines < lines_) {
+            beginRemoveRows({}, lines, lines_ - 1);
+            Take();
+            endRemoveRows();
+        }
+        if (lines_ == 0) return;
+        if (columns_ > 0) emit dataChanged(index(0, 0), index(lines_ - 1, columns_ - 1));
+        emit headerDataChanged(Qt::Vertical, 0, lines_ - 1);
+    }
+
+    // The record selector moved from one line to another.
+    void MarkMoved(int from, int to) {
+        for (const int line : {from, to})
+            if (line >= 0 && line < lines_) emit headerDataChanged(Qt::Vertical, line, line);
+    }
+
+private:
+    // The new-row line, when there is one, comes after the rows.
+    int Lines() const { return grid_.RowCount() + (grid_.AllowAddNew() ? 1 : 0); }
+
+    void Take() {
+        lines_ = Lines();
+        columns_ = static_cast<int>(grid_.Columns().size());
+    }
+
+    DataGrid& grid_;
+    int lines_ = 0;
+    int columns_ = 0;
+};
+
 // The data grid: the rows of its data control with the current one marked, a cell edited
 // in place (double click or F2), and the new-row line when the grid allows additions.
 class DataGridView final : public WidgetView {
 public:
     DataGridView(DataGrid& grid, FormWindow& window)
-        : WidgetView(grid, window, Focusable(std::make_unique<QTableWidget>())), grid_(grid),
-          table_(static_cast<QTableWidget&>(*Widget())) {
+        : WidgetView(grid, window, Focusable(std::make_unique<QTableView>())),
+          grid_(grid),
+          table_(static_cast<QTableView&>(*Widget())),
+          model_(grid) {
+        table_.setModel(&model_);
         table_.setSelectionBehavior(QAbstractItemView::SelectRows);
         table_.setSelectionMode(QAbstractItemView::SingleSelection);
         table_.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        // Lines of one height, so that a long grid is laid out without asking its rows.
+        table_.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         table_.verticalHeader()->setDefaultSectionSize(18);
         table_.verticalHeader()->setFixedWidth(16);
-        QObject::connect(&table_, &QTableWidget::currentCellChanged, &table_, [this](int row) {
-            if (row < 0 || row >= grid_.RowCount() || row == grid_.Row()) return;
-            Dispatch("RowColChange", [this, row] { grid_.UserSelectRow(row); });
-            if (Window().Attached()) ShowCurrentRow();
-        });
-        QObject::connect(&table_, &QTableWidget::itemChanged, &table_, [this](QTableWidgetItem* item) {
-            CellEdited(item->row(), item->column());
-        });
+        QObject::connect(table_.selectionModel(), &QItemSelectionModel::currentChanged, &table_,
+                         [this](const QModelIndex& current) {
+                             const int row = current.row();
+                             if (showing_ || row < 0 || row >= grid_.RowCount() || row == grid_.Row()) return;
+                             Dispatch("RowColChange", [this, row] { grid_.UserSelectRow(row); });
+                             if (Window().Attached()) ShowCurrentRow();
+                         });
+        model_.cellEdited = [this](int row, int column, const QString& text) { CellEdited(row, column, text); };
     }
 
     std::vector<QWidget*> InputWidgets() const override { return {&table_, table_.viewport()}; }
@@ -130,82 +224,71 @@ protected:
     void UpdateOwn(Property property) override {
         switch (property) {
         case Property::Items:
-        case Property::Rows:
-        case Property::Style: ShowRows(); break;
+        case Property::Style: ShowColumns(); break;
+        case Property::Rows: ShowRows(); break;
         case Property::ListIndex: ShowCurrentRow(); break;
         default: break;
         }
     }
 
 private:
-    // The new-row line, when there is one, comes after the rows.
-    int LineCount() const { return grid_.RowCount() + (grid_.AllowAddNew() ? 1 : 0); }
+    // Sets a flag while the view shows the model, so that Qt's signals are not taken for the
+    // user's choices.
+    class Showing {
+    public:
+        explicit Showing(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+        ~Showing() { flag_ = before_; }
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
 
-    void ShowRows() {
-        const QSignalBlocker blocker(table_);
+    private:
+        bool& flag_;
+        bool before_;
+    };
+
+    void ShowColumns() {
+        const Showing showing(showing_);
+        model_.Reset();
         const auto& columns = grid_.Columns();
-        table_.setColumnCount(static_cast<int>(columns.size()));
         table_.horizontalHeader()->setVisible(grid_.ColumnHeaders());
-        for (std::size_t at = 0; at < columns.size(); ++at) {
-            const int column = static_cast<int>(at);
-            table_.setHorizontalHeaderItem(column, new QTableWidgetItem(ToQString(columns[at].caption)));
-            if (columns[at].width > 0) table_.setColumnWidth(column, Pixels(columns[at].width));
-        }
+        for (std::size_t at = 0; at < columns.size(); ++at)
+            if (columns[at].width > 0) table_.setColumnWidth(static_cast<int>(at), Pixels(columns[at].width));
         // A last column of no stated width takes the room the others leave, so that it shows
         // whole instead of at Qt's default width.
         table_.horizontalHeader()->setStretchLastSection(!columns.empty() && columns.back().width <= 0);
-        table_.setRowCount(LineCount());
-        for (int row = 0; row < LineCount(); ++row) {
-            const bool newLine = row >= grid_.RowCount();
-            for (int column = 0; column < table_.columnCount(); ++column) {
-                QTableWidgetItem* item = table_.item(row, column);
-                if (!item) {
-                    item = new QTableWidgetItem();
-                    table_.setItem(row, column, item);
-                }
-                item->setText(newLine ? QString() : ToQString(grid_.Text(row, column)));
-                const bool editable = newLine || grid_.AllowUpdate();
-                item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | (editable ? Qt::ItemIsEditable : Qt::NoItemFlags));
-            }
-        }
+        marked_ = -1;
+        ShowCurrentRow();
+    }
+
+    void ShowRows() {
+        const Showing showing(showing_);
+        model_.RowsReplaced();
         ShowCurrentRow();
     }
 
     void ShowCurrentRow() {
-        const QSignalBlocker blocker(table_);
+        const Showing showing(showing_);
         const int current = grid_.Row();
-        // The record selector: the current row marked with a pointer that the program's faces
-        // hold, the new-row line starred.
-        for (int row = 0; row < table_.rowCount(); ++row) {
-            const QString mark = row == current ? QStringLiteral("►") : row >= grid_.RowCount() ? QStringLiteral("*") : QString();
-            auto* header = table_.verticalHeaderItem(row);
-            if (!header) {
-                header = new QTableWidgetItem();
-                table_.setVerticalHeaderItem(row, header);
-            }
-            header->setText(mark);
-        }
-        if (current >= 0 && current < table_.rowCount()) {
-            table_.setCurrentCell(current, std::max(0, table_.currentColumn()));
+        model_.MarkMoved(std::exchange(marked_, current), current);
+        if (current >= 0 && current < model_.rowCount()) {
+            table_.setCurrentIndex(model_.index(current, std::max(0, table_.currentIndex().column())));
             table_.selectRow(current);
         } else {
             table_.clearSelection();
         }
     }
 
-    void CellEdited(int row, int column) {
+    void CellEdited(int row, int column, const QString& typed) {
         if (row < grid_.RowCount()) {
-            const std::string text = ToUtf8(table_.item(row, column)->text());
+            const std::string text = ToUtf8(typed);
             Dispatch("AfterColUpdate", [this, row, column, text] {
                 grid_.UserSelectRow(row);
                 grid_.UserEditCell(column, text);
             });
         } else {
-            std::vector<std::string> texts;
-            for (int at = 0; at < table_.columnCount(); ++at) {
-                const QTableWidgetItem* item = table_.item(row, at);
-                texts.push_back(item ? ToUtf8(item->text()) : std::string());
-            }
+            std::vector<std::string> texts(grid_.Columns().size());
+            if (column >= 0 && column < static_cast<int>(texts.size()))
+                texts[static_cast<std::size_t>(column)] = ToUtf8(typed);
             Dispatch("AfterInsert", [this, texts] { grid_.UserAddRow(texts); });
         }
         // The grid shows what the rows hold now, also when the write was refused.
@@ -213,7 +296,10 @@ private:
     }
 
     DataGrid& grid_;
-    QTableWidget& table_;
+    QTableView& table_;
+    GridModel model_;
+    bool showing_ = false;
+    int marked_ = -1;  // the line the record selector points at
 };
 
 }  // namespace

@@ -94,7 +94,7 @@ FormWindow::FormWindow(Backend& backend, Form& form)
     background_->setAttribute(Qt::WA_TransparentForMouseEvents);
     menus_ = std::make_unique<MenuBarView>(*this);
     if (QMenuBar* bar = menus_->Bar()) layout->setMenuBar(bar);
-    CreateViews();
+    CreateViews(false);
     {
         const Applying applying(applying_);
         setWindowTitle(ToQString(form.Caption()));
@@ -155,20 +155,41 @@ void FormWindow::Watch(WidgetView& view) {
     }
 }
 
-void FormWindow::CreateViews() {
+// The views of the controls that have none yet. Those without a widget (timers) work from the
+// load on. The widgets come when the window first shows, built from what the form's code left
+// in the controls, and only for controls whose containers show: a frame or tab page hidden
+// until the user asks for it gets its controls then. A window costs what it shows.
+void FormWindow::CreateViews(bool withWidgets) {
+    std::vector<ControlView*> created;
     // Every view first, so that each container has its widget before the controls it holds
     // are placed in it.
     for (Control* control : form_.Controls()) {
-        if (dynamic_cast<Menu*>(control)) continue;
+        if (dynamic_cast<Menu*>(control) || viewOf_.contains(control)) continue;
+        if (dynamic_cast<VisualControl*>(control) && !(withWidgets && ContainersShown(*control))) continue;
         auto view = backend_.Views().Create(*control, *this);
         if (!view) continue;
         viewOf_[control] = view.get();
+        created.push_back(view.get());
         views_.push_back(std::move(view));
     }
-    for (const auto& view : views_) {
-        if (auto* widgetView = dynamic_cast<WidgetView*>(view.get())) Watch(*widgetView);
+    for (ControlView* view : created) {
+        if (auto* widgetView = dynamic_cast<WidgetView*>(view)) Watch(*widgetView);
         view->UpdateAll();
     }
+}
+
+void FormWindow::CreateWidgets() {
+    if (widgetsCreated_) return;
+    widgetsCreated_ = true;
+    CreateViews(true);
+}
+
+bool FormWindow::ContainersShown(const Control& control) const {
+    const auto* visual = dynamic_cast<const VisualControl*>(&control);
+    if (!visual) return true;
+    for (const ContainerControl* container = visual->Container(); container; container = container->Container())
+        if (!container->Visible()) return false;
+    return true;
 }
 
 ControlView* FormWindow::EnsureView(Control& control) {
@@ -233,6 +254,7 @@ void FormWindow::PlaceFirstTime() {
 
 void FormWindow::ShowVisible() {
     if (form_.Visible()) {
+        CreateWidgets();
         {
             const Applying applying(applying_);
             ShowGeometry();
@@ -253,6 +275,7 @@ void FormWindow::ShowVisible() {
 }
 
 void FormWindow::ShowModal() {
+    CreateWidgets();
     const Applying applying(applying_);
     hide();
     setWindowModality(Qt::ApplicationModal);
@@ -338,7 +361,13 @@ void FormWindow::ControlChanged(Control& control, Property property) {
         return;
     }
     if (property == Property::Selection && &control == focusingByMouse_) selectedOnFocus_ = true;
+    // A widget not made yet reads the control whole when it is.
+    const bool visual = dynamic_cast<VisualControl*>(&control) != nullptr;
+    if (visual && (!widgetsCreated_ || (!viewOf_.contains(&control) && !ContainersShown(control)))) return;
     if (ControlView* view = EnsureView(control)) view->Update(property);
+    // A container that shows brings the controls it holds.
+    if ((property == Property::Visible || property == Property::Container) && dynamic_cast<ContainerControl*>(&control))
+        CreateViews(true);
 }
 
 void FormWindow::FocusChanged(Form& /*form*/, VisualControl* /*control*/) { SyncFocus(); }

@@ -77,7 +77,11 @@ private:
     void FocusChanged(Form& form, VisualControl* control) override;
     void BroughtForward(Form& form) override;
 
-    void CreateViews();
+    void CreateViews(bool withWidgets);
+    // The controls' widgets, once: when the window first shows.
+    void CreateWidgets();
+    // Whether every container that holds the control is visible (the model's own flags).
+    bool ContainersShown(const Control& control) const;
     ControlView* EnsureView(Control& control);
     void ShowGeometry();
     void PlaceFirstTime();
@@ -110,6 +114,7 @@ private:
     // The form's background picture, under every control at the client area's top left.
     QLabel* background_ = nullptr;
     std::unique_ptr<MenuBarView> menus_;
+    bool widgetsCreated_ = false;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::unordered_map<const Control*, ControlView*> viewOf_;
     std::unordered_map<const QObject*, WidgetView*> inputOf_;

@@ -1,7 +1,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -71,6 +71,15 @@ protected:
     }
 
     std::string DatabasePath() const { return (root.Drive('C') / "QUORVAL.MDB").string(); }
+
+    // Breeds "Raça 0" to "Raça <count - 1>" after the three of every test.
+    void AddBreeds(int count) const {
+        db::Database database = db::Database::Open(DatabasePath());
+        db::Transaction transaction(database);
+        for (int breed = 0; breed < count; ++breed)
+            database.Execute("INSERT INTO RACAS (RACA) VALUES (?)", {"Raça " + std::to_string(breed)});
+        transaction.Commit();
+    }
 
     std::vector<std::string> Stored() const {
         db::Database database = db::Database::Open(DatabasePath());
@@ -144,29 +153,84 @@ public:
 TEST_F(DataFormTest, GridShowsTheRowsAndTakesChoicesEditsAdditionsAndDeletions) {
     auto& form = app.Window<GradeRacas>(DatabasePath());
     ShowAndWait(form);
-    auto& table = WidgetOf<QTableWidget>(form.Grid1);
-    ASSERT_EQ(table.rowCount(), 4);  // three rows and the new-row line
-    EXPECT_EQ(table.item(1, 0)->text(), QStringLiteral("Poodle"));
-    EXPECT_EQ(table.horizontalHeaderItem(0)->text(), QStringLiteral("Raça"));
-    EXPECT_EQ(table.verticalHeaderItem(0)->text(), QStringLiteral("►"));
+    auto& table = WidgetOf<QTableView>(form.Grid1);
+    QAbstractItemModel& rows = *table.model();
+    ASSERT_EQ(rows.rowCount(), 4);  // three rows and the new-row line
+    EXPECT_EQ(rows.index(1, 0).data().toString(), QStringLiteral("Poodle"));
+    EXPECT_EQ(rows.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Raça"));
+    EXPECT_EQ(rows.headerData(0, Qt::Vertical).toString(), QStringLiteral("►"));
 
-    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualItemRect(table.item(2, 0)).center());
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualRect(rows.index(2, 0)).center());
     EXPECT_EQ(form.Grid1.Row(), 2);
     EXPECT_EQ(vb::CStr(form.Data1.Recordset().Value("RACA")), "Pug");
 
     // What the cell editor commits.
-    table.item(1, 0)->setText(QStringLiteral("Poodle toy"));
-    table.item(3, 0)->setText(QStringLiteral("Beagle"));
+    rows.setData(rows.index(1, 0), QStringLiteral("Poodle toy"));
+    rows.setData(rows.index(3, 0), QStringLiteral("Beagle"));
     EXPECT_THAT(Stored(), ElementsAre("Boxer", "Poodle toy", "Pug", "Beagle"));
-    EXPECT_EQ(table.rowCount(), 5);
+    EXPECT_EQ(rows.rowCount(), 5);
 
     form.Data1.Recordset().MoveFirst();
-    EXPECT_EQ(table.verticalHeaderItem(0)->text(), QStringLiteral("►"));
+    EXPECT_EQ(rows.headerData(0, Qt::Vertical).toString(), QStringLiteral("►"));
     EXPECT_EQ(table.columnWidth(0), ui::qt::Pixels(3000));
     table.setFocus();
     Press(Qt::Key_Delete);
     EXPECT_THAT(Stored(), ElementsAre("Poodle toy", "Pug", "Beagle"));
     Screenshot(form, "frmGradeRacas");
+}
+
+// Whether the line stands inside the part of the grid on screen.
+bool OnScreen(const QTableView& table, int line) {
+    return table.viewport()->rect().intersects(table.visualRect(table.model()->index(line, 0)));
+}
+
+TEST_F(DataFormTest, AGridOverThousandsOfRowsShowsTheCurrentOneWhereverTheControlGoes) {
+    AddBreeds(3000);
+    auto& form = app.Window<GradeRacas>(DatabasePath());
+    ShowAndWait(form);
+    auto& table = WidgetOf<QTableView>(form.Grid1);
+    QAbstractItemModel& rows = *table.model();
+    ASSERT_EQ(rows.rowCount(), 3004);  // 3,003 rows and the new-row line
+
+    form.Data1.Recordset().MoveLast();
+    EXPECT_EQ(rows.headerData(3002, Qt::Vertical).toString(), QStringLiteral("►"));
+    EXPECT_EQ(rows.headerData(0, Qt::Vertical).toString(), QString());
+    EXPECT_EQ(table.currentIndex().row(), 3002);
+    EXPECT_TRUE(table.selectionModel()->isRowSelected(3002, {}));
+    EXPECT_TRUE(OnScreen(table, 3002));
+    EXPECT_EQ(rows.index(3002, 0).data().toString(), QStringLiteral("Raça 2999"));
+
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, table.visualRect(rows.index(3000, 0)).center());
+    EXPECT_EQ(vb::CStr(form.Data1.Recordset().Value("RACA")), "Raça 2997");
+    EXPECT_EQ(rows.headerData(3000, Qt::Vertical).toString(), QStringLiteral("►"));
+
+    form.Data1.Recordset().MoveFirst();
+    EXPECT_TRUE(OnScreen(table, 0));
+    EXPECT_EQ(rows.index(0, 0).data().toString(), QStringLiteral("Boxer"));
+}
+
+// The grid on a page of its own, shown when the user asks for it.
+class PaginaRacas : public GradeRacas {
+public:
+    explicit PaginaRacas(const std::string& database) : GradeRacas(database) {
+        Frame1.Move(0, 0, 5400, 3000);
+        Frame1.SetVisible(false);
+        Grid1.SetContainer(&Frame1);
+    }
+
+    ui::Frame Frame1{*this, "Frame1"};
+};
+
+TEST_F(DataFormTest, AGridOnAPageShownLaterOpensOnTheCurrentRow) {
+    AddBreeds(3000);
+    auto& form = app.Window<PaginaRacas>(DatabasePath());
+    ShowAndWait(form);
+    form.Data1.Recordset().MoveLast();
+    form.Frame1.SetVisible(true);
+    Settle();
+    auto& table = WidgetOf<QTableView>(form.Grid1);
+    EXPECT_EQ(table.model()->headerData(3002, Qt::Vertical).toString(), QStringLiteral("►"));
+    EXPECT_TRUE(OnScreen(table, 3002));
 }
 
 // A grid whose last column has no stated width, as the agenda's.
@@ -180,8 +244,8 @@ public:
 TEST_F(DataFormTest, ALastColumnWithoutAWidthTakesTheRestOfTheGrid) {
     auto& form = app.Window<GradeLivre>(DatabasePath());
     ShowAndWait(form);
-    auto& table = WidgetOf<QTableWidget>(form.Grid1);
-    ASSERT_EQ(table.columnCount(), 2);
+    auto& table = WidgetOf<QTableView>(form.Grid1);
+    ASSERT_EQ(table.model()->columnCount(), 2);
     EXPECT_EQ(table.columnWidth(0), ui::qt::Pixels(3000));
     EXPECT_EQ(table.columnViewportPosition(1) + table.columnWidth(1), table.viewport()->width());
 }

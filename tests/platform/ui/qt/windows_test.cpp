@@ -2,6 +2,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,9 +16,11 @@
 #include <fstream>
 
 #include "platform/ui/buttons.h"
+#include "platform/ui/lists.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/qt/conversions.h"
 #include "platform/ui/qt/qt_dialogs.h"
+#include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
 #include "platform/ui/timer.h"
 #include "qt_fixture.h"
@@ -391,6 +394,55 @@ TEST_F(WindowsTest, OptionsClearEachOtherAndTimersTick) {
     QTest::qWait(40);
     EXPECT_EQ(form.ticks, ticks);
     Screenshot(form, "frmNotas");
+}
+
+// A page hidden until the user asks for it, with a box and a list its code fills at load, and
+// a timer.
+class Paginas : public ui::Form {
+public:
+    Paginas() : Form("frmPaginas") {
+        Move(0, 0, 4800, 3600);
+        Frame1.Move(120, 120, 4000, 2400);
+        Frame1.SetVisible(false);
+        Text1.SetContainer(&Frame1);
+        Text1.Move(120, 240, 2000, 315);
+        List1.SetContainer(&Frame1);
+        List1.Move(120, 720, 2000, 1200);
+        Timer1.SetInterval(10);
+        Timer1.Tick = [this] { ++ticks; };
+    }
+
+    int ticks = 0;
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::TextBox Text1{*this, "Text1"};
+    ui::ListBox List1{*this, "List1"};
+    ui::Timer Timer1{*this, "Timer1"};
+
+protected:
+    void Form_Load() override {
+        for (int item = 0; item < 500; ++item) List1.AddItem("Item " + std::to_string(item));
+        Text1.SetText("carregado");
+    }
+};
+
+TEST_F(WindowsTest, AHiddenPageGetsItsWidgetsWhenItShowsWithWhatItsCodePutThere) {
+    auto& form = app.Window<Paginas>();
+    // Loaded, not shown: no widget yet, and the timer ticks all the same.
+    EXPECT_EQ(WindowOf(form).ViewOf(form.Frame1), nullptr);
+    QTest::qWait(60);
+    EXPECT_GT(form.ticks, 0);
+
+    ShowAndWait(form);
+    EXPECT_NE(WindowOf(form).ViewOf(form.Frame1), nullptr);
+    EXPECT_EQ(WindowOf(form).ViewOf(form.Text1), nullptr);
+    form.Text1.SetText("mudado");
+    form.List1.RemoveItem(0);
+    form.Frame1.SetVisible(true);
+    EXPECT_EQ(WidgetOf<QLineEdit>(form.Text1).text(), QStringLiteral("mudado"));
+    auto& list = WidgetOf<QListWidget>(form.List1);
+    ASSERT_EQ(list.count(), 499);
+    EXPECT_EQ(list.item(0)->text(), QStringLiteral("Item 1"));
+    EXPECT_TRUE(list.isVisible());
 }
 
 TEST(RunTest, RunShowsTheFormAndReturnsWhenItsLastWindowCloses) {
