@@ -13,6 +13,7 @@
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
@@ -202,7 +203,9 @@ void ImprimeVersoA4(print::Printer& impressora) {
     linhas[0] = 567;
     linhas[1] = 567 + 453;
     for (std::size_t k = 2; k < linhas.size(); ++k) linhas[k] = linhas[k - 1] + 1134;
-    for (const double y : linhas) impressora.Line(colunas.front(), y, colunas.back(), y);
+    // The last row line falls below the scaled page, where no printer reaches; it is left out.
+    for (const double y : linhas)
+        if (y <= impressora.ScaleHeight()) impressora.Line(colunas.front(), y, colunas.back(), y);
     for (const double x : colunas) impressora.Line(x, linhas[0], x, linhas[14]);
     impressora.SetFontSize(10);
     impressora.Print();
@@ -258,10 +261,13 @@ void Fonte(const Passos& passo, double tamanho) {
     passo([&](print::Printer& p) { p.SetFontSize(tamanho); });
 }
 
-// A line centred on the right half, a little to the right.
+// A line centred on the right half, a little to the right; a line too long to stand there
+// moves left until it ends at the printable area's edge, so that it is printed whole.
 void ADireita(const Passos& passo, double tamanho, const std::string& texto) {
     Fonte(passo, tamanho);
-    passo([&](print::Printer& p) { p.SetCurrentX(common::CentralizaXDireita(texto) + 300); });
+    passo([&](print::Printer& p) {
+        p.SetCurrentX(std::min(common::CentralizaXDireita(texto) + 300.0, p.ScaleWidth() - p.TextWidth(texto)));
+    });
     passo([&](print::Printer& p) { p.Print(texto); });
 }
 
