@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +47,17 @@ inline QString Run(const QString& program, const QStringList& arguments) {
 }
 
 }  // namespace pdf_ink
+
+// The PDF files of a folder in the order they were written, to the file system's finest time.
+inline QFileInfoList PdfsInTheOrderWritten(const QString& folder) {
+    QFileInfoList files = QDir(folder).entryInfoList({"*.pdf"}, QDir::Files);
+    const auto written = [](const QFileInfo& file) {
+        return std::filesystem::last_write_time(file.filePath().toStdString());
+    };
+    std::sort(files.begin(), files.end(),
+              [&](const QFileInfo& a, const QFileInfo& b) { return written(a) < written(b); });
+    return files;
+}
 
 // Every page of a PDF file with its size (pdfinfo) and its ink (Ghostscript).
 inline std::vector<InkedPage> MeasureInk(const QString& path) {
@@ -106,15 +119,24 @@ public:
     // The pages of every document printed so far, in the order they were printed.
     std::vector<InkedPage> Pages() const {
         std::vector<InkedPage> pages;
-        const QDir folder(folder_.path());
-        for (const QFileInfo& file : folder.entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed)) {
+        for (const QFileInfo& file : Files()) {
             const std::vector<InkedPage> more = MeasureInk(file.filePath());
             pages.insert(pages.end(), more.begin(), more.end());
         }
         return pages;
     }
 
+    // The names of the documents printed so far, in order, as their files carry them.
+    std::vector<std::string> DocumentNames() const {
+        std::vector<std::string> names;
+        const QRegularExpression stamp(R"( \d{8}-\d{6}( \(\d+\))?\.pdf$)");
+        for (const QFileInfo& file : Files()) names.push_back(file.fileName().remove(stamp).toStdString());
+        return names;
+    }
+
 private:
+    QFileInfoList Files() const { return PdfsInTheOrderWritten(folder_.path()); }
+
     static print::Target Target(const QTemporaryDir& folder) {
         EnsureGuiApplication();
         return print::Target::PdfFolder(folder.path().toStdString());
@@ -124,3 +146,12 @@ private:
     print::QtPrinter printer_;
     print::CurrentPrinterScope current_{printer_};
 };
+
+// Every page printed has ink, and keeps it within the printable area.
+inline void ExpectEveryPageOnItsPaper(const std::vector<InkedPage>& pages, const std::string& context) {
+    EXPECT_FALSE(pages.empty()) << context;
+    for (const InkedPage& page : pages) {
+        EXPECT_TRUE(page.ink) << context << ": " << page.file << " page " << page.number << " is blank";
+        EXPECT_TRUE(InkWithin(page, PdfPrinterScope::kEdge)) << context;
+    }
+}

@@ -13,6 +13,7 @@
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 #include "record_fixture.h"
+#include "support/long_clinic.h"
 #include "support/pdf_ink.h"
 
 #include <algorithm>
@@ -380,6 +381,12 @@ TEST_F(VaccinationCardsTest, CardsStayOnThePaper) {
             dialogs.ExpectInput(pergunta, std::nullopt);
         docs::MenuVerso3_Click(tela);
     };
+    PreencheClinicaExtensa();
+    // Owner's fields as long as the record takes them.
+    tela.TxtNome.SetText("MARIA APARECIDA DOS SANTOS OLIVEIRA DE SOUZA SILVA");
+    tela.txtEndereco.SetText("RUA DOUTOR ANTONIO CASTRO PRADO, 12");
+    tela.TxtBairro.SetText("JD CHAPADAO SUL");
+    tela.TxtCidade.SetText("RIBEIRAO PRETO");
     for (const int papel : {print::paper::A4, print::paper::Letter, print::paper::A5}) {
         PdfPrinterScope impressora(papel);
         const std::vector<std::function<void()>> sessao = {descartavel, a4, descartavel, versoA5,
@@ -387,10 +394,14 @@ TEST_F(VaccinationCardsTest, CardsStayOnThePaper) {
         for (const auto& imprime : sessao) imprime();
         const std::vector<InkedPage> paginas = impressora.Pages();
         EXPECT_EQ(paginas.size(), 9U);
-        for (const InkedPage& pagina : paginas) {
-            EXPECT_TRUE(pagina.ink) << pagina.file;
-            EXPECT_TRUE(InkWithin(pagina, PdfPrinterScope::kEdge)) << "paper " << papel;
-        }
+        ExpectEveryPageOnItsPaper(paginas, "paper " + std::to_string(papel));
+        const std::string descartavel = "Carteira de Vacinas - Descartável";
+        EXPECT_EQ(
+            impressora.DocumentNames(),
+            (std::vector<std::string>{
+                descartavel, "Carteira de Vacinas - Tamanho A4", "Carteira de Vacinas - Verso da Tamanho A4",
+                descartavel, "Carteira de Vacinas - Verso da Tamanho A5", "Carteira de Vacinas - Verso da Tamanho A4",
+                "Carteira de Vacinas - Tamanho A5", "Carteira de Vacinas - Verso da Tamanho A5", descartavel}));
     }
 }
 

@@ -28,7 +28,9 @@ protected:
     print::Target PdfTarget() const { return print::Target::PdfFolder(folder.path().toStdString()); }
 
     QStringList Pdfs() const {
-        return QDir(folder.path()).entryList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
+        QStringList names;
+        for (const QFileInfo& file : PdfsInTheOrderWritten(folder.path())) names.append(file.fileName());
+        return names;
     }
 
     // The one PDF printed.
@@ -169,7 +171,7 @@ TEST_F(QtPrinterTest, EachDocumentIsAPdfOfItsOwnInAFolderMadeWhenMissing) {
     printer.SetDocumentName("a/b: c?");
     printer.PrintRichText(rtf::Parse("{\\rtf1 texto}"));
 
-    const QFileInfoList files = QDir(saida).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
+    const QFileInfoList files = PdfsInTheOrderWritten(saida);
     ASSERT_EQ(files.size(), 5);
     const QRegularExpression stamp(R"( \d{8}-\d{6}( \(\d\))?\.pdf$)");
     const QStringList titles = {"Carteira de Vacinas - Tamanho A4", "Carteira de Vacinas - Verso da Tamanho A4",
