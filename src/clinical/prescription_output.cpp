@@ -94,7 +94,7 @@ void frmTelaRece::GeraReceitaRtf(std::string_view modo) {
         const std::optional<int> papel = Combo1.ListIndex() >= 0
                                              ? std::optional<int>(kCodigosPapel[static_cast<std::size_t>(Combo1.ListIndex())])
                                              : std::nullopt;
-        const print::PrintJob trabalho(impressora, papel);
+        const print::PrintJob trabalho(impressora, "Receita", papel);
         RichTextBox2.LoadFile(kDocumento, ui::rtfRTF);
         RichTextBox2.SelPrint(impressora);
     } catch (const vb::RuntimeError&) {
@@ -105,7 +105,7 @@ void frmTelaRece::GeraReceitaRtf(std::string_view modo) {
 void frmTelaRece::ImprimeReceitaSimples() {
     try {
         print::Printer& impressora = print::CurrentPrinter();
-        const print::PrintJob trabalho(impressora);
+        const print::PrintJob trabalho(impressora, "Receita");
         const std::string texto = RichTextBox1.Text();
         const int linhas = common::ContaLinhas(common::QuebraLinhas(texto));
         const int limite = Combo1.ListIndex() == 2 ? 20 : 40;

@@ -407,7 +407,9 @@ void frmTelaTera::EmiteEstudo(std::string_view modo) {
     }
     try {
         if (modo == "IMPRIME") {
-            RichTextBox1.SelPrint(print::CurrentPrinter());
+            print::Printer& impressora = print::CurrentPrinter();
+            impressora.SetDocumentName("Estudo");
+            RichTextBox1.SelPrint(impressora);
             return;
         }
         fs::TextFile saida(kDocumento, fs::TextFile::Mode::Output);

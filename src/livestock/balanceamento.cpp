@@ -253,7 +253,7 @@ void Balanceamento::BotaoImprimir_Click()
     const ui::TextBox* participacoes[] = {&PorcBasal1, &PorcBasal2, &PorcProt};
 
     print::Printer& impressora = print::CurrentPrinter();
-    const print::PrintJob trabalho(impressora);
+    const print::PrintJob trabalho(impressora, "Balanceamento de Ração");
     impressora.NewPage();
     impressora.Print(regra46);
     impressora.Print();

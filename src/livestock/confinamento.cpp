@@ -118,7 +118,7 @@ void Confinamento::BotaoImprimir_Click()
     const std::string regra46(46, '_');
     const std::string regra37(37, '_');
     print::Printer& impressora = print::CurrentPrinter();
-    const print::PrintJob trabalho(impressora);
+    const print::PrintJob trabalho(impressora, "Silagem para Confinamento");
     impressora.NewPage();
     impressora.Print("SILAGEM");
     impressora.Print();

@@ -21,7 +21,7 @@ void ClientesPetShop::ImpDuplicata_Click() {
     print::Printer& impressora = print::CurrentPrinter();
     try {
         const PosicoesDuplicata posicoes = LePosicoesDuplicata(ArquivoDuplicata());
-        const print::PrintJob trabalho(impressora, posicoes.papel);
+        const print::PrintJob trabalho(impressora, "Duplicata", posicoes.papel);
         impressora.SetScaleMode(print::scale::Millimeters);
 
         const DadosDuplicata dados{txtNome.Text(),  TxtCPF.Text(),   txtEndereco.Text(), TxtBairro.Text(),

@@ -90,7 +90,7 @@ void frmTelaTele::Form_Unload(bool& cancel) {
 void frmTelaTele::BotaoImprimir_Click() {
     try {
         print::Printer& impressora = print::CurrentPrinter();
-        const print::PrintJob trabalho(impressora);
+        const print::PrintJob trabalho(impressora, "Agenda Telefônica - Endereçamento");
         const double largura = vb::CLng(impressora.ScaleWidth() / 15);
         const double altura = vb::CLng(impressora.ScaleHeight() / 70);
         impressora.SetScaleLeft(-2 * largura);

@@ -14,6 +14,8 @@
 #include "platform/vb/clock.h"
 #include "platform/vb/codec.h"
 #include "platform/vb/datetime.h"
+#include "support/long_clinic.h"
+#include "support/pdf_ink.h"
 
 #include <cmath>
 #include <filesystem>
@@ -296,6 +298,31 @@ TEST_F(PrescriptionWindowTest, ThePlainPrescriptionOnThePrinter) {
     EXPECT_EQ(std::vector<std::string>(data + 1, textos.end()),
               (std::vector<std::string>{" ", std::string(29, '_'), "Rua das Flores, 10 - {Centro}"}))
         << "no signature block on plain paper";
+}
+
+// Both outputs, printed through the real printer on each paper of the window's list, stay on
+// the paper: the plain one with its logo, letterhead and wrapped text, the formatted one as
+// its document lays it out.
+TEST_F(PrescriptionWindowTest, BothOutputsStayOnThePaper) {
+    PreencheClinicaExtensa();
+    frmTelaRece& janela = Abre();
+    const std::string texto =
+        "Amoxicilina 250 mg\r\n" + std::string(12, ' ') +
+        "Dar um comprimido a cada doze horas durante dez dias, sempre apos as refeicoes, "
+        "e voltar para reavaliacao ao fim do tratamento com o animal em jejum de oito horas.\r\n" +
+        std::string(140, '_') + "\r\nRepouso";
+    janela.RichTextBox1.SetText(texto);
+    const std::pair<int, const char*> papeis[] = {{0, "Carta"}, {1, "A4"}, {2, "A5"}};
+    for (const auto& [indice, nome] : papeis) {
+        PdfPrinterScope impressoraPdf(print::paper::A4);
+        janela.Combo1.UserSelect(indice);
+        janela.MenuImprimir.Choose();
+        janela.CheckRtf.UserClick();
+        janela.MenuImprimir.Choose();
+        janela.CheckRtf.UserClick();
+        ExpectEveryPageOnItsPaper(impressoraPdf.Pages(), nome);
+        EXPECT_EQ(impressoraPdf.DocumentNames(), (std::vector<std::string>{"Receita", "Receita"})) << nome;
+    }
 }
 
 TEST_F(PrescriptionWindowTest, BlankFormAndPrePrintedPaper) {

@@ -12,6 +12,7 @@
 #include "platform/shell/standins.h"
 #include "platform/rtf/document.h"
 #include "platform/vb/codec.h"
+#include "support/pdf_ink.h"
 
 #include <filesystem>
 #include <fstream>
@@ -252,6 +253,24 @@ TEST_F(StudyWindowTest, PrintingSendsTheStudyToThePrinter) {
     ASSERT_EQ(trabalhos.size(), 1U);
     const auto& impresso = std::get<print::RichTextCall>(trabalhos.front().pages.at(0).calls.at(0));
     EXPECT_EQ(rtf::ToPlainText(impresso.document), "Protocolo de vacinação");
+}
+
+// A long study, printed through the real printer on each paper, stays on it page after page.
+TEST_F(StudyWindowTest, ThePrintedStudyStaysOnThePaper) {
+    frmTelaTera& janela = Abre();
+    std::string texto;
+    for (int paragrafo = 1; paragrafo <= 60; ++paragrafo)
+        texto += "Paragrafo " + std::to_string(paragrafo) + ": " + std::string(30, 'x') + " " + std::string(120, 'y') +
+                 "\r\n";
+    janela.RichTextBox1.SetText(texto);
+    for (const int papel : {print::paper::A4, print::paper::Letter, print::paper::A5}) {
+        PdfPrinterScope impressoraPdf(papel);
+        janela.MenuImprimir.Choose();
+        const std::vector<InkedPage> paginas = impressoraPdf.Pages();
+        EXPECT_GE(paginas.size(), 2U);
+        ExpectEveryPageOnItsPaper(paginas, "paper " + std::to_string(papel));
+        EXPECT_EQ(impressoraPdf.DocumentNames(), std::vector<std::string>{"Estudo"});
+    }
 }
 
 TEST_F(StudyWindowTest, RefusedSavesAreShownAndKeepTheEdit) {

@@ -10,6 +10,7 @@
 #include "platform/print/recording_printer.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/vb/errors.h"
+#include "support/pdf_ink.h"
 
 #include <gmock/gmock.h>
 
@@ -194,6 +195,26 @@ TEST_F(BalanceamentoTest, NameWithAnApostropheOrAWildcardIsFoundAsWritten)
     janela.Combo1.AddItem("Trigo");
     dialogs.ExpectMessage("Registro Não Localizado").WithTitle("Gradix");
     janela.Combo1.SetListIndex(3);
+}
+
+// The page, printed through the real printer on each paper, stays on it.
+TEST_F(BalanceamentoTest, ThePrintedPageStaysOnThePaper)
+{
+    AddFeed("Silagem milho espiga", "Basal", 9, 80);
+    AddFeed("Feno capim-coastcros", "Basal", 12, 68);
+    AddFeed("Farelo de soja 46%", "Proteico", 45, 76);
+    auto& janela = Open();
+    janela.Combo1.SetListIndex(0);
+    janela.Combo2.SetListIndex(1);
+    janela.Combo3.SetListIndex(0);
+    janela.TxtPorcentagem.SetText("18");
+    janela.ComandoCalcular.UserClick();
+    for (const int papel : {print::paper::A4, print::paper::Letter, print::paper::A5}) {
+        PdfPrinterScope impressora(papel);
+        janela.BotaoImprimir.UserClick();
+        ExpectEveryPageOnItsPaper(impressora.Pages(), "paper " + std::to_string(papel));
+        EXPECT_EQ(impressora.DocumentNames(), std::vector<std::string>{"Balanceamento de Ração"});
+    }
 }
 
 TEST_F(BalanceamentoTest, PrintsTheMixAndTheConcentrateTable)

@@ -6,6 +6,7 @@
 #include "platform/print/recording_printer.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/vb/errors.h"
+#include "support/pdf_ink.h"
 
 #include <gmock/gmock.h>
 
@@ -118,6 +119,23 @@ TEST_F(ConfinamentoTest, CalculationFillsTheBoxesAndLaterChangesLeaveThem)
 
     janela.TotalBovinos.SetText("5");
     EXPECT_EQ(janela.PesoTotal.Text(), "264,00");
+}
+
+// The page, printed through the real printer on each paper, stays on it.
+TEST_F(ConfinamentoTest, ThePrintedPageStaysOnThePaper)
+{
+    auto& janela = Open();
+    janela.TotalBovinos.SetText("100");
+    janela.ComboConsumo.SetListIndex(0);
+    janela.Periodo.SetListIndex(1);
+    janela.Producao.SetListIndex(6);
+    janela.BotaoCalcular.UserClick();
+    for (const int papel : {print::paper::A4, print::paper::Letter, print::paper::A5}) {
+        PdfPrinterScope impressora(papel);
+        janela.BotaoImprimir.UserClick();
+        ExpectEveryPageOnItsPaper(impressora.Pages(), "paper " + std::to_string(papel));
+        EXPECT_EQ(impressora.DocumentNames(), std::vector<std::string>{"Silagem para Confinamento"});
+    }
 }
 
 TEST_F(ConfinamentoTest, PrintsTheBoxesAsTheyStand)

@@ -12,6 +12,8 @@
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
 #include "platform/vb/errors.h"
+#include "support/long_clinic.h"
+#include "support/pdf_ink.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -151,6 +153,38 @@ TEST_F(TradeBillTest, TheSaleReportPrintsTheListWithoutTheStockColumn) {
     EXPECT_TRUE(tem("2      AREIA                       2,50      5,00      5,00    "));
     EXPECT_TRUE(tem("Total: R$5,00"));
     EXPECT_TRUE(tem("Rua das Flores, 10"));
+}
+
+// The counter's two prints through the real printer stay on the paper: the quotation on each
+// paper, the trade bill, every field answered with its default, on the paper its positions
+// file names.
+TEST_F(TradeBillTest, TheQuotationAndTheBillStayOnThePaper) {
+    PreencheClinicaExtensa();
+    ClientesPetShop& janela = AbreComDuasAreias();
+    for (const int papel : {print::paper::A4, print::paper::Letter, print::paper::A5}) {
+        PdfPrinterScope impressora(papel);
+        janela.MenuOrcamento.Choose();
+        ExpectEveryPageOnItsPaper(impressora.Pages(), "paper " + std::to_string(papel));
+        EXPECT_EQ(impressora.DocumentNames(), std::vector<std::string>{"Relatório de Serviços e Produtos"});
+    }
+
+    PdfPrinterScope impressora(print::paper::Letter);
+    const std::string hoje = vb::ShortDate(vb::Today());
+    const std::string vencimento = vb::ShortDate(vb::DateAdd("d", 30, vb::Today()));
+    for (int n = 1; n <= petshop::kCamposDuplicata; ++n) {
+        if (n == petshop::kCampoItens) continue;
+        const petshop::CampoDuplicata campo = petshop::CampoDaDuplicata(
+            n, {"ANA", "", "", "", "", "", "", "", janela.txtSubTotal.Text()}, hoje, vencimento);
+        dialogs.ExpectInput(campo.legenda, campo.padrao);
+    }
+    dialogs.ExpectMessage("Rever campos", ui::vbNo);
+    dialogs.ExpectMessage("Imprimir?", ui::vbYes);
+    janela.ImpDuplicata.Choose();
+    const std::vector<InkedPage> paginas = impressora.Pages();
+    ExpectEveryPageOnItsPaper(paginas, "Duplicata");
+    ASSERT_EQ(paginas.size(), 1U);
+    EXPECT_NEAR(paginas[0].width, 595, 1) << "A4, as the positions file says";
+    EXPECT_EQ(impressora.DocumentNames(), std::vector<std::string>{"Duplicata"});
 }
 
 TEST_F(TradeBillTest, APrinterJamAbandonsTheDocumentAndPutsThePrinterBack) {

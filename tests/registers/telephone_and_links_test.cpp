@@ -9,6 +9,7 @@
 #include "platform/shell/environ.h"
 #include "platform/shell/launcher.h"
 #include "platform/shell/standins.h"
+#include "support/pdf_ink.h"
 
 #include <cmath>
 
@@ -139,6 +140,20 @@ TEST_F(TelephoneAndLinksTest, AnEntryIsDeletedByItsName) {
     janela.cmdDelete.UserClick();
     EXPECT_EQ(janela.txtFields[0].Text(), "1");
     EXPECT_EQ(Coluna("Telefones", "NOME"), std::vector<std::string>{"1"});
+}
+
+// The address block, printed through the real printer on each paper, stays on it.
+TEST_F(TelephoneAndLinksTest, TheAddressBlockStaysOnThePaper) {
+    TestQtApplication();
+    frmTelaTele& janela = AbreTelefones();
+    janela.TxtLocalizar.SetText("D'");
+    Digita(janela.txtFields[2], "RUA DAS FLORES, 10, BLOCO B, APARTAMENTO 1203, ENTRADA PELA RUA DOS IPES");
+    for (const int papel : {print::paper::A4, print::paper::Letter, print::paper::A5}) {
+        PdfPrinterScope impressoraPdf(papel);
+        janela.BotaoImprimir.UserClick();
+        ExpectEveryPageOnItsPaper(impressoraPdf.Pages(), "paper " + std::to_string(papel));
+        EXPECT_EQ(impressoraPdf.DocumentNames(), std::vector<std::string>{"Agenda Telefônica - Endereçamento"});
+    }
 }
 
 class LinksTest : public TelephoneAndLinksTest {

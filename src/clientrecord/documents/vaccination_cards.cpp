@@ -13,6 +13,7 @@
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
@@ -92,8 +93,9 @@ void ImprimeDescartavel(print::Printer& impressora, const Tela& tela) {
     LinhasDeVacinas(impressora, impressora.ScaleWidth() > 10000);
     LinhasVazias(impressora, 2);
     impressora.Print("Proprietário: " + tela.Texto("TxtNome"));
-    impressora.Print("Endereço: " + tela.Texto("txtEndereco") + " " + tela.Texto("TxtBairro") + " " +
-                     tela.Texto("TxtCidade") + "-" + tela.Texto("TxtEstado"));
+    // The address alone can pass the edge of narrow paper: it wraps like the record text.
+    impressora.Print(common::QuebraLinhas("Endereço: " + tela.Texto("txtEndereco") + " " + tela.Texto("TxtBairro") +
+                                          " " + tela.Texto("TxtCidade") + "-" + tela.Texto("TxtEstado")));
     impressora.Print("Animal: " + tela.Texto("TxtAnimal"));
     impressora.Print("Nascimento: " + Nascimento(tela) + "    Sexo: " + tela.Texto("txtSexo") +
                      "    Raça: " + tela.Texto("ComboRaca"));
@@ -181,7 +183,9 @@ void ImprimeFrenteA4(print::Printer& impressora, const Tela& tela) {
         {"Sexo         : ", tela.Texto("txtSexo")},
         {"Pelagem      : ", tela.Texto("ComboPelagem")},
         {"Identificação: ", tela.Texto("txtIdentificacao")}};
-    for (const auto& [rotulo, valor] : dados) impressora.Print(rotulo + (emBranco ? vb::String(35, "_") : valor));
+    // At 16 points a long name passes the edge of the page: such a line wraps.
+    for (const auto& [rotulo, valor] : dados)
+        impressora.Print(common::QuebraLinhas(rotulo + (emBranco ? vb::String(35, "_") : valor)));
 
     impressora.SetFontUnderline(false);
     impressora.SetCurrentY(impressora.ScaleHeight() * 0.6666);
@@ -202,7 +206,9 @@ void ImprimeVersoA4(print::Printer& impressora) {
     linhas[0] = 567;
     linhas[1] = 567 + 453;
     for (std::size_t k = 2; k < linhas.size(); ++k) linhas[k] = linhas[k - 1] + 1134;
-    for (const double y : linhas) impressora.Line(colunas.front(), y, colunas.back(), y);
+    // The last row line falls below the scaled page, where no printer reaches; it is left out.
+    for (const double y : linhas)
+        if (y <= impressora.ScaleHeight()) impressora.Line(colunas.front(), y, colunas.back(), y);
     for (const double x : colunas) impressora.Line(x, linhas[0], x, linhas[14]);
     impressora.SetFontSize(10);
     impressora.Print();
@@ -220,9 +226,9 @@ void ImprimeVersoA4(print::Printer& impressora) {
 }
 
 // The A4 sides put the paper size back, also after a failure, which abandons the side.
-void ImprimeEmA4(const std::function<void(print::Printer&)>& imprime) {
+void ImprimeEmA4(const std::string& nome, const std::function<void(print::Printer&)>& imprime) {
     print::Printer& impressora = print::CurrentPrinter();
-    const print::PrintJob trabalho(impressora, print::paper::A4);
+    const print::PrintJob trabalho(impressora, nome, print::paper::A4);
     imprime(impressora);
 }
 
@@ -258,10 +264,13 @@ void Fonte(const Passos& passo, double tamanho) {
     passo([&](print::Printer& p) { p.SetFontSize(tamanho); });
 }
 
-// A line centred on the right half, a little to the right.
+// A line centred on the right half, a little to the right; a line too long to stand there
+// moves left until it ends at the printable area's edge, so that it is printed whole.
 void ADireita(const Passos& passo, double tamanho, const std::string& texto) {
     Fonte(passo, tamanho);
-    passo([&](print::Printer& p) { p.SetCurrentX(common::CentralizaXDireita(texto) + 300); });
+    passo([&](print::Printer& p) {
+        p.SetCurrentX(std::min(common::CentralizaXDireita(texto) + 300.0, p.ScaleWidth() - p.TextWidth(texto)));
+    });
     passo([&](print::Printer& p) { p.Print(texto); });
 }
 
@@ -440,10 +449,11 @@ void ImprimeVersoA5(const Passos& passo, const Tela& tela) {
 }
 
 // The A5 sides leave the paper size as they found it and the printer upright.
-void ImprimeEmA5(const std::function<void(const Passos&)>& imprime) {
+void ImprimeEmA5(const std::string& nome, const std::function<void(const Passos&)>& imprime) {
     print::Printer& impressora = print::CurrentPrinter();
     const Passos passo(impressora);
     const int papel = passo.Le<int>([](print::Printer& p) { return p.PaperSize(); }, 0);
+    passo([&](print::Printer& p) { p.SetDocumentName(nome); });
     imprime(passo);
     passo([](print::Printer& p) { p.NewPage(); });
     passo([](print::Printer& p) { p.EndDoc(); });
@@ -465,7 +475,7 @@ std::pair<std::string, std::string> DivideAvisoCabecalho(const std::string& avis
 void MenuModelo1_Click(const ui::Form& janela) {
     try {
         print::Printer& impressora = print::CurrentPrinter();
-        const print::PrintJob trabalho(impressora);
+        const print::PrintJob trabalho(impressora, "Carteira de Vacinas - Descartável");
         ImprimeDescartavel(impressora, Tela(janela));
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "MenuModelo1_Click");
@@ -475,7 +485,8 @@ void MenuModelo1_Click(const ui::Form& janela) {
 void menuModelo2_Click(const ui::Form& janela) {
     if (ui::MsgBox("Utilize papel de tamanho A4. Ok?", ui::vbOKCancel, "Carteira de Vacinas") == ui::vbCancel) return;
     try {
-        ImprimeEmA4([&](print::Printer& impressora) { ImprimeFrenteA4(impressora, Tela(janela)); });
+        ImprimeEmA4("Carteira de Vacinas - Tamanho A4",
+                    [&](print::Printer& impressora) { ImprimeFrenteA4(impressora, Tela(janela)); });
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "menuModelo2_Click");
         return;
@@ -486,7 +497,7 @@ void menuModelo2_Click(const ui::Form& janela) {
 
 void MenuVersoModelo2_Click() {
     try {
-        ImprimeEmA4(ImprimeVersoA4);
+        ImprimeEmA4("Carteira de Vacinas - Verso da Tamanho A4", ImprimeVersoA4);
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "MenuVersoModelo2_Click");
     }
@@ -494,7 +505,7 @@ void MenuVersoModelo2_Click() {
 
 void MenuMod3_Click(const ui::Form& janela) {
     const Tela tela(janela);
-    ImprimeEmA5([&](const Passos& passo) { ImprimeFrenteA5(passo, tela); });
+    ImprimeEmA5("Carteira de Vacinas - Tamanho A5", [&](const Passos& passo) { ImprimeFrenteA5(passo, tela); });
     if (ui::MsgBox("Aguarde o término da impressão, posicione o papel e tecle [Ok].", ui::vbOKCancel,
                    "Verso da carteira de vacinas") == ui::vbOK)
         MenuVerso3_Click(janela);
@@ -502,7 +513,7 @@ void MenuMod3_Click(const ui::Form& janela) {
 
 void MenuVerso3_Click(const ui::Form& janela) {
     const Tela tela(janela);
-    ImprimeEmA5([&](const Passos& passo) { ImprimeVersoA5(passo, tela); });
+    ImprimeEmA5("Carteira de Vacinas - Verso da Tamanho A5", [&](const Passos& passo) { ImprimeVersoA5(passo, tela); });
 }
 
 }  // namespace clientrecord::documents

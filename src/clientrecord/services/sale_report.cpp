@@ -27,7 +27,7 @@ void PrintSaleReport(const ListaVenda& lines, const SaleReportBuyer& buyer, cons
                      bool blankLineAfterList) {
     try {
         print::Printer& printer = print::CurrentPrinter();
-        const print::PrintJob job(printer);
+        const print::PrintJob job(printer, "Relatório de Serviços e Produtos");
         printer.SetScaleLeft(-std::round(printer.ScaleWidth() / 15));
         common::ImprimeCabecalho(false);
         const bool tall = printer.ScaleHeight() > kTallPage;
@@ -45,9 +45,10 @@ void PrintSaleReport(const ListaVenda& lines, const SaleReportBuyer& buyer, cons
         printer.SetCurrentX(common::CentralizaX(title));
         printer.Print(title);
         blank(2);
-        printer.Print("Cliente: " + buyer.name);
+        // The customer's lines are wrapped where the report's font would carry them off the paper.
+        printer.Print(common::QuebraLinhas("Cliente: " + buyer.name));
         blank(1);
-        printer.Print("Endereço: " + buyer.street + " / " + buyer.district + " / " + buyer.city);
+        printer.Print(common::QuebraLinhas("Endereço: " + buyer.street + " / " + buyer.district + " / " + buyer.city));
         blank(1);
         printer.Print(std::string(kReportWidth, '_'));
         printer.SetFontUnderline(true);
@@ -65,6 +66,8 @@ void PrintSaleReport(const ListaVenda& lines, const SaleReportBuyer& buyer, cons
         const std::string footer = vb::Trim(common::Modulo().DadosClinica.RodapeImpressos.Value());
         if (tall && vb::Len(footer) > 2) {
             printer.SetCurrentY(0.9 * printer.ScaleHeight());
+            // A long footer takes a smaller size on narrow paper rather than run off it.
+            common::CabeNaLargura(footer);
             // The rule is as wide as the footer in the report's monospaced font: one x for both.
             const int x = common::CentralizaX(footer);
             printer.SetCurrentX(x);

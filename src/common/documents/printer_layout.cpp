@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string>
+#include <vector>
 
 namespace common {
 namespace {
@@ -34,6 +36,22 @@ void AjustaAoPapel(print::Printer& impressora, std::string_view nome, TamanhosCa
     }
 }
 
+// The small lines (the rule, the services line and the address) shrink on their own until the
+// widest of them fits the same share of the page, so that a long address is printed whole.
+void AjustaLinhasMiudas(print::Printer& impressora, const std::vector<std::string>& linhas,
+                        TamanhosCabecalho& tamanhos) {
+    const auto maisLarga = [&] {
+        double largura = 0;
+        for (const std::string& linha : linhas) largura = std::max(largura, impressora.TextWidth(linha));
+        return largura;
+    };
+    impressora.SetFontSize(tamanhos.pequeno);
+    while (maisLarga() > kLarguraUtil * impressora.ScaleWidth() && tamanhos.pequeno > kMenorTamanho) {
+        tamanhos.pequeno -= 1;
+        impressora.SetFontSize(tamanhos.pequeno);
+    }
+}
+
 void ReservaEspacoDoTimbrado(print::Printer& impressora) {
     impressora.Print(" ");
     impressora.SetFontName("Courier New");
@@ -45,11 +63,15 @@ void ReservaEspacoDoTimbrado(print::Printer& impressora) {
     for (int linha = 0; linha < 8; ++linha) impressora.Print(" ");
 }
 
+// A text that would pass the printable area's right edge (at ScaleLeft + ScaleWidth) moves
+// left until it ends there; one wider than the whole area stays centred.
 int Centraliza(std::string_view texto, double centro) {
     print::Printer& impressora = print::CurrentPrinter();
     try {
-        return static_cast<int>(
-            std::floor(impressora.ScaleWidth() * centro - impressora.TextWidth(texto) / 2));
+        const double largura = impressora.TextWidth(texto);
+        const double centrado = std::floor(impressora.ScaleWidth() * centro - largura / 2);
+        const double ultimo = std::floor(impressora.ScaleLeft() + impressora.ScaleWidth() - largura);
+        return static_cast<int>(std::min(centrado, std::max(ultimo, impressora.ScaleLeft())));
     } catch (const vb::RuntimeError&) {
         // Only a printer that is not there fails here, and it has no position to give either.
         return 0;
@@ -148,9 +170,11 @@ void ImprimeCabecalho(bool comVeterinarios) {
             vb::Trim(dados.EstadoClinica.Value()) + " " + vb::Trim(dados.CepClinica.Value());
         const std::string fone = vb::Trim(dados.FoneClinica.Value());
         // The rule always spans the address with its telephone part, blank or not.
-        centrada(tamanhos.pequeno, std::string(vb::Len(endereco + " Fone:" + fone), '_'));
-        if (const std::string aviso = vb::Trim(dados.AvisoCabecalho.Value()); !aviso.empty())
-            centrada(tamanhos.pequeno, aviso);
+        const std::string regua(vb::Len(endereco + " Fone:" + fone), '_');
+        const std::string aviso = vb::Trim(dados.AvisoCabecalho.Value());
+        AjustaLinhasMiudas(impressora, {regua, aviso}, tamanhos);
+        centrada(tamanhos.pequeno, regua);
+        if (!aviso.empty()) centrada(tamanhos.pequeno, aviso);
         if (!fone.empty()) endereco += " Fone:" + fone;
         centrada(tamanhos.pequeno, endereco);
 
@@ -167,6 +191,12 @@ int CentralizaX(std::string_view texto) { return Centraliza(texto, 0.5); }
 int CentralizaXEsquerda(std::string_view texto) { return Centraliza(texto, 0.25); }
 
 int CentralizaXDireita(std::string_view texto) { return Centraliza(texto, 0.75); }
+
+void CabeNaLargura(std::string_view texto) {
+    print::Printer& impressora = print::CurrentPrinter();
+    while (impressora.TextWidth(texto) > impressora.ScaleWidth() && impressora.FontSize() > kMenorTamanho)
+        impressora.SetFontSize(impressora.FontSize() - 1);
+}
 
 std::string QuebraLinhas(const std::string& texto) {
     try {

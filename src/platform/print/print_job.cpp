@@ -3,12 +3,14 @@
 #include "platform/vb/errors.h"
 
 #include <exception>
+#include <utility>
 
 namespace print {
 
-PrintJob::PrintJob(Printer& printer, std::optional<int> paperSize)
+PrintJob::PrintJob(Printer& printer, std::string name, std::optional<int> paperSize)
     : printer_(printer), paperSize_(printer.PaperSize()), failuresAtStart_(std::uncaught_exceptions()) {
     if (paperSize) printer_.SetPaperSize(*paperSize);
+    printer_.SetDocumentName(std::move(name));
 }
 
 PrintJob::~PrintJob() {

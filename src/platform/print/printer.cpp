@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace print {
@@ -33,9 +34,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 Printer::Printer(const DeviceInfo& device) : device_(device), paperSize_(device.paperSize) {
     sheet_ = StandardPaper(paperSize_).value_or(device.defaultPaper);
-    const PageSetup page = CurrentPage();
-    scaleWidth_ = page.PrintableWidth();
-    scaleHeight_ = page.PrintableHeight();
+    startNextDocument();
 }
 
 void Printer::requireInstalled() const {
@@ -241,6 +240,15 @@ void Printer::resetPosition() {
     currentY_ = 0;
 }
 
+void Printer::startNextDocument() {
+    resetPosition();
+    scaleMode_ = scale::Twips;
+    scaleLeft_ = scaleTop_ = 0;
+    const PageSetup page = CurrentPage();
+    scaleWidth_ = page.PrintableWidth();
+    scaleHeight_ = page.PrintableHeight();
+}
+
 // --- Font and pen
 
 Font Printer::CurrentFont() const {
@@ -442,6 +450,7 @@ void Printer::PaintPicture(const std::string& hostPath, double x, double y, doub
 void Printer::ensurePage() {
     if (pageOpen_) return;
     beginPage(CurrentPage(), !documentOpen_);
+    if (!documentOpen_) documentName_.clear();
     documentOpen_ = true;
     pageOpen_ = true;
 }
@@ -452,13 +461,23 @@ void Printer::NewPage() {
     resetPosition();
 }
 
+std::string Printer::DocumentName() const {
+    requireInstalled();
+    return documentName_;
+}
+
+void Printer::SetDocumentName(std::string name) {
+    requireInstalled();
+    documentName_ = std::move(name);
+}
+
 void Printer::EndDoc() {
     requireInstalled();
     if (documentOpen_) {
         documentOpen_ = pageOpen_ = false;
         endDocument();
     }
-    resetPosition();
+    startNextDocument();
 }
 
 void Printer::KillDoc() {
@@ -467,13 +486,14 @@ void Printer::KillDoc() {
         documentOpen_ = pageOpen_ = false;
         abortDocument();
     }
-    resetPosition();
+    startNextDocument();
 }
 
 void Printer::PrintRichText(const rtf::Document& document) {
     requireInstalled();
     if (documentOpen_) EndDoc();
     printRichText(document, CurrentPage());
+    documentName_.clear();
 }
 
 }  // namespace print

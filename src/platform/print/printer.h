@@ -53,8 +53,11 @@ struct DeviceInfo {
 // to x = 0 of the next line, one line height lower; with a negative ScaleLeft, x = 0 is the
 // left margin; a line that would pass the bottom of the page starts a new one. A document
 // starts with the first thing drawn and is sent by EndDoc; NewPage ends the page, and a page
-// on which nothing was drawn is never sent. Changing paper or
-// orientation keeps the size of the scale's unit (a twip stays a twip) and the origin.
+// on which nothing was drawn is never sent. Changing paper or orientation keeps the size of
+// the scale's unit (a twip stays a twip) and the origin. The scale and the position belong to
+// one document: EndDoc and KillDoc put them back to twips from the top left of the printable
+// area, so that a document laid out in twips does not inherit the last one's scale. Paper,
+// orientation, font and pen stay for the next.
 //
 // Without a printer installed every member raises error 484; a value the printer cannot
 // take raises 380. Text is measured with real font metrics (text_metrics.h).
@@ -137,6 +140,12 @@ public:
     void PaintPicture(const std::string& hostPath, double x, double y);
     void PaintPicture(const std::string& hostPath, double x, double y, double width, double height);
 
+    // The name of the next document, which the print queue shows and a PDF takes for its title
+    // and file name. The document takes it when it begins (its first drawing, or a rich text);
+    // the one after has none until it is given one.
+    std::string DocumentName() const;
+    void SetDocumentName(std::string name);
+
     void NewPage();
     void EndDoc();
     void KillDoc();
@@ -165,6 +174,7 @@ private:
     void drawLine(std::string_view line);
     void newLine();
     void resetPosition();
+    void startNextDocument();
 
     double toLeft(double x) const;
     double toTop(double y) const;
@@ -184,6 +194,7 @@ private:
     Color foreColor_ = kBlack;
     int drawWidth_ = 1;
 
+    std::string documentName_;
     bool documentOpen_ = false;
     bool pageOpen_ = false;
 };

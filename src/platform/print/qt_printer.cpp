@@ -39,9 +39,24 @@ QColor ToQColor(Color color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, 
 
 double PointsToTwips(double points) { return points * 20; }
 
+QString DocumentTitle(const std::string& name) {
+    const QString title = QString::fromStdString(name).trimmed();
+    return title.isEmpty() ? QStringLiteral("Documento") : title;
+}
+
+// A title as a file name: the characters that a folder or another system's files refuse
+// become "_".
+QString FileNameFor(QString title) {
+    for (QChar& character : title) {
+        if (character.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(character)) character = '_';
+    }
+    if (title.startsWith('.')) title.replace(0, 1, '_');
+    return title;
+}
+
 std::unique_ptr<QPrinter> MakePrinter(const Target& target) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (target.kind != Target::Kind::SystemPrinter) {
+    if (target.kind == Target::Kind::PdfFolder) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setResolution(kPdfDotsPerInch);
     } else {
@@ -87,13 +102,6 @@ Target Target::SystemPrinter(std::string name) {
     return target;
 }
 
-Target Target::PdfFile(std::string hostPath) {
-    Target target;
-    target.kind = Kind::PdfFile;
-    target.path = std::move(hostPath);
-    return target;
-}
-
 Target Target::PdfFolder(std::string hostPath) {
     Target target;
     target.kind = Kind::PdfFolder;
@@ -104,7 +112,7 @@ Target Target::PdfFolder(std::string hostPath) {
 Target TargetFromEnvironment() {
     const char* pdf = std::getenv("QUORVAL_PRINT_PDF");
     if (pdf == nullptr || *pdf == '\0') return Target::SystemPrinter();
-    return QFileInfo(QString::fromLocal8Bit(pdf)).isDir() ? Target::PdfFolder(pdf) : Target::PdfFile(pdf);
+    return Target::PdfFolder(pdf);
 }
 
 QtPrinter::QtPrinter(const Target& target) : QtPrinter(MakePrinter(target), target) {}
@@ -130,26 +138,32 @@ void QtPrinter::applyLayout(const PageSetup& page, const Margins& margins) {
     printer_->setPageLayout(layout);
 }
 
-// In a folder, a new file per document, so that the front of a card is not overwritten by
-// its back.
-std::string QtPrinter::nextPdfPath() const {
-    if (target_.kind == Target::Kind::PdfFile) return target_.path;
+// A new file for each document, so that the back of a card does not replace its front: the
+// document's name and the time, and a number after them when that file is already there.
+// The file is made at once, so that two printings in the same second never take one name.
+std::string QtPrinter::reservePdfPath(const QString& name) const {
     const QDir folder(QString::fromStdString(target_.path));
-    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
-    QString name = folder.filePath("impressao-" + stamp + ".pdf");
-    for (int copy = 2; QFileInfo::exists(name); ++copy)
-        name = folder.filePath(QString("impressao-%1-%2.pdf").arg(stamp).arg(copy));
-    return name.toStdString();
+    if (!folder.mkpath(".")) vb::Raise(err::PrinterError);
+    const QString stem = FileNameFor(name) + ' ' + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    for (int copy = 1;; ++copy) {
+        const QString path = folder.filePath(copy == 1 ? stem + ".pdf" : QString("%1 (%2).pdf").arg(stem).arg(copy));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path.toStdString();
+        if (!file.exists()) vb::Raise(err::PrinterError);
+    }
 }
 
 void QtPrinter::startPainting() {
+    const QString name = DocumentTitle(DocumentName());
+    printer_->setDocName(name);
     if (printsToPdf()) {
-        documentPath_ = nextPdfPath();
+        documentPath_ = reservePdfPath(name);
         printer_->setOutputFileName(QString::fromStdString(documentPath_));
     }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
+        if (printsToPdf()) QFile::remove(QString::fromStdString(documentPath_));
         vb::Raise(err::PrinterError);
     }
 }

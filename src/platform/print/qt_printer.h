@@ -7,32 +7,32 @@
 
 class QPainter;
 class QPrinter;
+class QString;
 
 namespace print {
 
 // Where the Qt printer sends its pages.
 struct Target {
-    enum class Kind { SystemPrinter, PdfFile, PdfFolder };
+    enum class Kind { SystemPrinter, PdfFolder };
 
     Kind kind = Kind::SystemPrinter;
     std::string printerName;  // empty: the system's default printer
-    // Host path of the PDF file, which each document replaces, or of the folder in which
-    // each document becomes a new file, named by the time it was printed.
+    // Host path of the folder in which each document becomes a PDF of its own.
     std::string path;
 
     static Target SystemPrinter(std::string name = {});
-    static Target PdfFile(std::string hostPath);
     static Target PdfFolder(std::string hostPath);
 };
 
-// QUORVAL_PRINT_PDF, when set, sends every document to PDF in place of a printer (a
-// workstation without one): into that folder when it is one, else into that file.
-// Otherwise the system's default printer.
+// QUORVAL_PRINT_PDF, when set, names a folder into which every document goes as a PDF in
+// place of a printer (a workstation without one). Otherwise the system's default printer.
 Target TargetFromEnvironment();
 
-// The printer object on Qt's printing: a system printer or a PDF file. A system printer
-// that cannot be found makes a printer that is not installed (error 484 on every use).
-// Needs a running Qt GUI application.
+// The printer object on Qt's printing: a system printer, or PDF files in a folder, made when
+// missing: each document becomes a file named after the document and the time it was
+// printed, with the document's name for its title. A system printer that cannot be found
+// makes a printer that is not installed (error 484 on every use). Needs a running Qt GUI
+// application.
 class QtPrinter : public Printer {
 public:
     explicit QtPrinter(const Target& target);
@@ -49,8 +49,8 @@ private:
 
     void applyLayout(const PageSetup& page, const Margins& margins);
     void startPainting();
-    bool printsToPdf() const { return target_.kind != Target::Kind::SystemPrinter; }
-    std::string nextPdfPath() const;
+    bool printsToPdf() const { return target_.kind == Target::Kind::PdfFolder; }
+    std::string reservePdfPath(const QString& name) const;
 
     Target target_;
     std::unique_ptr<QPrinter> printer_;

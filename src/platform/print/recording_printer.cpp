@@ -62,7 +62,7 @@ void RecordingPrinter::Clear() {
 }
 
 void RecordingPrinter::beginPage(const PageSetup& page, bool firstOfDocument) {
-    if (firstOfDocument) jobs_.emplace_back();
+    if (firstOfDocument) jobs_.push_back(RecordedJob{DocumentName(), {}, RecordedJob::State::Open});
     jobs_.back().pages.push_back(RecordedPage{page, {}});
 }
 
@@ -80,6 +80,7 @@ void RecordingPrinter::abortDocument() { jobs_.back().state = RecordedJob::State
 
 void RecordingPrinter::printRichText(const rtf::Document& document, const PageSetup& page) {
     RecordedJob job;
+    job.name = DocumentName();
     job.pages.push_back(RecordedPage{page, {RichTextCall{document}}});
     job.state = RecordedJob::State::Ended;
     jobs_.push_back(std::move(job));

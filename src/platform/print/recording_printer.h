@@ -23,6 +23,7 @@ struct RecordedPage {
 struct RecordedJob {
     enum class State { Open, Ended, Killed };
 
+    std::string name;
     std::vector<RecordedPage> pages;
     State state = State::Open;
 };

@@ -13,6 +13,8 @@
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 #include "record_fixture.h"
+#include "support/long_clinic.h"
+#include "support/pdf_ink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,7 +90,7 @@ TEST_F(VaccinationCardsTest, DisposableCardOnWidePaper) {
                   "______________________________________________",
                   "Atendimento de segunda a sábado, das 8h às 18h"}));
     const double margem = std::nearbyint(printer.ScaleWidth() / 15);
-    EXPECT_EQ(printer.ScaleLeft(), -margem);
+    EXPECT_EQ(Texto(pagina, "Animal: TOBIAS").left, margem);
     // The vaccines are aligned on a centred run; the owner's lines start at the line start.
     const print::TextCall& vacinas = Texto(pagina, kRegua75);
     EXPECT_GT(vacinas.x, 0);
@@ -183,13 +185,15 @@ TEST_F(VaccinationCardsTest, A4BlankFormForNoOwnerAndBackOnYes) {
     EXPECT_EQ(verso.TextLines(), (std::vector<std::string>{"", "DATA", "APLICADO", "RETORNO", "APLICAR", "VETERINÁRIO"}));
     EXPECT_EQ(Texto(verso, "RETORNO").x, 4819 + 50);
     EXPECT_EQ(Texto(verso, "RETORNO").y, 617);
+    // Fifteen row lines: the sixteenth would fall below the page.
     const std::vector<print::LineCall> linhas = verso.Lines();
-    ASSERT_EQ(linhas.size(), 22U);
+    ASSERT_EQ(linhas.size(), 21U);
     EXPECT_EQ(linhas[1].y1, 1020);
-    EXPECT_EQ(linhas[15].y1, 16896);
-    EXPECT_EQ(linhas[15].x2, 11339);
-    EXPECT_EQ(linhas[21].x1, 11339);
-    EXPECT_EQ(linhas[21].y2, 567 + 453 + 13 * 1134);
+    EXPECT_EQ(linhas[14].y1, 567 + 453 + 13 * 1134);
+    EXPECT_EQ(linhas[14].x2, 11339);
+    EXPECT_EQ(linhas[15].x1, 567);
+    EXPECT_EQ(linhas[20].x1, 11339);
+    EXPECT_EQ(linhas[20].y2, 567 + 453 + 13 * 1134);
 }
 
 TEST_F(VaccinationCardsTest, ACardThatFailsHalfDrawnIsAbandonedAndThePaperPutBack) {
@@ -228,7 +232,7 @@ TEST_F(VaccinationCardsTest, ACardThatFailsHalfDrawnIsAbandonedAndThePaperPutBac
 TEST_F(VaccinationCardsTest, A4BackAloneAsksNothing) {
     docs::MenuVersoModelo2_Click();
     ASSERT_EQ(Paginas().size(), 1U);
-    EXPECT_EQ(Paginas()[0].Lines().size(), 22U);
+    EXPECT_EQ(Paginas()[0].Lines().size(), 21U);
 }
 
 TEST_F(VaccinationCardsTest, CardOnAMissingPrinterShowsTheBox) {
@@ -352,6 +356,53 @@ TEST_F(VaccinationCardsTest, ServicesLineSplitsAtTheLastBlankWithinFortyFour) {
         {std::string(44, 'x') + " fim", {std::string(44, 'x') + " fim", ""}},
     };
     for (const auto& [aviso, linhas] : casos) EXPECT_EQ(docs::DivideAvisoCabecalho(aviso), linhas) << aviso;
+}
+
+// Each card printed through the real printer into PDF, on each paper it can be printed on,
+// one after another as a user prints them, stays within the printable area.
+TEST_F(VaccinationCardsTest, CardsStayOnThePaper) {
+    const auto a4 = [&] {
+        dialogs.ExpectMessage("Utilize papel de tamanho A4. Ok?", ui::vbOK);
+        dialogs.ExpectMessage("Imprimir o verso da Carteira?", ui::vbYes);
+        docs::menuModelo2_Click(tela);
+    };
+    const auto a5 = [&] {
+        dialogs.ExpectMessage("Aguarde o término da impressão, posicione o papel e tecle [Ok].", ui::vbOK);
+        for (const char* pergunta :
+             {"Proprietário:", "Endereço:", "Animal:", "Sexo:", "Espécie:", "Raça:", "Pelagem:", "Nascimento:"})
+            dialogs.ExpectInput(pergunta, std::nullopt);
+        docs::MenuMod3_Click(tela);
+    };
+    const auto descartavel = [&] { docs::MenuModelo1_Click(tela); };
+    const auto versoA4 = [] { docs::MenuVersoModelo2_Click(); };
+    const auto versoA5 = [&] {
+        for (const char* pergunta :
+             {"Proprietário:", "Endereço:", "Animal:", "Sexo:", "Espécie:", "Raça:", "Pelagem:", "Nascimento:"})
+            dialogs.ExpectInput(pergunta, std::nullopt);
+        docs::MenuVerso3_Click(tela);
+    };
+    PreencheClinicaExtensa();
+    // Owner's fields as long as the record takes them.
+    tela.TxtNome.SetText("MARIA APARECIDA DOS SANTOS OLIVEIRA DE SOUZA SILVA");
+    tela.txtEndereco.SetText("RUA DOUTOR ANTONIO CASTRO PRADO, 12");
+    tela.TxtBairro.SetText("JD CHAPADAO SUL");
+    tela.TxtCidade.SetText("RIBEIRAO PRETO");
+    for (const int papel : {print::paper::A4, print::paper::Letter, print::paper::A5}) {
+        PdfPrinterScope impressora(papel);
+        const std::vector<std::function<void()>> sessao = {descartavel, a4, descartavel, versoA5,
+                                                           versoA4,     a5, descartavel};
+        for (const auto& imprime : sessao) imprime();
+        const std::vector<InkedPage> paginas = impressora.Pages();
+        EXPECT_EQ(paginas.size(), 9U);
+        ExpectEveryPageOnItsPaper(paginas, "paper " + std::to_string(papel));
+        const std::string descartavel = "Carteira de Vacinas - Descartável";
+        EXPECT_EQ(
+            impressora.DocumentNames(),
+            (std::vector<std::string>{
+                descartavel, "Carteira de Vacinas - Tamanho A4", "Carteira de Vacinas - Verso da Tamanho A4",
+                descartavel, "Carteira de Vacinas - Verso da Tamanho A5", "Carteira de Vacinas - Verso da Tamanho A4",
+                "Carteira de Vacinas - Tamanho A5", "Carteira de Vacinas - Verso da Tamanho A5", descartavel}));
+    }
 }
 
 }  // namespace

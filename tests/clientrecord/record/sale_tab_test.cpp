@@ -6,6 +6,8 @@
 #include "common/module_state.h"
 #include "platform/ui/qt/qt_fixture.h"
 #include "platform/vb/text.h"
+#include "support/long_clinic.h"
+#include "support/pdf_ink.h"
 #include "record_fixture.h"
 
 namespace {
@@ -159,6 +161,27 @@ TEST_F(SaleTabTest, TheReportOnTheTallPage) {
     EXPECT_TRUE(has(vb::Left(window.List1.List(0), 63)));
     EXPECT_TRUE(has("Total: R$20,00"));
     EXPECT_TRUE(has("Rua das Flores, 10"));
+}
+
+// The report of a long sale, printed through the real printer on each paper, stays on it
+// page after page.
+TEST_F(SaleTabTest, TheReportStaysOnThePaper) {
+    TestQtApplication();
+    PreencheClinicaExtensa();
+    frmTelaClieData1& window = Open();
+    window.txtEndereco.SetText("RUA DOS BANDEIRANTES, 1234 AP 56 C");
+    window.TxtBairro.SetText("JD PALMEIRAS");
+    window.TxtCidade.SetText("RIBEIRAO PRETO");
+    window.TabStrip1.UserSelectTab(7);
+    for (int line = 0; line < 60; ++line) Add(window, line % 2 ? "CONSULTA EXTRA PLUS" : "RAÇÃO GATO", "1");
+    for (const int paper : {print::paper::A4, print::paper::Letter, print::paper::A5}) {
+        PdfPrinterScope pdf(paper);
+        window.Imprimir.UserClick();
+        const std::vector<InkedPage> pages = pdf.Pages();
+        EXPECT_GE(pages.size(), 2U);
+        ExpectEveryPageOnItsPaper(pages, "paper " + std::to_string(paper));
+        EXPECT_EQ(pdf.DocumentNames(), std::vector<std::string>{"Relatório de Serviços e Produtos"});
+    }
 }
 
 TEST_F(SaleTabTest, AJammedReportIsAbandonedAndTheNextOneComesOutAlone) {

@@ -171,7 +171,9 @@ TEST_F(PrinterLayoutTest, NamesTooWideShrinkEveryLetterheadSize) {
     EXPECT_LE(textos[2].width, 0.85 * printer.ScaleWidth());
     EXPECT_EQ(textos[3].font.size, grande);
     EXPECT_EQ(textos[4].font.size, grande - 2);
-    EXPECT_EQ(textos[11].font.size, grande - 4);
+    // The address is longer than the names: it shrinks further to fit its share of the page.
+    EXPECT_LE(textos[11].font.size, grande - 4);
+    EXPECT_LE(textos[11].width, 0.85 * printer.ScaleWidth());
     EsperaFonteFinal();
 }
 
@@ -214,6 +216,66 @@ TEST_F(PrinterLayoutTest, CentringOnThePageAndOnItsHalves) {
     const std::string largo(200, 'W');
     EXPECT_EQ(common::CentralizaX(largo), std::floor(largura / 2 - printer.TextWidth(largo) / 2));
     EXPECT_LT(common::CentralizaX(largo), 0);
+}
+
+// A text that fits the printable area but would pass its right edge where it is centred (the
+// origin moved left, or the right half too narrow) ends at that edge instead.
+TEST_F(PrinterLayoutTest, CentringKeepsATextThatFitsOnThePaper) {
+    printer.SetFontName("Courier New");
+    printer.SetFontSize(10);
+    const double largura = printer.ScaleWidth();
+    const std::string curto = "CARTEIRA";
+    const std::string longo(90, 'x');  // about nine tenths of the width
+    struct Caso {
+        double origem;
+        const std::string& texto;
+        int (*centraliza)(std::string_view);
+        double esperado;
+    };
+    const double w = printer.TextWidth(longo);
+    const double c = printer.TextWidth(curto);
+    const Caso casos[] = {
+        {0, curto, common::CentralizaX, std::floor(largura / 2 - c / 2)},
+        {-762, curto, common::CentralizaX, std::floor(largura / 2 - c / 2)},
+        {0, longo, common::CentralizaX, std::floor(largura / 2 - w / 2)},
+        {-762, longo, common::CentralizaX, std::floor(-762 + largura - w)},
+        {0, longo, common::CentralizaXDireita, std::floor(largura - w)},
+        {0, curto, common::CentralizaXDireita, std::floor(largura * 0.75 - c / 2)},
+    };
+    for (const Caso& caso : casos) {
+        printer.SetScaleLeft(caso.origem);
+        EXPECT_EQ(caso.centraliza(caso.texto), caso.esperado) << caso.origem << " " << caso.texto;
+    }
+}
+
+// The rule, the services line and the address shrink until the widest fits 85 % of the page;
+// the names keep their sizes. A line too wide for the page takes smaller sizes until it fits.
+TEST_F(PrinterLayoutTest, LongAddressLinesShrinkToTheirShareOfThePage) {
+    Modulo().DadosClinica.EnderecoClinica = "Avenida Doutor Jesuíno Marcondes Machado, 1234";
+    Modulo().DadosClinica.BairroClinica = "Nova Campinas";
+    common::ImprimeCabecalho(true);
+    const std::vector<print::TextCall> textos = Textos();
+    ASSERT_EQ(textos.size(), 12U);
+    EXPECT_EQ(textos[2].font.size, 16);
+    EXPECT_EQ(textos[3].font.size, 16);
+    EXPECT_EQ(textos[4].font.size, 12);
+    const double pequeno = textos[9].font.size;
+    EXPECT_LT(pequeno, 10);
+    for (std::size_t i = 9; i < 12; ++i) {
+        EXPECT_EQ(textos[i].font.size, pequeno) << textos[i].text;
+        EXPECT_LE(textos[i].width, 0.85 * printer.ScaleWidth()) << textos[i].text;
+    }
+    EsperaFonteFinal();
+
+    printer.SetPaperSize(print::paper::A5);
+    printer.SetFontSize(12);
+    const std::string rodape(75, 'R');
+    common::CabeNaLargura(rodape);
+    EXPECT_LT(printer.FontSize(), 12);
+    EXPECT_LE(printer.TextWidth(rodape), printer.ScaleWidth());
+    EXPECT_GT(printer.TextWidth(rodape) * (printer.FontSize() + 1) / printer.FontSize(), printer.ScaleWidth());
+    common::CabeNaLargura(std::string(2000, 'R'));
+    EXPECT_EQ(printer.FontSize(), 4);
 }
 
 TEST_F(PrinterLayoutTest, QuebraLinhasBreaksAfterTheLastBlankThatFits) {

@@ -213,6 +213,51 @@ TEST_F(RecordingPrinterTest, UserScales) {
     EXPECT_EQ(lines[1].y1, 16840);  // kept as the caller gave it
 }
 
+// A document laid out in twips is drawn in twips whatever scale the one before it set; the
+// paper, the font and the pen carry over. Each document takes the name given before it.
+TEST_F(RecordingPrinterTest, EachDocumentStartsInTwipsWithItsOwnName) {
+    for (const bool killed : {false, true}) {
+        printer.SetPaperSize(print::paper::A5);
+        printer.SetDocumentName("frente");
+        printer.SetScaleHeight(16840);
+        printer.SetScaleWidth(printer.ScaleWidth() * 14 / 15);
+        printer.SetScaleLeft(-500);
+        printer.SetFontName("Courier New");
+        printer.SetDrawWidth(3);
+        printer.Print("frente");
+        EXPECT_EQ(printer.DocumentName(), "");
+        killed ? printer.KillDoc() : printer.EndDoc();
+
+        EXPECT_EQ(printer.ScaleMode(), print::scale::Twips);
+        EXPECT_EQ(printer.ScaleLeft(), 0);
+        EXPECT_EQ(printer.ScaleTop(), 0);
+        EXPECT_DOUBLE_EQ(printer.ScaleWidth(), kA5Width - 480);
+        EXPECT_DOUBLE_EQ(printer.ScaleHeight(), kA4Width - 480);
+        EXPECT_EQ(printer.PaperSize(), print::paper::A5);
+        EXPECT_EQ(printer.FontName(), "Courier New");
+        EXPECT_EQ(printer.DrawWidth(), 3);
+        printer.SetDocumentName("verso");
+        printer.Line(1000, 2000, 3000, 2000);
+        printer.EndDoc();
+        printer.Print("sem nome");
+        printer.EndDoc();
+        printer.SetDocumentName("texto");
+        printer.PrintRichText(rtf::FromPlainText("receita"));
+
+        const auto& jobs = printer.Jobs();
+        ASSERT_EQ(jobs.size(), 4u);
+        EXPECT_EQ(jobs[0].name, "frente");
+        EXPECT_EQ(jobs[1].name, "verso");
+        EXPECT_EQ(jobs[2].name, "");
+        EXPECT_EQ(jobs[3].name, "texto");
+        const print::LineCall line = jobs[1].pages.at(0).Lines().at(0);
+        EXPECT_EQ(line.left1, 1000);
+        EXPECT_EQ(line.top1, 2000);
+        EXPECT_EQ(line.left2, 3000);
+        printer.Clear();
+    }
+}
+
 TEST_F(RecordingPrinterTest, ScaleModes) {
     printer.SetScaleMode(print::scale::Millimeters);
     EXPECT_NEAR(printer.ScaleWidth(), kPrintableA4Width / (1440 / 25.4), 1e-9);

@@ -5,12 +5,14 @@
 #include "platform/vb/errors.h"
 
 #include "platform/print/gui_app.h"
+#include "support/pdf_ink.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,7 +25,20 @@ class QtPrinterTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { EnsureGuiApplication(); }
 
-    QString PdfPath() const { return folder.filePath("page.pdf"); }
+    print::Target PdfTarget() const { return print::Target::PdfFolder(folder.path().toStdString()); }
+
+    QStringList Pdfs() const {
+        QStringList names;
+        for (const QFileInfo& file : PdfsInTheOrderWritten(folder.path())) names.append(file.fileName());
+        return names;
+    }
+
+    // The one PDF printed.
+    QString PdfPath() const {
+        const QStringList pdfs = Pdfs();
+        EXPECT_EQ(pdfs.size(), 1);
+        return pdfs.isEmpty() ? QString() : folder.filePath(pdfs.front());
+    }
 
     // The PDF's pages as pictures, through pdftoppm at 50 dots per inch.
     std::vector<QImage> Render() const {
@@ -49,7 +64,7 @@ protected:
 };
 
 TEST_F(QtPrinterTest, PrintsAPageIntoAPdf) {
-    print::QtPrinter printer(print::Target::PdfFile(PdfPath().toStdString()));
+    print::QtPrinter printer(PdfTarget());
     ASSERT_TRUE(printer.IsInstalled());
     EXPECT_EQ(printer.PaperSize(), print::paper::A4);
     printer.SetFontName("Courier New");
@@ -76,7 +91,7 @@ TEST_F(QtPrinterTest, PrintsAPageIntoAPdf) {
 }
 
 TEST_F(QtPrinterTest, PrintsSeveralPagesOnTheirOwnPaper) {
-    print::QtPrinter printer(print::Target::PdfFile(PdfPath().toStdString()));
+    print::QtPrinter printer(PdfTarget());
     printer.SetPaperSize(print::paper::A5);
     printer.SetOrientation(print::orientation::Landscape);
     printer.Print("front");
@@ -94,7 +109,7 @@ TEST_F(QtPrinterTest, PrintsSeveralPagesOnTheirOwnPaper) {
 }
 
 TEST_F(QtPrinterTest, PrintsRichText) {
-    print::QtPrinter printer(print::Target::PdfFile(PdfPath().toStdString()));
+    print::QtPrinter printer(PdfTarget());
     std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\margl1000\\margt1000\\f0\\fs24 "
                       "{\\footer\\pard\\qc\\b Rua das Flores, 10\\par}";
     for (int i = 0; i < 120; ++i) rtf += "\\pard\\qc Linha de receita n\\'famero " + std::to_string(i) + "\\par ";
@@ -110,17 +125,20 @@ TEST_F(QtPrinterTest, PrintsRichText) {
 }
 
 TEST_F(QtPrinterTest, KilledDocumentLeavesNoFile) {
-    print::QtPrinter printer(print::Target::PdfFile(PdfPath().toStdString()));
+    print::QtPrinter printer(PdfTarget());
     printer.Print("rascunho");
     printer.KillDoc();
-    EXPECT_FALSE(QFileInfo::exists(PdfPath()));
+    EXPECT_TRUE(Pdfs().isEmpty());
 }
 
-TEST_F(QtPrinterTest, UnwritablePdfIsAPrinterError) {
-    print::QtPrinter printer(print::Target::PdfFile(folder.filePath("missing/folder/page.pdf").toStdString()));
+TEST_F(QtPrinterTest, AFolderThatCannotBeMadeIsAPrinterError) {
+    QFile file(folder.filePath("arquivo"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    print::QtPrinter printer(print::Target::PdfFolder(folder.filePath("arquivo/pdf").toStdString()));
     try {
         printer.Print("x");
-        FAIL() << "printed into a folder that does not exist";
+        FAIL() << "printed into a folder that cannot be made";
     } catch (const vb::RuntimeError& error) {
         EXPECT_EQ(error.Number(), print::err::PrinterError);
     }
@@ -132,26 +150,93 @@ TEST_F(QtPrinterTest, AnUnknownSystemPrinterIsNoPrinter) {
     EXPECT_THROW(printer.PaperSize(), vb::RuntimeError);
 }
 
-TEST_F(QtPrinterTest, AFolderTakesEachDocumentAsANewFile) {
-    print::QtPrinter printer(print::Target::PdfFolder(folder.path().toStdString()));
-    printer.Print("frente");
-    printer.EndDoc();
-    printer.Print("verso");
-    printer.EndDoc();
-    printer.Print("descartado");
+// Each document is a file of its own, named after it and the time, with its name for title;
+// the same document twice in one second takes two files.
+TEST_F(QtPrinterTest, EachDocumentIsAPdfOfItsOwnInAFolderMadeWhenMissing) {
+    const QString saida = folder.filePath("impressos/pdf");
+    print::QtPrinter printer(print::Target::PdfFolder(saida.toStdString()));
+    const auto imprime = [&](const std::string& nome, const std::string& texto) {
+        printer.SetDocumentName(nome);
+        printer.Print(texto);
+        printer.EndDoc();
+    };
+    imprime("Carteira de Vacinas - Tamanho A4", "frente");
+    imprime("Carteira de Vacinas - Verso da Tamanho A4", "verso");
+    imprime("Carteira de Vacinas - Verso da Tamanho A4", "outro verso");
+    printer.SetDocumentName("Descartado");
+    printer.Print("rascunho");
     printer.KillDoc();
-    const QStringList files = QDir(folder.path()).entryList({"impressao-*.pdf"}, QDir::Files);
-    EXPECT_EQ(files.size(), 2);
+    printer.Print("sem nome");
+    printer.EndDoc();
+    printer.SetDocumentName("a/b: c?");
+    printer.PrintRichText(rtf::Parse("{\\rtf1 texto}"));
+
+    const QFileInfoList files = PdfsInTheOrderWritten(saida);
+    ASSERT_EQ(files.size(), 5);
+    const QRegularExpression stamp(R"( \d{8}-\d{6}( \(\d\))?\.pdf$)");
+    const QStringList titles = {"Carteira de Vacinas - Tamanho A4", "Carteira de Vacinas - Verso da Tamanho A4",
+                                "Carteira de Vacinas - Verso da Tamanho A4", "Documento", "a/b: c?"};
+    const QStringList names = {"Carteira de Vacinas - Tamanho A4", "Carteira de Vacinas - Verso da Tamanho A4",
+                               "Carteira de Vacinas - Verso da Tamanho A4", "Documento", "a_b_ c_"};
+    for (int i = 0; i < files.size(); ++i) {
+        const QString name = files[i].fileName();
+        EXPECT_TRUE(name.startsWith(names[i] + ' ') && stamp.match(name).hasMatch()) << name.toStdString();
+        QProcess info;
+        info.start("pdfinfo", {files[i].filePath()});
+        ASSERT_TRUE(info.waitForFinished());
+        EXPECT_TRUE(QString::fromUtf8(info.readAll())
+                        .contains(QRegularExpression("Title: +" + QRegularExpression::escape(titles[i]) + "\n")))
+            << name.toStdString();
+    }
 }
 
-TEST_F(QtPrinterTest, EnvironmentChoosesPdf) {
-    qputenv("QUORVAL_PRINT_PDF", PdfPath().toLocal8Bit());
-    EXPECT_EQ(print::TargetFromEnvironment().kind, print::Target::Kind::PdfFile);
-    EXPECT_EQ(print::TargetFromEnvironment().path, PdfPath().toStdString());
-    qputenv("QUORVAL_PRINT_PDF", folder.path().toLocal8Bit());
+TEST_F(QtPrinterTest, EnvironmentChoosesAPdfFolder) {
+    const QString missing = folder.filePath("nova");
+    qputenv("QUORVAL_PRINT_PDF", missing.toLocal8Bit());
     EXPECT_EQ(print::TargetFromEnvironment().kind, print::Target::Kind::PdfFolder);
+    EXPECT_EQ(print::TargetFromEnvironment().path, missing.toStdString());
     qunsetenv("QUORVAL_PRINT_PDF");
     EXPECT_EQ(print::TargetFromEnvironment().kind, print::Target::Kind::SystemPrinter);
+}
+
+// The printer draws in twips from the top left of the printable area, which lies the PDF's
+// edge in from the paper's on every sheet: a box around the whole printable area is inked
+// exactly there.
+TEST_F(QtPrinterTest, ThePrintableAreaLiesTheEdgeInFromThePaper) {
+    struct Sheet {
+        int paper, orientation;
+        double width, height;  // points, as it lies
+    };
+    const Sheet sheets[] = {{print::paper::A4, print::orientation::Portrait, 595.28, 841.89},
+                            {print::paper::A4, print::orientation::Landscape, 841.89, 595.28},
+                            {print::paper::Letter, print::orientation::Portrait, 612, 792},
+                            {print::paper::Letter, print::orientation::Landscape, 792, 612},
+                            {print::paper::A5, print::orientation::Portrait, 419.53, 595.28},
+                            {print::paper::A5, print::orientation::Landscape, 595.28, 419.53}};
+    print::QtPrinter printer(PdfTarget());
+    for (const Sheet& sheet : sheets) {
+        printer.SetPaperSize(sheet.paper);
+        printer.SetOrientation(sheet.orientation);
+        printer.Line(0, 0, printer.ScaleWidth(), printer.ScaleHeight(), print::Shape::Box);
+        printer.NewPage();
+    }
+    printer.EndDoc();
+    const std::vector<InkedPage> pages = MeasureInk(PdfPath());
+    ASSERT_EQ(pages.size(), std::size(sheets));
+    // A PDF's page is a whole number of points, so the sheet's far edges move by up to half a
+    // point; add the half of the one-dot pen that lies outside the box.
+    const double tolerance = 0.5 + 72.0 / 600 / 2;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const Sheet& sheet = sheets[i];
+        EXPECT_NEAR(pages[i].width, sheet.width, 0.5) << i;
+        EXPECT_NEAR(pages[i].height, sheet.height, 0.5) << i;
+        ASSERT_TRUE(pages[i].ink) << i;
+        const InkBox& ink = *pages[i].ink;
+        EXPECT_NEAR(ink.left, 12, tolerance) << i;
+        EXPECT_NEAR(ink.bottom, 12, tolerance) << i;
+        EXPECT_NEAR(ink.right, pages[i].width - 12, tolerance) << i;
+        EXPECT_NEAR(ink.top, pages[i].height - 12, tolerance) << i;
+    }
 }
 
 // The Windows faces the documents name are drawn and measured in their metric-compatible
