@@ -28,5 +28,5 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libc6, libstdc++6, libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), \
 libqt6printsupport6 (>= 6.4), libqt6charts6 (>= 6.4), libsqlite3-0 (>= 3.40), libmdb3, \
 fonts-liberation2, qt6-translations-l10n, zip, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer, libreoffice-l10n-pt-br, hunspell-pt-br")
 include(CPack)

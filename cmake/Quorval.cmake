@@ -22,6 +22,21 @@ function(quorval_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${QUORVAL_TEST_FONTCONFIG}" TIMEOUT 600)
 endfunction()
 
+# quorval_window_manager_test(<test> [FILTER <gtest filter>])
+# Runs the test program <test> once more on a virtual display of its own under the openbox
+# window manager (tests/support/under_window_manager.sh), as the test <test>_openbox; FILTER
+# picks the tests that open windows. Skipped where Xvfb or openbox is missing.
+function(quorval_window_manager_test name)
+  cmake_parse_arguments(ARG "" "FILTER" "" ${ARGN})
+  set(command ${PROJECT_SOURCE_DIR}/tests/support/under_window_manager.sh $<TARGET_FILE:${name}>)
+  if(ARG_FILTER)
+    list(APPEND command --gtest_filter=${ARG_FILTER})
+  endif()
+  add_test(NAME ${name}_openbox COMMAND ${command})
+  set_tests_properties(${name}_openbox PROPERTIES
+    ENVIRONMENT "FONTCONFIG_FILE=${QUORVAL_TEST_FONTCONFIG}" SKIP_RETURN_CODE 77 TIMEOUT 600)
+endfunction()
+
 # The fonts the tests measure with: the Liberation faces that scripts/setup installs and no
 # others, so that widths and page breaks do not depend on what else the machine holds.
 function(quorval_test_fonts)
@@ -32,4 +47,23 @@ function(quorval_test_fonts)
   endif()
   set(QUORVAL_TEST_FONTCONFIG ${CMAKE_BINARY_DIR}/test-fonts/fonts.conf PARENT_SCOPE)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/test_fonts.conf.in ${CMAKE_BINARY_DIR}/test-fonts/fonts.conf @ONLY)
+endfunction()
+
+# quorval_window_icon(<target> <id>)
+# The program's own icon for its windows: desktop/<id>.svg drawn as PNGs of the sizes a
+# desktop asks for, in the target's Qt resources as ":/icons/<id>-<size>.png". Qt reads them
+# without its SVG module.
+function(quorval_window_icon target id)
+  find_program(QUORVAL_RSVG_CONVERT rsvg-convert REQUIRED)
+  set(pictures)
+  foreach(size 16 24 32 48 64 128)
+    set(picture ${CMAKE_CURRENT_BINARY_DIR}/icons/${id}-${size}.png)
+    add_custom_command(OUTPUT ${picture}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons
+      COMMAND ${QUORVAL_RSVG_CONVERT} --width ${size} --height ${size} --output ${picture}
+        ${PROJECT_SOURCE_DIR}/desktop/${id}.svg
+      DEPENDS ${PROJECT_SOURCE_DIR}/desktop/${id}.svg)
+    list(APPEND pictures ${picture})
+  endforeach()
+  qt_add_resources(${target} ${target}_icon PREFIX /icons BASE ${CMAKE_CURRENT_BINARY_DIR}/icons FILES ${pictures})
 endfunction()

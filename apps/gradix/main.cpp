@@ -13,6 +13,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
+    if (!ui::qt::UseProgramIcon(QStringLiteral("org.quorval.Gradix")))
+        std::cerr << "gradix: the program's icon is missing from its resources" << std::endl;
     ui::Application app;
     app.SetEXEName("GRADIX");
     app.SetTitle("Gradix");

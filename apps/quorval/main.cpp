@@ -13,6 +13,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
+    if (!ui::qt::UseProgramIcon(QStringLiteral("org.quorval.Quorval")))
+        std::cerr << "quorval: the program's icon is missing from its resources" << std::endl;
     ui::Application app;
     app.SetEXEName("QUORVAL");
     app.SetVersion(1, 0, 0);

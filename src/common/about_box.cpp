@@ -81,12 +81,22 @@ void TelaSobre::Form_Load() {
 void TelaSobre::Form_Paint() {
     MostraVersao();
     // Buttons are only ever shown here: a box re-captioned while open keeps what it showed.
+    // The keys follow the mode: the exit box takes Enter as "&Sair" and Esc as "&Cancelar";
+    // the About box takes both as "Ok".
+    ui::CommandButton* padrao = nullptr;
     if (Caption() == kLegendaSair) {
         ComandoSim.SetVisible(true);
         ComandoNao.SetVisible(true);
+        ComandoNao.SetCancel(true);
+        padrao = &ComandoSim;
     } else {
         ComandoOk.SetVisible(true);
+        ComandoOk.SetCancel(true);
+        padrao = &ComandoOk;
     }
+    padrao->SetDefault(true);
+    // The buttons appear after the box took the focus: the default one gets it, for Space.
+    if (!ActiveControl()) padrao->SetFocus();
 }
 
 void TelaSobre::MostraVersao() {

@@ -55,8 +55,10 @@ LocalizarArquivo::LocalizarArquivo() : Form("LocalizarArquivo")
     CmdOk.SetCaption("Ok");
     CmdOk.SetEnabled(false);
     CmdOk.Move(5100, 1650, 1035, 300);
+    CmdOk.SetDefault(true);
     CmdCancelar.SetCaption("Cancelar");
     CmdCancelar.Move(6180, 1650, 1035, 300);
+    CmdCancelar.SetCancel(true);
     ProgressBar1.Move(0, 1980, 7470, 75);
     ProgressBar1.SetVisible(false);
 

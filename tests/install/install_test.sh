@@ -45,7 +45,8 @@ depends=$(dpkg-deb -f "$work"/package/quorval_*.deb Depends)
 for package in libqt6widgets6 libqt6charts6 libsqlite3-0 libmdb3 fonts-liberation2 zip xdg-utils; do
   case ", $depends," in *", $package"[\ ,]*) ;; *) fail "the package does not depend on $package: $depends" ;; esac
 done
-[ "$(dpkg-deb -f "$work"/package/quorval_*.deb Recommends)" = libreoffice-writer ] || fail "no LibreOffice Writer recommended"
+[ "$(dpkg-deb -f "$work"/package/quorval_*.deb Recommends)" = "libreoffice-writer, libreoffice-l10n-pt-br, hunspell-pt-br" ] ||
+  fail "no LibreOffice Writer in Portuguese with its dictionary recommended"
 dpkg-deb -c "$work"/package/quorval_*.deb >"$work/contents"
 grep -q ' ./usr/bin/quorval$' "$work/contents" || fail "quorval is not in the package"
 

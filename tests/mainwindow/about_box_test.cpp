@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -79,6 +81,52 @@ TEST_F(AboutBoxTest, OtherCaptionBeginningWithSairShowsOkThatEnds) {
     box.Show();
     EXPECT_TRUE(Shows(false, true, false));
     EXPECT_THROW(box.ComandoOk.UserClick(), ui::ProgramEnd);
+}
+
+// Enter takes the default button and Esc the cancel one: "&Sair" and "&Cancelar" in the exit
+// box, "Ok" for both in the About box. The default button has the focus, for Space; Tab
+// moves it on.
+TEST_F(AboutBoxTest, TheKeyboardAnswersBothBoxes) {
+    struct Case {
+        const char* keys;
+        ui::Menu MenuPrincipal::*item;
+        std::function<void(TelaSobre&)> press;
+        bool ends;
+    };
+    const auto key = [](int code, int shift = 0) { return [code, shift](TelaSobre& box) { box.PressKey(code, shift); }; };
+    const auto space = [](TelaSobre& box) { box.TypeText(" "); };
+    const std::vector<Case> cases = {
+        {"About, Enter", &MenuPrincipal::MenuSobre, key(ui::vbKeyReturn), false},
+        {"About, Esc", &MenuPrincipal::MenuSobre, key(ui::vbKeyEscape), false},
+        {"About, Space", &MenuPrincipal::MenuSobre, space, false},
+        {"Exit, Esc", &MenuPrincipal::MenuSair, key(ui::vbKeyEscape), false},
+        {"Exit, Tab and Enter", &MenuPrincipal::MenuSair,
+         [](TelaSobre& box) {
+             box.PressKey(ui::vbKeyTab);
+             box.PressKey(ui::vbKeyReturn);
+         },
+         false},
+        {"Exit, Shift+Tab and Space", &MenuPrincipal::MenuSair,
+         [](TelaSobre& box) {
+             box.PressKey(ui::vbKeyTab, ui::vbShiftMask);
+             box.TypeText(" ");
+         },
+         false},
+        {"Exit, Space", &MenuPrincipal::MenuSair, space, true},
+        {"Exit, Enter", &MenuPrincipal::MenuSair, key(ui::vbKeyReturn), true},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.keys);
+        (janela->*tried.item).Choose();
+        ASSERT_TRUE(Box().Visible());
+        if (tried.ends) {
+            EXPECT_THROW(tried.press(Box()), ui::ProgramEnd);
+            EXPECT_TRUE(app.HasEnded());
+            return;
+        }
+        tried.press(Box());
+        EXPECT_EQ(app.Forms(), std::vector<ui::Form*>{janela}) << "the box closed, nothing else";
+    }
 }
 
 TEST_F(AboutBoxTest, ClosingTheMainWindowOffersTheExitBoxButClosesAnyway) {

@@ -231,7 +231,7 @@ void Form::PressKey(int keyCode, int shift) {
     }
     if (shift == vbAltMask && AccessKeyPressed(keyCode)) return;
     if (DefaultOrCancelKey(keyCode, shift)) return;
-    if (keyCode == vbKeyTab && (shift & ~vbShiftMask) == 0 && activeControl_) {
+    if (keyCode == vbKeyTab && (shift & ~vbShiftMask) == 0 && (activeControl_ || FirstInTabOrder())) {
         Tab((shift & vbShiftMask) != 0);
         return;
     }

@@ -133,7 +133,7 @@ public:
     // Backspace), to the control with the focus. Menu shortcuts and F1 are taken first; Alt
     // with a caption's access key chooses that top-level menu or clicks that button, check
     // box or option button; Enter clicks the Default button and Esc the Cancel button; Tab
-    // moves the focus.
+    // moves the focus, to the first control when none holds it.
     void PressKey(int keyCode, int shift = 0);
     // Characters typed, one after the other, to the control with the focus: KeyDown, KeyPress
     // (which may rewrite or drop the character), the control's own handling, KeyUp.

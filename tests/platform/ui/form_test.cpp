@@ -259,6 +259,26 @@ TEST_F(FormTest, TabFollowsTabIndexPastControlsThatCannotTakeTheFocus) {
     EXPECT_EQ(ErrorNumber([&] { form.Text1.SetFocus(); }), 5);
 }
 
+// A box whose buttons appear only after it was shown has no control with the focus: Tab brings
+// it to the first button, Shift+Tab to the last.
+TEST_F(FormTest, TabWithNoControlFocusedGoesToTheFirstOrTheLast) {
+    for (const auto& [shift, expected] : {std::pair{0, "Text2"}, {ui::vbShiftMask, "Command1"}}) {
+        LoggedForm box;
+        for (ui::VisualControl* control : std::initializer_list<ui::VisualControl*>{&box.Text1, &box.Text2, &box.Command1})
+            control->SetVisible(false);
+        box.Show();
+        ASSERT_EQ(box.ActiveControl(), nullptr);
+        box.Text2.SetVisible(true);
+        box.Command1.SetVisible(true);
+        box.log.Take();
+        box.PressKey(ui::vbKeyTab, shift);
+        ASSERT_NE(box.ActiveControl(), nullptr);
+        EXPECT_EQ(box.ActiveControl()->Name(), expected);
+        EXPECT_EQ(box.log.Take(), (Events{std::string(expected) + "_GotFocus"}));
+        box.Unload();
+    }
+}
+
 // Frames, option groups, check boxes, buttons and menus of a small dialog.
 class DialogForm : public ui::Form {
 public:

@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -13,9 +15,12 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/fs/paths.h"
 #include "platform/ui/menu.h"
@@ -145,6 +150,23 @@ private:
     QElapsedTimer waited_;
 };
 
+// Qt's texts that its Brazilian catalogue lacks: the kinds of entry in the file dialog.
+class MissingQtTexts final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        if (std::string_view(context) != "QAbstractFileIconProvider") return {};
+        static const std::unordered_map<std::string_view, const char*> kTexts = {
+            {"Drive", "Unidade"}, {"File", "Arquivo"},   {"Folder", "Pasta"},
+            {"Shortcut", "Atalho"}, {"Unknown", "Desconhecido"},
+        };
+        const auto found = kTexts.find(source);
+        return found == kTexts.end() ? QString() : QString::fromUtf8(found->second);
+    }
+};
+
 QtDialogs& SharedDialogs() {
     static QtDialogs dialogs;
     return dialogs;
@@ -154,15 +176,13 @@ QtDialogs& SharedDialogs() {
 
 void Backend::LaterDelete::operator()(FormWindow* window) const { window->deleteLater(); }
 
-Backend::Backend(Application& app) : app_(app), helpViewer_(OpenWithDesktop) {
+Backend::Backend(Application& app)
+    : app_(app), helpViewer_(OpenWithDesktop), missingQtTexts_(std::make_unique<MissingQtTexts>()) {
     AddStandardViews(views_);
     AddDataViews(views_);
     AddCommonViews(views_);
     ApplyClassicLook();
-    // Without the translations (a machine that skipped scripts/setup) Qt's texts stay English.
-    if (qtTexts_.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts_);
+    UseProgramLocale();
     QApplication::setQuitOnLastWindowClosed(false);
     const QRect area = AvailableArea();
     app_.Display().SetSize(Twips(area.width()), Twips(area.height()));
@@ -183,6 +203,19 @@ Backend::~Backend() {
     windows_.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (overrideCursor_) QApplication::restoreOverrideCursor();
+}
+
+void Backend::UseProgramLocale() {
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    QLocale::setDefault(brazil);
+    // Qt applied LANG to the C library too; the runtime's number conversions need the C
+    // locale's decimal point whatever the desktop's language.
+    std::setlocale(LC_NUMERIC, "C");
+    QCoreApplication::installTranslator(missingQtTexts_.get());
+    // Without the translations (a machine that skipped scripts/setup) Qt's texts stay English.
+    if (qtTexts_.load(brazil, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts_);
 }
 
 FormWindow* Backend::WindowOf(const Form& form) const {
@@ -339,6 +372,12 @@ void Backend::RunModal(Form& form) {
 QImage Backend::Screenshot(const Form& form) const {
     FormWindow* window = WindowOf(form);
     if (!window) return {};
+    // On a real display the window as the desktop shows it, with the window manager's frame.
+    if (window->isVisible() && QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+        const QRect frame = window->frameGeometry();
+        if (QScreen* screen = window->screen())
+            return screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+    }
     return DrawClassicFrame(window->grab().toImage(), ToQString(form.Caption()), FrameOf(form), form.ControlBox());
 }
 
@@ -348,6 +387,16 @@ bool Backend::SaveScreenshot(const Form& form, const std::filesystem::path& file
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
     return image.save(QString::fromStdString(file.string()), "PNG");
+}
+
+bool UseProgramIcon(const QString& id) {
+    const QDir icons(QStringLiteral(":/icons"));
+    QIcon icon;
+    for (const QString& file : icons.entryList({id + QStringLiteral("-*.png")})) icon.addFile(icons.filePath(file));
+    if (icon.isNull()) return false;
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(id);
+    return true;
 }
 
 int Run(Application& app, const std::function<void()>& start) {

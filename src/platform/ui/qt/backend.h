@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 #include <QTranslator>
 
 #include <filesystem>
@@ -21,8 +22,9 @@ namespace ui::qt {
 class FormWindow;
 
 // Shows the application's forms as real Qt windows: a window for each loaded form, the real
-// message, input and file boxes, Qt's own texts in Brazilian Portuguese, the system clipboard, the hourglass cursor, F1 help, modal
-// forms on a nested event loop, and the end of the program when its last window closes.
+// message, input and file boxes, Brazilian Portuguese in Qt's own texts, dates and numbers,
+// the system clipboard, the hourglass cursor, F1 help, modal forms on a nested event loop,
+// and the end of the program when its last window closes.
 //
 // It needs a QApplication and the application object, and must go before either of them.
 // Every user action reaches the model through Dispatch, which keeps errors and End from
@@ -51,7 +53,8 @@ public:
     // Runs the event loop until no window is shown or the program ends; the exit code.
     int Exec();
 
-    // What the form's window shows, inside a drawn classic frame of the form's outer size.
+    // What the form's window shows: on a real display as the screen shows it, in the window
+    // manager's frame; offscreen inside a drawn classic frame of the form's outer size.
     QImage Screenshot(const Form& form) const;
     // Saves the screenshot as PNG (making the folder); false when it could not be written.
     bool SaveScreenshot(const Form& form, const std::filesystem::path& file) const;
@@ -76,6 +79,8 @@ private:
     void Beeped() override;
     void HelpRequested(const std::string& helpFile, int context) override;
 
+    // Brazilian Portuguese for Qt's own dates, numbers and texts, whatever LANG says.
+    void UseProgramLocale();
     void RunModal(Form& form);
     void ProgramEnded();
     void AfterEvent();
@@ -101,8 +106,14 @@ private:
     QElapsedTimer activationAge_;
     int cascaded_ = 0;
     // Qt's own texts (file dialog, the text boxes' menu) in the program's language.
+    std::unique_ptr<QTranslator> missingQtTexts_;
     QTranslator qtTexts_;
 };
+
+// Gives every window of the program the icon that it carries in its resources under `id`
+// (":/icons/<id>-<size>.png", from cmake's quorval_window_icon), and names its desktop entry
+// `id`; false when the resources hold no such icon.
+bool UseProgramIcon(const QString& id);
 
 // Starts the windows with `form` shown, and returns when its last window closes or the
 // program ends. Creates the QApplication when there is none.

@@ -4,6 +4,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFrame>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
@@ -14,10 +15,12 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QToolBar>
+#include <QToolButton>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/fs/paths.h"
 #include "platform/rtf/text_document.h"
@@ -112,59 +115,107 @@ private:
     QTabWidget& widget_;
 };
 
-// The toolbar: its buttons with their pictures and tips; it never takes the focus.
+// The toolbar as the old ones drew it: buttons of one fixed size (a 16-pixel picture in a 23 by
+// 22 button), 8-pixel separators and placeholders, left to right, wrapping to a new row where the
+// strip ends. Every button shows at the toolbar's own size; none hides behind an overflow menu.
+// It never takes the focus.
 class ToolbarView final : public WidgetView {
 public:
     ToolbarView(Toolbar& toolbar, FormWindow& window)
-        : WidgetView(toolbar, window, Unfocusable(std::make_unique<QToolBar>())), toolbar_(toolbar),
-          widget_(static_cast<QToolBar&>(*Widget())) {
-        widget_.setMovable(false);
-    }
+        : WidgetView(toolbar, window, Unfocusable(std::make_unique<QWidget>())), toolbar_(toolbar),
+          widget_(*Widget()) {}
 
     bool ClicksOnMouseRelease() const override { return false; }
 
 protected:
     void UpdateOwn(Property property) override {
         if (property == Property::Items || property == Property::Style) ShowButtons();
+        if (property == Property::Geometry) LayOut();
     }
 
 private:
+    static constexpr QSize kPicture{16, 16};
+    static constexpr QSize kButton{23, 22};
+    static constexpr int kSeparatorWidth = 8;
+    static constexpr int kTop = 2;
+
     void ShowButtons() {
-        const QList<QAction*> old = widget_.actions();
-        widget_.clear();
-        for (QAction* action : old) action->deleteLater();
-        bool captions = false;
+        // A click rebuilds the buttons from inside the clicked button's own signal.
+        for (QWidget* old : items_) {
+            old->hide();
+            old->deleteLater();
+        }
+        items_.clear();
+        const QSize button = ButtonSize();
         for (int index = 1; index <= toolbar_.Count(); ++index) {
-            const ToolbarButton& button = toolbar_.Buttons(index);
-            QAction* action = nullptr;
-            switch (button.Style()) {
-            case ButtonStyle::Separator: action = widget_.addSeparator(); break;
-            case ButtonStyle::Placeholder: {
-                auto* room = new QWidget(&widget_);
-                room->setFixedWidth(Pixels(button.Width()));
-                action = widget_.addWidget(room);
+            const ToolbarButton& model = toolbar_.Buttons(index);
+            QWidget* item = nullptr;
+            switch (model.Style()) {
+            case ButtonStyle::Separator: {
+                auto* line = new QFrame(&widget_);
+                line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+                line->resize(kSeparatorWidth, button.height());
+                item = line;
                 break;
             }
-            default:
-                action = widget_.addAction(IconOf(toolbar_.ImageList(), button.Image()), ToQString(button.Caption()));
-                action->setToolTip(toolbar_.ShowTips() ? ToQString(button.ToolTipText()) : QString());
-                action->setCheckable(button.Style() != ButtonStyle::Default);
-                action->setChecked(button.Value() != 0);
-                QObject::connect(action, &QAction::triggered, &widget_, [this, index] {
-                    Dispatch("ButtonClick", [this, index] { toolbar_.UserClickButton(index); });
-                    if (Window().Attached()) ShowButtons();
-                });
-                captions = captions || !button.Caption().empty();
+            case ButtonStyle::Placeholder:
+                item = new QWidget(&widget_);
+                item->resize(Pixels(model.Width()), button.height());
+                break;
+            default: item = NewButton(model, index, button);
             }
-            action->setObjectName(ToQString(button.Key()));
-            action->setEnabled(button.Enabled());
-            action->setVisible(button.Visible());
+            item->setObjectName(ToQString(model.Key()));
+            item->setEnabled(model.Enabled());
+            item->setVisible(model.Visible());
+            items_.push_back(item);
         }
-        widget_.setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+        LayOut();
+    }
+
+    QToolButton* NewButton(const ToolbarButton& model, int index, QSize size) {
+        auto* button = new QToolButton(&widget_);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRaise(true);
+        button->setIconSize(kPicture);
+        button->setIcon(IconOf(toolbar_.ImageList(), model.Image()));
+        button->setText(ToQString(model.Caption()));
+        button->setToolButtonStyle(model.Caption().empty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+        button->setToolTip(toolbar_.ShowTips() ? ToQString(model.ToolTipText()) : QString());
+        button->setCheckable(model.Style() != ButtonStyle::Default);
+        button->setChecked(model.Value() != 0);
+        button->resize(size);
+        QObject::connect(button, &QToolButton::clicked, &widget_, [this, index] {
+            Dispatch("ButtonClick", [this, index] { toolbar_.UserClickButton(index); });
+            if (Window().Attached()) ShowButtons();
+        });
+        return button;
+    }
+
+    // One size for every button: the picture's, or room for the widest caption under it.
+    QSize ButtonSize() const {
+        int captionWidth = 0;
+        for (int index = 1; index <= toolbar_.Count(); ++index) {
+            const std::string& caption = toolbar_.Buttons(index).Caption();
+            if (!caption.empty())
+                captionWidth = std::max(captionWidth, widget_.fontMetrics().horizontalAdvance(ToQString(caption)));
+        }
+        if (captionWidth == 0) return kButton;
+        return {std::max(kButton.width(), captionWidth + 8), kButton.height() + widget_.fontMetrics().height()};
+    }
+
+    void LayOut() {
+        QPoint at(0, kTop);
+        for (QWidget* item : items_) {
+            if (item->isHidden()) continue;
+            if (at.x() > 0 && at.x() + item->width() > widget_.width()) at = QPoint(0, at.y() + item->height());
+            item->move(at);
+            at.rx() += item->width();
+        }
     }
 
     Toolbar& toolbar_;
-    QToolBar& widget_;
+    QWidget& widget_;
+    std::vector<QWidget*> items_;
 };
 
 class ProgressBarView final : public WidgetView {

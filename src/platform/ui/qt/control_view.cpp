@@ -29,6 +29,14 @@ WidgetView::WidgetView(VisualControl& control, FormWindow& window, std::unique_p
     widget_->setObjectName(ToQString(control.Name()));
 }
 
+namespace {
+
+constexpr const char* kWindowless = "quorvalWindowless";
+
+}  // namespace
+
+void MarkWindowless(QWidget& widget) { widget.setProperty(kWindowless, true); }
+
 void WidgetView::Update(Property property) {
     switch (property) {
     case Property::Container: ShowContainer(); break;
@@ -49,10 +57,24 @@ void WidgetView::Dispatch(std::string_view event, const std::function<void()>& a
 
 void WidgetView::ShowContainer() {
     QWidget* holder = window_.HolderFor(visual_);
-    if (widget_->parentWidget() == holder) return;
-    widget_->setParent(holder);
-    ShowGeometry();
-    widget_->setVisible(visual_.Visible());
+    if (widget_->parentWidget() != holder) {
+        widget_->setParent(holder);
+        ShowGeometry();
+        widget_->setVisible(visual_.Visible());
+    }
+    if (Windowless()) StackUnderWindowed();
+}
+
+// Under the lowest sibling that has a window of its own; the windowless ones keep their order.
+void WidgetView::StackUnderWindowed() {
+    MarkWindowless(*widget_);
+    for (QObject* sibling : widget_->parentWidget()->children()) {
+        auto* other = qobject_cast<QWidget*>(sibling);
+        if (other && other != widget_ && !other->property(kWindowless).toBool()) {
+            widget_->stackUnder(other);
+            return;
+        }
+    }
 }
 
 void WidgetView::ShowGeometry() {

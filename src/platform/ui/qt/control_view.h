@@ -70,11 +70,15 @@ protected:
     // The colours that the kind draws when the model holds its defaults: edit boxes and lists
     // keep their white field.
     virtual bool KeepsDefaultColors() const { return false; }
+    // Labels and images had no window of their own: they were drawn on their container's
+    // surface, under every control that had one, whatever the order the form made them in.
+    virtual bool Windowless() const { return false; }
     // The kind's own properties.
     virtual void UpdateOwn(Property /*property*/) {}
 
 private:
     void ShowContainer();
+    void StackUnderWindowed();
     void ShowGeometry();
     void ShowColors();
 
@@ -82,6 +86,10 @@ private:
     FormWindow& window_;
     QWidget* widget_;
 };
+
+// Marks a widget drawn on its holder's surface, as the windowless controls are: they stay
+// above it (the form's background picture) and under every other control.
+void MarkWindowless(QWidget& widget);
 
 using ViewFactory = std::function<std::unique_ptr<ControlView>(Control& control, FormWindow& window)>;
 

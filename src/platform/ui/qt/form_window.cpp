@@ -92,6 +92,7 @@ FormWindow::FormWindow(Backend& backend, Form& form)
     background_ = new QLabel(client_);
     background_->setObjectName(QStringLiteral("picture"));
     background_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    MarkWindowless(*background_);
     menus_ = std::make_unique<MenuBarView>(*this);
     if (QMenuBar* bar = menus_->Bar()) layout->setMenuBar(bar);
     CreateViews(false);
@@ -234,10 +235,13 @@ QPoint FormWindow::FormPlace(const QPoint& screenPlace) const {
 
 // The first showing places the window where the form's code put it, or, when the code left it
 // to the desktop, one cascade step from the last such window; always whole inside the screen's
-// available area. The window is placed even when no window manager would place it.
+// available area. The window is placed even when no window manager would place it. A place
+// given before the form loaded (a main window that centres itself as it initialises) is the
+// code's too: only a form still at (0, 0) since it loaded is left to the desktop.
 void FormWindow::PlaceFirstTime() {
     const bool leftToDesktop = form_.StartUpPosition() == StartUpPosition::WindowsDefault &&
-                               form_.Left() == loadedLeft_ && form_.Top() == loadedTop_;
+                               form_.Left() == loadedLeft_ && form_.Top() == loadedTop_ && loadedLeft_ == 0 &&
+                               loadedTop_ == 0;
     const QPoint wanted = leftToDesktop ? backend_.NextCascadePlace() : ScreenPlace(form_.Left(), form_.Top());
     const QRect area = backend_.AvailableArea();
     const QSize outer(Pixels(form_.Width()), Pixels(form_.Height()));
@@ -418,6 +422,8 @@ void FormWindow::changeEvent(QEvent* event) {
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     if (!HandleKey(nullptr, *event)) QWidget::keyPressEvent(event);
 }
+
+bool FormWindow::focusNextPrevChild(bool /*next*/) { return false; }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto found = inputOf_.find(watched);

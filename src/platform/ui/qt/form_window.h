@@ -70,6 +70,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab is the model's: Qt's own focus chain never moves the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void FormChanged(Form& form, Property property) override;

@@ -1,9 +1,14 @@
 #include "platform/ui/qt/qt_dialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -46,6 +51,30 @@ QMessageBox::ButtonRole RoleOf(MsgBoxResult button) {
     }
 }
 
+// Esc answers only a box with a Cancel button or a single button, and only such a box has a
+// close button, as on the old desktop; Qt would take No for them.
+class MessageBox final : public QMessageBox {
+public:
+    MessageBox(QWidget* parent, bool escapes) : QMessageBox(parent), escapes_(escapes) {
+        if (!escapes_) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!escapes_ && event->matches(QKeySequence::Cancel)) return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (escapes_)
+            QMessageBox::closeEvent(event);
+        else
+            event->ignore();
+    }
+
+private:
+    bool escapes_;
+};
+
 // The old boxes widened to show their whole title. Qt's boxes size themselves to their
 // layout, so the room goes into the layout as an empty row.
 void WidenToTitle(QDialog& box) {
@@ -59,6 +88,30 @@ void WidenToTitle(QDialog& box) {
     else
         layout->addItem(room);
 }
+
+// The file list's sizes and dates in the program's locale; Qt writes them in the system's,
+// which follows LANG.
+class FileListInProgramLocale final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case kSizeColumn:
+            if (files->isDir(source)) return QString();
+            return QLocale().formattedDataSize(files->size(source));
+        case kDateColumn: return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        default: return QIdentityProxyModel::data(index, role);
+        }
+    }
+
+private:
+    static constexpr int kSizeColumn = 1;
+    static constexpr int kDateColumn = 3;
+};
 
 // The box was closed by End: the handler that showed it stops too.
 void LeaveWhenEnded() {
@@ -92,12 +145,13 @@ QStringList NameFilters(std::string_view filter) {
 }
 
 MsgBoxResult QtDialogs::ShowMessage(const MessageBoxRequest& request) {
-    QMessageBox box(QApplication::activeWindow());
+    const std::vector<MsgBoxResult> answers = request.Buttons();
+    const bool cancels = std::ranges::find(answers, vbCancel) != answers.end();
+    MessageBox box(QApplication::activeWindow(), cancels || answers.size() == 1);
     box.setWindowTitle(TitleOf(request.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(PromptOf(request.prompt));
     box.setIcon(IconOf(request.Icon()));
-    const std::vector<MsgBoxResult> answers = request.Buttons();
     std::vector<QPushButton*> buttons;
     for (const MsgBoxResult answer : answers) {
         QPushButton* button = box.addButton(ButtonCaption(answer), RoleOf(answer));
@@ -112,7 +166,6 @@ MsgBoxResult QtDialogs::ShowMessage(const MessageBoxRequest& request) {
     LeaveWhenEnded();
     for (std::size_t at = 0; at < buttons.size(); ++at)
         if (box.clickedButton() == buttons[at]) return answers[at];
-    const bool cancels = std::ranges::find(answers, vbCancel) != answers.end();
     return cancels ? vbCancel : answers.front();
 }
 
@@ -138,6 +191,9 @@ std::optional<std::string> QtDialogs::ChooseFile(const FileDialogRequest& reques
     const QString title = request.title.empty() ? (request.save ? QStringLiteral("Salvar como") : QStringLiteral("Abrir"))
                                                 : ToQString(request.title);
     QFileDialog dialog(QApplication::activeWindow(), title, folder);
+    // Qt's own dialog speaks the program's language; the desktop's would follow LANG.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FileListInProgramLocale(&dialog));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = NameFilters(request.filter);

@@ -1,9 +1,12 @@
 #include "platform/ui/qt/screenshot.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <algorithm>
 
 #include "platform/ui/qt/conversions.h"
 
@@ -15,16 +18,30 @@ namespace {
 constexpr int kTitleLeft = 4;
 constexpr int kTitleRight = 22;
 
+// A desktop's title bar draws the title in the window manager's font, larger than the
+// program's, beside the window's icon and its minimise, maximise and close buttons.
+constexpr qreal kDesktopTitlePoints = 11;
+constexpr int kDesktopTitleButtons = 100;
+
 QFont CaptionFont() {
     QFont font = QApplication::font();
     font.setBold(true);
     return font;
 }
 
+QFont DesktopTitleFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    if (font.pointSizeF() < kDesktopTitlePoints) font.setPointSizeF(kDesktopTitlePoints);
+    return font;
+}
+
 }  // namespace
 
 int ClientWidthForCaption(const QString& title) {
-    return kTitleLeft + QFontMetrics(CaptionFont()).horizontalAdvance(title) + kTitleRight + 1;
+    const int classic = kTitleLeft + QFontMetrics(CaptionFont()).horizontalAdvance(title) + kTitleRight + 1;
+    const int desktop = QFontMetrics(DesktopTitleFont()).horizontalAdvance(title) + kDesktopTitleButtons;
+    return std::max(classic, desktop);
 }
 
 QImage DrawClassicFrame(const QImage& client, const QString& title, const FrameMetrics& frame, bool closeBox) {

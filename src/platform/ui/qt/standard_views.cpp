@@ -204,6 +204,8 @@ public:
     }
 
 protected:
+    bool Windowless() const override { return true; }
+
     void UpdateOwn(Property property) override {
         switch (property) {
         case Property::Caption:
@@ -627,6 +629,8 @@ public:
     }
 
 protected:
+    bool Windowless() const override { return true; }
+
     void UpdateOwn(Property property) override {
         if (property == Property::Picture) widget_.setPixmap(PixmapOf(image_.Picture()));
         if (property == Property::Style) widget_.setScaledContents(image_.Stretch());

@@ -9,7 +9,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QToolBar>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -124,18 +123,71 @@ TEST_F(CommonControlsTest, TabsShowUnderTheirFramesAndRaiseClick) {
 }
 
 TEST_F(CommonControlsTest, ToolbarButtonsHaveTheirPicturesTipsAndClicks) {
-    auto& toolbar = WidgetOf<QToolBar>(form.Toolbar1);
-    auto* novo = toolbar.findChild<QAction*>(QStringLiteral("Novo"));
-    auto* fixar = toolbar.findChild<QAction*>(QStringLiteral("Fixar"));
-    ASSERT_TRUE(novo && fixar);
-    EXPECT_EQ(novo->toolTip(), QStringLiteral("Novo cliente"));
-    EXPECT_FALSE(novo->icon().isNull());
-    novo->trigger();
+    QWidget& toolbar = WidgetOf(form.Toolbar1);
+    const auto button = [&toolbar](const char* key) { return toolbar.findChild<QToolButton*>(QString::fromLatin1(key)); };
+    ASSERT_TRUE(button("Novo") && button("Fixar"));
+    EXPECT_EQ(button("Novo")->toolTip(), QStringLiteral("Novo cliente"));
+    EXPECT_FALSE(button("Novo")->icon().isNull());
+    EXPECT_EQ(button("Novo")->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(button("Novo"), Qt::LeftButton);
     // Rebuilt after each click: look the button up again.
-    toolbar.findChild<QAction*>(QStringLiteral("Fixar"))->trigger();
+    QTest::mouseClick(button("Fixar"), Qt::LeftButton);
     EXPECT_EQ(form.Toolbar1.Buttons("Fixar").Value(), 1);
-    EXPECT_TRUE(toolbar.findChild<QAction*>(QStringLiteral("Fixar"))->isChecked());
+    EXPECT_TRUE(button("Fixar")->isChecked());
     EXPECT_THAT(form.log.Take(), ElementsAre("ButtonClick:Novo:0", "ButtonClick:Fixar:1"));
+}
+
+// A toolbar narrower than its buttons, as the record window's is with its place for the
+// paper box: eight buttons, two separators and the placeholder.
+class BarraEstreita : public ui::Form {
+public:
+    BarraEstreita() : Form("frmBarraEstreita") {
+        SetCaption("Barra estreita");
+        Move(0, 0, 4800, 1800);
+        Toolbar1.Move(120, 120, 2400, 390);
+    }
+
+    void Fill() {
+        Toolbar1.SetImageList(&Imagens);
+        for (const char* key : {"a", "b", "c", "", "d", "e", "f", "", "g", "h"}) {
+            if (*key == '\0')
+                Toolbar1.AddButton({}, ui::ButtonStyle::Separator);
+            else
+                Toolbar1.AddButton(key, ui::ButtonStyle::Default, "novo");
+        }
+        Toolbar1.Buttons("e").SetVisible(false);
+        Toolbar1.AddButton("combo1", ui::ButtonStyle::Placeholder).SetWidth(1500);
+    }
+
+    ui::ImageList Imagens{*this, "Imagens"};
+    ui::Toolbar Toolbar1{*this, "Toolbar1"};
+};
+
+// The old toolbars' buttons: 23 by 22 pixels around a 16-pixel picture, 8-pixel separators,
+// left to right until the strip ends, then on a new row. None hides behind an overflow menu.
+TEST_F(CommonControlsTest, ToolbarButtonsKeepTheOldSizeAndWrapWhereTheStripEnds) {
+    auto& barra = app.Window<BarraEstreita>();
+    barra.Imagens.Add("novo", form.Imagens.Picture("novo"));
+    barra.Fill();
+    ShowAndWait(barra);
+    QWidget& toolbar = WidgetOf(barra.Toolbar1);
+    ASSERT_EQ(toolbar.width(), 160);
+    const auto place = [&toolbar](const char* key) {
+        const auto* item = toolbar.findChild<QWidget*>(QString::fromLatin1(key));
+        return item && item->isVisible() ? item->geometry() : QRect();
+    };
+    // a b c | d f | g take 154 of the 160 pixels (e is hidden); h goes to the second row.
+    EXPECT_EQ(place("a"), QRect(0, 2, 23, 22));
+    EXPECT_EQ(place("d"), QRect(77, 2, 23, 22));
+    EXPECT_EQ(place("e"), QRect());
+    EXPECT_EQ(place("f"), QRect(100, 2, 23, 22));
+    EXPECT_EQ(place("g"), QRect(131, 2, 23, 22));
+    EXPECT_EQ(place("h"), QRect(0, 24, 23, 22));
+    for (const QToolButton* button : toolbar.findChildren<QToolButton*>()) {
+        if (!button->isVisible()) continue;
+        EXPECT_LE(button->geometry().right(), toolbar.rect().right()) << button->objectName().toStdString();
+        EXPECT_EQ(button->iconSize(), QSize(16, 16));
+    }
 }
 
 TEST_F(CommonControlsTest, ProgressAndChartShowTheirValues) {

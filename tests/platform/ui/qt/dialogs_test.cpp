@@ -1,17 +1,26 @@
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/fs/testing.h"
 #include "platform/ui/application.h"
@@ -64,6 +73,54 @@ TEST_F(QtDialogsTest, EscapeClosesABoxWithCancelAsCancel) {
     EXPECT_EQ(dialogs.ShowMessage({"Sair?", "Rotina Sair", ui::vbOKCancel + ui::vbCritical}), ui::vbCancel);
 }
 
+// The keys as the user presses them, into the widget with the focus (the box itself when
+// none has it).
+void PressKeys(QWidget& box, const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>& keys) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+    for (const auto& [key, modifiers] : keys) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target && target->window() == &box ? target : &box, key, modifiers);
+    }
+}
+
+// Enter takes the default button, Esc the cancel button or the only one, Tab and Space choose
+// another; a Yes/No box has no cancel button, so Esc leaves it open.
+TEST_F(QtDialogsTest, MessageBoxesAnswerTheKeyboard) {
+    using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+    struct Case {
+        const char* name;
+        int buttons;
+        Keys keys;
+        ui::MsgBoxResult expected;
+    };
+    const Case cases[] = {
+        {"Enter on the second default", ui::vbYesNoCancel + ui::vbDefaultButton2, {{Qt::Key_Return, {}}}, ui::vbNo},
+        {"Enter on the first", ui::vbOKCancel, {{Qt::Key_Enter, Qt::KeypadModifier}}, ui::vbOK},
+        {"Esc cancels", ui::vbOKCancel, {{Qt::Key_Escape, {}}}, ui::vbCancel},
+        {"Esc on a single OK", ui::vbOKOnly, {{Qt::Key_Escape, {}}}, ui::vbOK},
+        {"Esc does nothing without Cancel", ui::vbYesNo, {{Qt::Key_Escape, {}}, {Qt::Key_Return, {}}}, ui::vbYes},
+        {"Tab and Space", ui::vbYesNo, {{Qt::Key_Tab, {}}, {Qt::Key_Space, {}}}, ui::vbNo},
+        {"Tab and Enter", ui::vbRetryCancel, {{Qt::Key_Tab, {}}, {Qt::Key_Return, {}}}, ui::vbCancel},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        WhenBoxShows([&tried](QWidget& box) {
+            PressKeys(box, tried.keys);
+            if (box.isVisible()) static_cast<QDialog&>(box).reject();
+        });
+        EXPECT_EQ(dialogs.ShowMessage({"Continuar?", "Teclado", tried.buttons}), tried.expected);
+    }
+}
+
+TEST_F(QtDialogsTest, InputBoxAnswersEnterAndEsc) {
+    WhenBoxShows([](QWidget& box) {
+        PressKeys(box, {{Qt::Key_5, {}}, {Qt::Key_Comma, {}}, {Qt::Key_4, {}}, {Qt::Key_3, {}}, {Qt::Key_Return, {}}});
+    });
+    EXPECT_EQ(dialogs.AskText({"Valor:", "Dólar", ""}), "5,43");
+    WhenBoxShows([](QWidget& box) { PressKeys(box, {{Qt::Key_Escape, {}}}); });
+    EXPECT_EQ(dialogs.AskText({"Valor:", "Dólar", "1,00"}), std::nullopt);
+}
+
 TEST_F(QtDialogsTest, InputBoxGivesTheTextOrNothing) {
     WhenBoxShows([](QWidget& widget) {
         auto& box = static_cast<QInputDialog&>(widget);
@@ -96,6 +153,36 @@ TEST_F(QtDialogsTest, BoxesWidenToShowTheirWholeTitle) {
     EXPECT_GE(inputWidth, needed);
 }
 
+// A window manager draws the title in its own font beside its own buttons: each box is wide
+// enough for its title in the test's openbox font (Liberation Sans Bold, 10 points at 96 an
+// inch, rounded up) and four buttons as wide as the title bar is high (icon, minimise,
+// maximise, close).
+TEST_F(QtDialogsTest, TitlesShowWholeUnderTheWindowManager) {
+    if (!UnderWindowManager()) GTEST_SKIP() << "needs a window manager (tests/support/under_window_manager.sh)";
+    const std::string title = "Não foi localizado o arquivo de dados - QUORVAL.MDB";
+    QFont titleFont(QStringLiteral("Liberation Sans"));
+    titleFont.setBold(true);
+    titleFont.setPixelSize(14);
+    const int text = QFontMetrics(titleFont).horizontalAdvance(QString::fromStdString(title));
+    const auto measure = [&](const char* name) {
+        WhenBoxShows([&, name](QWidget& box) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+            QTRY_VERIFY(box.frameGeometry() != box.geometry());
+            const QRect frame = box.frameGeometry();
+            const int titleBar = box.geometry().top() - frame.top();
+            EXPECT_GE(frame.width(), text + 4 * titleBar) << name;
+            const QImage seen = box.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+            EXPECT_TRUE(seen.save(QString::fromStdString((ScreenshotFolder() / (std::string(name) + ".png")).string())));
+            static_cast<QDialog&>(box).reject();
+        });
+    };
+    std::filesystem::create_directories(ScreenshotFolder());
+    measure("msgbox_title");
+    dialogs.ShowMessage({"Informe a pasta do banco de dados.", title, ui::vbOKOnly});
+    measure("inputbox_title");
+    dialogs.AskText({"Informe a localização do arquivo", title, "C:\\"});
+}
+
 TEST_F(QtDialogsTest, ABoxLooksLikeTheOldOne) {
     QImage picture;
     WhenBoxShows([&](QWidget& box) {
@@ -125,6 +212,44 @@ TEST_F(QtDialogsTest, FileDialogStartsInTheFolderAndGivesTheChosenPath) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, "C:\\QUORVAL.MDB");
     EXPECT_EQ(std::filesystem::path(folder.toStdString()), root.Drive('c'));
+}
+
+// Qt's own file dialog in Brazilian Portuguese whatever LANG says: its words, the kinds of
+// entry, the sizes and the dates.
+TEST_F(BackendTest, TheFileDialogSpeaksPortuguese) {
+    EXPECT_EQ(QLocale().name(), QStringLiteral("pt_BR"));
+    std::filesystem::create_directories(root.Drive('c') / "Pacientes");
+    std::ofstream(root.Drive('c') / "notas.txt") << std::string(1536, 'x');
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    QStringList texts;
+    WhenBoxShows([&](QWidget& widget) {
+        auto& dialog = static_cast<QFileDialog&>(widget);
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+        texts << dialog.labelText(QFileDialog::LookIn) << dialog.labelText(QFileDialog::FileType);
+        if (const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            const QAbstractItemModel& entries = *view->model();
+            for (int column = 0; column < 4; ++column) texts << entries.headerData(column, Qt::Horizontal).toString();
+            // The folder is read in the background.
+            QTRY_VERIFY(entries.rowCount(view->rootIndex()) >= 2);
+            for (int row = 0; row < entries.rowCount(view->rootIndex()); ++row) {
+                QStringList columns;
+                for (int column = 0; column < 4; ++column)
+                    columns << entries.index(row, column, view->rootIndex()).data().toString();
+                if (columns.front() == QStringLiteral("Pacientes") || columns.front() == QStringLiteral("notas.txt"))
+                    texts << columns.join(QLatin1Char('|'));
+            }
+        }
+        static_cast<QDialog&>(dialog).reject();
+    });
+    ui::qt::QtDialogs real;
+    EXPECT_EQ(real.ChooseFile({false, "Abrir", "C:\\", "", "Todos|*.*", 1}), std::nullopt);
+    const QDateTime changed = QFileInfo(QString::fromStdString((root.Drive('c') / "notas.txt").string())).lastModified();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Procurar em:"), QStringLiteral("Arquivos do tipo:"), QStringLiteral("Nome"),
+                                  QStringLiteral("Tamanho"), QStringLiteral("Tipo"), QStringLiteral("Data de modificação"),
+                                  QStringLiteral("Pacientes||Pasta|") + brazil.toString(QFileInfo(QString::fromStdString(
+                                      (root.Drive('c') / "Pacientes").string())).lastModified(), QLocale::ShortFormat),
+                                  QStringLiteral("notas.txt|") + brazil.formattedDataSize(1536) +
+                                      QStringLiteral("|Documento de Texto|") + brazil.toString(changed, QLocale::ShortFormat)}));
 }
 
 TEST(QtDialogsFilter, OldFiltersBecomeNameFilters) {

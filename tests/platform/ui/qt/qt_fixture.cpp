@@ -38,7 +38,14 @@ const std::filesystem::path startFolder = std::filesystem::current_path();
 
 QApplication& TestQtApplication() { return environment->Application(); }
 
-std::filesystem::path ScreenshotFolder() { return startFolder / "screenshots"; }
+bool UnderWindowManager() {
+    return std::getenv("QUORVAL_WINDOW_MANAGER") && QGuiApplication::platformName() != QStringLiteral("offscreen");
+}
+
+std::filesystem::path ScreenshotFolder() {
+    const char* manager = std::getenv("QUORVAL_WINDOW_MANAGER");
+    return UnderWindowManager() ? startFolder / "screenshots" / manager : startFolder / "screenshots";
+}
 
 BackendTest::BackendTest() {
     // The backend put the real boxes in place; the tests answer them.

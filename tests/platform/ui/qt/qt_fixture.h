@@ -14,8 +14,11 @@
 // The one QApplication of the test program; offscreen when no platform is set.
 QApplication& TestQtApplication();
 // Where screenshots go: the "screenshots" folder of the folder the test program started in
-// (its build folder under ctest).
+// (its build folder under ctest), and its "openbox" folder under the window manager.
 std::filesystem::path ScreenshotFolder();
+// Whether the windows show on a real display under a window manager
+// (tests/support/under_window_manager.sh), not offscreen.
+bool UnderWindowManager();
 
 // The form model shown through the real backend, with scripted boxes. The helpers act as the
 // user does, through Qt's own key and mouse events.

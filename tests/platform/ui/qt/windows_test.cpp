@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <utility>
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/lists.h"
@@ -185,13 +186,15 @@ TEST_F(WindowsTest, CentredAndFixedWindowsTakeTheirPlaceAndSize) {
 }
 
 // A window that places itself as it loads, as most of the program's windows centre
-// themselves; `place` sets its Left and Top from the screen's size.
+// themselves, or already as it is made (the main window centres itself as it initialises);
+// `place` sets its Left and Top from the screen's size.
 class Posta : public ui::Form {
 public:
-    Posta(std::string name, int width, int height, std::function<void(Posta&)> place)
+    Posta(std::string name, int width, int height, std::function<void(Posta&)> place, bool asMade)
         : Form(std::move(name)), place_(std::move(place)) {
         SetCaption(Name());
         Move(0, 0, width, height);
+        if (asMade) std::exchange(place_, nullptr)(*this);
     }
 
 protected:
@@ -217,14 +220,16 @@ TEST_F(WindowsTest, WindowsOpenWhereTheirCodePutsThemAndWholeInsideTheScreen) {
         int height;
         std::function<void(Posta&)> place;
         QPoint expected;
+        bool asMade = false;
     };
     const int width = 9240;
     const int height = 5000;
     const QSize outer(ui::qt::Pixels(width), ui::qt::Pixels(height));
+    const QPoint centred = area.topLeft() + QPoint(ui::qt::Pixels((ui::qt::Twips(area.width()) - width) / 2),
+                                                   ui::qt::Pixels((ui::qt::Twips(area.height()) - height) / 2));
     const Case cases[] = {
-        {"frmCentrada", width, height, centre,
-         area.topLeft() + QPoint(ui::qt::Pixels((ui::qt::Twips(area.width()) - width) / 2),
-                                 ui::qt::Pixels((ui::qt::Twips(area.height()) - height) / 2))},
+        {"frmCentrada", width, height, centre, centred},
+        {"frmCentradaAoNascer", width, height, centre, centred, true},
         {"frmNoCanto", width, height, pastTheCorner,
          area.topLeft() + QPoint(area.width() - outer.width(), area.height() - outer.height())},
         {"frmEnorme", ui::qt::Twips(area.width() + 200), ui::qt::Twips(area.height() + 100), centre, area.topLeft()},
@@ -234,7 +239,7 @@ TEST_F(WindowsTest, WindowsOpenWhereTheirCodePutsThemAndWholeInsideTheScreen) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        auto& form = app.Window<Posta>(test.name, test.width, test.height, test.place);
+        auto& form = app.Window<Posta>(test.name, test.width, test.height, test.place, test.asMade);
         ShowAndWait(form);
         EXPECT_EQ(WindowOf(form).pos(), test.expected);
         // The form reads where its window is.
@@ -265,6 +270,56 @@ TEST_F(WindowsTest, ASelectionTheCodeMakesAsTheFocusArrivesSurvivesTheClickThatB
         Type(QStringLiteral("150"));
         EXPECT_EQ(form.Text1.Text(), expected);
     }
+}
+
+// A box whose buttons appear as it paints, after the focus went to the first control that
+// could take it: none.
+class Caixa : public ui::Form {
+public:
+    Caixa() : Form("frmCaixa") {
+        SetCaption("Caixa");
+        SetBorderStyle(ui::BorderStyle::FixedSingle);
+        Move(0, 0, 4800, 2400);
+        for (ui::CommandButton* button : {&Sim, &Nao}) {
+            button->SetVisible(false);
+            button->Click = [this, button] { log.Add(button->Name() + "_Click"); };
+        }
+        Sim.SetCaption("&Sim");
+        Sim.Move(120, 1200, 1200, 375);
+        Nao.SetCaption("&Não");
+        Nao.Move(1440, 1200, 1200, 375);
+    }
+
+    EventLog log;
+    ui::CommandButton Sim{*this, "Sim"};
+    ui::CommandButton Nao{*this, "Nao"};
+
+protected:
+    void Form_Paint() override {
+        Sim.SetVisible(true);
+        Nao.SetVisible(true);
+        Sim.SetDefault(true);
+        Nao.SetCancel(true);
+    }
+};
+
+TEST_F(WindowsTest, TheKeyboardAnswersABoxWhoseButtonsAppearedAfterItShowed) {
+    auto& box = app.Window<Caixa>();
+    ShowAndWait(box);
+    ASSERT_EQ(box.ActiveControl(), nullptr);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Escape);
+    EXPECT_THAT(box.log.Take(), ElementsAre("Sim_Click", "Nao_Click"));
+
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(box.ActiveControl(), &box.Sim);
+    EXPECT_EQ(QApplication::focusWidget(), &WidgetOf(box.Sim));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &WidgetOf(box.Nao));
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    Type(QStringLiteral(" "));
+    EXPECT_THAT(box.log.Take(), ElementsAre("Nao_Click", "Sim_Click"));
 }
 
 TEST_F(WindowsTest, QtsOwnTextsAreInPortuguese) {
@@ -502,7 +557,13 @@ TEST(RunTest, TheEnvironmentCanAskForAPictureOfAWindowOpenedByMenu) {
     unsetenv("QUORVAL_SCREENSHOT_MENUS");
     EXPECT_TRUE(app.HasEnded());
     const QImage picture(QString::fromStdString(file.string()));
-    EXPECT_EQ(picture.size(), QSize(320, 240));
+    if (UnderWindowManager()) {
+        // The window manager's own frame, around the window's 314 by 215 pixels.
+        EXPECT_GE(picture.width(), 314);
+        EXPECT_GT(picture.height(), 215);
+    } else {
+        EXPECT_EQ(picture.size(), QSize(320, 240));
+    }
 }
 
 }  // namespace
