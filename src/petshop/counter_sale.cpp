@@ -1,8 +1,8 @@
 // The counter's sale panel: the item look-up, the list, the change and the booking.
 #include "petshop/counter_window.h"
 
-#include "clientrecord/services/sale_booking.h"
-#include "clientrecord/services/sale_report.h"
+#include "sales/sale_booking.h"
+#include "sales/sale_report.h"
 #include "common/database_services.h"
 #include "common/documents/editor.h"
 #include "common/module_state.h"
@@ -89,7 +89,7 @@ void ClientesPetShop::TextoUnidades_KeyDown(int& keyCode) {
 
 void ClientesPetShop::Adicionar_Click() {
     if (lista_.Cheia()) {
-        AvisaListaCheia();
+        sales::AvisaListaCheia();
         return;
     }
     if (TextoUnidades.Text().empty()) TextoUnidades.SetText("1");
@@ -118,7 +118,7 @@ void ClientesPetShop::CmdExcluirLinha_Click() {
     try {
         if (List1.ListIndex() < 0) List1.SetListIndex(List1.ListCount() - 1);
         const int linha = List1.ListIndex() + 1;
-        const ItemVenda& entrada = lista_.Entrada(linha);
+        const sales::ItemVenda& entrada = lista_.Entrada(linha);
         if (ui::MsgBox("Remover " + entrada.item + " R$ " + entrada.precoUnitario, ui::vbYesNo, "Vendas - Pet Shop") ==
             ui::vbNo)
             return;
@@ -160,9 +160,9 @@ void ClientesPetShop::ComandoVender_Click() {
     std::string compras = vb::ShortDate(hoje) + ":";
     std::string movimento;
     for (int n = 1; n <= lista_.Count(); ++n) {
-        const ItemVenda& entrada = lista_.Entrada(n);
-        compras += "\r\n" + LinhaDaFicha(entrada);
-        movimento += LinhaDoCaixa(entrada) + "\r\n";
+        const sales::ItemVenda& entrada = lista_.Entrada(n);
+        compras += "\r\n" + sales::LinhaDaFicha(entrada);
+        movimento += sales::LinhaDoCaixa(entrada) + "\r\n";
     }
     compras += "\r\n-------------------\r\nTotal: R$ " + quantia + " > " + tipo;
     const std::string cliente = comprador ? txtNome.Text() + "   " : std::string("Não identificado      ");
@@ -170,7 +170,7 @@ void ClientesPetShop::ComandoVender_Click() {
 
     std::map<long, vb::Variant> estoques;
     try {
-        std::optional<clientrecord::SaleAccount> conta;
+        std::optional<sales::SaleAccount> conta;
         if (comprador) {
             // The customer's own edits go first, so that the sale adds to the row as it stands.
             Data1.UpdateRecord();
@@ -178,13 +178,13 @@ void ClientesPetShop::ComandoVender_Click() {
                 PedeCliente();
                 return;
             }
-            conta = clientrecord::SaleAccount{Data1.Recordset().Value("CONTADOR"), compras,
+            conta = sales::SaleAccount{Data1.Recordset().Value("CONTADOR"), compras,
                                               aPrazo ? std::optional<double>(*valor) : std::nullopt};
         }
         if (MostraODia(hoje)) Data2.UpdateRecord();
-        estoques = clientrecord::BookSale(
+        estoques = sales::BookSale(
             common::Modulo().DiretorioBanco + "QUORVAL.MDB",
-            {lista_, conta, clientrecord::SaleDayCash{hoje, aPrazo, vb::CurrencyFromDouble(*valor), movimento}});
+            {lista_, conta, sales::SaleDayCash{hoje, aPrazo, vb::CurrencyFromDouble(*valor), movimento}});
     } catch (const vb::RuntimeError& erro) {
         ui::ErrorBox(erro, "ComandoVender_Click");
         return;
@@ -214,7 +214,7 @@ bool ClientesPetShop::MostraODia(const vb::Date& dia) const {
 }
 
 void ClientesPetShop::Imprimir_Click() {
-    clientrecord::PrintSaleReport(lista_, {txtNome.Text(), txtEndereco.Text(), TxtBairro.Text(), TxtCidade.Text()},
+    sales::PrintSaleReport(lista_, {txtNome.Text(), txtEndereco.Text(), TxtBairro.Text(), TxtCidade.Text()},
                                   txtSubTotal.Text(), true);
 }
 

@@ -1,6 +1,6 @@
 #include "petshop/counter_window.h"
 
-#include "clientrecord/services/sale_booking.h"
+#include "sales/sale_booking.h"
 #include "common/about_box.h"
 #include "common/database_services.h"
 #include "common/dates.h"
@@ -413,7 +413,7 @@ void ClientesPetShop::CarregaListas() {
 
 void ClientesPetShop::GaranteDiaDeHoje() {
     db::Database banco = db::Database::Open(BancoPrincipal());
-    db::Recordset hoje = clientrecord::OpenDayCashRow(banco, vb::Today());
+    db::Recordset hoje = sales::OpenDayCashRow(banco, vb::Today());
     if (hoje.GetEditMode() == db::EditMode::Add) hoje.Update();
 }
 
@@ -563,7 +563,7 @@ void ClientesPetShop::SomaAoValor(ui::TextBox& caixa, const std::string& pergunt
     // The day's amounts belong to the accounting tab: locked, it adds nothing.
     if (!contabilidadeLiberada_) return;
     const std::string resposta = ui::InputBox(pergunta, "Digite o valor a acrescentar: R$", "");
-    if (!SomaSimples(caixa.Text(), resposta)) return;
+    if (!sales::SomaSimples(caixa.Text(), resposta)) return;
     const double acrescimo = *vb::ParseNumber(vb::Trim(resposta));
     // Added to the amount stored in the row shown, not to the figure on screen, which another
     // workstation or a booked bill may have passed meanwhile.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "petshop/sale_list.h"
+#include "sales/counter_lines.h"
 #include "platform/db/database.h"
 #include "platform/fs/textfile.h"
 #include "platform/ui/buttons.h"
@@ -241,7 +241,7 @@ private:
     void ReconstroiLista();
     std::string AbaSelecionada() const;
 
-    ListaVenda lista_{ListaVenda::PrimeiroTotal::Simples};
+    sales::ListaVenda lista_{sales::ListaVenda::PrimeiroTotal::Simples};
     bool contabilidadeLiberada_ = false;
     bool buscandoItem_ = false;
     // The product the item box names after the last look-up (PetShop.CONTADOR).

@@ -1,6 +1,6 @@
 #include "petshop/reports.h"
 
-#include "petshop/sale_list.h"
+#include "sales/counter_lines.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
@@ -32,7 +32,7 @@ void SomaComissoes(const std::string& textoVendas, std::vector<TotalVendedor>& t
     }
 }
 
-std::string ValorSimples(vb::Currency valor) { return ValorSimples(vb::ToDouble(valor)); }
+std::string ValorSimples(vb::Currency valor) { return sales::ValorSimples(vb::ToDouble(valor)); }
 
 std::vector<std::string> LinhasDoResultado(const ResultadoMensal& r) {
     std::vector<std::string> linhas = {

@@ -1,4 +1,4 @@
-#include "petshop/sale_list.h"
+#include "sales/counter_lines.h"
 
 #include "platform/ui/dialogs.h"
 #include "platform/vb/number.h"
@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace petshop {
+namespace sales {
 
 std::optional<std::string> SomaSimples(const std::string& caixa, const std::string& acrescimo) {
     const std::optional<double> atual = vb::ParseNumber(vb::Trim(caixa));
@@ -25,4 +25,4 @@ std::string LinhaDaFicha(const ItemVenda& e) {
 
 void AvisaListaCheia() { ui::MsgBox("Número máximo de itens por venda", ui::vbInformation, "100 itens por venda"); }
 
-}  // namespace petshop
+}  // namespace sales

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "clientrecord/services/sale_list.h"
+#include "sales/sale_list.h"
 
 #include <optional>
 #include <string>
 
-namespace petshop {
-
-using clientrecord::ItemVenda;
-using clientrecord::ListaVenda;
-using clientrecord::ValorSimples;
+namespace sales {
 
 // A box's amount plus a typed one, as plain text; nothing when either is not a number.
 std::optional<std::string> SomaSimples(const std::string& caixa, const std::string& acrescimo);
@@ -22,4 +18,4 @@ std::string LinhaDaFicha(const ItemVenda& entrada);
 // "Número máximo de itens por venda" under the title "100 itens por venda", information icon.
 void AvisaListaCheia();
 
-}  // namespace petshop
+}  // namespace sales

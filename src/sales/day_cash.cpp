@@ -1,9 +1,9 @@
-#include "petshop/day_cash.h"
+#include "sales/day_cash.h"
 
-#include "clientrecord/services/sale_booking.h"
+#include "sales/sale_booking.h"
 #include "platform/vb/convert.h"
 
-namespace petshop {
+namespace sales {
 
 namespace {
 
@@ -19,7 +19,7 @@ void LancaDespesaNoDia(db::Database& banco, const vb::Date& dia, ParteDespesa pa
     const char* campoValor = parte == ParteDespesa::Compras ? "DESPESASCOMPRAS" : "OUTRASDESPESAS";
     // Added to the stored row under the write lock, so that a sale booked meanwhile stays.
     db::Transaction transacao(banco);
-    db::Recordset linha = clientrecord::OpenDayCashRow(banco, dia);
+    db::Recordset linha = OpenDayCashRow(banco, dia);
     if (linha.GetEditMode() == db::EditMode::Add) {
         linha.SetValue(campoTexto, texto);
         linha.SetValue(campoValor, valor);
@@ -32,4 +32,4 @@ void LancaDespesaNoDia(db::Database& banco, const vb::Date& dia, ParteDespesa pa
     transacao.Commit();
 }
 
-}  // namespace petshop
+}  // namespace sales

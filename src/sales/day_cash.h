@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace petshop {
+namespace sales {
 
 // The two expense parts of a day row of CaixaPetShop: each an amount with its text.
 enum class ParteDespesa { Compras, OutrasDespesas };
@@ -16,4 +16,4 @@ enum class ParteDespesa { Compras, OutrasDespesas };
 void LancaDespesaNoDia(db::Database& banco, const vb::Date& dia, ParteDespesa parte, vb::Currency valor,
                        const std::string& texto);
 
-}  // namespace petshop
+}  // namespace sales

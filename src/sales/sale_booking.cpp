@@ -1,4 +1,4 @@
-#include "clientrecord/services/sale_booking.h"
+#include "sales/sale_booking.h"
 
 #include "platform/db/errors.h"
 #include "platform/vb/clock.h"
@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace clientrecord {
+namespace sales {
 
 namespace {
 
@@ -96,4 +96,4 @@ std::map<long, vb::Variant> BookSale(const std::string& databasePath, const Sale
     return stocks;
 }
 
-}  // namespace clientrecord
+}  // namespace sales

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clientrecord/services/sale_list.h"
+#include "sales/sale_list.h"
 #include "platform/db/database.h"
 #include "platform/vb/currency.h"
 #include "platform/vb/datetime.h"
@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace clientrecord {
+namespace sales {
 
 // What a sale writes into the buyer's account: the owner's row (CLIENTES.CONTADOR), the text
 // that follows the account text on a line of its own, and for a credit sale the amount added
@@ -52,4 +52,4 @@ db::Recordset OpenDayCashRow(db::Database& database, const vb::Date& day);
 // Stored text followed by more on a line of its own (no line break before it in an empty text).
 std::string AppendLine(const vb::Variant& stored, const std::string& text);
 
-}  // namespace clientrecord
+}  // namespace sales

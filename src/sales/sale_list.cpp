@@ -1,4 +1,4 @@
-#include "clientrecord/services/sale_list.h"
+#include "sales/sale_list.h"
 
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-namespace clientrecord {
+namespace sales {
 
 namespace {
 
@@ -83,4 +83,4 @@ std::string TextoDaVenda(const ListaVenda& lista, std::string_view data, std::st
     return texto;
 }
 
-}  // namespace clientrecord
+}  // namespace sales

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace clientrecord {
+namespace sales {
 
 // The values of one sale line as typed or found: units, item, unit price, partial, running
 // total and the product's stock when the line was added; and the product the line was picked
@@ -77,4 +77,4 @@ std::string ValorSimples(double numero);
 // line per item, and, from two lines on, a rule and the total.
 std::string TextoDaVenda(const ListaVenda& lista, std::string_view data, std::string_view total);
 
-}  // namespace clientrecord
+}  // namespace sales

@@ -1,4 +1,4 @@
-#include "petshop/sale_list.h"
+#include "sales/counter_lines.h"
 
 #include "platform/vb/errors.h"
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-using petshop::ItemVenda;
-using petshop::ListaVenda;
+using sales::ItemVenda;
+using sales::ListaVenda;
 
 ItemVenda Linha(const std::string& item, const std::string& parcial, const std::string& total) {
     return {"1", item, parcial, parcial, total, "10"};
@@ -76,7 +76,7 @@ TEST(ListaVendaTest, ATotalThatIsNotANumberLeavesTheListWhole) {
     lista.Adiciona(Linha("C", "2,50", "15,00"));
     EXPECT_THROW(lista.Remove(2), vb::RuntimeError);
     EXPECT_EQ(lista.Count(), 3);
-    EXPECT_EQ(lista.Entrada(2).item, clientrecord::Campo("B", 26));
+    EXPECT_EQ(lista.Entrada(2).item, sales::Campo("B", 26));
 }
 
 }  // namespace

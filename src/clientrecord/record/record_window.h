@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "clientrecord/services/sale_list.h"
+#include "sales/sale_list.h"
 #include "platform/db/database.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/common_controls.h"
@@ -522,7 +522,7 @@ private:
     // While the last visit is stamped, the boxes' edits stay out of the row written.
     bool gravandoVisita_ = false;
     // The counter sale of the sale tab; it belongs to the window, not to an owner.
-    ListaVenda ListaVendas;
+    sales::ListaVenda ListaVendas;
     // The item look-up writes the product's name into the item box, which looks it up again.
     bool procurandoItem_ = false;
     // The product the item box names after the last look-up (PetShop.CONTADOR).

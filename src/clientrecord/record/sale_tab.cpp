@@ -6,8 +6,8 @@
 
 #include "clientrecord/record/layout.h"
 #include "clientrecord/record/record_window.h"
-#include "clientrecord/services/sale_booking.h"
-#include "clientrecord/services/sale_report.h"
+#include "sales/sale_booking.h"
+#include "sales/sale_report.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
@@ -157,7 +157,7 @@ void frmTelaClieData1::PoemValores() {
 
 void frmTelaClieData1::CalculaParcial() {
     vb::ResumeNext([this] {
-        txtParcial.SetText(Valor(ValorVenda(TextoUnidades.Text()) * ValorVenda(TextPreco.Text())));
+        txtParcial.SetText(Valor(sales::ValorVenda(TextoUnidades.Text()) * sales::ValorVenda(TextPreco.Text())));
     });
 }
 
@@ -165,9 +165,9 @@ void frmTelaClieData1::CalculaTroco(bool peloRecebido) {
     vb::ResumeNext([this, peloRecebido] {
         if (peloRecebido) {
             const std::string& base = txtSubTotal.Text().empty() ? txtParcial.Text() : txtSubTotal.Text();
-            Troco.SetText(Valor(ValorVenda(Recebido.Text()) - ValorVenda(base)));
+            Troco.SetText(Valor(sales::ValorVenda(Recebido.Text()) - sales::ValorVenda(base)));
         } else if (!Recebido.Text().empty()) {
-            Troco.SetText(Valor(ValorVenda(Recebido.Text()) - ValorVenda(txtSubTotal.Text())));
+            Troco.SetText(Valor(sales::ValorVenda(Recebido.Text()) - sales::ValorVenda(txtSubTotal.Text())));
         }
     });
 }
@@ -187,8 +187,8 @@ void frmTelaClieData1::Adicionar_Click() {
             ui::MsgBox("Escolha o item e digite as unidades");
             return;
         }
-        const double total = txtSubTotal.Text().empty() ? ValorVenda(txtParcial.Text())
-                                                        : ValorVenda(txtSubTotal.Text()) + ValorVenda(txtParcial.Text());
+        const double total = txtSubTotal.Text().empty() ? sales::ValorVenda(txtParcial.Text())
+                                                        : sales::ValorVenda(txtSubTotal.Text()) + sales::ValorVenda(txtParcial.Text());
         txtSubTotal.SetText(Valor(total));
         txtSubTotal.SetEnabled(true);
         ListaVendas.Adiciona({TextoUnidades.Text(), ComboItem.Text(), TextPreco.Text(), txtParcial.Text(),
@@ -205,7 +205,7 @@ void frmTelaClieData1::CmdExcluirLinha_Click() {
         if (total == 0) return;
         if (List1.ListIndex() < 0) List1.SetListIndex(total - 1);
         const int linha = List1.ListIndex() + 1;
-        const ItemVenda& escolhida = ListaVendas.Entrada(linha);
+        const sales::ItemVenda& escolhida = ListaVendas.Entrada(linha);
         if (ui::MsgBox("Remover " + escolhida.item + " R$ " + escolhida.precoUnitario, ui::vbYesNo,
                        "Vendas - Pet Shop") == ui::vbNo)
             return;
@@ -237,9 +237,9 @@ void frmTelaClieData1::ComandoVender_Click() {
         // The owner's edits are stored first, so that the sale adds to the account as it stands.
         if (!Salva()) return;
         const vb::Variant dono = Data1.Recordset().Value("CONTADOR");
-        const std::string texto = TextoDaVenda(ListaVendas, vb::ShortDate(vb::Today()), txtSubTotal.Text());
+        const std::string texto = sales::TextoDaVenda(ListaVendas, vb::ShortDate(vb::Today()), txtSubTotal.Text());
         std::map<long, vb::Variant> estoques =
-            BookSale(CaminhoBanco(), {ListaVendas, SaleAccount{dono, texto, std::nullopt}, std::nullopt});
+            sales::BookSale(CaminhoBanco(), {ListaVendas, sales::SaleAccount{dono, texto, std::nullopt}, std::nullopt});
         Data1.Recordset().FindFirst("CONTADOR = ?", {dono});
         if (produtoAtual_ && estoques.contains(*produtoAtual_))
             txtEstoque.SetText(vb::Str(vb::CDbl(estoques[*produtoAtual_])));
@@ -249,7 +249,7 @@ void frmTelaClieData1::ComandoVender_Click() {
 }
 
 void frmTelaClieData1::Imprimir_Click() {
-    PrintSaleReport(ListaVendas, {TxtNome.Text(), txtEndereco.Text(), TxtBairro.Text(), TxtCidade.Text()},
+    sales::PrintSaleReport(ListaVendas, {TxtNome.Text(), txtEndereco.Text(), TxtBairro.Text(), TxtCidade.Text()},
                     txtSubTotal.Text(), false);
 }
 
