@@ -4,7 +4,6 @@
 #include "common/dates.h"
 #include "common/documents/editor.h"
 #include "common/module_state.h"
-#include "sales/day_cash.h"
 #include "platform/db/database.h"
 #include "platform/fs/textfile.h"
 #include "platform/ui/application.h"
@@ -12,11 +11,13 @@
 #include "platform/ui/keys.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
+#include "platform/vb/currency.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
 #include "registers/agendar.h"
+#include "sales/day_cash.h"
 
 #include <optional>
 

@@ -46,7 +46,9 @@ TEST(Number, ParseCurrencyKeepsFourDecimalsExactly) {
     for (const auto& c : cases) {
         const std::optional<vb::Currency> amount = vb::ParseCurrency(c.text);
         ASSERT_EQ(amount.has_value(), c.scaled.has_value()) << c.text;
-        if (amount) EXPECT_EQ(amount->scaled, *c.scaled) << c.text;
+        if (amount) {
+            EXPECT_EQ(amount->scaled, *c.scaled) << c.text;
+        }
     }
     EXPECT_EQ(RaisedError([] { vb::ParseCurrency("1e300"); }), vb::err::Overflow);
 }
