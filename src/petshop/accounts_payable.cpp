@@ -4,7 +4,6 @@
 #include "common/dates.h"
 #include "common/documents/editor.h"
 #include "common/module_state.h"
-#include "petshop/day_cash.h"
 #include "platform/db/database.h"
 #include "platform/fs/textfile.h"
 #include "platform/ui/application.h"
@@ -12,11 +11,13 @@
 #include "platform/ui/keys.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
+#include "platform/vb/currency.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
 #include "registers/agendar.h"
+#include "sales/day_cash.h"
 
 #include <optional>
 
@@ -193,13 +194,13 @@ void ContasPagar::CmdContab_Click(int index) {
     const std::optional<vb::Date> vencimento = vb::ParseDate(txtFields[kData].Text());
     if (!vencimento) return;
     try {
-        const ParteDespesa parte = index == 0 ? ParteDespesa::Compras : ParteDespesa::OutrasDespesas;
+        const sales::ParteDespesa parte = index == 0 ? sales::ParteDespesa::Compras : sales::ParteDespesa::OutrasDespesas;
         const std::optional<double> valor = vb::ParseNumber(txtFields[index == 0 ? kValorCompra : kValorDespesas].Text());
         if (!valor) vb::Raise(vb::err::TypeMismatch);
         if (*valor == 0) return;
         if (ui::MsgBox("Copiar valores para contabilidade?", ui::vbYesNo, "Contabilidade do Pet Shop") == ui::vbNo) return;
         db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
-        LancaDespesaNoDia(banco, *vencimento, parte, vb::CurrencyFromDouble(*valor),
+        sales::LancaDespesaNoDia(banco, *vencimento, parte, vb::CurrencyFromDouble(*valor),
                           txtFields[index == 0 ? kRelCompra : kRelDespesas].Text());
     } catch (const vb::RuntimeError& erro) {
         ui::MsgBox(erro.what(), ui::vbOKOnly, "CmdContab");

@@ -18,6 +18,7 @@
 #include "platform/vb/number.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
+#include "sales/sale_list.h"
 
 #include <optional>
 #include <vector>
@@ -130,7 +131,8 @@ void ClientesPetShop::MenuComissoes_Click() {
                 "\\par",
             "\\par\\par\\par\\pard\\tx5964\\b0"};
         for (const TotalVendedor& vendedor : totais)
-            linhas.push_back(rtf::Escape(vendedor.vendedor) + ":    R$ " + ValorSimples(vendedor.total) + " \\par");
+            linhas.push_back(rtf::Escape(vendedor.vendedor) + ":    R$ " + sales::ValorSimples(vendedor.total) +
+                             " \\par");
         linhas.emplace_back("\\par\\b\\par\\pard\\qc\\b0\\f1\\par}");
         Grava(caminho, linhas);
     } catch (const vb::RuntimeError&) {
@@ -152,7 +154,7 @@ void ClientesPetShop::MenuRelatorioMensal_Click() {
         const int ano = vb::Year(*data);
         const std::string resposta =
             ui::InputBox("Valor do estoque em 01/" + std::to_string(mes) + "/" + std::to_string(ano),
-                         "Pet Shop - Valor Estoque. Hoje = R$ " + ValorSimples(resultado.estoqueAtual), "");
+                         "Pet Shop - Valor Estoque. Hoje = R$ " + sales::ValorSimples(resultado.estoqueAtual), "");
         const std::optional<double> inicial = vb::ParseNumber(vb::Trim(resposta));
         if (!inicial || *inicial == 0) return;
         resultado.estoqueInicial = vb::CurrencyFromDouble(*inicial);
@@ -175,7 +177,7 @@ void ClientesPetShop::MenuRelatorioMensal_Click() {
             if (vb::IsNull(valor)) return std::nullopt;
             const vb::Currency quantia = vb::CCur(valor);
             total += quantia;
-            return ValorSimples(quantia);
+            return sales::ValorSimples(quantia);
         };
         for (; !dias.Eof(); dias.MoveNext()) {
             const std::string dataDoDia = vb::ShortDate(vb::CDate(dias.Value("ULTALT")));
@@ -218,7 +220,8 @@ void ClientesPetShop::MenuValorEstoque_Click() {
         compra = ValorDoEstoque(banco, "PRECO");
         venda = ValorDoEstoque(banco, "PVENDA");
     });
-    ui::MsgBox("Pelo preço de compra = R$ " + ValorSimples(compra) + "\r\nPelo preço de venda = R$ " + ValorSimples(venda),
+    ui::MsgBox("Pelo preço de compra = R$ " + sales::ValorSimples(compra) + "\r\nPelo preço de venda = R$ " +
+                   sales::ValorSimples(venda),
                ui::vbInformation, "Valor do Estoque");
 }
 

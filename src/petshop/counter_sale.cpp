@@ -1,14 +1,11 @@
 // The counter's sale panel: the item look-up, the list, the change and the booking.
 #include "petshop/counter_window.h"
 
-#include "clientrecord/services/sale_booking.h"
-#include "clientrecord/services/sale_report.h"
 #include "common/database_services.h"
 #include "common/documents/editor.h"
 #include "common/module_state.h"
 #include "platform/db/database.h"
 #include "platform/fs/textfile.h"
-#include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/clock.h"
@@ -17,7 +14,10 @@
 #include "platform/vb/errors.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
+#include "sales/sale_booking.h"
+#include "sales/sale_report.h"
 
 #include <map>
 
@@ -25,59 +25,10 @@ namespace petshop {
 
 namespace {
 
-std::optional<double> Numero(const std::string& texto) { return vb::ParseNumber(vb::Trim(texto)); }
-
-std::string Monetario(double valor) { return vb::Format(vb::Variant(valor), "#,##0.00"); }
-
 // The sale's column heads over the list's first 63 characters.
 constexpr const char* kCabecalhoRelatorio = "UNID.  ITEM                        UNITARIO  PARCIAL   SUBTOTAL";
 
 }  // namespace
-
-void ClientesPetShop::PoemValores() {
-    // Writing the stored name back into the item box raises this look-up once more.
-    if (buscandoItem_ || !produtos_) return;
-    buscandoItem_ = true;
-    try {
-        const std::string texto = ComboItem.Text();
-        produtos_->FindFirst("Item = ?", {texto});
-        if (produtos_->NoMatch()) {
-            produtos_->FindFirst("CODIGO = ?", {texto});
-            if (!produtos_->NoMatch()) {
-                ui::App().Beep();
-                ui::App().Beep();
-            }
-        }
-        produtoAtual_.reset();
-        if (!produtos_->NoMatch()) {
-            produtoAtual_ = vb::CLng(produtos_->Value("CONTADOR"));
-            const std::string nome = vb::CStr(produtos_->Value("ITEM"));
-            ComboItem.SetText(nome);
-            ComboItem.SetSelStart(0);
-            ComboItem.SetSelLength(vb::Len(nome));
-            TextPreco.SetText(vb::Format(produtos_->Value("PVENDA"), "#,##0.00"));
-            const vb::Variant estoque = produtos_->Value("ESTOQUE");
-            txtEstoque.SetText(vb::IsNull(estoque) ? "0" : vb::CStr(estoque));
-            CalculaParcial();
-        }
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "PoemValores");
-    }
-    buscandoItem_ = false;
-}
-
-void ClientesPetShop::CalculaParcial() {
-    const std::optional<double> unidades = Numero(TextoUnidades.Text());
-    const std::optional<double> preco = Numero(TextPreco.Text());
-    if (unidades && preco) txtParcial.SetText(Monetario(*unidades * *preco));
-}
-
-void ClientesPetShop::CalculaTroco(bool peloRecebido) {
-    const std::optional<double> recebido = Numero(Recebido.Text());
-    const bool semTotal = txtSubTotal.Text().empty();
-    const std::optional<double> total = Numero(peloRecebido && semTotal ? txtParcial.Text() : txtSubTotal.Text());
-    if (recebido && total) Troco.SetText(Monetario(*recebido - *total));
-}
 
 void ClientesPetShop::TextoUnidades_KeyDown(int& keyCode) {
     int passo = 0;
@@ -87,58 +38,9 @@ void ClientesPetShop::TextoUnidades_KeyDown(int& keyCode) {
     TextoUnidades.SetText(vb::Trim(vb::CStr(vb::Variant(vb::Val(TextoUnidades.Text()) + passo))));
 }
 
-void ClientesPetShop::Adicionar_Click() {
-    if (lista_.Cheia()) {
-        AvisaListaCheia();
-        return;
-    }
-    if (TextoUnidades.Text().empty()) TextoUnidades.SetText("1");
-    CalculaParcial();
-    if (ComboItem.Text().empty() || txtParcial.Text().empty()) {
-        ui::MsgBox("Escolha o item e digite as unidades");
-        return;
-    }
-    const std::optional<double> parcial = Numero(txtParcial.Text());
-    const std::optional<double> total = txtSubTotal.Text().empty() ? std::optional<double>(0) : Numero(txtSubTotal.Text());
-    if (!parcial || !total) return;
-    txtSubTotal.SetText(Monetario(*total + *parcial));
-    txtSubTotal.SetEnabled(true);
-    lista_.Adiciona({TextoUnidades.Text(), ComboItem.Text(), TextPreco.Text(), txtParcial.Text(), txtSubTotal.Text(),
-                     txtEstoque.Text(), produtoAtual_});
-    List1.AddItem(lista_.Linha(lista_.Count()));
-}
-
-void ClientesPetShop::ReconstroiLista() {
-    List1.Clear();
-    for (const std::string& linha : lista_.Linhas()) List1.AddItem(linha);
-}
-
-void ClientesPetShop::CmdExcluirLinha_Click() {
-    if (lista_.Vazia()) return;
-    try {
-        if (List1.ListIndex() < 0) List1.SetListIndex(List1.ListCount() - 1);
-        const int linha = List1.ListIndex() + 1;
-        const ItemVenda& entrada = lista_.Entrada(linha);
-        if (ui::MsgBox("Remover " + entrada.item + " R$ " + entrada.precoUnitario, ui::vbYesNo, "Vendas - Pet Shop") ==
-            ui::vbNo)
-            return;
-        lista_.Remove(linha);
-        ReconstroiLista();
-        txtSubTotal.SetText(lista_.TotalFinal());
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "CmdExcluirLinha_Click");
-    }
-}
-
-void ClientesPetShop::Limpar_Click() {
-    lista_.Limpa();
-    List1.Clear();
-    for (ui::TextBox* caixa : {&TextPreco, &txtEstoque, &txtParcial, &txtSubTotal, &Recebido, &Troco}) caixa->SetText("");
-    TextoUnidades.SetText("1");
-}
-
 void ClientesPetShop::ComandoVender_Click() {
-    if (lista_.Vazia()) return;
+    const sales::ListaVenda& lista = saleEntry_.Lista();
+    if (lista.Vazia()) return;
     AtualizaComprador();
     const bool comprador = CheckCliente.Value() == 1;
     const bool aPrazo = CheckAPrazo.Value() == 1;
@@ -148,21 +50,23 @@ void ClientesPetShop::ComandoVender_Click() {
         return;
     }
     const std::string resposta = vb::Trim(ui::InputBox("Confirme o valor:", "Venda no Pet Shop", txtSubTotal.Text()));
-    const std::optional<double> valor = vb::ParseNumber(resposta);
+    // An amount beyond the Currency range is refused like a text that is no number.
+    std::optional<vb::Currency> valor;
+    vb::ResumeNext([&] { valor = vb::ParseCurrency(resposta); });
     if (resposta.empty() || !valor) {
         ui::MsgBox("Valor impróprio", ui::vbCritical, "Venda cancelada");
         return;
     }
-    const std::string quantia = vb::Format(vb::Variant(*valor), "##,##0.00");
+    const std::string quantia = vb::Format(*valor, "##,##0.00");
     const std::string tipo = aPrazo ? "Prazo" : "Vista";
     const vb::Date hoje = vb::Today();
 
     std::string compras = vb::ShortDate(hoje) + ":";
     std::string movimento;
-    for (int n = 1; n <= lista_.Count(); ++n) {
-        const ItemVenda& entrada = lista_.Entrada(n);
-        compras += "\r\n" + LinhaDaFicha(entrada);
-        movimento += LinhaDoCaixa(entrada) + "\r\n";
+    for (int n = 1; n <= lista.Count(); ++n) {
+        const sales::ItemVenda& entrada = lista.Entrada(n);
+        compras += "\r\n" + sales::LinhaDaFicha(entrada);
+        movimento += sales::LinhaDoCaixa(entrada) + "\r\n";
     }
     compras += "\r\n-------------------\r\nTotal: R$ " + quantia + " > " + tipo;
     const std::string cliente = comprador ? txtNome.Text() + "   " : std::string("Não identificado      ");
@@ -170,7 +74,7 @@ void ClientesPetShop::ComandoVender_Click() {
 
     std::map<long, vb::Variant> estoques;
     try {
-        std::optional<clientrecord::SaleAccount> conta;
+        std::optional<sales::SaleAccount> conta;
         if (comprador) {
             // The customer's own edits go first, so that the sale adds to the row as it stands.
             Data1.UpdateRecord();
@@ -178,13 +82,11 @@ void ClientesPetShop::ComandoVender_Click() {
                 PedeCliente();
                 return;
             }
-            conta = clientrecord::SaleAccount{Data1.Recordset().Value("CONTADOR"), compras,
-                                              aPrazo ? std::optional<double>(*valor) : std::nullopt};
+            conta = sales::SaleAccount{Data1.Recordset().Value("CONTADOR"), compras, aPrazo ? valor : std::nullopt};
         }
         if (MostraODia(hoje)) Data2.UpdateRecord();
-        estoques = clientrecord::BookSale(
-            common::Modulo().DiretorioBanco + "QUORVAL.MDB",
-            {lista_, conta, clientrecord::SaleDayCash{hoje, aPrazo, vb::CurrencyFromDouble(*valor), movimento}});
+        estoques = sales::BookSale(common::Modulo().DiretorioBanco + "QUORVAL.MDB",
+                                   {lista, conta, sales::SaleDayCash{hoje, aPrazo, *valor, movimento}});
     } catch (const vb::RuntimeError& erro) {
         ui::ErrorBox(erro, "ComandoVender_Click");
         return;
@@ -196,7 +98,7 @@ void ClientesPetShop::ComandoVender_Click() {
     } catch (const vb::RuntimeError& erro) {
         ui::ErrorBox(erro, "ComandoVender_Click");
     }
-    if (produtoAtual_ && estoques.contains(*produtoAtual_)) txtEstoque.SetText(vb::Str(vb::CDbl(estoques[*produtoAtual_])));
+    saleEntry_.ShowStock(estoques);
 }
 
 void ClientesPetShop::PedeCliente() {
@@ -214,8 +116,8 @@ bool ClientesPetShop::MostraODia(const vb::Date& dia) const {
 }
 
 void ClientesPetShop::Imprimir_Click() {
-    clientrecord::PrintSaleReport(lista_, {txtNome.Text(), txtEndereco.Text(), TxtBairro.Text(), TxtCidade.Text()},
-                                  txtSubTotal.Text(), true);
+    sales::PrintSaleReport(saleEntry_.Lista(), {txtNome.Text(), txtEndereco.Text(), TxtBairro.Text(), TxtCidade.Text()},
+                           txtSubTotal.Text(), true);
 }
 
 void ClientesPetShop::CmdEditar_Click() {
@@ -240,7 +142,7 @@ void ClientesPetShop::CmdEditar_Click() {
         arquivo.PrintLine("Endereço: " + txtEndereco.Text() + " / " + TxtBairro.Text() + " / " + TxtCidade.Text());
         arquivo.PrintLine(std::string(63, '_'));
         arquivo.PrintLine(kCabecalhoRelatorio);
-        for (const std::string& linha : lista_.Linhas()) arquivo.PrintLine(vb::Left(linha, 63));
+        for (const std::string& linha : saleEntry_.Lista().Linhas()) arquivo.PrintLine(vb::Left(linha, 63));
         arquivo.PrintLine(std::string(63, '='));
         arquivo.PrintLine("Total: R$ " + txtSubTotal.Text());
         arquivo.Close();

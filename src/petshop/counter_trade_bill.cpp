@@ -52,7 +52,7 @@ void ClientesPetShop::ImpDuplicata_Click() {
                     impressora.Print(campos[indice]);
                     continue;
                 }
-                for (const std::string& linha : lista_.Linhas()) {
+                for (const std::string& linha : saleEntry_.Lista().Linhas()) {
                     impressora.SetCurrentX(posicoes.horizontal[indice]);
                     impressora.Print(vb::Left(linha, 63));
                 }

@@ -1,6 +1,5 @@
 #include "petshop/counter_window.h"
 
-#include "clientrecord/services/sale_booking.h"
 #include "common/about_box.h"
 #include "common/database_services.h"
 #include "common/dates.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/toolbar_builder.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
+#include "platform/vb/currency.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
 #include "platform/vb/errors.h"
@@ -26,6 +26,7 @@
 #include "platform/vb/number.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
+#include "sales/day_cash.h"
 
 #include <array>
 #include <vector>
@@ -311,40 +312,7 @@ void ClientesPetShop::LigaEventos() {
     };
     Data2.Error = Data1.Error;
 
-    ComboItem.Change = [this] { PoemValores(); };
-    ComboItem.Click = [this] { PoemValores(); };
-    ComboItem.DblClick = [this] { Adicionar_Click(); };
-    ComboItem.KeyPress = [this](int& keyAscii) {
-        if (keyAscii == ui::vbKeyReturn) Adicionar_Click();
-    };
-    TextoUnidades.Change = [this] { CalculaParcial(); };
-    TextoUnidades.GotFocus = [this] {
-        TextoUnidades.SetSelStart(0);
-        TextoUnidades.SetSelLength(vb::Len(TextoUnidades.Text()));
-    };
     TextoUnidades.KeyDown = [this](int& keyCode, int /*shift*/) { TextoUnidades_KeyDown(keyCode); };
-    TextoUnidades.KeyPress = [this](int& keyAscii) {
-        if (keyAscii == ui::vbKeyReturn) {
-            keyAscii = 0;
-            Adicionar_Click();
-            return;
-        }
-        FiltraTecla(keyAscii, "");
-    };
-    TextPreco.KeyPress = [this](int& keyAscii) {
-        if (keyAscii == ui::vbKeyReturn) {
-            keyAscii = 0;
-            Adicionar_Click();
-            return;
-        }
-        FiltraTecla(keyAscii, ",");
-    };
-    for (ui::TextBox* caixa : {&txtParcial, &txtSubTotal, &Troco})
-        caixa->KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ","); };
-    txtParcial.Change = [this] {
-        if (!Recebido.Text().empty()) CalculaTroco(false);
-    };
-    Recebido.Change = [this] { CalculaTroco(true); };
     CheckAPrazo.Click = [this] {
         if (CheckAPrazo.Value() != 1) return;
         Recebido.SetText("0,00");
@@ -355,10 +323,6 @@ void ClientesPetShop::LigaEventos() {
         ChkDevedor_Click();
     };
     ComboVend.KeyPress = [](int& keyAscii) { keyAscii = 0; };
-    Adicionar.Click = [this] { Adicionar_Click(); };
-    CmdExcluirLinha.Click = [this] { CmdExcluirLinha_Click(); };
-    List1.DblClick = [this] { CmdExcluirLinha_Click(); };
-    Limpar.Click = [this] { Limpar_Click(); };
     ComandoVender.Click = [this] { ComandoVender_Click(); };
     CmdEditar.Click = [this] { CmdEditar_Click(); };
     // Every key warns; typed characters are dropped, keys that type nothing still act.
@@ -374,6 +338,7 @@ void ClientesPetShop::Form_Load() {
     try {
         banco_.emplace(db::Database::Open(BancoPrincipal()));
         produtos_.emplace(banco_->OpenRecordset("PetShop", db::RecordsetType::Dynaset));
+        saleEntry_.SetProducts(&*produtos_);
     } catch (const vb::RuntimeError&) {
         // Without its own connection the counter still opens; the item look-up finds nothing.
     }
@@ -413,7 +378,7 @@ void ClientesPetShop::CarregaListas() {
 
 void ClientesPetShop::GaranteDiaDeHoje() {
     db::Database banco = db::Database::Open(BancoPrincipal());
-    db::Recordset hoje = clientrecord::OpenDayCashRow(banco, vb::Today());
+    db::Recordset hoje = sales::OpenDayCashRow(banco, vb::Today());
     if (hoje.GetEditMode() == db::EditMode::Add) hoje.Update();
 }
 
@@ -520,6 +485,7 @@ void ClientesPetShop::Form_Unload(bool& cancel) {
         cancel = true;
         return;
     }
+    saleEntry_.SetProducts(nullptr);
     produtos_.reset();
     banco_.reset();
 }
@@ -563,8 +529,12 @@ void ClientesPetShop::SomaAoValor(ui::TextBox& caixa, const std::string& pergunt
     // The day's amounts belong to the accounting tab: locked, it adds nothing.
     if (!contabilidadeLiberada_) return;
     const std::string resposta = ui::InputBox(pergunta, "Digite o valor a acrescentar: R$", "");
-    if (!SomaSimples(caixa.Text(), resposta)) return;
-    const double acrescimo = *vb::ParseNumber(vb::Trim(resposta));
+    // An answer or a box that is no number adds nothing, nor does an amount beyond the range.
+    std::optional<vb::Currency> acrescimo;
+    vb::ResumeNext([&] {
+        if (vb::ParseCurrency(caixa.Text())) acrescimo = vb::ParseCurrency(resposta);
+    });
+    if (!acrescimo) return;
     // Added to the amount stored in the row shown, not to the figure on screen, which another
     // workstation or a booked bill may have passed meanwhile.
     try {
@@ -580,7 +550,7 @@ void ClientesPetShop::SomaAoValor(ui::TextBox& caixa, const std::string& pergunt
             if (linha.Eof()) return;
             const vb::Variant atual = linha.Value(campo);
             linha.Edit();
-            linha.SetValue(campo, (vb::IsNull(atual) ? vb::Currency{} : vb::CCur(atual)) + vb::CurrencyFromDouble(acrescimo));
+            linha.SetValue(campo, (vb::IsNull(atual) ? vb::Currency{} : vb::CCur(atual)) + *acrescimo);
             linha.Update();
             transacao.Commit();
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "petshop/sale_list.h"
 #include "platform/db/database.h"
 #include "platform/fs/textfile.h"
 #include "platform/ui/buttons.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
 #include "platform/vb/datetime.h"
+#include "sales/sale_line_entry.h"
 
 #include <functional>
 #include <optional>
@@ -224,12 +224,6 @@ private:
     void SomaAoValor(ui::TextBox& caixa, const std::string& pergunta, const char* procedimento);
 
     // Sale panel.
-    void PoemValores();
-    void CalculaParcial();
-    void CalculaTroco(bool peloRecebido);
-    void Adicionar_Click();
-    void CmdExcluirLinha_Click();
-    void Limpar_Click();
     void ComandoVender_Click();
     // Asks for a customer found on the Clientes tab and ticked as the buyer.
     void PedeCliente();
@@ -238,14 +232,12 @@ private:
     void Imprimir_Click();
     void CmdEditar_Click();
     void TextoUnidades_KeyDown(int& keyCode);
-    void ReconstroiLista();
     std::string AbaSelecionada() const;
 
-    ListaVenda lista_{ListaVenda::PrimeiroTotal::Simples};
+    sales::SaleLineEntry saleEntry_{{ComboItem, TextoUnidades, TextPreco, txtEstoque, txtParcial, txtSubTotal, Recebido,
+                                     Troco, List1, Adicionar, CmdExcluirLinha, Limpar},
+                                    sales::ListaVenda::PrimeiroTotal::Simples};
     bool contabilidadeLiberada_ = false;
-    bool buscandoItem_ = false;
-    // The product the item box names after the last look-up (PetShop.CONTADOR).
-    std::optional<long> produtoAtual_;
     std::optional<db::Database> banco_;
     std::optional<db::Recordset> produtos_;
 };

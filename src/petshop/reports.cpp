@@ -1,9 +1,7 @@
 #include "petshop/reports.h"
 
-#include "petshop/sale_list.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number.h"
-#include "platform/vb/text.h"
 #include "platform/vb/variant.h"
 
 #include <optional>
@@ -25,14 +23,12 @@ void SomaComissoes(const std::string& textoVendas, std::vector<TotalVendedor>& t
             const std::size_t valor = inicio + chave.size();
             const std::size_t fim = textoVendas.find("> ", valor);
             if (fim == std::string::npos) break;
-            if (const std::optional<double> quantia = vb::ParseNumber(vb::Trim(textoVendas.substr(valor, fim - valor))))
-                vendedor.total += vb::CurrencyFromDouble(*quantia);
+            if (const std::optional<vb::Currency> quantia = vb::ParseCurrency(textoVendas.substr(valor, fim - valor)))
+                vendedor.total += *quantia;
             inicio = fim + 2;
         }
     }
 }
-
-std::string ValorSimples(vb::Currency valor) { return ValorSimples(vb::ToDouble(valor)); }
 
 std::vector<std::string> LinhasDoResultado(const ResultadoMensal& r) {
     std::vector<std::string> linhas = {

@@ -33,7 +33,4 @@ struct ResultadoMensal {
 // left out for a month without sales.
 std::vector<std::string> LinhasDoResultado(const ResultadoMensal& resultado);
 
-// Plain number text of an amount: decimal comma, no grouping, no trailing zeros.
-std::string ValorSimples(vb::Currency valor);
-
 }  // namespace petshop

@@ -124,6 +124,26 @@ TEST_F(CounterTest, LinesAreFoundByNameOrCodeAndTotalled) {
     EXPECT_EQ(janela.TextoUnidades.Text(), "1");
 }
 
+TEST_F(CounterTest, AddingOverATotalThatIsNoNumberSaysWhyAndAddsNothing) {
+    Insere("INSERT INTO PetShop (ITEM, CODIGO, ESTOQUE) VALUES (?, ?, ?)", {"COLEIRA", "789", 3});
+    ClientesPetShop& janela = Abre();
+    Vende(janela, "RAÇÃO", "2");
+    janela.UserFocus(janela.txtSubTotal);
+    janela.txtSubTotal.SetText("");
+    janela.TypeText("1,2,3x");
+    EXPECT_EQ(janela.txtSubTotal.Text(), "1,2,3");
+    dialogs.ExpectMessage("Aviso: Tipos incompatíveis").WithTitle("Rotina Adicionar_Click").WithStyle(ui::vbCritical);
+    Vende(janela, "AREIA", "1");
+    EXPECT_EQ(janela.List1.ListCount(), 1);
+    EXPECT_EQ(janela.txtSubTotal.Text(), "1,2,3");
+
+    // A product without a price cannot be shown: the look-up says so and keeps the old price.
+    dialogs.ExpectMessage("Aviso: Uso inválido de Null").WithTitle("Rotina PoemValores").WithStyle(ui::vbCritical);
+    janela.ComboItem.SetText("789");
+    EXPECT_EQ(janela.ComboItem.Text(), "COLEIRA");
+    EXPECT_EQ(janela.TextPreco.Text(), "2,50");
+}
+
 TEST_F(CounterTest, ACashSaleForTheBuyerLowersStockAndWritesTheTexts) {
     common::Modulo().ClienteSelecionado = "ANA D'ÁVILA";
     ClientesPetShop& janela = Abre();

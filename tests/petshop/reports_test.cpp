@@ -1,4 +1,5 @@
 #include "petshop/reports.h"
+#include "sales/sale_list.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,8 @@ TEST(ComissoesTest, EachClosingLineCountsForItsSalesperson) {
     EXPECT_EQ(totais[1].total, Reais(10));  // a key without "> " after it ends the search
     EXPECT_EQ(totais[2].total, Reais(0));   // neither "Ana Rosa" nor "rosa" is "Rosa"
     EXPECT_EQ(totais[3].total, Reais(2));
-    EXPECT_EQ(petshop::ValorSimples(Reais(1234.5)), "1234,5");
-    EXPECT_EQ(petshop::ValorSimples(vb::Currency{}), "0");
+    EXPECT_EQ(sales::ValorSimples(Reais(1234.5)), "1234,5");
+    EXPECT_EQ(sales::ValorSimples(vb::Currency{}), "0");
 }
 
 TEST(ResultadoMensalTest, ProfitNetResultAndProfitability) {

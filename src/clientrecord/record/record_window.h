@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "clientrecord/services/sale_list.h"
 #include "platform/db/database.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/common_controls.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/pictures.h"
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
+#include "sales/sale_line_entry.h"
 
 namespace clientrecord {
 
@@ -477,12 +477,6 @@ private:
     // Sale tab (sale_tab.cpp).
     void MontaVendas();
     void LigaEventosVendas();
-    void PoemValores();
-    void CalculaParcial();
-    void CalculaTroco(bool peloRecebido);
-    void Adicionar_Click();
-    void CmdExcluirLinha_Click();
-    void Limpar_Click();
     void ComandoVender_Click();
     void Imprimir_Click();
 
@@ -528,11 +522,9 @@ private:
     // While the last visit is stamped, the boxes' edits stay out of the row written.
     bool gravandoVisita_ = false;
     // The counter sale of the sale tab; it belongs to the window, not to an owner.
-    ListaVenda ListaVendas;
-    // The item look-up writes the product's name into the item box, which looks it up again.
-    bool procurandoItem_ = false;
-    // The product the item box names after the last look-up (PetShop.CONTADOR).
-    std::optional<long> produtoAtual_;
+    sales::SaleLineEntry saleEntry_{{ComboItem, TextoUnidades, TextPreco, txtEstoque, txtParcial, txtSubTotal, Recebido,
+                                     Troco, List1, Adicionar, CmdExcluirLinha, Limpar},
+                                    sales::ListaVenda::PrimeiroTotal::ComoParcial};
     db::Database BancoClientes;
     db::Recordset RegistrosClientes;
     db::Recordset RegistrosAnimais;

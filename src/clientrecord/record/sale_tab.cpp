@@ -3,38 +3,17 @@
 
 #include <exception>
 #include <map>
+#include <string>
 
 #include "clientrecord/record/layout.h"
 #include "clientrecord/record/record_window.h"
-#include "clientrecord/services/sale_booking.h"
-#include "clientrecord/services/sale_report.h"
-#include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/keys.h"
 #include "platform/vb/clock.h"
-#include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
-#include "platform/vb/errors.h"
-#include "platform/vb/format.h"
-#include "platform/vb/number.h"
-#include "platform/vb/resume_next.h"
-#include "platform/vb/text.h"
+#include "sales/sale_booking.h"
+#include "sales/sale_report.h"
 
 namespace clientrecord {
-
-namespace {
-
-constexpr int kDelete = 127;
-
-bool Algarismo(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
-
-bool TeclaDeValor(int keyAscii) {
-    return Algarismo(keyAscii) || keyAscii == ',' || keyAscii == ui::vbKeyBack || keyAscii == kDelete;
-}
-
-std::string Valor(double numero) { return vb::Format(numero, "#,##0.00"); }
-
-}  // namespace
 
 void frmTelaClieData1::MontaVendas() {
     ui::Frame& vendas = Frame1[7];
@@ -85,151 +64,15 @@ void frmTelaClieData1::MontaVendas() {
 }
 
 void frmTelaClieData1::LigaEventosVendas() {
-    ComboItem.Change = [this] { PoemValores(); };
-    ComboItem.Click = [this] { PoemValores(); };
-    ComboItem.DblClick = [this] { Adicionar_Click(); };
-    ComboItem.KeyPress = [this](int& keyAscii) {
-        if (keyAscii == ui::vbKeyReturn) Adicionar_Click();
-    };
-    TextoUnidades.Change = [this] { CalculaParcial(); };
-    TextoUnidades.GotFocus = [this] {
-        TextoUnidades.SetSelStart(0);
-        TextoUnidades.SetSelLength(vb::Len(TextoUnidades.Text()));
-    };
-    TextoUnidades.KeyPress = [this](int& keyAscii) {
-        if (keyAscii == ui::vbKeyReturn) {
-            Adicionar_Click();
-        } else if (!Algarismo(keyAscii) && keyAscii != ui::vbKeyBack && keyAscii != kDelete) {
-            keyAscii = 0;
-        }
-    };
-    TextPreco.KeyPress = [this](int& keyAscii) {
-        if (keyAscii == ui::vbKeyReturn) {
-            Adicionar_Click();
-        } else if (!TeclaDeValor(keyAscii)) {
-            keyAscii = 0;
-        }
-    };
-    for (ui::TextBox* valor : {&txtParcial, &txtSubTotal, &Troco})
-        valor->KeyPress = [](int& keyAscii) {
-            if (!TeclaDeValor(keyAscii)) keyAscii = 0;
-        };
-    txtParcial.Change = [this] { CalculaTroco(false); };
-    Recebido.Change = [this] { CalculaTroco(true); };
-    List1.DblClick = [this] { CmdExcluirLinha_Click(); };
-    Adicionar.Click = [this] { Adicionar_Click(); };
-    CmdExcluirLinha.Click = [this] { CmdExcluirLinha_Click(); };
+    saleEntry_.SetProducts(&RegistrosPetShop);
     ComandoVender.Click = [this] { ComandoVender_Click(); };
-    Limpar.Click = [this] { Limpar_Click(); };
     Imprimir.Click = [this] { Imprimir_Click(); };
-}
-
-// The product named or coded by the item box: its name, price and stock.
-void frmTelaClieData1::PoemValores() {
-    if (procurandoItem_) return;
-    procurandoItem_ = true;
-    try {
-        const std::string texto = ComboItem.Text();
-        RegistrosPetShop.FindFirst("Item = ?", {texto});
-        if (RegistrosPetShop.NoMatch()) {
-            RegistrosPetShop.FindFirst("CODIGO = ?", {texto});
-            if (!RegistrosPetShop.NoMatch()) {
-                ui::App().Beep();
-                ui::App().Beep();
-            }
-        }
-        produtoAtual_.reset();
-        if (!RegistrosPetShop.NoMatch()) {
-            produtoAtual_ = vb::CLng(RegistrosPetShop.Value("CONTADOR"));
-            ComboItem.SetText(vb::CStr(RegistrosPetShop.Value("ITEM")));
-            ComboItem.SetSelStart(0);
-            ComboItem.SetSelLength(vb::Len(ComboItem.Text()));
-            TextPreco.SetText(Valor(vb::CDbl(RegistrosPetShop.Value("PVENDA"))));
-            const vb::Variant estoque = RegistrosPetShop.Value("ESTOQUE");
-            txtEstoque.SetText(vb::IsNull(estoque) ? "0" : vb::CStr(estoque));
-            CalculaParcial();
-        }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "PoemValores");
-    }
-    procurandoItem_ = false;
-}
-
-void frmTelaClieData1::CalculaParcial() {
-    vb::ResumeNext([this] {
-        txtParcial.SetText(Valor(ValorVenda(TextoUnidades.Text()) * ValorVenda(TextPreco.Text())));
-    });
-}
-
-void frmTelaClieData1::CalculaTroco(bool peloRecebido) {
-    vb::ResumeNext([this, peloRecebido] {
-        if (peloRecebido) {
-            const std::string& base = txtSubTotal.Text().empty() ? txtParcial.Text() : txtSubTotal.Text();
-            Troco.SetText(Valor(ValorVenda(Recebido.Text()) - ValorVenda(base)));
-        } else if (!Recebido.Text().empty()) {
-            Troco.SetText(Valor(ValorVenda(Recebido.Text()) - ValorVenda(txtSubTotal.Text())));
-        }
-    });
-}
-
-void frmTelaClieData1::Adicionar_Click() {
-    if (ListaVendas.Cheia()) {
-        ui::MsgBox("Número máximo de itens por venda", ui::vbInformation, "100 itens por venda");
-        return;
-    }
-    try {
-        if (TextoUnidades.Text().empty()) {
-            TextoUnidades.SetText("1");
-        } else {
-            CalculaParcial();
-        }
-        if (txtParcial.Text().empty() || ComboItem.Text().empty()) {
-            ui::MsgBox("Escolha o item e digite as unidades");
-            return;
-        }
-        const double total = txtSubTotal.Text().empty() ? ValorVenda(txtParcial.Text())
-                                                        : ValorVenda(txtSubTotal.Text()) + ValorVenda(txtParcial.Text());
-        txtSubTotal.SetText(Valor(total));
-        txtSubTotal.SetEnabled(true);
-        ListaVendas.Adiciona({TextoUnidades.Text(), ComboItem.Text(), TextPreco.Text(), txtParcial.Text(),
-                              txtSubTotal.Text(), txtEstoque.Text(), produtoAtual_});
-        List1.AddItem(ListaVendas.Linha(ListaVendas.Count()));
-    } catch (const vb::RuntimeError&) {
-        // A total edited into no number adds nothing.
-    }
-}
-
-void frmTelaClieData1::CmdExcluirLinha_Click() {
-    try {
-        const int total = ListaVendas.Count();
-        if (total == 0) return;
-        if (List1.ListIndex() < 0) List1.SetListIndex(total - 1);
-        const int linha = List1.ListIndex() + 1;
-        const ItemVenda& escolhida = ListaVendas.Entrada(linha);
-        if (ui::MsgBox("Remover " + escolhida.item + " R$ " + escolhida.precoUnitario, ui::vbYesNo,
-                       "Vendas - Pet Shop") == ui::vbNo)
-            return;
-        ListaVendas.Remove(linha);
-        List1.Clear();
-        for (int i = 1; i <= ListaVendas.Count(); ++i) List1.AddItem(ListaVendas.Linha(i));
-        txtSubTotal.SetText(ListaVendas.Count() > 0 ? ListaVendas.Entrada(ListaVendas.Count()).subTotal
-                                                         : std::string());
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "CmdExcluirLinha_Click");
-    }
-}
-
-void frmTelaClieData1::Limpar_Click() {
-    ListaVendas.Limpa();
-    List1.Clear();
-    for (ui::TextBox* caixa : {&TextPreco, &txtEstoque, &txtParcial, &txtSubTotal, &Recebido, &Troco})
-        caixa->SetText("");
-    TextoUnidades.SetText("1");
 }
 
 // The list into the owner's account and each product's stock lowered by its units, together.
 void frmTelaClieData1::ComandoVender_Click() {
-    if (ListaVendas.Count() == 0) return;
+    const sales::ListaVenda& lista = saleEntry_.Lista();
+    if (lista.Vazia()) return;
     if (ui::MsgBox("Copiar lista para ficha do cliente e subtrair itens do estoque?", ui::vbOKCancel,
                    "vendas para " + TxtNome.Text()) == ui::vbCancel)
         return;
@@ -237,20 +80,19 @@ void frmTelaClieData1::ComandoVender_Click() {
         // The owner's edits are stored first, so that the sale adds to the account as it stands.
         if (!Salva()) return;
         const vb::Variant dono = Data1.Recordset().Value("CONTADOR");
-        const std::string texto = TextoDaVenda(ListaVendas, vb::ShortDate(vb::Today()), txtSubTotal.Text());
-        std::map<long, vb::Variant> estoques =
-            BookSale(CaminhoBanco(), {ListaVendas, SaleAccount{dono, texto, std::nullopt}, std::nullopt});
+        const std::string texto = sales::TextoDaVenda(lista, vb::ShortDate(vb::Today()), txtSubTotal.Text());
+        const std::map<long, vb::Variant> estoques =
+            sales::BookSale(CaminhoBanco(), {lista, sales::SaleAccount{dono, texto, std::nullopt}, std::nullopt});
         Data1.Recordset().FindFirst("CONTADOR = ?", {dono});
-        if (produtoAtual_ && estoques.contains(*produtoAtual_))
-            txtEstoque.SetText(vb::Str(vb::CDbl(estoques[*produtoAtual_])));
+        saleEntry_.ShowStock(estoques);
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "ComandoVender_Click");
     }
 }
 
 void frmTelaClieData1::Imprimir_Click() {
-    PrintSaleReport(ListaVendas, {TxtNome.Text(), txtEndereco.Text(), TxtBairro.Text(), TxtCidade.Text()},
-                    txtSubTotal.Text(), false);
+    sales::PrintSaleReport(saleEntry_.Lista(), {TxtNome.Text(), txtEndereco.Text(), TxtBairro.Text(), TxtCidade.Text()},
+                           txtSubTotal.Text(), false);
 }
 
 }  // namespace clientrecord

@@ -18,6 +18,12 @@ std::string KeyName(int keyCode) {
 
 }  // namespace
 
+void KeepNumberKeys(int& keyAscii, std::string_view others) {
+    const bool other =
+        keyAscii > 0 && keyAscii < 128 && others.find(static_cast<char>(keyAscii)) != std::string_view::npos;
+    if (!IsDigitKey(keyAscii) && !other && keyAscii != vbKeyBack && keyAscii != kDeleteCharacter) keyAscii = 0;
+}
+
 int AccessKey(std::string_view caption) {
     for (std::size_t at = 0; at + 1 < caption.size(); ++at) {
         if (caption[at] != '&') continue;

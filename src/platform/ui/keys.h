@@ -24,6 +24,7 @@ inline constexpr int vbKeyRight = 39;
 inline constexpr int vbKeyDown = 40;
 inline constexpr int vbKeyInsert = 45;
 inline constexpr int vbKeyDelete = 46;
+inline constexpr int kDeleteCharacter = 127;  // the KeyPress code of Ctrl+Backspace
 inline constexpr int vbKey0 = 48;  // digits are 48..57
 inline constexpr int vbKeyA = 65;  // letters are 65..90
 inline constexpr int vbKeyF1 = 112;  // F1..F12 are 112..123
@@ -35,6 +36,13 @@ inline constexpr int vbAltMask = 4;
 
 // F-key code by number: FKey(5) is vbKeyF1 + 4.
 constexpr int FKey(int number) { return vbKeyF1 + number - 1; }
+
+// True for the KeyPress code of a digit, 0 to 9.
+constexpr bool IsDigitKey(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
+
+// The KeyPress filter of a box that takes numbers, dates or amounts: a digit, Backspace, the
+// Delete character and the characters of `others` pass; any other key is dropped (set to 0).
+void KeepNumberKeys(int& keyAscii, std::string_view others = {});
 
 // The access key a caption marks with "&" ("Sai&r" gives 'R'), upper case; 0 when none ("&&"
 // stands for a plain "&").

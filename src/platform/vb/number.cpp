@@ -1,5 +1,6 @@
 #include "platform/vb/number.h"
 
+#include "platform/vb/currency.h"
 #include "platform/vb/errors.h"
 
 #include <cctype>
@@ -170,6 +171,12 @@ std::optional<double> ParseNumber(std::string_view text) {
     const double value = std::strtod(number.c_str(), nullptr);
     if (!std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;
+}
+
+std::optional<Currency> ParseCurrency(std::string_view text) {
+    const std::optional<double> number = ParseNumber(text);
+    if (!number) return std::nullopt;
+    return CurrencyFromDouble(*number);
 }
 
 double Int(double number) { return std::floor(number); }

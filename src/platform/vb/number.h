@@ -25,6 +25,10 @@ std::string Str(double number);
 // before the decimals, an exponent, "&H"/"&O" numbers. "1.234,50" is 1234.5; "1.5" is 15;
 // "(5,00)" and "5-" are -5. Nothing when the text is not a number.
 std::optional<double> ParseNumber(std::string_view text);
+// The same reading as an amount, at four decimals (half to even), as CCur takes a text: the
+// money a user types or a box shows. Nothing when the text is not a number; error 6 beyond
+// the Currency range.
+std::optional<Currency> ParseCurrency(std::string_view text);
 
 // Shortest text of a number with `digits` significant digits and the given decimal mark;
 // exponent form for very large or small values ("1E+20", "1E-05"), as the old runtime

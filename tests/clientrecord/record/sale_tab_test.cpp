@@ -85,6 +85,17 @@ TEST_F(SaleTabTest, LookUpAddRemoveAndChange) {
     window.CmdExcluirLinha.UserClick();  // nothing to remove
 }
 
+TEST_F(SaleTabTest, AddingOverATotalThatIsNoNumberSaysWhyAndAddsNothing) {
+    frmTelaClieData1& window = Open();
+    window.TabStrip1.UserSelectTab(7);
+    Add(window, "RAÇÃO GATO", "2");
+    window.txtSubTotal.SetText("20,00,");
+    dialogs.ExpectMessage("Aviso: Tipos incompatíveis").WithTitle("Rotina Adicionar_Click").WithStyle(ui::vbCritical);
+    Add(window, "RAÇÃO GATO", "1");
+    EXPECT_EQ(window.List1.ListCount(), 1);
+    EXPECT_EQ(window.txtSubTotal.Text(), "20,00,");
+}
+
 TEST_F(SaleTabTest, AHundredLinesAtMost) {
     frmTelaClieData1& window = Open();
     window.TabStrip1.UserSelectTab(7);

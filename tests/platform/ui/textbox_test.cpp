@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/form.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/textbox.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
@@ -102,6 +103,22 @@ TEST_F(TextBoxTest, KeyPressRewritesOrDropsTheKey) {
     };
     form.TypeText("a-ção");
     EXPECT_EQ(form.Text1.Text(), "AÇÃO");
+}
+
+TEST_F(TextBoxTest, ANumberBoxTakesDigitsBackspaceAndItsOwnMarksOnly) {
+    form.Text1.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
+    form.TypeText("R$ 12,5a/-3x");
+    EXPECT_EQ(form.Text1.Text(), "12,53");
+    form.PressKey(ui::vbKeyBack);
+    EXPECT_EQ(form.Text1.Text(), "12,5");
+    for (const int passes : {ui::kDeleteCharacter, ui::vbKeyBack, int{'0'}}) {
+        int key = passes;
+        ui::KeepNumberKeys(key);
+        EXPECT_EQ(key, passes);
+    }
+    int comma = ',';
+    ui::KeepNumberKeys(comma);  // no other marks asked for
+    EXPECT_EQ(comma, 0);
 }
 
 TEST_F(TextBoxTest, EnterAndEscapeTypeNothingInASingleLineBox) {

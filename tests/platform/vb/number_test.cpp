@@ -37,6 +37,22 @@ TEST(Number, ParseNumberReadsBrazilianText) {
     for (const auto& c : cases) EXPECT_EQ(vb::ParseNumber(c.text), c.value) << c.text;
 }
 
+TEST(Number, ParseCurrencyKeepsFourDecimalsExactly) {
+    struct Case { const char* text; std::optional<std::int64_t> scaled; };
+    const Case cases[] = {
+        {"1.234,50", 12345000}, {"0,1", 1000},  {" 37,5    ", 375000}, {"0,1234", 1234},
+        {"-2,5", -25000},       {"abc", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<vb::Currency> amount = vb::ParseCurrency(c.text);
+        ASSERT_EQ(amount.has_value(), c.scaled.has_value()) << c.text;
+        if (amount) {
+            EXPECT_EQ(amount->scaled, *c.scaled) << c.text;
+        }
+    }
+    EXPECT_EQ(RaisedError([] { vb::ParseCurrency("1e300"); }), vb::err::Overflow);
+}
+
 TEST(Number, StrAndNumberText) {
     EXPECT_EQ(vb::Str(12), " 12");
     EXPECT_EQ(vb::Str(-12), "-12");

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "clientrecord/services/sale_list.h"
+#include "sales/sale_list.h"
 
 #include <string>
 
-namespace clientrecord {
+namespace sales {
 
 // The buyer as the window's owner boxes show it.
 struct SaleReportBuyer {
@@ -22,4 +22,4 @@ struct SaleReportBuyer {
 void PrintSaleReport(const ListaVenda& lines, const SaleReportBuyer& buyer, const std::string& total,
                      bool blankLineAfterList);
 
-}  // namespace clientrecord
+}  // namespace sales

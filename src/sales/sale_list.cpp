@@ -1,6 +1,7 @@
-#include "clientrecord/services/sale_list.h"
+#include "sales/sale_list.h"
 
 #include "platform/vb/convert.h"
+#include "platform/vb/currency.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
@@ -8,25 +9,28 @@
 #include <optional>
 #include <utility>
 
-namespace clientrecord {
+namespace sales {
 
 namespace {
 
-double LeValor(const std::string& texto) {
-    const std::optional<double> numero = vb::ParseNumber(vb::Trim(texto));
-    if (!numero) vb::Raise(vb::err::TypeMismatch);
-    return *numero;
+vb::Currency Amount(const std::string& text) {
+    const std::optional<vb::Currency> amount = vb::ParseCurrency(text);
+    if (!amount) vb::Raise(vb::err::TypeMismatch);
+    return *amount;
 }
 
-std::string TextoSimples(double numero) { return Campo(ValorSimples(numero), ListaVenda::kLarguraValor); }
+std::string TotalField(vb::Currency total) { return Campo(ValorSimples(total), ListaVenda::kLarguraValor); }
 
 }  // namespace
 
 std::string Campo(std::string_view texto, int largura) { return vb::LSet(texto, largura); }
 
-double ValorVenda(std::string_view texto) { return vb::CDbl(vb::Trim(texto)); }
+std::string AppendLine(const vb::Variant& stored, const std::string& text) {
+    const std::string before = vb::Cat(stored);
+    return before.empty() ? text : before + "\r\n" + text;
+}
 
-std::string ValorSimples(double numero) { return vb::NumberText(numero, ','); }
+std::string ValorSimples(vb::Currency valor) { return vb::CStr(valor); }
 
 const ItemVenda& ListaVenda::Entrada(int n) const {
     if (n < 1 || n > Count()) vb::Raise(vb::err::SubscriptOutOfRange);
@@ -63,9 +67,9 @@ void ListaVenda::Remove(int k) {
         if (i == 0 && primeiroTotal_ == PrimeiroTotal::ComoParcial) {
             restantes[0].subTotal = restantes[0].parcial;
         } else if (i == 0) {
-            restantes[0].subTotal = TextoSimples(LeValor(restantes[0].parcial));
+            restantes[0].subTotal = TotalField(Amount(restantes[0].parcial));
         } else {
-            restantes[i].subTotal = TextoSimples(LeValor(restantes[i - 1].subTotal) + LeValor(restantes[i].parcial));
+            restantes[i].subTotal = TotalField(Amount(restantes[i - 1].subTotal) + Amount(restantes[i].parcial));
         }
     }
     entradas_ = std::move(restantes);
@@ -83,4 +87,13 @@ std::string TextoDaVenda(const ListaVenda& lista, std::string_view data, std::st
     return texto;
 }
 
-}  // namespace clientrecord
+std::string LinhaDoCaixa(const ItemVenda& e) {
+    return e.unidades + " " + e.item + "   " + e.precoUnitario + "  " + e.parcial + "  " + e.subTotal + "  " +
+           e.estoque;
+}
+
+std::string LinhaDaFicha(const ItemVenda& e) {
+    return e.unidades + " " + e.item + " > R$ " + e.precoUnitario + " = " + e.parcial;
+}
+
+}  // namespace sales

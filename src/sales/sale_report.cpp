@@ -1,4 +1,4 @@
-#include "clientrecord/services/sale_report.h"
+#include "sales/sale_report.h"
 
 #include "common/documents/printer_layout.h"
 #include "common/module_state.h"
@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace clientrecord {
+namespace sales {
 
 namespace {
 
@@ -84,4 +84,4 @@ void PrintSaleReport(const ListaVenda& lines, const SaleReportBuyer& buyer, cons
     }
 }
 
-}  // namespace clientrecord
+}  // namespace sales

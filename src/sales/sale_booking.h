@@ -1,16 +1,16 @@
 #pragma once
 
-#include "clientrecord/services/sale_list.h"
 #include "platform/db/database.h"
-#include "platform/vb/currency.h"
 #include "platform/vb/datetime.h"
 #include "platform/vb/variant.h"
+#include "sales/day_cash.h"
+#include "sales/sale_list.h"
 
 #include <map>
 #include <optional>
 #include <string>
 
-namespace clientrecord {
+namespace sales {
 
 // What a sale writes into the buyer's account: the owner's row (CLIENTES.CONTADOR), the text
 // that follows the account text on a line of its own, and for a credit sale the amount added
@@ -18,16 +18,7 @@ namespace clientrecord {
 struct SaleAccount {
     vb::Variant owner;
     std::string text;
-    std::optional<double> debt;
-};
-
-// What a sale adds to the pet shop's day cash: the amount to the day's cash or credit total and
-// the sale's lines to the day's sales text, on a line of their own.
-struct SaleDayCash {
-    vb::Date day;
-    bool credit = false;
-    vb::Currency amount;
-    std::string text;
+    std::optional<vb::Currency> debt;
 };
 
 struct SaleBooking {
@@ -44,12 +35,4 @@ struct SaleBooking {
 // leaves every row as it was. Returns the stock now stored for each product sold.
 std::map<long, vb::Variant> BookSale(const std::string& databasePath, const SaleBooking& sale);
 
-// The pet shop's day-cash row of `day` in CaixaPetShop, found by its date whatever row the
-// window shows or the table holds last; when the day has none, a new row dated that day is
-// started (AddNew) for the caller's Update.
-db::Recordset OpenDayCashRow(db::Database& database, const vb::Date& day);
-
-// Stored text followed by more on a line of its own (no line break before it in an empty text).
-std::string AppendLine(const vb::Variant& stored, const std::string& text);
-
-}  // namespace clientrecord
+}  // namespace sales

@@ -1,19 +1,17 @@
-#include "clientrecord/services/sale_booking.h"
+#include "sales/sale_booking.h"
 
 #include "platform/db/errors.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
+#include "platform/vb/currency.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/number.h"
-#include "platform/vb/text.h"
 
 #include <cstdint>
 
-namespace clientrecord {
+namespace sales {
 
 namespace {
-
-vb::Currency Amount(const vb::Variant& stored) { return vb::IsNull(stored) ? vb::Currency{} : vb::CCur(stored); }
 
 // The units of a line, as the stock counts them: the leading whole number of the units field.
 long Units(const ItemVenda& line) { return static_cast<long>(vb::Fix(vb::Val(line.unidades))); }
@@ -50,7 +48,9 @@ void ChargeAccount(db::Database& database, const SaleAccount& account) {
     owner.SetValue("OBSDIVIDA", AppendLine(owner.Value("OBSDIVIDA"), account.text));
     if (account.debt) {
         const vb::Variant stored = owner.Value("VALORDIVID");
-        const double debt = vb::IsNull(stored) ? 0 : vb::ParseNumber(vb::Trim(vb::CStr(stored))).value_or(0);
+        // A stored debt that is no number counts as none.
+        const vb::Currency debt =
+            vb::IsNull(stored) ? vb::Currency{} : vb::ParseCurrency(vb::CStr(stored)).value_or(vb::Currency{});
         owner.SetValue("DIVIDA", true);
         owner.SetValue("VALORDIVID", ValorSimples(debt + *account.debt));
         owner.SetValue("DATADIVIDA", vb::ShortDate(vb::Today()));
@@ -58,32 +58,7 @@ void ChargeAccount(db::Database& database, const SaleAccount& account) {
     owner.Update();
 }
 
-void AddToDayCash(db::Database& database, const SaleDayCash& dayCash) {
-    db::Recordset day = OpenDayCashRow(database, dayCash.day);
-    if (day.GetEditMode() == db::EditMode::None) day.Edit();
-    const char* total = dayCash.credit ? "APRAZO" : "AVISTA";
-    day.SetValue(total, Amount(day.Value(total)) + dayCash.amount);
-    day.SetValue("RELATVENDAS", AppendLine(day.Value("RELATVENDAS"), dayCash.text));
-    day.Update();
-}
-
 }  // namespace
-
-std::string AppendLine(const vb::Variant& stored, const std::string& text) {
-    const std::string before = vb::IsNull(stored) ? std::string() : vb::CStr(stored);
-    return before.empty() ? text : before + "\r\n" + text;
-}
-
-db::Recordset OpenDayCashRow(db::Database& database, const vb::Date& day) {
-    const vb::Date start = vb::DateSerial(vb::Year(day), vb::Month(day), vb::Day(day));
-    db::Recordset row = database.OpenRecordset("SELECT * FROM CaixaPetShop WHERE ULTALT >= ? AND ULTALT < ?",
-                                               db::RecordsetType::Dynaset, {start, vb::DateAdd("d", 1, start)});
-    if (row.Eof()) {
-        row.AddNew();
-        row.SetValue("ULTALT", start);
-    }
-    return row;
-}
 
 std::map<long, vb::Variant> BookSale(const std::string& databasePath, const SaleBooking& sale) {
     db::Database database = db::Database::Open(databasePath);
@@ -91,9 +66,9 @@ std::map<long, vb::Variant> BookSale(const std::string& databasePath, const Sale
     db::Transaction transaction(database);
     LowerStock(database, sale.lines, stocks);
     if (sale.account) ChargeAccount(database, *sale.account);
-    if (sale.dayCash) AddToDayCash(database, *sale.dayCash);
+    if (sale.dayCash) AddSaleToDay(database, *sale.dayCash);
     transaction.Commit();
     return stocks;
 }
 
-}  // namespace clientrecord
+}  // namespace sales

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/vb/variant.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace clientrecord {
+namespace sales {
 
 // The values of one sale line as typed or found: units, item, unit price, partial, running
 // total and the product's stock when the line was added; and the product the line was picked
@@ -21,9 +23,9 @@ struct ItemVenda {
 };
 
 // The sale item list of the record window's sale tab and the pet-shop counter: at most 100
-// lines. Each value is kept in a fixed-width field, cut or padded with
-// blanks, and each line of the list box is the six fields two blanks apart. The
-// amounts stay as texts and are read back as numbers when a total is recomputed.
+// lines. Each value is kept in a fixed-width field, cut or padded with blanks, and each line
+// of the list box is the six fields two blanks apart. The amounts stay as the texts shown
+// and are read back as Currency when a total is recomputed.
 class ListaVenda {
 public:
     // How a removal restarts the running totals at the first line: the record window keeps
@@ -67,14 +69,19 @@ private:
 // A text left-aligned in a field of `largura` characters, cut or padded with blanks.
 std::string Campo(std::string_view texto, int largura);
 
-// An amount as the sale tab reads it under the regional settings ("1.234,50", "37,5").
-double ValorVenda(std::string_view texto);
+// Stored text followed by more on a line of its own (no line break before it in an empty text).
+std::string AppendLine(const vb::Variant& stored, const std::string& text);
 
-// A sum written back without a pattern: decimal comma, no grouping, no trailing zeros.
-std::string ValorSimples(double numero);
+// A sum written back without a pattern: decimal comma, no grouping, no trailing zeros (1234,5).
+std::string ValorSimples(vb::Currency valor);
 
-// What a sale adds to the owner's reference text after its line break: the date and ":", one
-// line per item, and, from two lines on, a rule and the total.
+// What a sale of the record window adds to the owner's reference text after its line break:
+// the date and ":", one line per item, and, from two lines on, a rule and the total.
 std::string TextoDaVenda(const ListaVenda& lista, std::string_view data, std::string_view total);
 
-}  // namespace clientrecord
+// The line a sold entry of the counter adds to the day's sales text (70 characters, no line
+// end) and to the customer's purchases text (no line end).
+std::string LinhaDoCaixa(const ItemVenda& entrada);
+std::string LinhaDaFicha(const ItemVenda& entrada);
+
+}  // namespace sales

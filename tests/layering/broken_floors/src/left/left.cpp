@@ -1,0 +1,2 @@
+#include "left/left.h"
+#include "right/right.h"

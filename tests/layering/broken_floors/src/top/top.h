@@ -1,0 +1,5 @@
+#pragma once
+
+#include "left/left.h"
+#include "right/right.h"
+#include <vector>
