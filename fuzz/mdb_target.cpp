@@ -6,39 +6,22 @@
 // The reading runs in the child, whose coverage comes back through child_coverage.
 
 #include "child_coverage.h"
+#include "fuzz/inputs.h"
 #include "platform/db/errors.h"
 #include "platform/db/legacy.h"
 #include "platform/db/recordset.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-namespace {
-
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-mdb-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     child_coverage::Share();
     return 0;
 }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string path = (Folder() / "ANTIGO.MDB").string();
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out) std::abort();
-    }
+    const std::string path = (fuzz_inputs::WorkFolder() / "ANTIGO.MDB").string();
+    fuzz_inputs::WriteFile(path, {reinterpret_cast<const char*>(data), size});
     try {
         db::Database copy = db::OpenLegacyMdb(path, std::chrono::milliseconds(500));
         for (const db::TableDef& table : copy.TableDefs()) {

@@ -15,16 +15,6 @@ namespace {
 namespace stdfs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-void ExpectRefusedNaming(const std::function<void()>& open, const std::string& name) {
-    try {
-        open();
-        ADD_FAILURE() << "read";
-    } catch (const vb::RuntimeError& error) {
-        EXPECT_EQ(error.Number(), err::CannotOpen) << error.Description();
-        EXPECT_NE(error.Description().find(name), std::string::npos) << error.Description();
-    }
-}
-
 class DamagedFiles : public DbTest {};
 
 // The damaged copies kept as the fuzz targets' regression inputs: a database that sends

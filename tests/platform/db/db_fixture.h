@@ -89,4 +89,16 @@ int ErrorOf(Action&& action) {
     return 0;
 }
 
+// Expects `action` to refuse a file as damaged: error 3049, its description naming `name`.
+template <typename Action>
+void ExpectRefusedNaming(Action&& action, const std::string& name) {
+    try {
+        action();
+        ADD_FAILURE() << "not refused";
+    } catch (const vb::RuntimeError& error) {
+        EXPECT_EQ(error.Number(), err::CannotOpen) << error.Description();
+        EXPECT_NE(error.Description().find(name), std::string::npos) << error.Description();
+    }
+}
+
 }  // namespace db::testing

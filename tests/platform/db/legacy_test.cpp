@@ -203,13 +203,7 @@ TEST_F(LegacyTest, AHeaderThatCountsFewerRecordsThanTheFileHoldsIsRefused) {
     for (const char count : {0, 1, 2}) {
         SCOPED_TRACE(static_cast<int>(count));
         withCount(count, true);
-        try {
-            Database::Open(folder_.string(), {}, kDbaseIII);
-            ADD_FAILURE() << "read";
-        } catch (const vb::RuntimeError& error) {
-            EXPECT_EQ(error.Number(), err::CannotOpen);
-            EXPECT_NE(error.Description().find(file), std::string::npos) << error.Description();
-        }
+        ExpectRefusedNaming([&] { Database::Open(folder_.string(), {}, kDbaseIII); }, file);
     }
     for (const bool endMark : {true, false}) {
         withCount(3, endMark);
@@ -242,13 +236,7 @@ TEST_F(LegacyTest, AMemoBlockOutsideTheMemoFileIsRefused) {
         WriteDbf(Path("BOVINOS.DBF"), {{"NOMEANIMAL", 'C', 15}, {"OBS", 'M', 20}},
                  {{false, {"MIMOSA", "1"}}, {false, {"ESTRELA", block}}});
         std::ofstream(memoFile, std::ios::binary) << memo;
-        try {
-            Database::Open(folder_.string(), {}, kDbaseIII);
-            ADD_FAILURE() << "read";
-        } catch (const vb::RuntimeError& error) {
-            EXPECT_EQ(error.Number(), err::CannotOpen);
-            EXPECT_NE(error.Description().find(named), std::string::npos) << error.Description();
-        }
+        ExpectRefusedNaming([&] { Database::Open(folder_.string(), {}, kDbaseIII); }, named);
     }
 }
 
