@@ -805,9 +805,9 @@ void CloseAllBut(const ui::Form& kept) {
         if (form != &kept) form->Unload();
 }
 
-// Median and first of up to `runs` openings, each after `prepare`.
+// Median and first of up to `runs` openings, each after `prepare`; `afterFirst` follows the first.
 std::pair<double, double> MeasureOpening(const Options& options, const std::function<void()>& prepare,
-                                         const std::function<void()>& open) {
+                                         const std::function<void()>& open, const std::function<void()>& afterFirst) {
     std::vector<double> times;
     double spent = 0;
     while (static_cast<int>(times.size()) < options.runs && (times.empty() || spent < options.budget)) {
@@ -817,6 +817,7 @@ std::pair<double, double> MeasureOpening(const Options& options, const std::func
         open();
         times.push_back(Seconds(Clock::now() - start));
         spent += times.back();
+        if (times.size() == 1) afterFirst();
     }
     return {Median(times), times.front()};
 }
@@ -839,8 +840,9 @@ std::vector<MenuRow> MenuWindowsOfSize(const Options& options, double fraction, 
     for (MenuRow& row : rows) {
         std::fprintf(stderr, "%s: %s headless ...", label.c_str(), row.name.c_str());
         ui::Menu& item = menu.*row.item;
-        std::tie(row.headless, row.headlessFirst) = MeasureOpening(options, closeOthers, [&item] { item.Choose(); });
-        KeepDocuments(options, label, "menu " + row.name);
+        std::tie(row.headless, row.headlessFirst) = MeasureOpening(
+            options, closeOthers, [&item] { item.Choose(); },
+            [&] { KeepDocuments(options, label, "menu " + row.name); });
         std::fprintf(stderr, " %s\n", Duration(row.headless).c_str());
     }
     closeOthers();
@@ -863,11 +865,13 @@ std::vector<MenuRow> MenuWindowsOfSize(const Options& options, double fraction, 
         for (MenuRow& row : rows) {
             std::fprintf(stderr, "%s: %s through Qt ...", label.c_str(), row.name.c_str());
             ui::Menu& item = menu.*row.item;
-            std::tie(row.qt, row.qtFirst) = MeasureOpening(options, closeShown, [&] {
-                backend.Dispatch(item.Name() + "_Click", [&item] { item.Choose(); });
-                settle();
-            });
-            KeepDocuments(options, label, "menu " + row.name + " (Qt)");
+            std::tie(row.qt, row.qtFirst) = MeasureOpening(
+                options, closeShown,
+                [&] {
+                    backend.Dispatch(item.Name() + "_Click", [&item] { item.Choose(); });
+                    settle();
+                },
+                [&] { KeepDocuments(options, label, "menu " + row.name + " (Qt)"); });
             std::fprintf(stderr, " %s\n", Duration(row.qt).c_str());
         }
         closeShown();
