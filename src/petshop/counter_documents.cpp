@@ -118,7 +118,7 @@ void ClientesPetShop::MenuEnderecamento_Click() {
     EscreveDocumento(
         "Enderecamento.rtf",
         [this](fs::TextFile& f) {
-            f.PrintLine("{\\rtf1\\par ");
+            f.PrintLine(common::AberturaRtf() + "\\par ");
             f.PrintLine("\\pard\\par");
             f.PrintLine("\\pard\\par");
             f.PrintLine("\\pard\\par " + E(txtNome.Text()));

@@ -4,6 +4,7 @@
 #include "petshop/reports.h"
 
 #include "common/documents/editor.h"
+#include "common/documents/rtf_services.h"
 #include "common/module_state.h"
 #include "platform/db/database.h"
 #include "platform/fs/textfile.h"
@@ -76,7 +77,8 @@ void ClientesPetShop::MenuCaixa_Click() {
     const std::string caminho = "C:\\Impressos\\Caixa.rtf";
     try {
         const std::string data = rtf::Escape(txtData.Text());
-        Grava(caminho, {"{\\rtf1\\viewkind4\\uc1\\pard\\qc\\ul\\b\\f0\\fs20 PET SHOP - CAIXA - " + data + "  \\ulnone\\par",
+        Grava(caminho, {common::AberturaRtf() + "\\viewkind4\\uc1\\pard\\qc\\ul\\b\\f0\\fs20 PET SHOP - CAIXA - " +
+                            data + "  \\ulnone\\par",
                         "\\pard\\par\\par",
                         "\\par " + data + " >  À vista: R$ " + rtf::Escape(txtAVista.Text()) + "   A prazo: R$ " +
                             rtf::Escape(txtAPrazo.Text()) + "  Compras: R$ " + rtf::Escape(txtComprasReal.Text()) +
@@ -166,8 +168,9 @@ void ClientesPetShop::MenuRelatorioMensal_Click() {
             ui::MsgBox("Não foi localizado mes do relatório");
             return;
         }
-        std::vector<std::string> linhas = {"{\\rtf1\\viewkind4\\uc1\\pard\\qc\\ul\\b\\f0\\fs20 PET SHOP - RELAT\\'d3RIO "
-                                           "FINANCEIRO - " +
+        std::vector<std::string> linhas = {common::AberturaRtf() +
+                                               "\\viewkind4\\uc1\\pard\\qc\\ul\\b\\f0\\fs20 PET SHOP - RELAT\\'d3RIO "
+                                               "FINANCEIRO - " +
                                                std::to_string(mes) + "/" + std::to_string(ano) + "  \\ulnone\\par",
                                            "\\pard\\par\\par", "Vendas: \\b0\\par"};
         std::string colecaoCompras;

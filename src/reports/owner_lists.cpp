@@ -1,6 +1,7 @@
 #include "reports/owner_lists.h"
 
 #include "common/documents/editor.h"
+#include "common/documents/rtf_services.h"
 #include "platform/db/database.h"
 #include "platform/rtf/writer.h"
 #include "platform/ui/dialogs.h"
@@ -59,7 +60,7 @@ void ImprimeEmails() {
             banco.OpenRecordset("SELECT NOMECOMPLETO, RESP FROM CLIENTES WHERE RESP like '*@*'");
 
         ArquivoLista lista(kEmails);
-        lista.Linha("{\\rtf1 ");
+        lista.Linha(common::AberturaRtf() + " ");
         lista.Linha("\\par LISTA DE E-MAILS \\par");
         lista.Linha("\\pard\\par\\par");
         vb::ResumeNext([&] {

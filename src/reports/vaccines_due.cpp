@@ -2,6 +2,7 @@
 
 #include "common/documents/editor.h"
 #include "common/documents/envelopes.h"
+#include "common/documents/rtf_services.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
@@ -92,7 +93,7 @@ void ImprimeCartasEnvelopes(vb::Date primeiroDia, vb::Date ultimoDia, bool carta
         });
 
         ArquivoLista documento(caminho);
-        documento.Linha("{\\rtf1");
+        documento.Linha(common::AberturaRtf());
         if (animais.IsOpen()) {
             vb::ResumeNext([&] {
                 animais.MoveFirst();

@@ -1,6 +1,7 @@
 #include "petshop/counter_window.h"
 #include "petshop_fixture.h"
 
+#include "common/documents/rtf_services.h"
 #include "platform/fs/files.h"
 #include "platform/fs/textfile.h"
 #include "platform/shell/environ.h"
@@ -59,7 +60,10 @@ TEST_F(CounterDocumentsTest, LetterNoticeSheetAndLabelCarryTheCustomerEscaped) {
     janela.MenuFicha.Choose();
     EXPECT_NE(Arquivo("ficha.rtf").find("\\pard Devedor: Sim (  /  /   - Valor R$: 1.234,50)\\par"), std::string::npos);
     janela.MenuEnderecamento.Choose();
-    EXPECT_EQ(Arquivo("Enderecamento.rtf").rfind("{\\rtf1\\par \r\n\\pard\\par\r\n\\pard\\par\r\n\\pard\\par ANA D'ÁVILA\r\n", 0), 0U);
+    EXPECT_EQ(
+        Arquivo("Enderecamento.rtf")
+            .rfind(common::AberturaRtf() + "\\par \r\n\\pard\\par\r\n\\pard\\par\r\n\\pard\\par ANA D'ÁVILA\r\n", 0),
+        0U);
     EXPECT_EQ(launcher.Started().size(), 4U);
 }
 

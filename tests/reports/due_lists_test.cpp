@@ -3,6 +3,7 @@
 #include "reports/vaccines_due.h"
 #include "reports_fixture.h"
 
+#include "common/documents/rtf_services.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/text.h"
 
@@ -122,7 +123,7 @@ TEST_F(DueListsTest, LettersGoOncePerOwnerWithAnAnimalDue) {
 
     const std::vector<std::string> linhas = Linhas(kAvisoVacina);
     ASSERT_FALSE(linhas.empty());
-    EXPECT_EQ(linhas.front(), "{\\rtf1");
+    EXPECT_EQ(linhas.front(), common::AberturaRtf());
     EXPECT_EQ(linhas.back(), " }");
     std::vector<std::string> donos;
     for (const std::string& linha : linhas) {
@@ -150,7 +151,7 @@ TEST_F(DueListsTest, EnvelopesCarryEachOwnersAddress) {
 
 TEST_F(DueListsTest, NoOwnerDueGivesAnEmptyDocument) {
     reports::ImprimeCartasEnvelopes(Dia("01/03/2024"), Dia("31/03/2024"), false);
-    EXPECT_EQ(Bytes(kEnvelopes), "{\\rtf1\r\n }\r\n");
+    EXPECT_EQ(Bytes(kEnvelopes), common::AberturaRtf() + "\r\n }\r\n");
 }
 
 TEST_F(DueListsTest, WithoutTheOutputFolderTheEditorIsStillStarted) {

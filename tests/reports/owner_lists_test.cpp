@@ -1,6 +1,7 @@
 #include "reports/owner_lists.h"
 #include "reports_fixture.h"
 
+#include "common/documents/rtf_services.h"
 #include "platform/ui/dialogs.h"
 
 namespace {
@@ -51,9 +52,9 @@ TEST_F(OwnerListsTest, EmailListTakesTheAddressesWithAnAt) {
 
     reports::ImprimeEmails();
 
-    EXPECT_EQ(Linhas(kEmails), (std::vector<std::string>{"{\\rtf1 ", "\\par LISTA DE E-MAILS \\par", "\\pard\\par\\par",
-                                                          "\\par ANA ana@exemplo.com \\par", "\\par CAIO c@ \\par",
-                                                          "}"}));
+    EXPECT_EQ(Linhas(kEmails),
+              (std::vector<std::string>{common::AberturaRtf() + " ", "\\par LISTA DE E-MAILS \\par", "\\pard\\par\\par",
+                                        "\\par ANA ana@exemplo.com \\par", "\\par CAIO c@ \\par", "}"}));
     EXPECT_EQ(Iniciados(), (std::vector<shell::Command>{Abre(WordPad(), kEmails)}));
 }
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,18 @@ inline QFileInfoList PdfsInTheOrderWritten(const QString& folder) {
     std::sort(files.begin(), files.end(),
               [&](const QFileInfo& a, const QFileInfo& b) { return written(a) < written(b); });
     return files;
+}
+
+// The fonts a PDF file embeds, by family and style ("LiberationSans-Bold"), without the
+// subset's prefix.
+inline std::set<std::string> FontsIn(const QString& path) {
+    std::set<std::string> fonts;
+    const QStringList lines = pdf_ink::Run("pdffonts", {path}).split('\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QString name = lines[i].section(' ', 0, 0, QString::SectionSkipEmpty);
+        fonts.insert(name.mid(name.indexOf('+') + 1).toStdString());
+    }
+    return fonts;
 }
 
 // Every page of a PDF file with its size (pdfinfo) and its ink (Ghostscript).
@@ -126,6 +139,9 @@ public:
         return pages;
     }
 
+    // The files of the documents printed so far, in order.
+    QFileInfoList Files() const { return PdfsInTheOrderWritten(folder_.path()); }
+
     // The names of the documents printed so far, in order, as their files carry them.
     std::vector<std::string> DocumentNames() const {
         std::vector<std::string> names;
@@ -135,8 +151,6 @@ public:
     }
 
 private:
-    QFileInfoList Files() const { return PdfsInTheOrderWritten(folder_.path()); }
-
     static print::Target Target(const QTemporaryDir& folder) {
         EnsureGuiApplication();
         return print::Target::PdfFolder(folder.path().toStdString());

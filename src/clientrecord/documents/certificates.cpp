@@ -142,7 +142,7 @@ void MenuEutanasia_Click(const ui::Form& janela) {
 void MenuEndereçamento_Click(const ui::Form& janela) {
     const Tela tela(janela);
     EscreveDocumento(CaminhoImpresso("Enderecamento.rtf"), "MenuEndereçamento_Click", [&](fs::TextFile& arquivo) {
-        arquivo.PrintLine("{\\rtf1\\par ");
+        arquivo.PrintLine(common::AberturaRtf() + "\\par ");
         ParagrafosVazios(arquivo);
         arquivo.PrintLine("\\pard\\par " + Rtf(tela.Texto("TxtNome")));
         arquivo.PrintLine("\\pard\\par " + Rtf(tela.Texto("txtEndereco")));
@@ -156,7 +156,7 @@ void MenuEndereçamento_Click(const ui::Form& janela) {
 void MenuVencimento_Click(const ui::Form& janela) {
     const Tela tela(janela);
     EscreveDocumento(CaminhoImpresso("AvisoVacina.rtf"), "MenuVencimento_Click", [&](fs::TextFile& arquivo) {
-        arquivo.PrintLine("{\\rtf1");
+        arquivo.PrintLine(common::AberturaRtf());
         PapelDoAviso(arquivo, tela);
         common::ImprimeAvisoVencimentos(tela.Texto("TxtNome"), arquivo);
         arquivo.PrintLine("\\par }");

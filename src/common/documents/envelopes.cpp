@@ -130,7 +130,7 @@ void ImprimeRemetente() {
     const std::string caminho = "C:\\Impressos\\Envelopes.rtf";
     vb::ResumeNext([&] {
         fs::TextFile arquivo(caminho, fs::TextFile::Mode::Output);
-        arquivo.PrintLine("{\\rtf1");
+        arquivo.PrintLine(AberturaRtf());
         std::string remetente = Modulo().DadosClinica.NomeVeterinario1.Value();
         ImprimeEnvelope(remetente, arquivo);
         arquivo.PrintLine(" }");

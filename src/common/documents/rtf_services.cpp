@@ -107,9 +107,15 @@ void MontaCabecalho(fs::TextFile& arquivo, bool negrito) {
 
 }  // namespace
 
+std::string AberturaRtf() {
+    return "{\\rtf1\\deff2{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 Courier New;}"
+           "{\\f1\\froman\\fprq2\\fcharset0 Times New Roman;}{\\f2\\fswiss\\fprq2\\fcharset0 Arial;}"
+           "{\\f3\\fswiss\\fprq2\\fcharset0 Arial;}{\\f4\\fswiss\\fprq2\\fcharset0 Arial;}}";
+}
+
 void IniciaRtf(fs::TextFile& arquivo, bool comCabecalho, bool comRodape, bool negrito,
                bool cabecalhoMontado, bool paragrafosVazios, int codigoPapel) {
-    arquivo.PrintLine("{\\rtf1");
+    arquivo.PrintLine(AberturaRtf());
     if (const std::string papel = LinhaDoPapel(codigoPapel); !papel.empty())
         arquivo.PrintLine(papel);
     if (paragrafosVazios) {

@@ -22,7 +22,13 @@ inline constexpr int A5 = 2;
 inline constexpr int PadraoDaImpressora = 3;
 }  // namespace papel
 
-// "{\rtf1", the paper line, two empty paragraphs when asked, the footer, then the letterhead
+// "{\rtf1" with the documents' font table: every document whose text names fonts by number
+// alone opens with it. \f0 is Courier New, \f1 Times New Roman, \f2 to \f4 and the default
+// Arial, the faces the printer draws them in, so that a word processor shows the page as it
+// prints.
+std::string AberturaRtf();
+
+// AberturaRtf(), the paper line, two empty paragraphs when asked, the footer, then the letterhead
 // (`cabecalhoMontado` builds it from the settings even when the user has a letterhead file).
 // `negrito` goes to the footer and the built letterhead.
 void IniciaRtf(fs::TextFile& arquivo, bool comCabecalho, bool comRodape, bool negrito,

@@ -1,10 +1,11 @@
 #include "platform/print/qt_printer.h"
 
 #include "platform/print/errors.h"
-#include "platform/vb/errors.h"
+#include "platform/print/font_families.h"
 #include "platform/print/qt_font.h"
 #include "platform/print/text_metrics.h"
 #include "platform/rtf/text_document.h"
+#include "platform/vb/errors.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
@@ -17,10 +18,15 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace print {
 namespace {
@@ -52,6 +58,27 @@ QString FileNameFor(QString title) {
     }
     if (title.startsWith('.')) title.replace(0, 1, '_');
     return title;
+}
+
+// The faces a rich text names are drawn in the faces that the printer measures with, as its
+// own text is: Courier New in Liberation Mono, and so on.
+void UseHostFaces(QTextDocument& text) {
+    std::vector<std::pair<QTextCursor, QStringList>> runs;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextFragment fragment = piece.fragment();
+            const QStringList named = fragment.charFormat().fontFamilies().toStringList();
+            QTextCursor cursor(&text);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            runs.emplace_back(cursor, HostFamilies(named.isEmpty() ? std::string() : named.front().toStdString()));
+        }
+    }
+    for (auto& [cursor, families] : runs) {
+        QTextCharFormat format;
+        format.setFontFamilies(families);
+        cursor.mergeCharFormat(format);
+    }
 }
 
 std::unique_ptr<QPrinter> MakePrinter(const Target& target) {
@@ -244,6 +271,7 @@ void QtPrinter::printRichText(const rtf::Document& document, const PageSetup& pa
         rtf::Document part;
         part.paragraphs = paragraphs;
         rtf::FillTextDocument(part, text, dotsPerTwip);
+        UseHostFaces(text);
         text.setDocumentMargin(0);
     };
     QTextDocument text;

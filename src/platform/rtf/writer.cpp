@@ -1,6 +1,7 @@
 #include "platform/rtf/writer.h"
 
 #include "platform/vb/codec.h"
+#include "platform/vb/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,15 @@ void AppendText(std::string& out, std::string_view text) {
     }
 }
 
+// The name a word processor knows a face by. The dialogs' bitmap face, which word processors
+// no longer draw, is named as Arial, the face whose metrics the printer draws it in.
+std::string_view FaceForReaders(std::string_view face) {
+    for (const std::string_view bitmap : {"MS Sans Serif", "Microsoft Sans Serif"}) {
+        if (vb::LCase(face) == vb::LCase(bitmap)) return "Arial";
+    }
+    return face;
+}
+
 class Writer {
 public:
     explicit Writer(const Document& document) : document_(document) {
@@ -69,7 +79,7 @@ public:
             out_ += "{\\fonttbl";
             for (std::size_t i = 0; i < fonts_.size(); ++i) {
                 out_ += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 ";
-                AppendText(out_, fonts_[i]);
+                AppendText(out_, FaceForReaders(fonts_[i]));
                 out_ += ";}";
             }
             out_ += '}';

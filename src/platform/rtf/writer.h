@@ -9,7 +9,8 @@ namespace rtf {
 
 // The document as RTF text. The text is plain ASCII: characters of Windows-1252 are written
 // as \'xx and all others as \uN with "?" for readers that know no Unicode, so it can be stored
-// or embedded in any file unchanged. Font sizes are kept to the half point.
+// or embedded in any file unchanged. Font sizes are kept to the half point. The font table names
+// each face as word processors know it, so that they show the faces the printer draws.
 std::string Write(const Document& document);
 
 // Text of outside origin (names, notes, settings) made safe to stand in an RTF document:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "clientrecord/documents/certificates.h"
+#include "common/documents/rtf_services.h"
 #include "common/module_state.h"
 #include "platform/db/database.h"
 #include "platform/fs/files.h"
@@ -84,9 +85,10 @@ TEST_F(CertificatesTest, AddressLabelAsTypedWithoutPaper) {
     tela.TxtNome.SetText("Zived {da} Silva ");
     docs::MenuEndereçamento_Click(tela);
     EXPECT_EQ(Texto("C:\\Impressos\\Enderecamento.rtf"),
-              "{\\rtf1\\par \r\n\\pard\\par\r\n\\pard\\par\r\n\\pard\\par Zived \\{da\\} Silva \r\n"
-              "\\pard\\par rua das acácias, 45\r\n\\pard\\par Taquaral\r\n\\pard\\par campinas-SP\r\n"
-              "\\pard\\par 13076-000\r\n}\r\n");
+              common::AberturaRtf() +
+                  "\\par \r\n\\pard\\par\r\n\\pard\\par\r\n\\pard\\par Zived \\{da\\} Silva \r\n"
+                  "\\pard\\par rua das acácias, 45\r\n\\pard\\par Taquaral\r\n\\pard\\par campinas-SP\r\n"
+                  "\\pard\\par 13076-000\r\n}\r\n");
     EXPECT_EQ(Abertos(), std::vector<std::string>{"C:\\Impressos\\Enderecamento.rtf"});
 }
 
@@ -132,11 +134,11 @@ TEST_F(VaccineNoticeTest, NoticeMatchesReferenceWithItsOwnPaperLine) {
 
 TEST_F(VaccineNoticeTest, PaperLinesOfTheNotice) {
     const std::vector<std::pair<int, std::string>> casos = {
-        {0, "{\\rtf1\r\n\\paperw12242\\paperh15842\\margl1797\\margr1797\r\n"},
-        {1, "{\\rtf1\r\n\\paperw11907\\paperh16840\\margl1797\\margr1797\r\n"},
-        {2, "{\\rtf1\r\n\\paperw8420\\paperh11907\\margl500\\margr500\\margt851\r\n"},
-        {3, "{\\rtf1\r\n\\pard"},
-        {-1, "{\\rtf1\r\n\\pard"}};
+        {0, common::AberturaRtf() + "\r\n\\paperw12242\\paperh15842\\margl1797\\margr1797\r\n"},
+        {1, common::AberturaRtf() + "\r\n\\paperw11907\\paperh16840\\margl1797\\margr1797\r\n"},
+        {2, common::AberturaRtf() + "\r\n\\paperw8420\\paperh11907\\margl500\\margr500\\margt851\r\n"},
+        {3, common::AberturaRtf() + "\r\n\\pard"},
+        {-1, common::AberturaRtf() + "\r\n\\pard"}};
     for (const auto& [papel, inicio] : casos) {
         tela.Combo1.SetListIndex(papel);
         docs::MenuVencimento_Click(tela);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "clientrecord/documents/template_documents.h"
+#include "common/documents/rtf_services.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "record_fixture.h"
@@ -60,7 +61,7 @@ TEST_F(TemplateDocumentsTest, LaboratoryFormsAreA4WithTheBuiltLetterheadWhatever
         TrocaModelo(exame.modelo, "\\pard Animal: \r\nTxtAnimal\r\n\\par\r\n");
         exame.comando(tela);
         const std::string documento = Texto("C:\\Impressos\\" + exame.documento);
-        EXPECT_TRUE(documento.starts_with("{\\rtf1\r\n\\paperw11906\\paperh16840")) << exame.documento;
+        EXPECT_TRUE(documento.starts_with(common::AberturaRtf() + "\r\n\\paperw11906\\paperh16840")) << exame.documento;
         EXPECT_EQ(documento.find("CABECALHO DO USUARIO"), std::string::npos) << exame.documento;
         EXPECT_NE(documento.find("CLÍNICA VETERINÁRIA BICHO FELIZ"), std::string::npos);
         EXPECT_TRUE(documento.ends_with("\\pard Animal: \r\nTOBIAS\r\n\\par\r\n}\r\n")) << exame.documento;

@@ -5,12 +5,16 @@
 #include "documents_fixture.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"
+#include "platform/rtf/reader.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/codec.h"
 #include "platform/vb/errors.h"
+#include "platform/vb/text.h"
+#include "support/pdf_ink.h"
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,16 +81,45 @@ TEST_F(RtfServicesTest, PlainHeadWithGapsAndEscapedSettingsMatchesReference) {
     ExpectGolden(kDocumento, "cabecalho_simples.rtf");
 }
 
+// Every font the documents name by number is in the head's table, so that a word processor
+// shows their faces; the printer draws them in the same faces (their Liberation metrics).
+TEST_F(RtfServicesTest, TheHeadNamesEveryFontItsDocumentsUse) {
+    PreencheClinica();
+    const std::string documento = Documento([](fs::TextFile& arquivo) {
+        common::IniciaRtf(arquivo, true, true, true, true, false, common::papel::A4);
+        arquivo.PrintLine("\\pard\\par\\f0 LADO ESQUERDO\\par\\f1 Obs.\\par\\plain Texto do documento");
+        common::FechaRtf(arquivo);
+    });
+    const rtf::Document lido = rtf::Parse(documento);
+    std::set<std::string> faces;
+    for (const auto* paragrafos : {&lido.paragraphs, &lido.footer}) {
+        for (const rtf::Paragraph& paragrafo : *paragrafos) {
+            for (const rtf::Run& trecho : paragrafo.runs) {
+                if (vb::Trim(trecho.text).empty()) continue;
+                EXPECT_FALSE(trecho.format.font.empty()) << trecho.text;
+                faces.insert(trecho.format.font);
+            }
+        }
+    }
+    EXPECT_EQ(faces, (std::set<std::string>{"Arial", "Courier New", "Times New Roman"}));
+
+    PdfPrinterScope impressora(print::paper::A4);
+    impressora.Printer().PrintRichText(lido);
+    ASSERT_EQ(impressora.Files().size(), 1);
+    EXPECT_EQ(FontsIn(impressora.Files().front().filePath()),
+              (std::set<std::string>{"LiberationSans-Bold", "LiberationSans-BoldItalic", "LiberationSans",
+                                     "LiberationMono", "LiberationSerif"}));
+}
+
 TEST_F(RtfServicesTest, PaperCodeChoosesThePaperLine) {
     const std::vector<std::pair<int, std::string>> casos = {
         {common::papel::Carta,
-         "{\\rtf1\r\n\\paperw12242\\paperh15842\\margl1797\\margr1797\\margt567\\margb726\r\n"},
+         common::AberturaRtf() + "\r\n\\paperw12242\\paperh15842\\margl1797\\margr1797\\margt567\\margb726\r\n"},
         {common::papel::A4,
-         "{\\rtf1\r\n\\paperw11906\\paperh16840\\margl1797\\margr1797\\margt567\\margb726\r\n"},
-        {common::papel::A5,
-         "{\\rtf1\r\n\\paperw8420\\paperh11907\\margl898\\margr898\\margt851\r\n"},
-        {common::papel::PadraoDaImpressora, "{\\rtf1\r\n"},
-        {-1, "{\\rtf1\r\n"},
+         common::AberturaRtf() + "\r\n\\paperw11906\\paperh16840\\margl1797\\margr1797\\margt567\\margb726\r\n"},
+        {common::papel::A5, common::AberturaRtf() + "\r\n\\paperw8420\\paperh11907\\margl898\\margr898\\margt851\r\n"},
+        {common::papel::PadraoDaImpressora, common::AberturaRtf() + "\r\n"},
+        {-1, common::AberturaRtf() + "\r\n"},
     };
     for (const auto& [codigo, esperado] : casos) {
         EXPECT_EQ(Documento([&](fs::TextFile& arquivo) {
@@ -98,11 +131,9 @@ TEST_F(RtfServicesTest, PaperCodeChoosesThePaperLine) {
 }
 
 TEST_F(RtfServicesTest, EmptyParagraphsComeBeforeTheFooter) {
-    EXPECT_EQ(Documento([](fs::TextFile& arquivo) {
-                  common::IniciaRtf(arquivo, false, true, false, false, true, 3);
-              }),
-              Linhas({"{\\rtf1", "\\par", "\\par",
-                      "{\\footer\\pard\\qc\\plain\\fs20\\b0\\qc \\plain\\par }"}));
+    EXPECT_EQ(
+        Documento([](fs::TextFile& arquivo) { common::IniciaRtf(arquivo, false, true, false, false, true, 3); }),
+        Linhas({common::AberturaRtf(), "\\par", "\\par", "{\\footer\\pard\\qc\\plain\\fs20\\b0\\qc \\plain\\par }"}));
 }
 
 TEST_F(RtfServicesTest, FooterCarriesTheTrimmedFooterText) {
@@ -123,7 +154,7 @@ TEST_F(RtfServicesTest, UsersLetterheadIsCopiedLineForLineWhateverTheBoldFlag) {
     const std::string arquivoDoUsuario =
         "{\\rtf1\\paperw12242\r\n{\\b CL\xcdNICA S\xc3O FRANCISCO}\r\n\\par Rua X\r\n}";
     EscreveCabecalhoDoUsuario(arquivoDoUsuario);
-    const std::string copia = "{\\rtf1\r\n" + vb::DecodeCp1252(arquivoDoUsuario) + "\r\n";
+    const std::string copia = common::AberturaRtf() + "\r\n" + vb::DecodeCp1252(arquivoDoUsuario) + "\r\n";
     EXPECT_EQ(Cabecalho(true, false), copia);
     EXPECT_EQ(Cabecalho(false, false), copia);
 }
@@ -132,10 +163,10 @@ TEST_F(RtfServicesTest, EitherOverrideBuildsTheLetterheadOverTheUsersFile) {
     PreencheClinica();
     EscreveCabecalhoDoUsuario("{\\rtf1 timbrado do usu\xe1rio}\r\n");
     const std::string primeiraLinhaMontada =
-        "{\\rtf1\r\n\\pard\\plain \\s1\\f3\\fs36\\b\\qc CLÍNICA VETERINÁRIA BICHO FELIZ\r\n";
+        common::AberturaRtf() + "\r\n\\pard\\plain \\s1\\f3\\fs36\\b\\qc CLÍNICA VETERINÁRIA BICHO FELIZ\r\n";
     EXPECT_TRUE(Cabecalho(true, true).starts_with(primeiraLinhaMontada));
     const std::string configuracao = Documento([](fs::TextFile& arquivo) {
-        arquivo.PrintLine("{\\rtf1");
+        arquivo.PrintLine(common::AberturaRtf());
         common::CabecalhoRtf(arquivo, true, true, false);
     });
     EXPECT_TRUE(configuracao.starts_with(primeiraLinhaMontada));
@@ -145,7 +176,7 @@ TEST_F(RtfServicesTest, EitherOverrideBuildsTheLetterheadOverTheUsersFile) {
 TEST_F(RtfServicesTest, EmptyUsersLetterheadGivesNoLetterhead) {
     PreencheClinica();
     EscreveCabecalhoDoUsuario("");
-    EXPECT_EQ(Cabecalho(true, false), "{\\rtf1\r\n");
+    EXPECT_EQ(Cabecalho(true, false), common::AberturaRtf() + "\r\n");
 }
 
 TEST_F(RtfServicesTest, LogoFoundInAnyCaseIsImportedFromTheProgramFolder) {

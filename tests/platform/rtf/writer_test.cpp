@@ -72,6 +72,19 @@ TEST(RtfWriter, RoundTripsAnEmptyDocumentAndPlainText) {
     EXPECT_EQ(rtf::ToPlainText(rtf::Parse(rtf::Write(plain))), "linha 1\r\n\r\nlinha 3");
 }
 
+// The dialogs' bitmap face is named as Arial, whose metric face the printer draws it in, so that
+// a word processor shows the same face; the faces word processors know keep their names.
+TEST(RtfWriter, NamesFacesAsWordProcessorsKnowThem) {
+    rtf::Document document;
+    document.paragraphs = {Aligned(rtf::Alignment::Left, {{"caixa", Format("MS Sans Serif", 8)},
+                                                          {" receita", Format("Courier New", 10)},
+                                                          {" painel", Format("microsoft sans serif", 8)}})};
+    const rtf::Document read = rtf::Parse(rtf::Write(document));
+    std::vector<std::string> faces;
+    for (const rtf::Run& run : read.paragraphs.at(0).runs) faces.push_back(run.format.font);
+    EXPECT_EQ(faces, (std::vector<std::string>{"Arial", "Courier New", "Arial"}));
+}
+
 TEST(RtfEscape, EscapesTheSpecialCharactersAndKeepsTheRest) {
     struct Case {
         const char* text;
