@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -102,7 +103,8 @@ bool IsAscii(std::string_view text) {
 }
 
 bool IsUtf8(std::string_view text) {
-    // Runs of ASCII, most of any text, are passed over eight bytes at a time.
+    // Runs of ASCII, most of any text, are passed over eight bytes at a time, up to the first
+    // byte of a longer character.
     constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -113,6 +115,8 @@ bool IsUtf8(std::string_view text) {
                 i += sizeof eight;
                 continue;
             }
+            if constexpr (std::endian::native == std::endian::little)
+                i += static_cast<std::size_t>(std::countr_zero(eight & kHighBits)) / 8;
         }
         char32_t ignored = 0;
         if (!DecodeOne(text, i, ignored)) return false;
