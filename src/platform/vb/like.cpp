@@ -4,6 +4,7 @@
 #include "platform/vb/codec.h"
 #include "platform/vb/errors.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -124,7 +125,13 @@ LikePattern::LikePattern(std::string_view pattern, bool ignoreCase) : ignoreCase
     if (std::optional<std::string> text = ContainedText(tokens_)) {
         // Moved in whole: clang before 16 cannot construct it in place with no arguments.
         Contained& contained = contained_.emplace(Contained{});
-        contained.ascii = IsAscii(*text);
+        // A malformed byte is read alone as the Latin-1 character of its value.
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            const auto alone = static_cast<char32_t>(byte);
+            const char32_t read = ignoreCase ? UpperChar(alone) : alone;
+            if (std::find(chars.begin(), chars.end(), read) != chars.end())
+                contained.standsAlone.push_back(static_cast<char>(byte));
+        }
         contained.skip.fill(text->size());
         for (std::size_t i = 0; i + 1 < text->size(); ++i)
             contained.skip[static_cast<unsigned char>((*text)[i])] = text->size() - 1 - i;
@@ -139,11 +146,15 @@ LikePattern& LikePattern::operator=(LikePattern&&) noexcept = default;
 // Walks the text in UTF-8 as it stands, one character at a time, so that a long text is
 // neither copied nor decoded beyond where the match is decided.
 bool LikePattern::Matches(std::string_view text) const {
-    // The search runs on the bytes of the text, in upper case when case is ignored. A character
-    // outside ASCII never takes an ASCII letter's place, not even in upper case, and a malformed
-    // byte never stands for an ASCII one, so an ASCII TEXT is found byte by byte in any text;
-    // TEXT with other letters only in well-formed UTF-8, where each byte is part of its character.
-    if (contained_ && (contained_->ascii || IsUtf8(text))) {
+    // The search runs on the bytes of the text, in upper case when case is ignored. Where the
+    // bytes of TEXT stand in the text, the text has TEXT's characters, malformed bytes around them
+    // or not. Only a malformed byte read alone as one of TEXT's letters is missed: a text that
+    // holds such a byte, and is not well-formed, is walked character by character.
+    const auto standsAlone = [&] {
+        return std::any_of(contained_->standsAlone.begin(), contained_->standsAlone.end(),
+                           [&](char byte) { return text.find(byte) != std::string_view::npos; });
+    };
+    if (contained_ && (!standsAlone() || IsUtf8(text))) {
         const std::string& sought = contained_->text;
         const std::size_t size = sought.size();
         const auto byteAt = [&](std::size_t at) {

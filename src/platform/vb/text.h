@@ -96,7 +96,8 @@ private:
     // is ignored), looked for as bytes, and how far a mismatch at each byte lets the search skip.
     struct Contained {
         std::string text;
-        bool ascii = false;
+        // The bytes that, malformed, are read alone as one of TEXT's letters.
+        std::string standsAlone;
         std::array<std::size_t, 256> skip{};
     };
     std::optional<Contained> contained_;
