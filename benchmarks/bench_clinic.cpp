@@ -19,6 +19,7 @@
 #include "maintenance/manutencao.h"
 #include "mainwindow/menu_principal.h"
 #include "platform/db/connection.h"
+#include "platform/db/database.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/testing.h"
@@ -39,6 +40,7 @@
 #include "platform/vb/format.h"
 #include "platform/vb/text.h"
 #include "reports/tela_impressos.h"
+#include "schema/main_database.h"
 
 #include <QApplication>
 
@@ -59,7 +61,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -168,6 +169,7 @@ public:
     Raw& operator=(const Raw&) = delete;
 
     void Exec(const std::string& sql) { bench::Exec(db_, sql); }
+    sqlite3* Handle() const { return db_; }
 
     // Runs a query, giving each row's columns as text to `row`.
     void Each(const std::string& sql, const std::vector<std::string>& parameters,
@@ -298,41 +300,102 @@ std::string AnimalColumn(sqlite3_stmt* statement, int column) {
     return vb::LSet(Raw::Text(statement, column) + ":", 15);
 }
 
-// The animals alive with a date of `slot` in June 2026, in the animals' order, with the
-// owner's phone and e-mail: the animal, the owner, the phone, then `extra` columns.
-void DueRows(Raw& raw, Document& document, const std::string& extra, const std::string& slot,
-             const std::function<std::string(sqlite3_stmt*)>& tail) {
-    raw.Each("SELECT a.NOMEANIMAL, a.NOMECOMPLETO, c.FONE, c.RESP" + extra +
-                 " FROM ANIMAIS a "
-                 "LEFT JOIN CLIENTES c ON c.NOMECOMPLETO = a.NOMECOMPLETO WHERE coalesce(a.OBITO, 0) = 0 AND " +
-                 Ordered("a." + slot) + " BETWEEN '20260601' AND '20260630' ORDER BY a.NOMECOMPLETO, a.CONTADOR",
-             {}, [&](sqlite3_stmt* s) {
-                 document.Line(AnimalColumn(s, 0) + " " + vb::LSet(Raw::Text(s, 1), 30) + " " +
-                               vb::LSet(Raw::Text(s, 2), 30) + " " + tail(s) + " " + Raw::Text(s, 3));
-                 document.Line();
-             });
+// One statement prepared once and run again and again with new values.
+class Prepared {
+public:
+    Prepared(sqlite3* db, const std::string& sql) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sql + ": " + sqlite3_errmsg(db));
+    }
+    ~Prepared() { sqlite3_finalize(statement_); }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+
+    // Runs it with `values`; true with the statement on its first row, false when it has none.
+    bool Run(const std::vector<std::string>& values) {
+        sqlite3_reset(statement_);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            sqlite3_bind_text(statement_, static_cast<int>(i + 1), values[i].c_str(), -1, SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(statement_);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(statement_)));
+        return rc == SQLITE_ROW;
+    }
+    sqlite3_stmt* operator*() const { return statement_; }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// The due lists read the animals once, in their order, only those alive with a date in June
+// 2026 in a slot the list shows, and each listed owner's phone and e-mail by name.
+class DueLines {
+public:
+    explicit DueLines(Raw& raw) : owner_(raw.Handle(), "SELECT FONE, RESP FROM CLIENTES WHERE NOMECOMPLETO = ?") {}
+
+    // A listed animal's line: the animal, the owner, the phone, `slot`'s columns and the e-mail.
+    std::string Line(sqlite3_stmt* animal, const std::string& slot) {
+        const std::string name = Raw::Text(animal, 1);
+        const bool found = owner_.Run({vb::RTrim(vb::Left(name, 30))});
+        return AnimalColumn(animal, 0) + " " + vb::LSet(name, 30) + " " +
+               vb::LSet(found ? Raw::Text(*owner_, 0) : "", 30) + " " + slot + " " +
+               (found ? Raw::Text(*owner_, 1) : "");
+    }
+
+private:
+    Prepared owner_;
+};
+
+// A stored date of June 2026.
+bool InJune(sqlite3_stmt* statement, int column) {
+    const std::string date = Raw::Text(statement, column);
+    return date.size() == 10 && date.compare(2, 8, "/06/2026") == 0;
 }
 
 void VaccinesRaw() {
     Raw raw;
+    DueLines lines(raw);
     Document document("ListaVacinas.txt");
     DueHeading(document, "VACINADOS");
-    for (const auto& [title, name, date] : {std::tuple("Vacinas 1", "PROXVACINA", "DATAPROXVA"),
-                                            std::tuple("Vacinas 2", "PROXVACINA2", "DATAPROXVA2")}) {
-        if (std::string_view(title) != "Vacinas 1") document.Line();
-        document.Line(title);
+    document.Line("Vacinas 1");
+    document.Line();
+    std::vector<std::string> second;
+    raw.Each(
+        "SELECT NOMEANIMAL, NOMECOMPLETO, PROXVACINA, DATAPROXVA, PROXVACINA2, DATAPROXVA2 FROM ANIMAIS WHERE "
+        "coalesce(OBITO, 0) = 0 AND (DATAPROXVA LIKE '__/06/2026' OR DATAPROXVA2 LIKE '__/06/2026') "
+        "ORDER BY NOMECOMPLETO, CONTADOR",
+        {}, [&](sqlite3_stmt* s) {
+            const auto slot = [&](int name, int date) {
+                return vb::LSet(Raw::Text(s, name), 17) + " " + vb::LSet(Raw::Text(s, date), 10);
+            };
+            if (InJune(s, 3)) {
+                document.Line(lines.Line(s, slot(2, 3)));
+                document.Line();
+            }
+            if (InJune(s, 5)) second.push_back(lines.Line(s, slot(4, 5)));
+        });
+    document.Line();
+    document.Line("Vacinas 2");
+    document.Line();
+    for (const std::string& line : second) {
+        document.Line(line);
         document.Line();
-        DueRows(raw, document, std::string(", a.") + name + ", a." + date, date,
-                [](sqlite3_stmt* s) { return vb::LSet(Raw::Text(s, 4), 17) + " " + vb::LSet(Raw::Text(s, 5), 10); });
     }
 }
 
 void GroomingRaw() {
     Raw raw;
+    DueLines lines(raw);
     Document document("ListaTosa.txt");
     DueHeading(document, "TOSADOS");
-    DueRows(raw, document, ", a.DTPROXTOSA", "DTPROXTOSA",
-            [](sqlite3_stmt* s) { return vb::LSet(Raw::Text(s, 4), 10); });
+    raw.Each(
+        "SELECT NOMEANIMAL, NOMECOMPLETO, DTPROXTOSA FROM ANIMAIS WHERE coalesce(OBITO, 0) = 0 AND "
+        "DTPROXTOSA LIKE '__/06/2026' ORDER BY NOMECOMPLETO, CONTADOR",
+        {}, [&](sqlite3_stmt* s) {
+            if (!InJune(s, 2)) return;
+            document.Line(lines.Line(s, vb::LSet(Raw::Text(s, 2), 10)));
+            document.Line();
+        });
 }
 
 void CashListing() {
@@ -453,12 +516,70 @@ void OpenRecordRaw() {
     OwnerRaw(raw, "NOMECOMPLETO > ?", "");
 }
 
+// The score ball's picture of the program folder, as the record window names it.
+std::string BallOf(const std::string& score) {
+    if (score == "A") return "BolaVerde.bmp";
+    if (score == "B") return "BolaAmarela.bmp";
+    if (score == "C") return "BolaVermelha.bmp";
+    return score >= "D" ? "BolaPreta.bmp" : "";
+}
+
+// What the record window shows as it moves from the first owner in name order to the next,
+// 1,000 times: at each move the owners counted for its caption, the owner, his animals
+// (counted for the animal caption, the first shown), the breed list of the first animal's
+// species when it is not the species shown before, the first animal's breed picture and exam
+// images looked for on disk, and the score's ball when the score is not the one shown before.
 void NextOwnersRaw() {
+    const std::string programBmp = "C:\\Arquivos de programas\\Quorval\\BMP\\";
+    std::vector<std::string> breedPictures;
+    for (const std::string& name : FilesStartingWith(programBmp, ""))
+        if (vb::UCase(name).ends_with("FT.BMP")) breedPictures.push_back(name);
+    std::sort(breedPictures.begin(), breedPictures.end(),
+              [](const std::string& a, const std::string& b) { return vb::StrComp(a, b, vb::Compare::Text) < 0; });
     Raw raw;
-    std::vector<std::string> names;
-    raw.Each("SELECT NOMECOMPLETO FROM CLIENTES ORDER BY NOMECOMPLETO LIMIT 1001", {},
-             [&](sqlite3_stmt* s) { names.push_back(Raw::Text(s, 0)); });
-    for (std::size_t i = 0; i + 1 < names.size(); ++i) OwnerRaw(raw, "NOMECOMPLETO > ?", names[i]);
+    Prepared count(raw.Handle(), "SELECT count(*) FROM CLIENTES");
+    Prepared owner(raw.Handle(),
+                   "SELECT CONTADOR, NOMECOMPLETO, CATEGORIA, * FROM CLIENTES WHERE NOMECOMPLETO > ? "
+                   "ORDER BY NOMECOMPLETO LIMIT 1");
+    Prepared animals(
+        raw.Handle(),
+        "SELECT ESPECIE, RACA, IDENTIFICACAO, * FROM ANIMAIS WHERE CODPROP = ? ORDER BY NOMECOMPLETO, CONTADOR");
+    Prepared breeds(raw.Handle(), "SELECT RACA FROM RACAS WHERE ESPECIE LIKE ? ORDER BY ESPECIE, RACA");
+    std::string name;
+    owner.Run({name});
+    name = Raw::Text(*owner, 1);
+    std::optional<std::string> species;
+    std::optional<std::string> score;
+    for (int move = 0; move < 1000; ++move) {
+        count.Run({});
+        if (!owner.Run({name})) break;
+        name = Raw::Text(*owner, 1);
+        if (const std::string shown = Raw::Text(*owner, 2); shown != score) {
+            score = shown;
+            if (!BallOf(shown).empty()) static_cast<void>(fsys::exists(Host(programBmp + BallOf(shown))));
+        }
+        if (!animals.Run({Raw::Text(*owner, 0)})) continue;
+        const std::string firstSpecies = Raw::Text(*animals, 0);
+        const std::string breed = Raw::Text(*animals, 1);
+        const std::string identification = Raw::Text(*animals, 2);
+        while (sqlite3_step(*animals) == SQLITE_ROW) {}
+        if (firstSpecies != species) {
+            species = firstSpecies;
+            for (bool row = breeds.Run({firstSpecies + "%"}); row; row = sqlite3_step(*breeds) == SQLITE_ROW) {}
+        }
+        const std::string prefix = vb::UCase(vb::Left(breed, 3));
+        for (const std::string& picture : breedPictures) {
+            if (!vb::UCase(picture).starts_with(prefix)) continue;
+            static_cast<void>(fsys::exists(Host(programBmp + picture)));
+            break;
+        }
+        FilesStartingWith("C:\\bmp\\fotos", identification + "_");
+    }
+}
+
+void NextOwners() {
+    auto& window = ui::App().Window<clientrecord::frmTelaClieData1>();
+    for (int i = 0; i < 1000; ++i) window.Data1.UserMove(ui::vbDataActionMoveNext);
 }
 
 void FindOwner(const std::string& text) {
@@ -471,6 +592,20 @@ void FindOwner(const std::string& text) {
 void FindOwnerRaw(const std::string& text) {
     Raw raw;
     OwnerRaw(raw, "NOMECOMPLETO LIKE ?", "%" + text + "%");
+}
+
+// A word of the clinical notes that no animal's notes hold, looked for from the record window's
+// search bar: every animal's notes are read.
+void FindInNotes(const std::string& word) {
+    auto& window = ui::App().Window<clientrecord::frmTelaClieData1>();
+    window.ComboPesquisa.SetText("Clínica");
+    window.TxtLocalizar.SetText(word);
+    window.CmdPrimeiro.UserClick();
+}
+
+void FindInNotesRaw(const std::string& word) {
+    Raw raw;
+    raw.Each("SELECT CONTADOR FROM ANIMAIS WHERE CLINICA LIKE ? LIMIT 1", {"%" + word + "%"}, {});
 }
 
 maintenance::Manutencao& Maintenance() {
@@ -534,19 +669,15 @@ void CompactRaw() {
     fsys::rename(compacted, Host(kBanco));
 }
 
+// The whole move in one transaction.
 void OldBookRaw() {
     Raw raw;
-    std::vector<std::string> days;
-    raw.Each("SELECT DISTINCT substr(ULTALT, 1, 10) FROM LIVROCAIXA WHERE ULTALT < '2026-01-01' ORDER BY 1", {},
-             [&](sqlite3_stmt* s) { days.push_back(Raw::Text(s, 0)); });
     const std::string columns = "CONTADOR, " + raw.Columns("LIVROCAIXA");
-    for (const std::string& day : days) {
-        raw.Exec("BEGIN IMMEDIATE");
-        const std::string where = " WHERE ULTALT >= '" + day + "' AND ULTALT < '" + day + "~'";
-        raw.Exec("INSERT INTO LIVROCAIXAVELHO (" + columns + ") SELECT " + columns + " FROM LIVROCAIXA" + where);
-        raw.Exec("DELETE FROM LIVROCAIXA" + where);
-        raw.Exec("COMMIT");
-    }
+    raw.Exec("BEGIN IMMEDIATE");
+    raw.Exec("INSERT INTO LIVROCAIXAVELHO (" + columns + ") SELECT " + columns +
+             " FROM LIVROCAIXA WHERE ULTALT < '2026-01-01'");
+    raw.Exec("DELETE FROM LIVROCAIXA WHERE ULTALT < '2026-01-01'");
+    raw.Exec("COMMIT");
 }
 
 // --- running and reporting ---------------------------------------------------------------------
@@ -577,6 +708,39 @@ void FreshCopy(const Template& clinic) {
     world->CloseWindows();
     fsys::copy_file(clinic.main, Host(kBanco), fsys::copy_options::overwrite_existing);
     fsys::copy_file(clinic.floppy, Host(kDisquete), fsys::copy_options::overwrite_existing);
+}
+
+// The clinic as a build before the lookup indexes made it: the same file without them, kept
+// beside the clinic.
+fsys::path WithoutLookupIndexes(const Template& clinic) {
+    const fsys::path old = clinic.main.parent_path() / "QUORVAL-without-lookups.MDB";
+    if (fsys::exists(old)) return old;
+    const fsys::path building = old.string() + ".new";
+    fsys::copy_file(clinic.main, building, fsys::copy_options::overwrite_existing);
+    {
+        Raw raw(building.string());
+        std::vector<std::string> lookups;
+        raw.Each("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'qlookup%'", {},
+                 [&](sqlite3_stmt* s) { lookups.push_back(Raw::Text(s, 0)); });
+        for (const std::string& lookup : lookups) raw.Exec("DROP INDEX \"" + lookup + "\"");
+    }
+    fsys::rename(building, old);
+    return old;
+}
+
+void OldFileCopy(const fsys::path& old) {
+    world->CloseWindows();
+    fsys::copy_file(old, Host(kBanco), fsys::copy_options::overwrite_existing);
+}
+
+// The lookup indexes the program adds to a file made before them.
+void LookupIndexesRaw() {
+    Raw raw;
+    raw.Exec("BEGIN IMMEDIATE");
+    for (const db::LookupIndex& lookup : schema::MainDatabaseLookups())
+        raw.Exec("CREATE INDEX \"qlookup_" + lookup.table + "_" + vb::Join(lookup.fields, "_") + "\" ON " +
+                 lookup.table + " (" + vb::Join(lookup.fields, ", ") + ")");
+    raw.Exec("COMMIT");
 }
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -640,6 +804,7 @@ std::map<std::string, std::string> WrittenDocuments(bool raw) {
 
 std::vector<Operation> Operations(const Template& clinic) {
     const auto fresh = [clinic] { FreshCopy(clinic); };
+    const fsys::path old = WithoutLookupIndexes(clinic);
     const auto emptyFolder = [] {
         world->CloseWindows();
         fsys::remove_all(Host("C:\\Impressos"));
@@ -658,18 +823,31 @@ std::vector<Operation> Operations(const Template& clinic) {
         {"diagnoses list (reports window)", emptyFolder, DiagnosesList, DiagnosesRaw},
         {"day's income (cash book)", cashOpen, [] { ui::App().Window<finance::frmTelaLivr>().ComandoDia.UserClick(); },
          [] { IncomeRaw("2025-03-10", "2025-03-11"); }},
-        {"month's income (cash book)", cashOpen, [] { ui::App().Window<finance::frmTelaLivr>().ComandoMes.UserClick(); },
+        {"month's income (cash book)", cashOpen,
+         [] { ui::App().Window<finance::frmTelaLivr>().ComandoMes.UserClick(); },
          [] { IncomeRaw("2025-03-01", "2025-04-01"); }},
         {"cash-book listing of one year", emptyFolder, CashListing, CashListingRaw},
         {"vaccines due in a month", emptyFolder, [] { DueList(&Tela::OpcaoListagem); }, VaccinesRaw},
         {"grooming due in a month", emptyFolder, [] { DueList(&Tela::OpcaoListaTosa); }, GroomingRaw},
         {"open the record window", [] { world->CloseWindows(); }, [] { RecordWindow(); }, OpenRecordRaw},
-        {"next owner, 1,000 times", [] { world->CloseWindows(); RecordWindow(); },
+        {"next owner, 1,000 times",
          [] {
-             auto& window = ui::App().Window<clientrecord::frmTelaClieData1>();
-             for (int i = 0; i < 1000; ++i) window.Data1.UserMove(ui::vbDataActionMoveNext);
+             world->CloseWindows();
+             RecordWindow();
          },
-         NextOwnersRaw},
+         NextOwners, NextOwnersRaw},
+        {"open the record window, file made before the lookup indexes", [old] { OldFileCopy(old); },
+         [] { RecordWindow(); },
+         [] {
+             LookupIndexesRaw();
+             OpenRecordRaw();
+         }},
+        {"next owner, 1,000 times, file made before the lookup indexes",
+         [old] {
+             OldFileCopy(old);
+             RecordWindow();
+         },
+         NextOwners, NextOwnersRaw},
         {"find an owner by name",
          [recordOpen] {
              recordOpen();
@@ -677,13 +855,20 @@ std::vector<Operation> Operations(const Template& clinic) {
          },
          [] { FindOwner(ownerSought); }, [] { FindOwnerRaw(ownerSought); }},
         {"find an owner by a word", recordOpen, [] { FindOwner("JOÃO"); }, [] { FindOwnerRaw("JOÃO"); }},
+        {"find in the notes a word none holds, accented", recordOpen, [] { FindInNotes("atópica"); },
+         [] { FindInNotesRaw("ATÓPICA"); }},
+        {"find in the notes a word none holds, ASCII", recordOpen, [] { FindInNotes("atopica"); },
+         [] { FindInNotesRaw("ATOPICA"); }},
         {"archive move of inactive records", fresh, [] { Maintenance().ComandoVelho.UserClick(); }, ArchiveRaw, true},
         {"cash book to the floppy", fresh,
          [] {
              world->dialogs.answers = {"15/05/2026"};
              Floppy().Command4.UserClick();
          },
-         [] { ToFloppyRaw({{"LIVROCAIXA", "ULTALT >= '2026-05-12'"}}); }, true},
+         [] {
+             ToFloppyRaw({{"LIVROCAIXA", "ULTALT >= '2026-05-12'"}});
+         },
+         true},
         {"clients to the floppy", fresh,
          [] {
              world->dialogs.answers = {"15/05/2026"};
@@ -946,6 +1131,9 @@ int main(int argc, char** argv) {
         const Options options = Parse(argc, argv);
         Surroundings surroundings;
         world = &surroundings;
+        // As the program's start-up does: a file made before the lookup indexes gets them when it
+        // is first opened for writing.
+        db::KeepLookupIndexes(schema::MainDatabaseLookups());
         std::vector<Row> small;
         if (options.growth) small = RunSize(options, options.fraction / 10, "small");
         const std::vector<Row> rows = RunSize(options, options.fraction, "full");

@@ -3,6 +3,7 @@
 #include "maintenance/transfer_values.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/errors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,9 @@ namespace {
 
 // More values than this go to one statement in several pieces.
 constexpr std::size_t kLinhasPorComando = 500;
+
+// A transaction of a long move holds whole days until it holds at least this many rows.
+constexpr std::size_t kLinhasPorTransacao = 20000;
 
 // The fields of `destino` that `origem` has too, in `destino`'s order, as a list for SQL;
 // without those named in `excluidos`.
@@ -87,16 +91,33 @@ long EnviaLivroCaixaVelho(db::Database& banco, int anoAtual)
     db::Recordset livro = banco.OpenRecordset("SELECT CONTADOR, ULTALT FROM LIVROCAIXA");
     livro.MoveFirst();
     long enviados = 0;
-    // The entries of one day move together, or none of them.
-    std::vector<vb::Variant> doDia;
-    const auto enviaDia = [&] {
-        if (doDia.empty())
-            return;
-        db::Transaction dia(banco);
-        MoveLinhas(banco, "LIVROCAIXA", "LIVROCAIXAVELHO", campos, doDia);
-        dia.Commit();
-        enviados += static_cast<long>(doDia.size());
-        doDia.clear();
+    // Whole days, many of them to a transaction: a long move pays few disk syncs, and a day is
+    // never split by a crash or a refused entry.
+    std::vector<std::vector<vb::Variant>> dias;
+    std::size_t linhas = 0;
+    const auto enviaDias = [&] {
+        if (dias.empty()) return;
+        try {
+            std::vector<vb::Variant> contadores;
+            contadores.reserve(linhas);
+            for (const std::vector<vb::Variant>& dia : dias)
+                contadores.insert(contadores.end(), dia.begin(), dia.end());
+            db::Transaction todos(banco);
+            MoveLinhas(banco, "LIVROCAIXA", "LIVROCAIXAVELHO", campos, contadores);
+            todos.Commit();
+            enviados += static_cast<long>(linhas);
+        } catch (const vb::RuntimeError&) {
+            // Nothing of these days moved. Day by day, the days before the one that fails move;
+            // that day and the later ones stay, and the failure reaches the caller.
+            for (const std::vector<vb::Variant>& dia : dias) {
+                db::Transaction umDia(banco);
+                MoveLinhas(banco, "LIVROCAIXA", "LIVROCAIXAVELHO", campos, dia);
+                umDia.Commit();
+                enviados += static_cast<long>(dia.size());
+            }
+        }
+        dias.clear();
+        linhas = 0;
     };
     std::optional<double> diaAtual;
     for (; !livro.Eof(); livro.MoveNext()) {
@@ -105,12 +126,14 @@ long EnviaLivroCaixaVelho(db::Database& banco, int anoAtual)
             break;
         const double dia = vb::DateSerial(vb::Year(data), vb::Month(data), vb::Day(data)).serial;
         if (diaAtual != dia) {
-            enviaDia();
+            if (linhas >= kLinhasPorTransacao) enviaDias();
+            dias.emplace_back();
             diaAtual = dia;
         }
-        doDia.push_back(livro.Value("CONTADOR"));
+        dias.back().push_back(livro.Value("CONTADOR"));
+        ++linhas;
     }
-    enviaDia();
+    enviaDias();
     return enviados;
 }
 

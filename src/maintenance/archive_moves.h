@@ -7,9 +7,10 @@
 namespace maintenance {
 
 // Moves the cash-book entries dated before 1 January of `anoAtual` into LIVROCAIXAVELHO,
-// keeping their counters. The entries of one day are copied and deleted in one transaction; a
-// refused copy reaches the caller with that day and every later one still in the cash book. An
-// empty cash book raises the engine's no-current-record error. Returns the entries moved.
+// keeping their counters. The entries of a day are copied and deleted together, in
+// transactions of many whole days; a refused copy reaches the caller with that day and every
+// later one still in the cash book. An empty cash book raises the engine's no-current-record
+// error. Returns the entries moved.
 long EnviaLivroCaixaVelho(db::Database& banco, int anoAtual);
 
 // When an animal counts as inactive: last seen at least `anos` × 365 days ago with its next

@@ -21,6 +21,7 @@
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
 #include "schema/create.h"
+#include "schema/main_database.h"
 
 #include <exception>
 #include <optional>
@@ -99,6 +100,9 @@ void MenuPrincipal::MDIForm_Initialize() {
     CarregaDadosClinica();
     LeDiretorioBanco();
 
+    // Files made by earlier builds lack the program's own lookup indexes: the first opening
+    // for writing adds them.
+    db::KeepLookupIndexes(schema::MainDatabaseLookups());
     if (ProcuraBancoDeDados()) {
         if (!ConfirmaBancoNaPastaDoPrograma()) return;
         vb::ResumeNext([&] {
@@ -234,15 +238,14 @@ void MenuPrincipal::RegistraDolarDoDia(db::Database& banco) {
 
 void MenuPrincipal::MostraCompromissosDoDia(db::Database& banco) {
     try {
-        db::Recordset agenda = banco.OpenRecordset("AGENDA");
+        // Today's rows alone, the first of them in the agenda's order: a row of the day may
+        // carry a time.
         const vb::Date hoje = vb::Today();
-        for (; !agenda.Eof(); agenda.MoveNext()) {
-            const vb::Variant data = agenda.Value("DATA");
-            if (data.IsNull() || vb::DateDiff("d", vb::CDate(data), hoje) != 0) continue;
-            const vb::Variant texto = agenda.Value("COMPROMISSOS");
-            if (!texto.IsNull()) ui::MsgBox(vb::CStr(texto), ui::vbOKOnly, "Compromissos para hoje");
-            break;
-        }
+        db::Recordset agenda = banco.OpenRecordset("SELECT COMPROMISSOS FROM AGENDA WHERE DATA >= ? AND DATA < ?",
+                                                   db::RecordsetType::Dynaset, {hoje, vb::Date{hoje.serial + 1}});
+        if (agenda.Eof()) return;
+        const vb::Variant texto = agenda.Value("COMPROMISSOS");
+        if (!texto.IsNull()) ui::MsgBox(vb::CStr(texto), ui::vbOKOnly, "Compromissos para hoje");
     } catch (const vb::RuntimeError&) {
         // No agenda to read: the day starts without its appointments.
     }

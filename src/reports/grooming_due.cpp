@@ -24,8 +24,13 @@ void ImprimeTosa(vb::Date primeiroDia, vb::Date ultimoDia) {
         db::Recordset clientes;
         vb::ResumeNext([&] {
             banco = AbreBancoPrincipal();
-            // The fields the list reads, in the animals' own order; not their notes.
-            animais = banco.OpenRecordset("SELECT NOMECOMPLETO, NOMEANIMAL, OBITO, DTPROXTOSA FROM ANIMAIS");
+            // The fields the list reads, in the animals' own order; not their notes, nor the
+            // animals that cannot be due.
+            const Criterio tosa = PodeEstarNoPeriodo("DTPROXTOSA", primeiroDia, ultimoDia);
+            const std::string devidos = "(OBITO IS NULL OR OBITO = False) AND " + tosa.texto;
+            animais =
+                banco.OpenRecordset("SELECT NOMECOMPLETO, NOMEANIMAL, OBITO, DTPROXTOSA FROM ANIMAIS WHERE " + devidos,
+                                    db::RecordsetType::Dynaset, tosa.parametros);
             clientes = banco.OpenRecordset("CLIENTES");
         });
 

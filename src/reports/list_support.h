@@ -34,6 +34,22 @@ bool NoPeriodo(vb::Date dia, vb::Date primeiro, vb::Date ultimo);
 // An animal marked as dead; no value counts as alive.
 bool Falecido(const vb::Variant& obito);
 
+// Criteria in the old dialect with their "?" parameters.
+struct Criterio {
+    std::string texto;
+    db::Params parametros;
+};
+
+// A criterion on a day/month/year text field that leaves out only texts never of a day in the
+// period: a day written in full ("15/03/2008") in a month the period does not reach. Every
+// other text, and a day of those months, is left for DataDoTexto and NoPeriodo to judge; an
+// empty text or no value is left out. A period of more than two years leaves out nothing else.
+Criterio PodeEstarNoPeriodo(const std::string& campo, vb::Date primeiro, vb::Date ultimo);
+
+// The criterion of an animal alive whose next vaccine of slot 1 or 2 may be due in the period,
+// as PodeEstarNoPeriodo judges the slots' dates.
+Criterio VacinaPodeVencer(vb::Date primeiro, vb::Date ultimo);
+
 // A listing written line by line, created anew. A file that cannot be created, or a line that
 // cannot be written, is passed over: the listing goes on and its editor still opens.
 class ArquivoLista {

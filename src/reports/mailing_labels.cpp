@@ -143,9 +143,12 @@ long Exporta(const std::string& tipo, vb::Date primeiroDia, vb::Date ultimoDia,
 
     const auto qualquerAnimal = [](const db::Recordset&) { return true; };
     if (tipo == "VACINAS") {
-        AdicionaDonos(exportacao, "ANIMAIS", {}, [&](const db::Recordset& animal) {
-            return VacinaNoPeriodo(animal, primeiroDia, ultimoDia);
-        });
+        // Only the animals whose vaccines can be due are read, and not their notes.
+        const Criterio devidos = VacinaPodeVencer(primeiroDia, ultimoDia);
+        AdicionaDonos(exportacao,
+                      "SELECT NOMECOMPLETO, OBITO, DATAPROXVA, DATAPROXVA2 FROM ANIMAIS WHERE " + devidos.texto,
+                      devidos.parametros,
+                      [&](const db::Recordset& animal) { return VacinaNoPeriodo(animal, primeiroDia, ultimoDia); });
     } else if (tipo == "ANIVERSARIO") {
         AdicionaDonos(exportacao, "SELECT * FROM ANIMAIS WHERE NASCMES = ?", {mesNascimento}, qualquerAnimal);
     } else if (tipo == "RAÇAS") {

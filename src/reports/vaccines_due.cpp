@@ -31,6 +31,15 @@ bool Devida(const db::Recordset& animal, const Vacina& vacina, vb::Date primeiro
     return data && NoPeriodo(*data, primeiroDia, ultimoDia);
 }
 
+// The fields `campos` of the animals, in their own order (not their notes), of those that can
+// be due in the period.
+db::Recordset AnimaisQuePodemVencer(db::Database& banco, const std::string& campos, vb::Date primeiroDia,
+                                    vb::Date ultimoDia) {
+    const Criterio devidos = VacinaPodeVencer(primeiroDia, ultimoDia);
+    return banco.OpenRecordset("SELECT " + campos + " FROM ANIMAIS WHERE " + devidos.texto, db::RecordsetType::Dynaset,
+                               devidos.parametros);
+}
+
 // The list's lines of one slot; the owners' addresses go on into `enderecos`.
 void ListaVacina(db::Recordset& animais, db::Recordset& clientes, const Vacina& vacina, vb::Date primeiroDia,
                  vb::Date ultimoDia, ArquivoLista& lista, ListaEnderecos& enderecos) {
@@ -60,8 +69,10 @@ void ImprimeVacinas(vb::Date primeiroDia, vb::Date ultimoDia) {
         db::Recordset clientes;
         vb::ResumeNext([&] {
             banco = AbreBancoPrincipal();
-            // The fields the list reads, in the animals' own order; not their notes.
-            animais = banco.OpenRecordset("SELECT NOMECOMPLETO, NOMEANIMAL, OBITO, PROXVACINA, DATAPROXVA, PROXVACINA2, DATAPROXVA2 FROM ANIMAIS");
+            // The fields the list reads, of the animals that can be due.
+            animais = AnimaisQuePodemVencer(
+                banco, "NOMECOMPLETO, NOMEANIMAL, OBITO, PROXVACINA, DATAPROXVA, PROXVACINA2, DATAPROXVA2", primeiroDia,
+                ultimoDia);
             clientes = banco.OpenRecordset("CLIENTES");
         });
 
@@ -89,7 +100,8 @@ void ImprimeCartasEnvelopes(vb::Date primeiroDia, vb::Date ultimoDia, bool carta
         db::Recordset animais;
         vb::ResumeNext([&] {
             banco = AbreBancoPrincipal();
-            animais = banco.OpenRecordset("SELECT NOMECOMPLETO, OBITO, DATAPROXVA, DATAPROXVA2 FROM ANIMAIS");
+            animais =
+                AnimaisQuePodemVencer(banco, "NOMECOMPLETO, OBITO, DATAPROXVA, DATAPROXVA2", primeiroDia, ultimoDia);
         });
 
         ArquivoLista documento(caminho);

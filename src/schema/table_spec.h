@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/database.h"
 #include "platform/db/tabledef.h"
 #include "platform/vb/variant.h"
 
@@ -68,10 +69,7 @@ struct TableSpec {
 
 // Fields that a table's rows are looked up by without an index of the table's own (an owner's
 // animals by CODPROP): indexed in the file only, for speed.
-struct LookupSpec {
-    std::string table;
-    std::vector<std::string> fields;
-};
+using LookupSpec = db::LookupIndex;
 
 // The archive twin of a live table: the same fields and indexes under the name + "VELHO".
 TableSpec ArchiveTwin(const TableSpec& live);

@@ -5,6 +5,7 @@
 #include "maintenance/archive_moves.h"
 #include "maintenance/manutencao.h"
 #include "petshop/registers.h"
+#include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -16,6 +17,7 @@
 #include "platform/vb/datetime.h"
 #include "registers/small_registers.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -115,6 +117,46 @@ TEST_F(ManutencaoTest, ACashBookEntryTheArchiveRefusesStaysInTheCashBook) {
     Janela().ComandoLivroVelho.UserClick();
     EXPECT_EQ(Coluna(kBanco, "LIVROCAIXA", "CONTADOR"), std::vector<std::string>{"1"});
     EXPECT_EQ(Linhas(kBanco, "LIVROCAIXAVELHO"), 2) << "the old book's row and Bia's";
+}
+
+// Many whole days go to one transaction. An entry the archive refuses stops the move at its
+// day: the days before it are moved, and of its day and the later ones nothing.
+TEST_F(ManutencaoTest, TheOldCashBookTakesManyWholeDaysToATransaction) {
+    Executa(kBanco, "DELETE FROM LIVROCAIXA");
+    const auto preenche = [] {
+        db::Database banco = db::Database::Open(kBanco);
+        db::Transaction tudo(banco);
+        for (int dia = 0; dia < 100; ++dia)
+            for (const int hora : {9, 12, 17})
+                banco.Execute("INSERT INTO LIVROCAIXA (ULTALT, NOMECOMPLETO) VALUES (?, 'Bia')",
+                              {vb::DateAdd("h", hora, vb::DateAdd("d", dia, Dia(1, 3, 2025)))});
+        banco.Execute("INSERT INTO LIVROCAIXA (ULTALT, NOMECOMPLETO) VALUES (?, 'Caio')", {Dia(2, 1, 2026)});
+        tudo.Commit();
+    };
+    preenche();
+    const std::uint64_t antes = db::detail::CommitsOfThisProcess();
+    dialogs.ExpectMessage("Parâmetros: Datas inferiores ao ano 2026. Enviar?", ui::vbYes);
+    dialogs.ExpectMessage("Enviado 300 registros do Livro Caixa para o Livro Caixa Velho.");
+    Janela().ComandoLivroVelho.UserClick();
+    EXPECT_LT(db::detail::CommitsOfThisProcess() - antes, 10U) << "not one transaction per day";
+    EXPECT_EQ(Linhas(kBanco, "LIVROCAIXA"), 1);
+    EXPECT_EQ(Linhas(kBanco, "LIVROCAIXAVELHO"), 301);
+
+    // The old book holds counter 1 already: an entry of the 31st day given that counter is refused.
+    Executa(kBanco, "DELETE FROM LIVROCAIXA");
+    Executa(kBanco, "DELETE FROM LIVROCAIXAVELHO WHERE CONTADOR > 1");
+    preenche();
+    Executa(kBanco, "INSERT INTO LIVROCAIXA (CONTADOR, ULTALT, NOMECOMPLETO) VALUES (1, ?, 'Duda')",
+            {vb::DateAdd("h", 15, Dia(31, 3, 2025))});
+    dialogs.ExpectMessage("Parâmetros: Datas inferiores ao ano 2026. Enviar?", ui::vbYes);
+    dialogs.ExpectMessage("Aviso: " + db::ErrorDescription(db::err::DuplicateKey))
+        .WithTitle("Rotina ComandoLivroVelho_Click.");
+    Janela().ComandoLivroVelho.UserClick();
+    EXPECT_EQ(Linhas(kBanco, "LIVROCAIXAVELHO"), 1 + 30 * 3) << "the thirty days before the 31st of March";
+    EXPECT_EQ(Coluna(kBanco, "SELECT ULTALT FROM LIVROCAIXA WHERE ULTALT < '2025-04-01'", "ULTALT"),
+              (std::vector<std::string>{"31/03/2025 09:00:00", "31/03/2025 12:00:00", "31/03/2025 15:00:00",
+                                        "31/03/2025 17:00:00"}));
+    EXPECT_EQ(Linhas(kBanco, "LIVROCAIXA"), 1 + (100 - 30) * 3 + 1);
 }
 
 TEST_F(ManutencaoTest, InactiveAnimalsMoveWithOneArchivedCopyOfTheirOwner) {

@@ -4,6 +4,7 @@
 #include "common/clinic_settings.h"
 #include "common/module_state.h"
 #include "common/working_folder.h"
+#include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -12,8 +13,13 @@
 #include "platform/vb/text.h"
 #include "schema/create.h"
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -163,6 +169,61 @@ TEST_F(StartupTest, AnEmptyAppointmentTextStillShowsItsBoxAndANullOneNone) {
     }
     dialogs.ExpectMessage("").WithTitle("Compromissos para hoje");
     Start();
+}
+
+// Only today's rows are read: the first of them in the agenda's order, whatever time it carries,
+// and a row of another day that cannot be read as a date hides nothing.
+TEST_F(StartupTest, TheFirstOfTodaysAgendaRowsIsShownAndNoOtherDayIsRead) {
+    Install(Wednesday());
+    {
+        db::Database banco = db::Database::Open(MainDatabase());
+        banco.Execute("DELETE FROM AGENDA");
+        const vb::Date hoje = Wednesday();
+        const std::pair<vb::Date, const char*> linhas[] = {{vb::DateAdd("h", 9, vb::DateAdd("d", -1, hoje)), "ontem"},
+                                                           {vb::DateAdd("n", 930, hoje), "à tarde"},
+                                                           {vb::DateAdd("h", 8, hoje), "cedo"},
+                                                           {vb::DateAdd("d", 1, hoje), "amanhã"}};
+        for (const auto& [quando, texto] : linhas)
+            banco.Execute("INSERT INTO AGENDA (DATA, COMPROMISSOS) VALUES (?, ?)", {quando, texto});
+    }
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(fs::HostPath(MainDatabase()).c_str(), &raw), SQLITE_OK);
+        db::detail::RegisterFunctions(raw);
+        EXPECT_EQ(sqlite3_exec(raw, "INSERT INTO AGENDA (DATA, COMPROMISSOS) VALUES ('0000-00-00', 'sem data')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    dialogs.ExpectMessage("cedo").WithTitle("Compromissos para hoje").WithStyle(ui::vbOKOnly);
+    Start();
+}
+
+// A file made by an earlier build, without the file's own lookup indexes, gets them when the
+// program starts on it.
+TEST_F(StartupTest, AFileOfAnEarlierBuildGetsTheLookupIndexesAtTheStart) {
+    Install(Wednesday());
+    const std::string arquivo = fs::HostPath(MainDatabase()).string();
+    const auto indices = [&arquivo] {
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(arquivo.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt* consulta = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT name FROM sqlite_master WHERE name LIKE 'qlookup%' ORDER BY name", -1,
+                           &consulta, nullptr);
+        std::vector<std::string> nomes;
+        while (sqlite3_step(consulta) == SQLITE_ROW)
+            nomes.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(consulta, 0)));
+        sqlite3_finalize(consulta);
+        for (const std::string& nome : nomes)
+            sqlite3_exec(raw, ("DROP INDEX " + nome).c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        return nomes;
+    };
+    const std::vector<std::string> feitos = indices();
+    EXPECT_EQ(feitos, (std::vector<std::string>{"qlookup_ANIMAISVELHO_CODPROP", "qlookup_ANIMAIS_CODPROP"}));
+    ASSERT_TRUE(indices().empty()) << "dropped, as an earlier build made the file";
+    Start();
+    EXPECT_EQ(indices(), feitos);
 }
 
 TEST_F(StartupTest, MissingDatabaseLocatedAndSavedAsTheDefault) {

@@ -7,6 +7,10 @@
 #include "platform/ui/dialogs.h"
 #include "platform/vb/text.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr const char* kListaVacinas = "C:\\Impressos\\ListaVacinas.txt";
@@ -183,6 +187,30 @@ TEST_F(DueListsTest, GroomingDueListAndItsNotice) {
               "/mailurl:mailto:?cc=ana@exemplo.com&bcc=&subject=Aviso%20de%20banho%20e%20tosa&body=Aviso%20enviado%"
               "20aos%20clientes%20propriet%C3%A1rios%20de%20animais%20com%20banho%20e%20tosa%20previstos%20entre%20" +
                   FimDoCorpo());
+}
+
+// The lists read only the animals that can be due; every way of writing a day in the period
+// still lists its animal, in months the period spans in part or in whole.
+TEST_F(DueListsTest, EveryFormOfADayInThePeriodIsListed) {
+    Dono("ANA");
+    const std::pair<const char*, const char*> datas[] = {
+        {"A1", "15/03/2024"}, {"A2", "28/02/2024"}, {"A3", "27/02/2024"}, {"A4", "02/04/2024"}, {"A5", "03/04/2024"},
+        {"A6", "15/05/2024"}, {"A7", "1/3/2024"},   {"A8", "03/15/2024"}, {"A9", "2024-03-15"}, {"B1", "15/mar/24"},
+        {"B2", " 5/3/2024"},  {"B3", "15/3/24"},    {"B4", ""},           {"B5", "11/11/1111"}, {"B6", "31/04/2024"},
+        {"B7", "12/31/2024"}, {"B8", "29/02/2024"}, {"B9", "00/03/2024"}};
+    for (const auto& [nome, data] : datas) Animal("ANA", nome, {{"DTPROXTOSA", data}, {"DATAPROXVA2", data}});
+    const std::vector<std::string> devidos = {"A1", "A2", "A4", "A7", "A8", "A9", "B1", "B2", "B3", "B8"};
+    const auto listados = [](const std::string& lista) {
+        std::vector<std::string> nomes;
+        for (const std::string& linha : Linhas(lista))
+            if (linha.size() > 3 && linha[2] == ':') nomes.push_back(linha.substr(0, 2));
+        return nomes;
+    };
+
+    reports::ImprimeTosa(Dia("28/02/2024"), Dia("02/04/2024"));
+    EXPECT_EQ(listados(kListaTosa), devidos);
+    reports::ImprimeVacinas(Dia("28/02/2024"), Dia("02/04/2024"));
+    EXPECT_EQ(listados(kListaVacinas), devidos);
 }
 
 TEST_F(DueListsTest, GroomingWithNobodyDueGivesTheHeadAloneAndNoQuestion) {

@@ -3,6 +3,8 @@
 
 #include <exception>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "clientrecord/record/record_rules.h"
 #include "clientrecord/record/record_window.h"
@@ -95,29 +97,35 @@ db::Recordset& frmTelaClieData1::Racas() {
     return RegistrosRacas;
 }
 
+std::vector<std::string> frmTelaClieData1::LeRacas(const std::string& especie) {
+    db::Recordset avulsas;
+    db::Recordset& racas = BancoClientes.IsOpen() ? Racas() : (avulsas = AbreDynaset("RACAS"));
+    std::string padrao = especie.empty() ? "CANINA*" : vb::LikeLiteral(especie) + "*";
+    racas.FindFirst("ESPECIE LIKE ?", {padrao});
+    if (racas.NoMatch()) {
+        padrao = "CANINA*";
+        racas.FindFirst("ESPECIE LIKE ?", {padrao});
+    }
+    std::vector<std::string> nomes;
+    if (racas.NoMatch()) return nomes;
+    for (; !racas.Eof() && vb::Like(vb::CStr(racas.Value("ESPECIE")), padrao); racas.MoveNext()) {
+        const vb::Variant nome = racas.Value("RACA");
+        if (!vb::IsNull(nome)) nomes.push_back(vb::CStr(nome));
+    }
+    return nomes;
+}
+
 // The breed list of the species typed: every species that begins with the text, or the
 // dogs' breeds when none does. The breed typed stays in the box.
 void frmTelaClieData1::PreecheRaca() {
     std::optional<std::string> raca;
     try {
-        db::Recordset avulsas;
-        db::Recordset& racas = BancoClientes.IsOpen() ? Racas() : (avulsas = AbreDynaset("RACAS"));
         ComboRaca.SetText(vb::Trim(ComboRaca.Text()));
         raca = ComboRaca.Text();
         const std::string especie = vb::Trim(txtEspecie.Text());
-        std::string padrao = especie.empty() ? "CANINA*" : vb::LikeLiteral(especie) + "*";
-        racas.FindFirst("ESPECIE LIKE ?", {padrao});
-        if (racas.NoMatch()) {
-            padrao = "CANINA*";
-            racas.FindFirst("ESPECIE LIKE ?", {padrao});
-        }
+        const std::vector<std::string> nomes = lookups_.Breeds(especie, [&] { return LeRacas(especie); });
         ComboRaca.Clear();
-        if (!racas.NoMatch()) {
-            for (; !racas.Eof() && vb::Like(vb::CStr(racas.Value("ESPECIE")), padrao); racas.MoveNext()) {
-                const vb::Variant nome = racas.Value("RACA");
-                if (!vb::IsNull(nome)) ComboRaca.AddItem(vb::CStr(nome));
-            }
-        }
+        for (const std::string& nome : nomes) ComboRaca.AddItem(nome);
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "PreecheRaca");
     }

@@ -84,7 +84,7 @@ std::optional<std::string> frmTelaClieData1::FotoDaLista(const std::string& padr
 // A breed picture of the program folder, when it is there.
 void frmTelaClieData1::MostraFotoDoPrograma(const std::string& nome) {
     const std::string caminho = ui::App().Path() + "\\bmp\\" + nome;
-    if (vb::Len(fs::Dir(caminho)) >= 5) ImageFoto.SetPicture(ui::LoadPicture(caminho));
+    if (vb::Len(lookups_.FindFile(caminho)) >= 5) ImageFoto.SetPicture(lookups_.LoadPicture(caminho));
 }
 
 // The breed's picture. Typing a breed keeps the default picture; a click in the list replaces it.
@@ -98,7 +98,7 @@ void frmTelaClieData1::FotoPorRaca(bool clicado) {
                 return;
             }
         }
-        ImageFoto.SetPicture(ui::LoadPicture(ui::App().Path() + "\\BMP\\" + kFotoPadrao));
+        ImageFoto.SetPicture(lookups_.LoadPicture(ui::App().Path() + "\\BMP\\" + kFotoPadrao));
         ComboFoto.SetText(kFotoPadrao);
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "FotoPorRaca");
@@ -112,8 +112,8 @@ void frmTelaClieData1::FotoPorTexto(bool clicado) {
     try {
         if (!nome.empty()) {
             for (const std::string& pasta : {PastaBanco() + "bmp\\", PastaFotos()}) {
-                if (vb::UCase(fs::FindFile(pasta + nome)) != vb::UCase(nome)) continue;
-                ImageFoto.SetPicture(ui::LoadPicture(pasta + nome));
+                if (vb::UCase(lookups_.FindFile(pasta + nome)) != vb::UCase(nome)) continue;
+                ImageFoto.SetPicture(lookups_.LoadPicture(pasta + nome));
                 return;
             }
         }
@@ -121,8 +121,8 @@ void frmTelaClieData1::FotoPorTexto(bool clicado) {
         // A file found there that cannot be loaded: the name is tried as a path.
     }
     try {
-        if (TerminaEm(fs::FindFile(nome), "BMP")) {
-            ImageFoto.SetPicture(ui::LoadPicture(nome));
+        if (TerminaEm(lookups_.FindFile(nome), "BMP")) {
+            ImageFoto.SetPicture(lookups_.LoadPicture(nome));
         } else if (clicado) {
             ComboFoto.SetText(kFotoPadrao);
         } else {
@@ -189,13 +189,13 @@ void frmTelaClieData1::ListaImagens() {
     ComboImagens.Clear();
     const std::string identificacao = txtIdentificacao.Text();
     std::vector<std::string> presentes;
-    for (const std::string& nome : fs::DirList(PastaFotos() + identificacao + "_*.JPG"))
+    for (const std::string& nome : lookups_.DirList(PastaFotos() + identificacao + "_*.JPG"))
         presentes.push_back(vb::UCase(nome));
     for (int numero = 1; numero <= kMaximoImagens; ++numero) {
         const std::string caminho = PastaFotos() + NomeImagem(identificacao, numero);
         const std::string procurado = vb::UCase(fs::SplitLastComponent(caminho).second);
         if (std::find(presentes.begin(), presentes.end(), procurado) == presentes.end()) continue;
-        const std::string nome = fs::FindFile(caminho);
+        const std::string nome = lookups_.FindFile(caminho);
         if (!nome.empty()) ComboImagens.AddItem(nome);
     }
     ComboImagens.SetText(ComboImagens.ListCount() > 0 ? ComboImagens.List(0) : kSemImagens);

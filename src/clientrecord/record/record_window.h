@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "clientrecord/record/animal_lookups.h"
 #include "platform/db/database.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/common_controls.h"
@@ -403,6 +404,8 @@ private:
     void PreecheRaca();
     // The breeds as stored now, first row current, on the window's connection.
     db::Recordset& Racas();
+    // The breeds of every species that begins with `especie`, or the dogs' when none does.
+    std::vector<std::string> LeRacas(const std::string& especie);
     void txtEspecie_DblClick();
     void txtSexo_DblClick();
     void TextNascAno_Change();
@@ -529,6 +532,8 @@ private:
     db::Recordset RegistrosClientes;
     db::Recordset RegistrosAnimais;
     db::Recordset RegistrosRacas;
+    // The breed lists, pictures and images looked up for the owner on screen.
+    AnimalLookups lookups_;
     db::Database BancoPetShop;
     db::Recordset RegistrosPetShop;
 };

@@ -236,6 +236,7 @@ void frmTelaClieData1::MenuAtualizar_Click() {
 
 void frmTelaClieData1::SincronizaAnimal() {
     ui::Screen().SetMousePointer(ui::vbHourglass);
+    const AnimalLookups::OwnerShown showing(lookups_);
     try {
         const vb::Variant contador = Data1.Recordset().Value("CONTADOR");
         TrocaAnimais("SELECT * FROM " + TabelaAnimais() + " WHERE CODPROP = ?", {contador});

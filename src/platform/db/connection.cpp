@@ -346,6 +346,8 @@ void Connection::Exec(std::string_view sql) {
     }
 }
 
+void Connection::WaitForLocks(bool wait) { sqlite3_busy_timeout(db_, wait ? kBusyTimeoutMs : 0); }
+
 void Connection::Fail(int rc, std::string_view context) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : "";
     switch (rc & 0xFF) {

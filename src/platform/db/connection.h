@@ -113,6 +113,9 @@ public:
     bool ReadOnly() const { return flags_.readOnly; }
 
     void Exec(std::string_view sql);
+    // While false, a statement that finds the file locked by another process fails at once
+    // (error 3218) rather than waiting for the lock.
+    void WaitForLocks(bool wait);
     // Raises the engine error that matches SQLite's result code `rc`; `context` names the
     // statement or object in the description where the engine did.
     [[noreturn]] void Fail(int rc, std::string_view context);

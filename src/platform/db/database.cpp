@@ -6,6 +6,7 @@
 #include "platform/db/sqltext.h"
 #include "platform/db/values.h"
 #include "platform/fs/paths.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
 #include <sqlite3.h>
@@ -14,6 +15,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace db {
 namespace {
@@ -47,6 +50,71 @@ std::string ColumnDefinition(const FieldDef& field) {
     const vb::Variant initial = detail::Coerce(field.type, field.defaultValue);
     if (!initial.IsNull()) column += " DEFAULT " + Literal(initial);
     return column;
+}
+
+std::vector<LookupIndex>& KeptLookupIndexes() {
+    static std::vector<LookupIndex> kept;
+    return kept;
+}
+
+// The name of the lookup index on `fields` of `table` and the statement that makes it; nothing
+// when the table lacks one of the fields.
+struct LookupStatement {
+    std::string name;
+    std::string create;
+};
+std::optional<LookupStatement> LookupOn(const TableDef& table, const std::vector<std::string>& fields) {
+    if (fields.empty()) return std::nullopt;
+    LookupStatement lookup{"qlookup_" + table.Name(), {}};
+    std::string columns;
+    for (const std::string& field : fields) {
+        const FieldDef* column = table.FindField(field);
+        if (!column) return std::nullopt;
+        lookup.name += "_" + column->name;
+        columns += (columns.empty() ? "" : ", ") + detail::Quote(column->name);
+    }
+    lookup.create = "CREATE INDEX IF NOT EXISTS " + detail::Quote(lookup.name) + " ON " + detail::Quote(table.Name()) +
+                    " (" + columns + ")";
+    return lookup;
+}
+
+bool HasIndex(detail::Connection& connection, const std::string& name) {
+    detail::Statement index(connection, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?");
+    index.Bind(1, name);
+    return index.Step();
+}
+
+// Statements on the connection fail at once on a file locked by someone else while it lives.
+class NotWaiting {
+public:
+    explicit NotWaiting(detail::Connection& connection) : connection_(connection) { connection_.WaitForLocks(false); }
+    ~NotWaiting() { connection_.WaitForLocks(true); }
+    NotWaiting(const NotWaiting&) = delete;
+    NotWaiting& operator=(const NotWaiting&) = delete;
+
+private:
+    detail::Connection& connection_;
+};
+
+// Adds the kept lookup indexes that the file lacks, when it can be written at once.
+void AddMissingLookupIndexes(detail::Connection& connection) {
+    std::vector<std::string> missing;
+    for (const LookupIndex& kept : KeptLookupIndexes()) {
+        const TableDef* table = connection.FindTable(kept.table);
+        if (!table) continue;
+        if (const auto lookup = LookupOn(*table, kept.fields); lookup && !HasIndex(connection, lookup->name))
+            missing.push_back(lookup->create);
+    }
+    if (missing.empty()) return;
+    const NotWaiting atOnce(connection);
+    try {
+        detail::WriteScope scope(connection);
+        for (const std::string& create : missing) connection.Exec(create);
+        scope.Commit();
+    } catch (const vb::RuntimeError& error) {
+        // Someone else is writing, or the file cannot be written now: a later opening adds them.
+        if (error.Number() != err::Locked && error.Number() != err::ReadOnly && error.Number() != err::DiskFull) throw;
+    }
 }
 
 void CheckOk(sqlite3* db, int rc, const std::string& path) {
@@ -122,8 +190,10 @@ Database Database::Open(const std::string& name, OpenOptions options, std::strin
         if (!options.legacyCopy) Raise(err::UnrecognizedFormat, path);
         return OpenLegacyMdb(path);
     }
-    return Database(std::make_shared<detail::Connection>(
-        path, detail::OpenFlags{options.exclusive, options.readOnly}));
+    auto connection =
+        std::make_shared<detail::Connection>(path, detail::OpenFlags{options.exclusive, options.readOnly});
+    if (!options.readOnly) AddMissingLookupIndexes(*connection);
+    return Database(std::move(connection));
 }
 
 Database detail::Wrap(std::shared_ptr<Connection> connection) { return Database(std::move(connection)); }
@@ -194,18 +264,13 @@ void Database::CreateLookupIndex(std::string_view table, const std::vector<std::
     detail::Connection& connection = Connection();
     const TableDef& definition = connection.Table(table);
     if (fields.empty()) Raise(err::InvalidArgument);
-    std::string name = "qlookup_" + definition.Name();
-    std::string columns;
-    for (const std::string& field : fields) {
-        const std::string& column = definition.Field(field).name;
-        name += "_" + column;
-        columns += (columns.empty() ? "" : ", ") + detail::Quote(column);
-    }
+    for (const std::string& field : fields) definition.Field(field);  // error 3265 for a field it lacks
     detail::WriteScope scope(connection);
-    connection.Exec("CREATE INDEX IF NOT EXISTS " + detail::Quote(name) + " ON " + detail::Quote(definition.Name()) +
-                    " (" + columns + ")");
+    connection.Exec(LookupOn(definition, fields)->create);
     scope.Commit();
 }
+
+void KeepLookupIndexes(std::vector<LookupIndex> indexes) { KeptLookupIndexes() = std::move(indexes); }
 
 Recordset Database::OpenRecordset(std::string_view source, RecordsetType type,
                                   const Params& parameters) {

@@ -90,6 +90,19 @@ private:
     std::shared_ptr<detail::Connection> connection_;
 };
 
+// A lookup index (Database::CreateLookupIndex): the table and the fields it is on.
+struct LookupIndex {
+    std::string table;
+    std::vector<std::string> fields;
+};
+
+// The lookup indexes that this program keeps in its files, replacing those set before. A file
+// made before the program kept one lacks it: from now on every opening of a file for writing
+// adds those it lacks whose table and fields it has. It does so only when it can write at once:
+// while another process is writing to the file, or the file cannot be written, the opening
+// goes on without them and a later one adds them.
+void KeepLookupIndexes(std::vector<LookupIndex> indexes);
+
 // Begins a transaction; Commit makes it last, and leaving the scope any other way (an
 // exception, an early return) rolls it back.
 class Transaction {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace vb {
 namespace {
@@ -97,6 +100,28 @@ std::string DecodeCp1252(std::string_view bytes) {
 
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool IsUtf8(std::string_view text) {
+    // Runs of ASCII, most of any text, are passed over eight bytes at a time, up to the first
+    // byte of a longer character.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::uint64_t eight = 0;
+        if (i + sizeof eight <= text.size()) {
+            std::memcpy(&eight, text.data() + i, sizeof eight);
+            if ((eight & kHighBits) == 0) {
+                i += sizeof eight;
+                continue;
+            }
+            if constexpr (std::endian::native == std::endian::little)
+                i += static_cast<std::size_t>(std::countr_zero(eight & kHighBits)) / 8;
+        }
+        char32_t ignored = 0;
+        if (!DecodeOne(text, i, ignored)) return false;
+    }
+    return true;
 }
 
 std::string EncodeCp1252(std::string_view utf8) {

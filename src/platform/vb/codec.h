@@ -25,6 +25,8 @@ char32_t CodePointFromCp1252(unsigned char byte);
 std::u32string ToU32(std::string_view utf8);
 // True when every byte is ASCII: one byte per character, nothing to decode.
 bool IsAscii(std::string_view text);
+// True when the text is well-formed UTF-8: NextCodePoint takes no byte of it alone as Latin-1.
+bool IsUtf8(std::string_view text);
 // The character at utf8[i], as ToU32 reads it; advances i past it (i < utf8.size()).
 char32_t NextCodePoint(std::string_view utf8, std::size_t& i);
 std::string ToUtf8(std::u32string_view text);

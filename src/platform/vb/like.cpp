@@ -4,6 +4,7 @@
 #include "platform/vb/codec.h"
 #include "platform/vb/errors.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -82,19 +83,37 @@ std::vector<Token> Parse(const std::u32string& pattern) {
     return tokens;
 }
 
-// The ASCII text of a pattern "*TEXT*" made of literal characters between its two runs.
-std::optional<std::string> ContainedAscii(const std::vector<Token>& tokens) {
+// The text of a pattern "*TEXT*" made of literal characters between its two runs, in UTF-8.
+std::optional<std::string> ContainedText(const std::vector<Token>& tokens) {
     if (tokens.size() < 3 || tokens.front().kind != Token::Kind::AnyRun || tokens.back().kind != Token::Kind::AnyRun)
         return std::nullopt;
     std::string text;
     for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
-        if (tokens[i].kind != Token::Kind::Literal || tokens[i].literal >= 0x80) return std::nullopt;
-        text += static_cast<char>(tokens[i].literal);
+        if (tokens[i].kind != Token::Kind::Literal) return std::nullopt;
+        AppendUtf8(text, tokens[i].literal);
     }
     return text;
 }
 
 unsigned char AsciiUpper(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 0x20) : c; }
+
+// Byte `at` of UCase(text), for well-formed UTF-8. UCase keeps every character's length in
+// UTF-8 (the letters it changes are ASCII, or two bytes long in both cases), so the upper-case
+// text has its bytes where the text has them, and each follows from the character it lies in.
+unsigned char UpperByteAt(std::string_view text, std::size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) return AsciiUpper(byte);
+    const bool continuation = byte < 0xC0;
+    if (continuation && at == 0) return byte;
+    const std::size_t lead = continuation ? at - 1 : at;
+    const auto first = static_cast<unsigned char>(text[lead]);
+    if (first < 0xC2 || first > 0xDF || lead + 1 >= text.size()) return byte;
+    const auto second = static_cast<unsigned char>(text[lead + 1]);
+    const char32_t c = (char32_t{first} & 0x1FU) << 6 | (char32_t{second} & 0x3FU);
+    const char32_t upper = UpperChar(c);
+    if (upper == c) return byte;
+    return static_cast<unsigned char>(continuation ? 0x80 | (upper & 0x3F) : 0xC0 | (upper >> 6));
+}
 
 }  // namespace
 
@@ -103,9 +122,16 @@ LikePattern::LikePattern(std::string_view pattern, bool ignoreCase) : ignoreCase
     if (ignoreCase)
         for (char32_t& c : chars) c = UpperChar(c);
     tokens_ = Parse(chars);
-    if (std::optional<std::string> text = ContainedAscii(tokens_)) {
+    if (std::optional<std::string> text = ContainedText(tokens_)) {
         // Moved in whole: clang before 16 cannot construct it in place with no arguments.
         Contained& contained = contained_.emplace(Contained{});
+        // A malformed byte is read alone as the Latin-1 character of its value.
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            const auto alone = static_cast<char32_t>(byte);
+            const char32_t read = ignoreCase ? UpperChar(alone) : alone;
+            if (std::find(chars.begin(), chars.end(), read) != chars.end())
+                contained.standsAlone.push_back(static_cast<char>(byte));
+        }
         contained.skip.fill(text->size());
         for (std::size_t i = 0; i + 1 < text->size(); ++i)
             contained.skip[static_cast<unsigned char>((*text)[i])] = text->size() - 1 - i;
@@ -120,14 +146,19 @@ LikePattern& LikePattern::operator=(LikePattern&&) noexcept = default;
 // Walks the text in UTF-8 as it stands, one character at a time, so that a long text is
 // neither copied nor decoded beyond where the match is decided.
 bool LikePattern::Matches(std::string_view text) const {
-    // No character outside ASCII takes an ASCII letter's place, not even in upper case, and
-    // every byte of a longer UTF-8 character is above ASCII: a search byte by byte is exact.
-    if (contained_) {
+    // The search runs on the bytes of the text, in upper case when case is ignored. Where the
+    // bytes of TEXT stand in the text, the text has TEXT's characters, malformed bytes around them
+    // or not. Only a malformed byte read alone as one of TEXT's letters is missed: a text that
+    // holds such a byte, and is not well-formed, is walked character by character.
+    const auto standsAlone = [&] {
+        return std::any_of(contained_->standsAlone.begin(), contained_->standsAlone.end(),
+                           [&](char byte) { return text.find(byte) != std::string_view::npos; });
+    };
+    if (contained_ && (!standsAlone() || IsUtf8(text))) {
         const std::string& sought = contained_->text;
         const std::size_t size = sought.size();
         const auto byteAt = [&](std::size_t at) {
-            const auto byte = static_cast<unsigned char>(text[at]);
-            return ignoreCase_ ? AsciiUpper(byte) : byte;
+            return ignoreCase_ ? UpperByteAt(text, at) : static_cast<unsigned char>(text[at]);
         };
         for (std::size_t at = 0; at + size <= text.size(); at += contained_->skip[byteAt(at + size - 1)]) {
             std::size_t k = size;

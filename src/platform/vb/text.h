@@ -92,16 +92,19 @@ public:
 private:
     std::vector<Token> tokens_;
     bool ignoreCase_;
-    // For "*TEXT*" with TEXT of ASCII letters and signs alone: TEXT (upper case when case is
-    // ignored), looked for as bytes, and how far a mismatch at each byte lets the search skip.
+    // For "*TEXT*" with TEXT of literal characters alone: TEXT in UTF-8 (upper case when case
+    // is ignored), looked for as bytes, and how far a mismatch at each byte lets the search skip.
     struct Contained {
         std::string text;
+        // The bytes that, malformed, are read alone as one of TEXT's letters.
+        std::string standsAlone;
         std::array<std::size_t, 256> skip{};
     };
     std::optional<Contained> contained_;
 };
 
-// The upper case of one character, as UCase takes it.
+// The upper case of one character, as UCase takes it: the letters of Windows-1252. A letter and
+// its upper case have the same length in UTF-8.
 char32_t UpperChar(char32_t c);
 
 // LSet/RSet: `text` placed left or right in a field of `width` characters, padded with blanks

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/fs/paths.h"
 #include "platform/vb/errors.h"
@@ -186,6 +188,36 @@ TEST_F(PicturesTest, ExamImages) {
     window.UserFocus(window.ComboImagens);
     dialogs.ExpectFile(std::nullopt).WithDefault("*.jpg");
     window.PressKey(ui::vbKeyReturn);
+}
+
+// Showing an owner looks his animals up on disk once each, however often the count of his
+// animals shows them; the next owner shown is looked up afresh.
+TEST_F(PicturesTest, LookUpsAreKeptWhileAnOwnerIsShownAndMadeAfreshForTheNext) {
+    const std::string images = "C:\\bmp\\fotos\\123.05_*.JPG";
+    const std::string image = "C:\\bmp\\fotos\\123.05_1.JPG";
+    clientrecord::AnimalLookups lookups;
+    {
+        const clientrecord::AnimalLookups::OwnerShown showing(lookups);
+        EXPECT_TRUE(lookups.DirList(images).empty());
+        EXPECT_THROW(lookups.LoadPicture(image), vb::RuntimeError);
+        Picture(image);
+        { const clientrecord::AnimalLookups::OwnerShown alsoShowing(lookups); }
+        EXPECT_TRUE(lookups.DirList(images).empty()) << "looked up once";
+        EXPECT_THROW(lookups.LoadPicture(image), vb::RuntimeError) << "a missing file stays missing";
+    }
+    EXPECT_EQ(lookups.DirList(images), std::vector<std::string>{"123.05_1.JPG"});
+    EXPECT_EQ(lookups.LoadPicture(image).SourceName(), image);
+    std::filesystem::remove(fs::HostPath(image));
+
+    frmTelaClieData1& window = Open();
+    window.TabStrip1.UserSelectTab(3);
+    ASSERT_EQ(window.TxtAnimal.Text(), "REX");
+    EXPECT_EQ(window.ComboImagens.ListCount(), 0);
+    Picture(image);
+    window.Data1.UserMove(ui::vbDataActionMoveNext);
+    window.Data1.UserMove(ui::vbDataActionMovePrevious);
+    ASSERT_EQ(window.TxtAnimal.Text(), "REX");
+    EXPECT_EQ(window.ComboImagens.Text(), "123.05_1.JPG");
 }
 
 TEST_F(PicturesTest, ExamImagesInAnyLetterCaseAreListedAsNamedOnDisk) {

@@ -2,8 +2,11 @@
 
 #include "platform/db/steps.h"
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <csignal>
+#include <stdexcept>
 #include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -215,6 +218,69 @@ TEST_F(ConcurrencyTest, ExclusiveUseIsRefusedWhileTheFileIsOpen) {
     alone.Close();
     EXPECT_EQ(ErrorOf([&] { Database::Open(path); }), 0);
     EXPECT_FALSE(std::filesystem::exists(path + "-lock")) << "the last user tidies up";
+}
+
+// The lookup indexes the program keeps reach a file made before them at its first opening for
+// writing. While another process writes to the file, that opening neither waits nor fails; a
+// later one adds them.
+TEST_F(ConcurrencyTest, AFileMadeBeforeALookupIndexGetsItWhenOpenedForWriting) {
+    AddOwners({"ANA"});
+    database_ = Database();
+    const std::string path = Path("QUORVAL.MDB");
+    const auto hasLookup = [&path] {
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT count(*) FROM sqlite_master WHERE name = 'qlookup_CLIENTES_CIDADE'", -1, &query,
+                           nullptr);
+        const bool found = sqlite3_step(query) == SQLITE_ROW && sqlite3_column_int(query, 0) == 1;
+        sqlite3_finalize(query);
+        sqlite3_close(raw);
+        return found;
+    };
+    struct Kept {
+        Kept() {
+            KeepLookupIndexes({{"CLIENTES", {"Cidade"}}, {"CLIENTES", {"NOSUCHFIELD"}}, {"ANIMAIS", {"CODPROP"}}});
+        }
+        ~Kept() { KeepLookupIndexes({}); }
+    } kept;
+
+    Database::Open(path, {.readOnly = true});
+    EXPECT_FALSE(hasLookup()) << "a reader writes nothing";
+
+    int toChild[2];
+    int fromChild[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    ASSERT_EQ(::pipe(fromChild), 0);
+    const pid_t writer = Spawn([&] {
+        KeepLookupIndexes({});
+        Database database = Database::Open(path);
+        database.BeginTrans();
+        database.Execute("INSERT INTO CLIENTES (NOMECOMPLETO) VALUES ('BIA')");
+        char signal = 'w';
+        if (::write(fromChild[1], &signal, 1) != 1 || ::read(toChild[0], &signal, 1) != 1)
+            throw std::runtime_error("pipe");
+        database.CommitTrans();
+    });
+    char signal = 0;
+    ASSERT_EQ(::read(fromChild[0], &signal, 1), 1);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        Database whileWritten = Database::Open(path);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(whileWritten.OpenRecordset("CLIENTES").RecordCount(), 1);
+    }
+    EXPECT_FALSE(hasLookup());
+    ASSERT_EQ(::write(toChild[1], &signal, 1), 1);
+    EXPECT_EQ(Wait(writer), 0);
+    for (const int end : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(end);
+
+    Database later = Database::Open(path);
+    EXPECT_TRUE(hasLookup());
+    EXPECT_EQ(later.GetTableDef("CLIENTES").Indexes().size(), 1U) << "the table's own indexes are as they were";
+    Recordset found = later.OpenRecordset("SELECT NOMECOMPLETO FROM CLIENTES WHERE CIDADE IS NULL");
+    found.MoveLast();
+    EXPECT_EQ(found.RecordCount(), 2) << "the rows it covers are found through it";
 }
 
 TEST_F(ConcurrencyTest, TwoProcessesAddingAtOnceLoseNothing) {

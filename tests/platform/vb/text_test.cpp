@@ -224,6 +224,38 @@ TEST(Text, LikePatternIgnoringCaseMatchesAsLikeOnUpperCase) {
     EXPECT_EQ(RaisedError([] { vb::LikePattern("[z-a]", true); }), vb::err::InvalidPatternString);
 }
 
+// "*TEXT*" is searched byte by byte whatever letters TEXT holds; "*TEXT**" means the same and
+// walks character by character. Both must give the same answer on every text.
+TEST(Text, LikeSearchOfAccentedWordAgreesWithTheWalkByCharacter) {
+    const char* words[] = {"ATÓPICA", "atópica", "ÇÃO", "É", "Ÿ", "ÿ", "Š", "œ", "Ž", "Nº", "ß", "×", "÷", "µ", "€"};
+    const char* texts[] = {"Dermatite atópica severa", "DERMATITE ATÓPICA", "atopica", "ATÒPICA", "ATÓPIC", "vacinação",
+                           "ÇÃO", "café É", "ÿ", "aŸ", "Ÿÿ", "šerif", "ŠERIF", "œuvre", "ŒUVRE", "žena", "Nº 5", "nº 5",
+                           "NÚMERO", "straße", "STRASSE", "3×4", "3÷4", "µg", "ΜG", "€ 5", "",
+                           // Malformed UTF-8: bytes taken one by one as Latin-1, as the walk reads them.
+                           "AT\xd3PICA", "at\xf3pica", "caf\xe9", "\xc3", "x\xc3\xa9\xc3", "\xbf\xc3",
+                           // Characters whose bytes look like those of the letters sought.
+                           "\xd3\x81", "\xf0\x9f\x98\x80 ATÓPICA", "\xc5\xb8\xc3\xbf"};
+    for (const char* word : words)
+        for (const char* text : texts)
+            for (const bool ignoreCase : {true, false}) {
+                const std::string searched = std::string("*") + word + "*";
+                EXPECT_EQ(vb::LikePattern(searched, ignoreCase).Matches(text),
+                          vb::LikePattern(searched + "*", ignoreCase).Matches(text))
+                    << text << " Like " << searched << (ignoreCase ? " ignoring case" : "");
+            }
+    EXPECT_TRUE(vb::LikePattern("*ATÓPICA*", true).Matches("Dermatite atópica severa"));
+    EXPECT_FALSE(vb::LikePattern("*ATÓPICA*", true).Matches("Dermatite atopica severa"));
+    EXPECT_FALSE(vb::LikePattern("*ATÓPICA*").Matches("Dermatite atópica severa"));
+    EXPECT_TRUE(vb::LikePattern("*Ÿ*", true).Matches("aÿ"));
+}
+
+// The byte-by-byte search of an accented word relies on this.
+TEST(Text, UpperCaseKeepsTheLengthOfEveryCharacterInUtf8) {
+    const auto length = [](char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; };
+    for (char32_t c = 0; c <= 0x10FFFF; ++c)
+        ASSERT_EQ(length(vb::UpperChar(c)), length(c)) << std::hex << static_cast<unsigned>(c);
+}
+
 TEST(Text, ALiteralPatternMatchesOnlyItsText) {
     EXPECT_EQ(vb::LikeLiteral("Sant'Ana*1?[#"), "Sant'Ana[*]1[?][[][#]");
     for (const char* text : {"9*", "A?B", "[1]", "#3", "ração"}) {
