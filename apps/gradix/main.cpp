@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "command_line.h"
 #include "livestock/menu_inicial.h"
 #include "platform/print/current.h"
 #include "platform/print/qt_printer.h"
@@ -10,15 +11,25 @@
 #include "platform/shell/standins.h"
 #include "platform/ui/application.h"
 #include "platform/ui/qt/backend.h"
+#include "quorval_release.h"
+
+namespace {
+
+constexpr std::string_view kAbout =
+    "Cattle herd records, the companion of quorval, in Brazilian Portuguese.\n"
+    "It opens its main window and needs a graphical display; it takes no other arguments.\n";
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto status = apps::AnswerInformationRequest(argc, argv, "gradix", kAbout)) return *status;
     QApplication qtApp(argc, argv);
     if (!ui::qt::UseProgramIcon(QStringLiteral("org.quorval.Gradix")))
         std::cerr << "gradix: the program's icon is missing from its resources" << std::endl;
     ui::Application app;
     app.SetEXEName("GRADIX");
     app.SetTitle("Gradix");
-    app.SetVersion(1, 0, 0);
+    app.SetVersion(release::kMajor, release::kMinor, release::kRevision);
 
     try {
         shell::PrepareProgramFolder(shell::RunningInstallation());

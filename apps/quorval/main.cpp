@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "command_line.h"
 #include "mainwindow/menu_principal.h"
 #include "platform/print/current.h"
 #include "platform/print/qt_printer.h"
@@ -10,14 +11,25 @@
 #include "platform/shell/standins.h"
 #include "platform/ui/application.h"
 #include "platform/ui/qt/backend.h"
+#include "quorval_release.h"
+
+namespace {
+
+constexpr std::string_view kAbout =
+    "Practice management for a veterinary clinic with a pet shop, in Brazilian Portuguese.\n"
+    "It opens its main window and needs a graphical display; it takes no other arguments.\n"
+    "The accounting screens ask for an access code: see quorval(1).\n";
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto status = apps::AnswerInformationRequest(argc, argv, "quorval", kAbout)) return *status;
     QApplication qtApp(argc, argv);
     if (!ui::qt::UseProgramIcon(QStringLiteral("org.quorval.Quorval")))
         std::cerr << "quorval: the program's icon is missing from its resources" << std::endl;
     ui::Application app;
     app.SetEXEName("QUORVAL");
-    app.SetVersion(1, 0, 0);
+    app.SetVersion(release::kMajor, release::kMinor, release::kRevision);
 
     try {
         shell::PrepareProgramFolder(shell::RunningInstallation());

@@ -1,13 +1,14 @@
 #include "common/about_box.h"
 
-#include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/shell/environ.h"
 #include "platform/shell/launcher.h"
 #include "platform/ui/application.h"
+#include "platform/vb/datetime.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/format.h"
 #include "platform/vb/text.h"
+#include "quorval_release.h"
 
 #include <string>
 
@@ -102,13 +103,13 @@ void TelaSobre::Form_Paint() {
 void TelaSobre::MostraVersao() {
     try {
         // The program file of the current folder; on this host it carries no ".exe".
-        const auto programa = shell::FindProgram("QUORVAL.EXE");
-        if (!programa) return;
+        if (!shell::FindProgram("QUORVAL.EXE")) return;
+        // The release's date, which the package's metadata tells too; the file's own time
+        // is that of whoever built or copied it.
         const ui::Application& app = ui::App();
-        LabelVersao.SetCaption("Versão nº " + std::to_string(app.Major()) + "." +
-                               std::to_string(app.Minor()) + "." + std::to_string(app.Revision()) +
-                               " de " + vb::Format(fs::FileDateTime(programa->string()), "d/mmm/yyyy") +
-                               ".");
+        const vb::Date lancamento = vb::DateSerial(release::kYear, release::kMonth, release::kDay);
+        LabelVersao.SetCaption("Versão nº " + std::to_string(app.Major()) + "." + std::to_string(app.Minor()) + "." +
+                               std::to_string(app.Revision()) + " de " + vb::Format(lancamento, "d/mmm/yyyy") + ".");
     } catch (const vb::RuntimeError&) {
         // The line keeps its previous text.
     }

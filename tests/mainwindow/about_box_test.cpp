@@ -3,6 +3,7 @@
 #include "common/about_box.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/application.h"
+#include "quorval_release.h"
 
 #include <chrono>
 #include <filesystem>
@@ -139,7 +140,7 @@ TEST_F(AboutBoxTest, ClosingTheMainWindowOffersTheExitBoxButClosesAnyway) {
     EXPECT_FALSE(app.HasEnded());
 }
 
-TEST_F(AboutBoxTest, VersionLineTellsTheProgramFilesDate) {
+TEST_F(AboutBoxTest, VersionLineTellsTheReleaseDateNotTheFilesTime) {
     TelaSobre& box = Box();
     box.Show();
     EXPECT_EQ(box.LabelVersao.Caption(), "Versao Nº") << "no program file: the design text stays";
@@ -151,7 +152,12 @@ TEST_F(AboutBoxTest, VersionLineTellsTheProgramFilesDate) {
     const sys_seconds noon = sys_days{year{2008} / March / 7} + hours{12};
     std::filesystem::last_write_time(program, file_clock::from_sys(noon));
     box.Refresh();
-    EXPECT_EQ(box.LabelVersao.Caption(), "Versão nº 2.1.5 de 7/mar/2008.");
+    // The date the package's metadata gives the release, whatever the copy's time.
+    static constexpr const char* kMeses[] = {"jan", "fev", "mar", "abr", "mai", "jun",
+                                             "jul", "ago", "set", "out", "nov", "dez"};
+    EXPECT_EQ(box.LabelVersao.Caption(), "Versão nº 2.1.5 de " + std::to_string(release::kDay) + "/" +
+                                             kMeses[release::kMonth - 1] + "/" + std::to_string(release::kYear) +
+                                             ".");
 }
 
 TEST_F(AboutBoxTest, WebLabelOpensTheMakersPage) {
