@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "quorval_release.h"
+#include "common/release.h"
 
 namespace apps {
 

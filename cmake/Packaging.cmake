@@ -14,11 +14,7 @@ if(NOT changelog_version MATCHES "^${PROJECT_VERSION}-([0-9]+)$")
 endif()
 set(QUORVAL_PACKAGE_REVISION ${CMAKE_MATCH_1})
 
-find_program(RSVG_CONVERT rsvg-convert)
 find_program(GZIP gzip REQUIRED)
-if(NOT RSVG_CONVERT)
-  message(FATAL_ERROR "rsvg-convert is missing: run scripts/setup (Debian's librsvg2-bin).")
-endif()
 
 set(desktop_out ${PROJECT_BINARY_DIR}/desktop)
 set(QUORVAL_PACKAGE_FILES)
@@ -40,14 +36,11 @@ foreach(id org.quorval.Quorval org.quorval.Gradix)
   # The sizes menus and software centres ask for, drawn from the scalable icon.
   foreach(size 48 64 128 256)
     set(png ${desktop_out}/icons/${size}/${id}.png)
-    add_custom_command(OUTPUT ${png}
-      COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${PROJECT_SOURCE_DIR}/desktop/${id}.svg
-      DEPENDS ${PROJECT_SOURCE_DIR}/desktop/${id}.svg)
+    quorval_icon_picture(${id} ${size} ${png})
     list(APPEND QUORVAL_PACKAGE_FILES ${png})
     install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
 endforeach()
-file(MAKE_DIRECTORY ${desktop_out}/icons/48 ${desktop_out}/icons/64 ${desktop_out}/icons/128 ${desktop_out}/icons/256)
 
 foreach(program quorval gradix)
   configure_file(${PROJECT_SOURCE_DIR}/docs/${program}.1.in ${PROJECT_BINARY_DIR}/man/${program}.1 @ONLY)

@@ -49,20 +49,27 @@ function(quorval_test_fonts)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/test_fonts.conf.in ${CMAKE_BINARY_DIR}/test-fonts/fonts.conf @ONLY)
 endfunction()
 
+# quorval_icon_picture(<id> <size> <picture>)
+# desktop/<id>.svg drawn as the PNG <picture>, <size> pixels square.
+function(quorval_icon_picture id size picture)
+  find_program(QUORVAL_RSVG_CONVERT rsvg-convert REQUIRED)
+  get_filename_component(folder ${picture} DIRECTORY)
+  add_custom_command(OUTPUT ${picture}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${QUORVAL_RSVG_CONVERT} --width ${size} --height ${size} --output ${picture}
+      ${PROJECT_SOURCE_DIR}/desktop/${id}.svg
+    DEPENDS ${PROJECT_SOURCE_DIR}/desktop/${id}.svg)
+endfunction()
+
 # quorval_window_icon(<target> <id>)
 # The program's own icon for its windows: desktop/<id>.svg drawn as PNGs of the sizes a
 # desktop asks for, in the target's Qt resources as ":/icons/<id>-<size>.png". Qt reads them
 # without its SVG module.
 function(quorval_window_icon target id)
-  find_program(QUORVAL_RSVG_CONVERT rsvg-convert REQUIRED)
   set(pictures)
   foreach(size 16 24 32 48 64 128)
     set(picture ${CMAKE_CURRENT_BINARY_DIR}/icons/${id}-${size}.png)
-    add_custom_command(OUTPUT ${picture}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons
-      COMMAND ${QUORVAL_RSVG_CONVERT} --width ${size} --height ${size} --output ${picture}
-        ${PROJECT_SOURCE_DIR}/desktop/${id}.svg
-      DEPENDS ${PROJECT_SOURCE_DIR}/desktop/${id}.svg)
+    quorval_icon_picture(${id} ${size} ${picture})
     list(APPEND pictures ${picture})
   endforeach()
   qt_add_resources(${target} ${target}_icon PREFIX /icons BASE ${CMAKE_CURRENT_BINARY_DIR}/icons FILES ${pictures})

@@ -51,9 +51,10 @@ math(EXPR QUORVAL_RELEASE_DAY "${QUORVAL_RELEASE_DAY}")
 set(QUORVAL_VERSION ${PROJECT_VERSION})
 
 set(QUORVAL_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
-configure_file(${PROJECT_SOURCE_DIR}/cmake/quorval_release.h.in ${QUORVAL_GENERATED_DIR}/quorval_release.h @ONLY)
+# Beside the About box that shows it, for the include rules of src/.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/release.h.in ${QUORVAL_GENERATED_DIR}/common/release.h @ONLY)
 
-# quorval_uses_release(<target>): the target may include "quorval_release.h".
+# quorval_uses_release(<target>): the target may include "common/release.h".
 function(quorval_uses_release target)
   target_include_directories(${target} PRIVATE ${QUORVAL_GENERATED_DIR})
 endfunction()

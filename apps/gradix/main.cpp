@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "command_line.h"
+#include "common/release.h"
 #include "livestock/menu_inicial.h"
 #include "platform/print/current.h"
 #include "platform/print/qt_printer.h"
@@ -11,7 +12,6 @@
 #include "platform/shell/standins.h"
 #include "platform/ui/application.h"
 #include "platform/ui/qt/backend.h"
-#include "quorval_release.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "common/about_box.h"
 
+#include "common/release.h"
 #include "platform/fs/paths.h"
 #include "platform/shell/environ.h"
 #include "platform/shell/launcher.h"
@@ -8,7 +9,6 @@
 #include "platform/vb/errors.h"
 #include "platform/vb/format.h"
 #include "platform/vb/text.h"
-#include "quorval_release.h"
 
 #include <string>
 

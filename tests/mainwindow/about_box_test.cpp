@@ -1,9 +1,9 @@
 #include "mainwindow_fixture.h"
 
 #include "common/about_box.h"
+#include "common/release.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/application.h"
-#include "quorval_release.h"
 
 #include <chrono>
 #include <filesystem>
