@@ -54,8 +54,17 @@ private:
 // A table recordset holds every row of the table; a dynaset the rows of its SELECT. Both keep
 // the rows they had when opened (and the rows they add, at the end): rows added by others
 // appear on Requery. Rows come in the order of the SELECT's ORDER BY, else in the order of
-// the table's primary index. Values are read when a row becomes current, so other users'
-// changes to a member row are seen; a row deleted by another user is passed over.
+// the table's primary index.
+//
+// A row shows its values as stored when it becomes current, so other users' changes to a
+// member row are seen; a row deleted by another user is passed over. One allowance: a walk
+// forward that goes on without a pause reads rows ahead of itself, and a row moved back to at
+// once may be shown as it was read a moment before; such a row is at most 50 ms old. So a
+// walk shows every save and rollback of this process (any database object, any record set)
+// at once, but may miss, for those 50 ms, a save or delete by another process (another
+// workstation) of a row it has just read. Move 0 and a bookmark read the row from the file. A save over a row
+// shown that way loses nothing: Update refuses it (error 3197, or 3167 for a row deleted)
+// when the stored row is no longer the one the Edit began from.
 //
 // Any other SELECT (several tables, GROUP BY, DISTINCT, expressions) gives a read-only
 // snapshot: a copy of its rows taken at opening (and at Requery).

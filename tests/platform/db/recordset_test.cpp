@@ -385,6 +385,32 @@ TEST_F(RecordsetTest, ClonesShareRowsAndBookmarksButNotThePlace) {
     EXPECT_EQ(kept.Value("N"), vb::Variant(std::int32_t{3})) << "the copy lives while a clone reads it";
 }
 
+// A clone starts from its source's rows as they stand (those added and deleted through it,
+// how far it has counted), then goes its own way.
+TEST_F(RecordsetTest, AClonesRowsAreItsSourcesAsTheyStand) {
+    AddOwners({"A", "B", "C", "D"});
+    Recordset rs = database_.OpenRecordset("SELECT * FROM CLIENTES ORDER BY CONTADOR DESC");
+    rs.MoveNext();
+    rs.Delete();  // C
+    rs.AddNew();
+    rs["NOMECOMPLETO"] = "E";
+    rs.Update();
+    Recordset clone = rs.Clone();
+    EXPECT_EQ(clone.RecordCount(), 2);
+    clone.FindFirst("NOMECOMPLETO = ?", {"E"});
+    ASSERT_FALSE(clone.NoMatch());
+    EXPECT_EQ(clone.AbsolutePosition(), 3);
+    rs.SetBookmark(clone.GetBookmark());
+    EXPECT_EQ(rs.Value("NOMECOMPLETO"), vb::Variant("E"));
+    EXPECT_EQ(Names(clone), (std::vector<std::string>{"D", "B", "A", "E"}));
+
+    clone.SetAbsolutePosition(1);
+    clone.Delete();  // B
+    EXPECT_EQ(clone.RecordCount(), 3);
+    EXPECT_EQ(rs.RecordCount(), 4) << "the source counts as far as it has come";
+    EXPECT_EQ(Names(rs), (std::vector<std::string>{"D", "A", "E"})) << "a row deleted elsewhere is passed over";
+}
+
 TEST_F(RecordsetTest, SelectOfSomeFieldsAndBooleanCriteria) {
     AddOwners({"A", "B"});
     database_.Execute("UPDATE CLIENTES SET DIVIDA = True, CIDADE = \"SÃO PAULO\" WHERE NOMECOMPLETO = ?", {"B"});

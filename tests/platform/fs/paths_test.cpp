@@ -8,7 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +142,84 @@ TEST_F(PathsTest, AFloppyDriveWithoutDiskFailsQuietly) {
     WriteBytes(root.Drive('A') / "DISQUETE.MDB", "x");
     EXPECT_TRUE(fs::FileExists("A:\\disquete.mdb"));
     EXPECT_EQ(fs::Dir("A:\\DISQUETE.MDB"), "DISQUETE.MDB");
+}
+
+// Watches one folder for listings: each opens it.
+class FolderListings {
+public:
+    explicit FolderListings(const std::filesystem::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(fd_, 0);
+        EXPECT_GE(::inotify_add_watch(fd_, folder.c_str(), IN_OPEN), 0);
+    }
+    ~FolderListings() { ::close(fd_); }
+    FolderListings(const FolderListings&) = delete;
+    FolderListings& operator=(const FolderListings&) = delete;
+
+    // Whether the folder was listed since the last call (the watch merges listings it has not
+    // reported yet into one).
+    bool Listed() {
+        bool listed = false;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size; (size = ::read(fd_, events, sizeof events)) > 0;)
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                listed = listed || event->len == 0;  // the folder itself, not a file in it
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        return listed;
+    }
+
+private:
+    int fd_;
+};
+
+// Waits until the folder's last change lies a step of the file system's clock behind.
+void waitPastTheClockStep(const std::filesystem::path& folder) {
+    struct stat status {};
+    ASSERT_EQ(::stat(folder.c_str(), &status), 0);
+    const bool wholeSeconds = status.st_mtim.tv_nsec == 0 && status.st_ctim.tv_nsec == 0;
+    std::this_thread::sleep_for(wholeSeconds ? std::chrono::milliseconds(2100) : std::chrono::milliseconds(150));
+}
+
+// Names in another letter case are found in a listing of their folder, kept while the
+// folder's stamp stays as it was; a change makes the next lookup list it again.
+TEST_F(PathsTest, AFolderIsListedAgainOnlyAfterItChanged) {
+    const auto folder = root.Drive('C') / "Fichas";
+    WriteBytes(folder / "Ficha.txt", "x");
+    waitPastTheClockStep(folder);
+    FolderListings listings(folder);
+    EXPECT_EQ(fs::HostPath("C:\\Fichas\\FICHA.TXT"), folder / "Ficha.txt");
+    EXPECT_TRUE(listings.Listed());
+    EXPECT_EQ(fs::HostPath("C:\\Fichas\\ficha.TXT"), folder / "Ficha.txt");
+    EXPECT_FALSE(fs::FindHostPath("C:\\Fichas\\NADA.TXT"));
+    EXPECT_FALSE(listings.Listed()) << "one listing answers while the folder stays as it was";
+
+    std::filesystem::rename(folder / "Ficha.txt", folder / "FICHA.TXT");
+    WriteBytes(folder / "Receita.rtf", "x");
+    EXPECT_EQ(fs::HostPath("C:\\Fichas\\ficha.txt"), folder / "FICHA.TXT") << "renamed to other capitals";
+    EXPECT_TRUE(listings.Listed());
+    EXPECT_EQ(fs::FindHostPath("C:\\Fichas\\RECEITA.RTF"), folder / "Receita.rtf");
+}
+
+// A folder's times move in steps of the file system's clock, so a second change within the
+// step of the first leaves the folder's stamp as it was: a listing made that soon after a
+// change is not kept, and the second change's entry is found.
+TEST_F(PathsTest, AListingMadeRightAfterAChangeIsNotKept) {
+    const auto folder = root.Drive('C') / "Impressos";
+    std::filesystem::create_directories(folder);
+    FolderListings listings(folder);
+    const auto changed = std::chrono::steady_clock::now();
+    WriteBytes(folder / "Receita.rtf", "x");
+    EXPECT_EQ(fs::HostPath("C:\\Impressos\\RECEITA.RTF"), folder / "Receita.rtf");
+    EXPECT_TRUE(listings.Listed());
+    WriteBytes(folder / "Atestado.rtf", "x");
+    EXPECT_EQ(fs::HostPath("C:\\Impressos\\ATESTADO.RTF"), folder / "Atestado.rtf");
+    EXPECT_TRUE(listings.Listed());
+    EXPECT_EQ(fs::HostPath("C:\\Impressos\\receita.RTF"), folder / "Receita.rtf");
+    // Asked within a step of the change (else the listing is rightly kept).
+    if (std::chrono::steady_clock::now() - changed < std::chrono::milliseconds(50)) {
+        EXPECT_TRUE(listings.Listed()) << "a listing made within a step of a change is not kept";
+    }
 }
 
 TEST_F(PathsTest, SplitLastComponent) {
