@@ -199,7 +199,7 @@ public:
         QObject::connect(table_.selectionModel(), &QItemSelectionModel::currentChanged, &table_,
                          [this](const QModelIndex& current) {
                              const int row = current.row();
-                             if (showing_ || row < 0 || row >= grid_.RowCount() || row == grid_.Row()) return;
+                             if (applying_ || row < 0 || row >= grid_.RowCount() || row == grid_.Row()) return;
                              Dispatch("RowColChange", [this, row] { grid_.UserSelectRow(row); });
                              if (Window().Attached()) ShowCurrentRow();
                          });
@@ -232,22 +232,8 @@ protected:
     }
 
 private:
-    // Sets a flag while the view shows the model, so that Qt's signals are not taken for the
-    // user's choices.
-    class Showing {
-    public:
-        explicit Showing(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-        ~Showing() { flag_ = before_; }
-        Showing(const Showing&) = delete;
-        Showing& operator=(const Showing&) = delete;
-
-    private:
-        bool& flag_;
-        bool before_;
-    };
-
     void ShowColumns() {
-        const Showing showing(showing_);
+        const Applying applying(applying_);
         model_.Reset();
         const auto& columns = grid_.Columns();
         table_.horizontalHeader()->setVisible(grid_.ColumnHeaders());
@@ -261,13 +247,13 @@ private:
     }
 
     void ShowRows() {
-        const Showing showing(showing_);
+        const Applying applying(applying_);
         model_.RowsReplaced();
         ShowCurrentRow();
     }
 
     void ShowCurrentRow() {
-        const Showing showing(showing_);
+        const Applying applying(applying_);
         const int current = grid_.Row();
         model_.MarkMoved(std::exchange(marked_, current), current);
         if (current >= 0 && current < model_.rowCount()) {
@@ -298,7 +284,7 @@ private:
     DataGrid& grid_;
     QTableView& table_;
     GridModel model_;
-    bool showing_ = false;
+    bool applying_ = false;
     int marked_ = -1;  // the line the record selector points at
 };
 

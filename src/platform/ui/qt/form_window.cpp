@@ -24,23 +24,11 @@
 #include "platform/ui/qt/conversions.h"
 #include "platform/ui/qt/key_mapping.h"
 #include "platform/ui/qt/menu_bar.h"
+#include "platform/ui/qt/view_support.h"
 
 namespace ui::qt {
 
 namespace {
-
-// Sets a flag for the length of a scope.
-class Applying {
-public:
-    explicit Applying(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-    ~Applying() { flag_ = before_; }
-    Applying(const Applying&) = delete;
-    Applying& operator=(const Applying&) = delete;
-
-private:
-    bool& flag_;
-    bool before_;
-};
 
 int MouseButton(Qt::MouseButton button) {
     switch (button) {

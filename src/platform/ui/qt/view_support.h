@@ -18,6 +18,20 @@ namespace ui::qt {
 
 // Small pieces that the views of several kinds share.
 
+// Sets a flag for the length of a scope: while a view or window applies the model, what Qt
+// signals meanwhile is not the user's doing.
+class Applying {
+public:
+    explicit Applying(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~Applying() { flag_ = before_; }
+    Applying(const Applying&) = delete;
+    Applying& operator=(const Applying&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
 Qt::Alignment HorizontalAlignment(Alignment alignment);
 
 // Left, Right, Home and End, which move an edit box's caret.
