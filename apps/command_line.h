@@ -14,7 +14,7 @@ inline constexpr std::string_view kFilesHelp =
     "drive C: is its folder drives/c, the program folder C:\\Arquivos de programas\\Quorval.\n\n"
     "Environment:\n"
     "  QUORVAL_DRIVE_X    the folder that stands for drive X: (any letter)\n"
-    "  QUORVAL_PRINT_PDF  print to PDF: into this folder, or into this file\n"
+    "  QUORVAL_PRINT_PDF  print to PDF: a file for each document in this folder\n"
     "  XDG_DATA_HOME      where the data folder quorval/ lies\n";
 
 // The answer to --help or --version, given before Qt starts so that neither needs a display.
