@@ -72,5 +72,8 @@ function(quorval_window_icon target id)
     quorval_icon_picture(${id} ${size} ${picture})
     list(APPEND pictures ${picture})
   endforeach()
-  qt_add_resources(${target} ${target}_icon PREFIX /icons BASE ${CMAKE_CURRENT_BINARY_DIR}/icons FILES ${pictures})
+  # Format 1 keeps no file times: the program does not change with the time the pictures were
+  # drawn, and two builds of one commit give the same program.
+  qt_add_resources(${target} ${target}_icon PREFIX /icons BASE ${CMAKE_CURRENT_BINARY_DIR}/icons FILES ${pictures}
+    OPTIONS --format-version 1)
 endfunction()
