@@ -264,7 +264,7 @@ void frmTelaLivr::Form_Load() {
         SetHelpContextID(5);
         CentralizaNaTela();
         PreencheVeterinarios();
-        Data1.SetDatabaseName(BancoPrincipal());
+        Data1.SetDatabaseName(common::MainDatabasePath());
         CarregaImagens();
         MontaBarraDeFerramentas();
     } catch (const std::exception& erro) {
@@ -292,8 +292,6 @@ void frmTelaLivr::MontaBarraDeFerramentas() {
 void frmTelaLivr::CentralizaNaTela() {
     Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
 }
-
-std::string frmTelaLivr::BancoPrincipal() const { return common::Modulo().DiretorioBanco + "QUORVAL.MDB"; }
 
 void frmTelaLivr::Form_Paint() {
     try {
@@ -488,7 +486,7 @@ void frmTelaLivr::MenuSair_Click() {
 }
 
 db::Database& frmTelaLivr::Banco() {
-    const std::string caminho = BancoPrincipal();
+    const std::string caminho = common::MainDatabasePath();
     if (Data1.Database().IsOpen() && Data1.DatabaseName() == caminho) return Data1.Database();
     if (!banco_.IsOpen() || caminhoBanco_ != caminho) {
         banco_ = db::Database::Open(caminho);

@@ -135,7 +135,6 @@ private:
     // Finds the first (or next) entry of the day typed in the locate box.
     void LocalizaData(bool proxima);
     void CentralizaNaTela();
-    std::string BancoPrincipal() const;
 
     bool desbloqueada_ = false;
     db::Database banco_;

@@ -19,8 +19,6 @@ namespace finance {
 
 namespace {
 
-std::string BancoPrincipal() { return common::Modulo().DiretorioBanco + "QUORVAL.MDB"; }
-
 // The first row falling on the day, whatever time of day it holds.
 bool AchaDia(db::Recordset& linhas, const vb::Date& dia) {
     linhas.FindFirst("DATA LIKE ?", {vb::ShortDate(dia) + "*"});
@@ -31,7 +29,7 @@ bool AchaDia(db::Recordset& linhas, const vb::Date& dia) {
 
 vb::Currency CotacaoDolar(const vb::Date& data) {
     try {
-        db::Database banco = db::Database::Open(BancoPrincipal());
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset linhas = banco.OpenRecordset("Dolar");
         if (vb::DateDiff("d", data, vb::Today()) == 0) {
             linhas.MoveLast();

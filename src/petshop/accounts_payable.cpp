@@ -199,7 +199,7 @@ void ContasPagar::CmdContab_Click(int index) {
         if (!valor) vb::Raise(vb::err::TypeMismatch);
         if (*valor == 0) return;
         if (ui::MsgBox("Copiar valores para contabilidade?", ui::vbYesNo, "Contabilidade do Pet Shop") == ui::vbNo) return;
-        db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         sales::LancaDespesaNoDia(banco, *vencimento, parte, vb::CurrencyFromDouble(*valor),
                           txtFields[index == 0 ? kRelCompra : kRelDespesas].Text());
     } catch (const vb::RuntimeError& erro) {
@@ -226,7 +226,7 @@ void ContasPagar::MenuRelatorio_Click() {
     }
     const std::string caminho = "C:\\Impressos\\ContasPagar.txt";
     try {
-        db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset contas = banco.OpenRecordset(kContasNaoPagas);
         fs::TextFile arquivo(caminho, fs::TextFile::Mode::Output);
         const std::string asteriscos(24, '*');

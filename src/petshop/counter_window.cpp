@@ -61,8 +61,6 @@ void MostraUltimoAlterado(ui::DataControl& controle) {
     controle.Recordset().SetBookmark(ultimo);
 }
 
-std::string BancoPrincipal() { return common::Modulo().DiretorioBanco + "QUORVAL.MDB"; }
-
 // Digits, Backspace and Delete, and the given other characters.
 void FiltraTecla(int& keyAscii, std::string_view outros) {
     const bool digito = keyAscii >= '0' && keyAscii <= '9';
@@ -336,14 +334,14 @@ void ClientesPetShop::LigaEventos() {
 void ClientesPetShop::Form_Load() {
     contabilidadeLiberada_ = false;
     try {
-        banco_.emplace(db::Database::Open(BancoPrincipal()));
+        banco_.emplace(db::Database::Open(common::MainDatabasePath()));
         produtos_.emplace(banco_->OpenRecordset("PetShop", db::RecordsetType::Dynaset));
         saleEntry_.SetProducts(&*produtos_);
     } catch (const vb::RuntimeError&) {
         // Without its own connection the counter still opens; the item look-up finds nothing.
     }
-    Data1.SetDatabaseName(BancoPrincipal());
-    Data2.SetDatabaseName(BancoPrincipal());
+    Data1.SetDatabaseName(common::MainDatabasePath());
+    Data2.SetDatabaseName(common::MainDatabasePath());
     ui::App().SetHelpFile("QUORVAL.HLP");
     Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
     vb::ResumeNext([&] {
@@ -357,7 +355,7 @@ void ClientesPetShop::Form_Load() {
 }
 
 void ClientesPetShop::CarregaListas() {
-    db::Database banco = db::Database::Open(BancoPrincipal());
+    db::Database banco = db::Database::Open(common::MainDatabasePath());
     const auto preenche = [&banco](const char* tabela, const char* campo, ui::ComboBox& combo) {
         try {
             db::Recordset linhas = banco.OpenRecordset(tabela, db::RecordsetType::Dynaset);
@@ -377,7 +375,7 @@ void ClientesPetShop::CarregaListas() {
 }
 
 void ClientesPetShop::GaranteDiaDeHoje() {
-    db::Database banco = db::Database::Open(BancoPrincipal());
+    db::Database banco = db::Database::Open(common::MainDatabasePath());
     db::Recordset hoje = sales::OpenDayCashRow(banco, vb::Today());
     if (hoje.GetEditMode() == db::EditMode::Add) hoje.Update();
 }
@@ -543,7 +541,7 @@ void ClientesPetShop::SomaAoValor(ui::TextBox& caixa, const std::string& pergunt
         const vb::Variant dia = Data2.Recordset().Value("CONTADOR");
         const std::string campo = caixa.DataField();
         {
-            db::Database banco = db::Database::Open(BancoPrincipal());
+            db::Database banco = db::Database::Open(common::MainDatabasePath());
             db::Transaction transacao(banco);
             db::Recordset linha = banco.OpenRecordset("SELECT * FROM CaixaPetShop WHERE CONTADOR = ?",
                                                       db::RecordsetType::Dynaset, {dia});

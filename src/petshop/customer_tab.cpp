@@ -325,7 +325,7 @@ void ClientesPetShop::PesqCepRua(bool& pesquisaPorCep) {
     std::optional<db::Database> banco;
     std::optional<db::Recordset> ceps;
     try {
-        banco.emplace(db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB"));
+        banco.emplace(db::Database::Open(common::MainDatabasePath()));
         if (pesquisaPorCep) {
             ceps.emplace(banco->OpenRecordset("SELECT * FROM CEP WHERE CEP = ?", db::RecordsetType::Dynaset, {TxtCEP.Text()}));
         } else {
@@ -419,7 +419,7 @@ void ClientesPetShop::MenuCepCadastra_Click() {
     try {
         if (vb::Len(txtEndereco.Text()) < 4) vb::Raise(vb::err::InvalidProcedureCall);
         const std::string rua = vb::Trim(vb::Mid(txtEndereco.Text(), 5));
-        db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset ceps = banco.OpenRecordset("CEP", db::RecordsetType::Dynaset);
         ceps.AddNew();
         ceps.SetValue("ENDERECO", rua);
@@ -461,7 +461,7 @@ void ClientesPetShop::ComandoBeneficio_Click() {
     const std::string convenio = vb::Trim(ComboConvenio.Text());
     if (convenio.empty()) return;
     try {
-        db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset convenios = banco.OpenRecordset("CONVENIOS");
         convenios.FindFirst("CONVENIO LIKE ?", {convenio + "*"});
         if (convenios.NoMatch()) return;

@@ -272,7 +272,7 @@ void frmTelaPetS::Form_Paint() {
 }
 
 void frmTelaPetS::CarregaFornecedores() {
-    db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+    db::Database banco = db::Database::Open(common::MainDatabasePath());
     db::Recordset fornecedores = banco.OpenRecordset("FORNECEDORES");
     ComboFornecedor.Clear();
     for (; !fornecedores.Eof(); fornecedores.MoveNext()) {
@@ -384,7 +384,7 @@ void frmTelaPetS::ComandoEstoque_Click() {
         Data1.UpdateRecord();
         const vb::Variant produto = Data1.Recordset().Value("CONTADOR");
         {
-            db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+            db::Database banco = db::Database::Open(common::MainDatabasePath());
             db::Transaction transacao(banco);
             db::Recordset linha = banco.OpenRecordset("SELECT * FROM PetShop WHERE CONTADOR = ?",
                                                       db::RecordsetType::Dynaset, {produto});
@@ -494,7 +494,7 @@ void frmTelaPetS::CmdSelecionar_Click() {
 
 void frmTelaPetS::CmdFornecedor_Click() {
     try {
-        db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset fornecedores = banco.OpenRecordset("FORNECEDORES");
         fornecedores.FindFirst("FORNECEDOR like ?", {vb::Trim(ComboFornecedor.Text()) + "*"});
         if (fornecedores.NoMatch()) return;
@@ -514,7 +514,7 @@ void frmTelaPetS::ImprimeLista(TipoLista tipo) {
     try {
         std::vector<ProdutoLista> produtos;
         {
-            db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+            db::Database banco = db::Database::Open(common::MainDatabasePath());
             db::Recordset linhas = banco.OpenRecordset("PetShop");
             for (; !linhas.Eof(); linhas.MoveNext()) {
                 const vb::Variant estoque = linhas.Value("ESTOQUE");

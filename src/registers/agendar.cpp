@@ -25,7 +25,7 @@ vb::Date DiaDoCompromisso(const std::string& dia) {
 void Agendar(const std::string& texto, const std::string& dia) {
     try {
         const vb::Date data = DiaDoCompromisso(dia);
-        db::Database base = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        db::Database base = db::Database::Open(common::MainDatabasePath());
         db::Recordset agenda = base.OpenRecordset("AGENDA", db::RecordsetType::Dynaset);
         // One row per calendar day; a time of day stored with it does not prevent the match.
         agenda.FindFirst("DATA >= ? AND DATA < ?", {data, vb::DateAdd("d", 1, data)});

@@ -50,7 +50,7 @@ FrmLinksInternet::FrmLinksInternet()
 
 void FrmLinksInternet::Form_Load() {
     CadastroPadrao::Form_Load();
-    Data1.SetCaption(common::Modulo().DiretorioBanco + "QUORVAL.MDB > Links para internet");
+    Data1.SetCaption(common::MainDatabasePath() + " > Links para internet");
     ui::App().SetHelpFile("QUORVAL.HLP");
 }
 

@@ -11,9 +11,7 @@
 
 namespace reports {
 
-db::Database AbreBancoPrincipal() {
-    return db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
-}
+db::Database AbreBancoPrincipal() { return db::Database::Open(common::MainDatabasePath()); }
 
 std::string Texto(const vb::Variant& valor) { return vb::Cat(valor); }
 

@@ -196,7 +196,7 @@ void frmTelaClieData1::ComandoBeneficio_Click() {
     const std::string convenio = vb::Trim(ComboConvenio.Text());
     if (convenio.empty()) return;
     try {
-        db::Database banco = db::Database::Open(CaminhoBanco());
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset convenios = banco.OpenRecordset("CONVENIOS", db::RecordsetType::Dynaset);
         convenios.FindFirst("CONVENIO LIKE ?", {vb::LikeLiteral(convenio) + "*"});
         if (convenios.NoMatch()) return;
@@ -235,7 +235,7 @@ void frmTelaClieData1::ComandoLivroCaixa_Click() {
             }
         }
         if (ui::MsgBox("Gravar no Livro Caixa?", ui::vbYesNo + ui::vbQuestion, "Livro Caixa") == ui::vbNo) return;
-        db::Database banco = db::Database::Open(CaminhoBanco());
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset livro = banco.OpenRecordset("LIVROCAIXA", db::RecordsetType::Dynaset);
         const std::string divida = txtDataDivida.Text();
         if (ChkDevedor.Value() == ui::vbChecked && (divida.empty() || divida.front() < '0' || divida.front() > '9'))

@@ -63,7 +63,7 @@ void frmTelaClieData1::PesqCepRua(bool porCep) {
     db::Recordset linhas;
     try {
         const bool codigo = porCep || (vb::Len(TxtCEP.Text()) == 10 && vb::Len(txtEndereco.Text()) < 3);
-        banco = db::Database::Open(CaminhoBanco());
+        banco = db::Database::Open(common::MainDatabasePath());
         if (codigo) {
             linhas = banco.OpenRecordset("SELECT * FROM CEP WHERE CEP = ?", db::RecordsetType::Dynaset, {TxtCEP.Text()});
         } else {
@@ -206,7 +206,7 @@ void frmTelaClieData1::MenuCepInternet_Click() {
 void frmTelaClieData1::MenuCepCadastra_Click() {
     const RuaSeparada rua = SeparaRua(txtEndereco.Text());
     try {
-        db::Database banco = db::Database::Open(CaminhoBanco());
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset cep = banco.OpenRecordset("CEP", db::RecordsetType::Dynaset);
         cep.AddNew();
         cep.SetValue("ENDERECO", rua.nome);

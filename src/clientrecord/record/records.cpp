@@ -6,6 +6,7 @@
 #include "clientrecord/record/record_rules.h"
 #include "clientrecord/record/record_window.h"
 #include "common/database_services.h"
+#include "common/module_state.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/clock.h"
@@ -69,7 +70,7 @@ void frmTelaClieData1::TrocaAnimais(const std::string& origem, const db::Params&
 
 db::Recordset frmTelaClieData1::AbreDynaset(const std::string& origem) {
     if (BancoClientes.IsOpen()) return BancoClientes.OpenRecordset(origem, db::RecordsetType::Dynaset);
-    return db::Database::Open(CaminhoBanco()).OpenRecordset(origem, db::RecordsetType::Dynaset);
+    return db::Database::Open(common::MainDatabasePath()).OpenRecordset(origem, db::RecordsetType::Dynaset);
 }
 
 // Defaults written into the fields before a row is stored. Without a row on screen a data

@@ -34,9 +34,7 @@ std::string Campo(const vb::FixedString<Width>& campo) {
 }
 
 // The database folder may be a drive path; the engine opens host files.
-db::Database AbreBancoPrincipal() {
-    return db::Database::Open(fs::HostPath(Modulo().DiretorioBanco + "QUORVAL.MDB").string());
-}
+db::Database AbreBancoPrincipal() { return db::Database::Open(fs::HostPath(MainDatabasePath()).string()); }
 
 void EscreveRemetente(const std::string& nome, fs::TextFile& arquivo) {
     const RegistroClinica& dados = Modulo().DadosClinica;
