@@ -109,7 +109,7 @@ void PreecheRaca(std::string& especie, ui::ComboBox& combo) {
         for (; !racas.Eof(); racas.MoveNext()) {
             if (!vb::Like(vb::CStr(racas.Value("ESPECIE")), especie)) break;
             const vb::Variant raca = racas.Value("RACA");
-            combo.AddItem(vb::IsNull(raca) ? std::string() : vb::CStr(raca));
+            combo.AddItem(vb::TextOrEmpty(raca));
         }
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "PreecheRaca");

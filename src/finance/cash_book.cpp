@@ -204,10 +204,10 @@ void frmTelaLivr::LigaEventos() {
     Data1.Validate = [](int&, bool&) {};
     Toolbar1.ButtonClick = [this](ui::ToolbarButton& botao) { Toolbar1_ButtonClick(botao); };
 
-    txtData.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, "/"); };
+    txtData.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, "/"); };
     txtData.LostFocus = [this] { txtData_LostFocus(); };
     for (ui::TextBox* caixa : {&txtCreditoReal, &txtDebitoReal, &txtHaverReal}) {
-        caixa->KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ","); };
+        caixa->KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
         caixa->GotFocus = [caixa] { caixa->SetText(FormaMonetaria(caixa->Text())); };
         caixa->LostFocus = [caixa] { caixa->SetText(FormaMonetaria(caixa->Text())); };
     }
@@ -231,7 +231,7 @@ void frmTelaLivr::LigaEventos() {
     TextDataLocalizar.KeyDown = [this](int& keyCode, int) {
         TextDataLocalizar.SetText(common::MudaDataComSeta(keyCode, TextDataLocalizar.Text()));
     };
-    TextDataLocalizar.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, "/"); };
+    TextDataLocalizar.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, "/"); };
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     ComandoDia.Click = [this] { ComandoDia_Click(); };

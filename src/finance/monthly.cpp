@@ -36,7 +36,7 @@ std::string Dinheiro(vb::Currency valor) { return vb::Format(valor, "#,##0.00");
 
 std::string DoisDigitosDoAno() { return vb::Right(std::to_string(vb::Year(vb::Today())), 2); }
 
-void SoDigitos(int& keyAscii) { FiltraTecla(keyAscii, ""); }
+void SoDigitos(int& keyAscii) { ui::KeepNumberKeys(keyAscii, ""); }
 
 // The four-digit year of a year written with two digits (1930 to 2029) or more.
 int AnoCompleto(const std::string& ano) { return vb::Year(vb::DateValue("11/11/" + ano)); }
@@ -224,7 +224,7 @@ void frmTelamens::LigaEventos() {
 
     for (ui::TextBox* caixa : {&txtAno, &txtMes, &TxtLocalizarAno, &TxtLocalizarMes}) caixa->KeyPress = SoDigitos;
     for (ui::TextBox* caixa : {&txtCredito, &txtDebito, &txtLiquido}) {
-        caixa->KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ","); };
+        caixa->KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
         caixa->LostFocus = [caixa] { caixa->SetText(FormaMonetaria(caixa->Text())); };
     }
     for (ui::TextBox* caixa : {&txtCredito, &txtDebito})

@@ -31,8 +31,6 @@ constexpr int kRelCompra = 2;
 constexpr int kRelDespesas = 3;
 constexpr int kData = 4;
 
-std::string Texto(const vb::Variant& valor) { return vb::IsNull(valor) ? std::string() : vb::CStr(valor); }
-
 bool Pago(const vb::Variant& valor) { return !vb::IsNull(valor) && vb::CBool(valor); }
 
 }  // namespace
@@ -93,11 +91,7 @@ ContasPagar::ContasPagar()
         if (keyCode == ui::vbKeyUp || keyCode == ui::vbKeyDown) data.SetText(common::MudaDataComSeta(keyCode, data.Text()));
     };
     for (const int valor : {kValorCompra, kValorDespesas}) {
-        txtFields[valor].KeyPress = [](int& keyAscii) {
-            const bool aceita = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == ',' || keyAscii == ui::vbKeyBack ||
-                                keyAscii == 127;
-            if (!aceita) keyAscii = 0;
-        };
+        txtFields[valor].KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
     }
 }
 
@@ -242,11 +236,11 @@ void ContasPagar::MenuRelatorio_Click() {
             arquivo.PrintLine(vb::IsNull(data) ? std::string() : vb::ShortDate(vb::CDate(data)));
             arquivo.PrintLine();
             if (!Pago(contas.Value("PagoCompra"))) {
-                arquivo.PrintLine(Texto(contas.Value("RelCompra")));
+                arquivo.PrintLine(vb::TextOrEmpty(contas.Value("RelCompra")));
                 arquivo.PrintLine();
             }
             if (!Pago(contas.Value("PagoDespesas"))) {
-                arquivo.PrintLine(Texto(contas.Value("RelDespesas")));
+                arquivo.PrintLine(vb::TextOrEmpty(contas.Value("RelDespesas")));
                 arquivo.PrintLine();
             }
             arquivo.PrintLine();

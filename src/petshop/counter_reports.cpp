@@ -28,19 +28,14 @@ namespace petshop {
 
 namespace {
 
-std::optional<double> Numero(const vb::Variant& valor) {
-    if (vb::IsNull(valor)) return std::nullopt;
-    return vb::CDbl(valor);
-}
-
 // Stock times a price over all products; a product without either adds nothing.
 vb::Currency ValorDoEstoque(db::Database& banco, const char* campoPreco) {
     vb::Currency soma{};
     db::Recordset produtos = banco.OpenRecordset("PetShop");
     for (; !produtos.Eof(); produtos.MoveNext()) {
         try {
-            const std::optional<double> estoque = Numero(produtos.Value("ESTOQUE"));
-            const std::optional<double> preco = Numero(produtos.Value(campoPreco));
+            const std::optional<double> estoque = vb::NumberOrNull(produtos.Value("ESTOQUE"));
+            const std::optional<double> preco = vb::NumberOrNull(produtos.Value(campoPreco));
             if (estoque && preco) soma += vb::CurrencyFromDouble(*estoque * *preco);
         } catch (const vb::RuntimeError&) {
             // An unreadable product adds nothing.

@@ -61,12 +61,6 @@ void MostraUltimoAlterado(ui::DataControl& controle) {
     controle.Recordset().SetBookmark(ultimo);
 }
 
-// Digits, Backspace and Delete, and the given other characters.
-void FiltraTecla(int& keyAscii, std::string_view outros) {
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    const bool outro = keyAscii > 0 && keyAscii < 128 && outros.find(static_cast<char>(keyAscii)) != std::string_view::npos;
-    if (!digito && !outro && keyAscii != ui::vbKeyBack && keyAscii != 127) keyAscii = 0;
-}
 
 // The sales text as the reports read it: Courier New 8, bold, caret at the start. Only the
 // display changes: the text is written by the sales alone, never back from the screen.
@@ -284,7 +278,7 @@ void ClientesPetShop::LigaEventos() {
         if (keyCode == ui::vbKeyUp || keyCode == ui::vbKeyDown)
             TextDataLocalizar.SetText(common::MudaDataComSeta(keyCode, TextDataLocalizar.Text()));
     };
-    txtData.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, "/"); };
+    txtData.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, "/"); };
     txtData.LostFocus = [this] {
         if (txtData.Text().empty()) txtData.SetText(vb::ShortDate(vb::Today()));
     };
@@ -292,7 +286,7 @@ void ClientesPetShop::LigaEventos() {
         if (txtData.Text().empty()) txtData.SetText(vb::ShortDate(vb::Today()));
     };
     for (ui::TextBox* caixa : {&txtAVista, &txtAPrazo, &txtComprasReal, &TxtDespesasReal}) {
-        caixa->KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ","); };
+        caixa->KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
         caixa->GotFocus = [caixa] { FormataValor(*caixa); };
     }
     for (ui::TextBox* caixa : {&txtAPrazo, &txtComprasReal, &TxtDespesasReal}) {

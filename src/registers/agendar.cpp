@@ -36,7 +36,7 @@ void Agendar(const std::string& texto, const std::string& dia) {
         }
         agenda.SetValue("DATA", data);
         const vb::Variant anteriores = agenda.Value("COMPROMISSOS");
-        const std::string textoAnterior = vb::IsNull(anteriores) ? std::string() : vb::CStr(anteriores);
+        const std::string textoAnterior = vb::TextOrEmpty(anteriores);
         agenda.SetValue("COMPROMISSOS", vb::Len(textoAnterior) > 1 ? textoAnterior + "\r\n" + texto : texto);
         agenda.Update();
     } catch (const vb::RuntimeError& erro) {

@@ -22,12 +22,6 @@ namespace clientrecord {
 namespace {
 
 constexpr const char* kPaginaCep = "https://www.correios.com.br/servicos/cep/cep_default.cfm";
-constexpr int kDelete = 127;
-
-std::string Campo(const db::Recordset& linhas, const char* campo) {
-    const vb::Variant valor = linhas.Value(campo);
-    return vb::IsNull(valor) ? std::string() : vb::CStr(valor);
-}
 
 }  // namespace
 
@@ -103,20 +97,20 @@ void frmTelaClieData1::PesqCepRua(bool porCep) {
 void frmTelaClieData1::PreencheDaLinha(db::Recordset& linhas) {
     vb::ResumeNext([&] {
         txtEndereco.SetText(
-            vb::UCase(PrefixoRua(Campo(linhas, "TIPO"), false) + vb::Trim(Campo(linhas, "ENDERECO"))));
+            vb::UCase(PrefixoRua(vb::TextOrEmpty(linhas.Value("TIPO")), false) + vb::Trim(vb::TextOrEmpty(linhas.Value("ENDERECO")))));
     });
-    vb::ResumeNext([&] { TxtBairro.SetText(vb::UCase(vb::Trim(Campo(linhas, "BAIRRO")))); });
-    vb::ResumeNext([&] { TxtCidade.SetText(vb::UCase(vb::Trim(Campo(linhas, "CIDADE")))); });
+    vb::ResumeNext([&] { TxtBairro.SetText(vb::UCase(vb::Trim(vb::TextOrEmpty(linhas.Value("BAIRRO"))))); });
+    vb::ResumeNext([&] { TxtCidade.SetText(vb::UCase(vb::Trim(vb::TextOrEmpty(linhas.Value("CIDADE"))))); });
     vb::ResumeNext([&] { TxtEstado.SetText(vb::UCase(vb::Trim(common::Modulo().DadosClinica.EstadoClinica.Value()))); });
-    vb::ResumeNext([&] { TxtCEP.SetText(Campo(linhas, "CEP")); });
+    vb::ResumeNext([&] { TxtCEP.SetText(vb::TextOrEmpty(linhas.Value("CEP"))); });
 }
 
 void frmTelaClieData1::CarregarComboCEP(db::Database& banco, db::Recordset& linhas) {
     ComboCep.Clear();
     vb::ResumeNext([&] {
         for (; !linhas.Eof(); linhas.MoveNext())
-            ComboCep.AddItem(LinhaCep(Campo(linhas, "TIPO"), Campo(linhas, "ENDERECO"), Campo(linhas, "BAIRRO"),
-                                      Campo(linhas, "CIDADE"), Campo(linhas, "CEP")));
+            ComboCep.AddItem(LinhaCep(vb::TextOrEmpty(linhas.Value("TIPO")), vb::TextOrEmpty(linhas.Value("ENDERECO")), vb::TextOrEmpty(linhas.Value("BAIRRO")),
+                                      vb::TextOrEmpty(linhas.Value("CIDADE")), vb::TextOrEmpty(linhas.Value("CEP"))));
     });
     try {
         ComboCep.SetVisible(true);
@@ -166,8 +160,7 @@ void frmTelaClieData1::TxtCEP_KeyPress(int& keyAscii) {
         keyAscii = 0;
         return;
     }
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    if (!digito && keyAscii != ui::vbKeyBack && keyAscii != kDelete) keyAscii = 0;
+    ui::KeepNumberKeys(keyAscii);
 }
 
 void frmTelaClieData1::TxtCidade_DblClick() {
