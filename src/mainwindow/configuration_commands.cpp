@@ -63,7 +63,7 @@ void MenuPrincipal::MenuCabecalhoPersonalizar_Click() {
         return;
     }
     vb::ResumeNext([&] {
-        if (!fs::FileExists("C:\\Impressos\\Cabecalho.rtf")) common::EscreveCabecalhoUsuario();
+        if (!fs::FileExists("C:\\Impressos\\Cabecalho.rtf")) common::WriteUserLetterhead();
         common::AbreNoEditor("C:\\Impressos\\Cabecalho.rtf", false);
     });
 }
