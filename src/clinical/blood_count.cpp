@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
-double Numero(const std::string& texto) { return vb::CDbl(texto); }
 float NumeroSimples(const std::string& texto) { return vb::CSng(texto); }
 
 double Divide(double dividendo, double divisor) {
@@ -160,11 +159,11 @@ const std::string& ExplicacaoPolicitemia() {
 void EstimaCanino(CaixasHemograma& c, const std::function<void(const std::string&)>& avisa) {
     if (c.txtEspecie != "CANINA") return;
     if (VazioOuZero(c.txtEritrocitosEncontrado) && vb::Val(c.txtHematocritoEncontrado) > 0) {
-        c.txtEritrocitosEncontrado = vb::Format(Numero(c.txtHematocritoEncontrado) / 6, "##0.00");
+        c.txtEritrocitosEncontrado = vb::Format(vb::CDbl(c.txtHematocritoEncontrado) / 6, "##0.00");
         avisa("Calculado Valor aproximado de eritrocitos baseando-se no Valor do hematócrito.");
     }
     if (VazioOuZero(c.txtHemoglobinaEncontrado) && vb::Val(c.txtHematocritoEncontrado) > 0) {
-        c.txtHemoglobinaEncontrado = Inteiro(Numero(c.txtHematocritoEncontrado) / 3);
+        c.txtHemoglobinaEncontrado = Inteiro(vb::CDbl(c.txtHematocritoEncontrado) / 3);
         avisa("Calculado Valor aproximado de hemoglobina baseando-se no Valor do hematócrito.");
     }
 }
@@ -173,20 +172,20 @@ void SerieVermelha(CaixasHemograma& c, std::string& relatorio,
                    const std::function<void(const std::string&)>& avisa) {
     if (VazioOuZero(c.txtEritrocitosEncontrado)) return;
     ZeraSeVazio({&c.txtEritrocitosMinimo});
-    if (c.txtVGMEncontrado.empty() && Numero(c.txtHematocritoEncontrado) > 0) {
+    if (c.txtVGMEncontrado.empty() && vb::CDbl(c.txtHematocritoEncontrado) > 0) {
         c.txtVGMEncontrado =
-            Inteiro(Divide(Numero(c.txtHematocritoEncontrado) * 10, Numero(c.txtEritrocitosEncontrado)));
+            Inteiro(Divide(vb::CDbl(c.txtHematocritoEncontrado) * 10, vb::CDbl(c.txtEritrocitosEncontrado)));
         avisa("Calculado o Valor do VGM - Volume Globular Médio.");
     }
-    if (c.txtHGMEncontrado.empty() && Numero(c.txtHemoglobinaEncontrado) > 0) {
+    if (c.txtHGMEncontrado.empty() && vb::CDbl(c.txtHemoglobinaEncontrado) > 0) {
         c.txtHGMEncontrado =
-            Inteiro(Divide(Numero(c.txtHemoglobinaEncontrado) * 10, Numero(c.txtEritrocitosEncontrado)));
+            Inteiro(Divide(vb::CDbl(c.txtHemoglobinaEncontrado) * 10, vb::CDbl(c.txtEritrocitosEncontrado)));
         avisa("Calculado o Valor do HGM - Hemoglobina Globular Média.");
     }
     if (!c.txtHematocritoEncontrado.empty() && c.txtCHGMEncontrado.empty() &&
-        Numero(c.txtHemoglobinaEncontrado) > 0) {
+        vb::CDbl(c.txtHemoglobinaEncontrado) > 0) {
         c.txtCHGMEncontrado =
-            Inteiro(Divide(Numero(c.txtHemoglobinaEncontrado) * 100, Numero(c.txtHematocritoEncontrado)));
+            Inteiro(Divide(vb::CDbl(c.txtHemoglobinaEncontrado) * 100, vb::CDbl(c.txtHematocritoEncontrado)));
         avisa("Calculado o Valor do CHGM - Concentração Hemoglobínica Globular Média.");
     }
     ZeraSeVazio({&c.txtVGMMinimo, &c.txtVGMMaximo, &c.txtHGMMinimo, &c.txtHGMMaximo});
@@ -207,7 +206,7 @@ void SerieVermelha(CaixasHemograma& c, std::string& relatorio,
                             " g/dl    -   Normal: de ", c.txtCHGMMinimo, c.txtCHGMMaximo);
     relatorio += kCrLf;
 
-    if (Numero(c.txtCHGMEncontrado) > Numero(c.txtCHGMMaximo)) {
+    if (vb::CDbl(c.txtCHGMEncontrado) > vb::CDbl(c.txtCHGMMaximo)) {
         relatorio += kCrLf;
         relatorio += "CHGM aumentado: Indicativo de amostra hemolizada; amostra lipêmica; destruição das "
                      "hemácias por pressão osmótica excessiva (erros na coleta)";
@@ -216,7 +215,7 @@ void SerieVermelha(CaixasHemograma& c, std::string& relatorio,
     if (AnemiaPresente(c)) {
         const std::string titulo = ClasseAnemia(c);
         AcrescentaAchado(relatorio, titulo, ExplicacaoAnemia(titulo));
-    } else if (Numero(c.txtEritrocitosEncontrado) <= Numero(c.txtEritrocitosMaximo)) {
+    } else if (vb::CDbl(c.txtEritrocitosEncontrado) <= vb::CDbl(c.txtEritrocitosMaximo)) {
         AcrescentaAchado(relatorio, "Série Vermelha", "O cliente não apresenta anemia");
     } else {
         AcrescentaAchado(relatorio, "Policitemia", ExplicacaoPolicitemia());
@@ -425,7 +424,7 @@ void Bioquimico(CaixasHemograma& c, std::string& relatorio) {
 
 bool AnemiaPresente(const CaixasHemograma& c) {
     try {
-        return Numero(c.txtEritrocitosEncontrado) < Numero(c.txtEritrocitosMinimo);
+        return vb::CDbl(c.txtEritrocitosEncontrado) < vb::CDbl(c.txtEritrocitosMinimo);
     } catch (const vb::RuntimeError&) {
         return false;
     }
@@ -433,9 +432,9 @@ bool AnemiaPresente(const CaixasHemograma& c) {
 
 std::string ClasseVGM(const CaixasHemograma& c) {
     try {
-        const double valor = Numero(c.txtVGMEncontrado);
-        const double minimo = Numero(c.txtVGMMinimo);
-        const double maximo = Numero(c.txtVGMMaximo);
+        const double valor = vb::CDbl(c.txtVGMEncontrado);
+        const double minimo = vb::CDbl(c.txtVGMMinimo);
+        const double maximo = vb::CDbl(c.txtVGMMaximo);
         if (minimo <= valor && valor <= maximo) return "Normocítica";
         if (valor < minimo) return "Microcítica";
         if (valor > maximo) return "Macrocítica";
@@ -447,9 +446,9 @@ std::string ClasseVGM(const CaixasHemograma& c) {
 
 std::string ClasseHGM(const CaixasHemograma& c) {
     try {
-        const double valor = Numero(c.txtHGMEncontrado);
-        const double minimo = Numero(c.txtHGMMinimo);
-        const double maximo = Numero(c.txtHGMMaximo);
+        const double valor = vb::CDbl(c.txtHGMEncontrado);
+        const double minimo = vb::CDbl(c.txtHGMMinimo);
+        const double maximo = vb::CDbl(c.txtHGMMaximo);
         std::string classe;
         if (minimo <= valor && valor <= maximo) classe = "Normocrômica";
         if (valor < minimo) classe = "Hipocrômica";
@@ -468,20 +467,20 @@ std::string ClasseAnemia(const CaixasHemograma& c) {
     }
 }
 
-bool LeucocitosAcima(const CaixasHemograma& c) { return Numero(c.LeucocitosEncontrado) > Numero(c.TextLeucocitosMaximo); }
-bool LeucocitosAbaixo(const CaixasHemograma& c) { return Numero(c.LeucocitosEncontrado) < Numero(c.TextLeucocitosMinimo); }
-bool NeutrofilosAcima(const CaixasHemograma& c) { return Numero(c.NeutrofiloEncontrado) > Numero(c.TextNeutrofilosMaximo); }
-bool NeutrofilosAbaixo(const CaixasHemograma& c) { return Numero(c.NeutrofiloEncontrado) < Numero(c.TextNeutrolfilosMinimo); }
-bool LinfocitosAcima(const CaixasHemograma& c) { return Numero(c.LinfocitosEncontrados) > Numero(c.TextLinfocitoMaximo); }
-bool LinfocitosAbaixo(const CaixasHemograma& c) { return Numero(c.LinfocitosEncontrados) < Numero(c.TextLinfocitoMinimo); }
-bool MonocitosAcima(const CaixasHemograma& c) { return Numero(c.MonocitosEncontrados) > Numero(c.TextMonocitosMaximo); }
-bool EosinofilosAcima(const CaixasHemograma& c) { return Numero(c.EosinofilosEncontrados) > Numero(c.TextEosinofilosMaximo); }
-bool EosinofilosAbaixo(const CaixasHemograma& c) { return Numero(c.EosinofilosEncontrados) < Numero(c.TextEosinofilosMinimo); }
-bool BasofilosAcima(const CaixasHemograma& c) { return Numero(c.BasofilosEncontrados) > Numero(c.TextBasofilosMaximo); }
-bool BastonetesAcima(const CaixasHemograma& c) { return Numero(c.BastonetesEncontrado) > Numero(c.TextBastonetesMaximo); }
+bool LeucocitosAcima(const CaixasHemograma& c) { return vb::CDbl(c.LeucocitosEncontrado) > vb::CDbl(c.TextLeucocitosMaximo); }
+bool LeucocitosAbaixo(const CaixasHemograma& c) { return vb::CDbl(c.LeucocitosEncontrado) < vb::CDbl(c.TextLeucocitosMinimo); }
+bool NeutrofilosAcima(const CaixasHemograma& c) { return vb::CDbl(c.NeutrofiloEncontrado) > vb::CDbl(c.TextNeutrofilosMaximo); }
+bool NeutrofilosAbaixo(const CaixasHemograma& c) { return vb::CDbl(c.NeutrofiloEncontrado) < vb::CDbl(c.TextNeutrolfilosMinimo); }
+bool LinfocitosAcima(const CaixasHemograma& c) { return vb::CDbl(c.LinfocitosEncontrados) > vb::CDbl(c.TextLinfocitoMaximo); }
+bool LinfocitosAbaixo(const CaixasHemograma& c) { return vb::CDbl(c.LinfocitosEncontrados) < vb::CDbl(c.TextLinfocitoMinimo); }
+bool MonocitosAcima(const CaixasHemograma& c) { return vb::CDbl(c.MonocitosEncontrados) > vb::CDbl(c.TextMonocitosMaximo); }
+bool EosinofilosAcima(const CaixasHemograma& c) { return vb::CDbl(c.EosinofilosEncontrados) > vb::CDbl(c.TextEosinofilosMaximo); }
+bool EosinofilosAbaixo(const CaixasHemograma& c) { return vb::CDbl(c.EosinofilosEncontrados) < vb::CDbl(c.TextEosinofilosMinimo); }
+bool BasofilosAcima(const CaixasHemograma& c) { return vb::CDbl(c.BasofilosEncontrados) > vb::CDbl(c.TextBasofilosMaximo); }
+bool BastonetesAcima(const CaixasHemograma& c) { return vb::CDbl(c.BastonetesEncontrado) > vb::CDbl(c.TextBastonetesMaximo); }
 
 bool DesvioRegenerativo(const CaixasHemograma& c) {
-    const bool abaixoDosSegmentados = Numero(c.BastonetesEncontrado) < Numero(c.TextSegmentadosMaximo);
+    const bool abaixoDosSegmentados = vb::CDbl(c.BastonetesEncontrado) < vb::CDbl(c.TextSegmentadosMaximo);
     return abaixoDosSegmentados && !LeucocitosAbaixo(c);
 }
 

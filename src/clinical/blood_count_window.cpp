@@ -2,6 +2,7 @@
 
 #include "common/database_services.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
 #include "platform/vb/errors.h"
 
 #include <array>
@@ -134,7 +135,7 @@ void frmHemogram::DispoeValores() {
 
         if (valor.grupo != 2) {
             for (ui::TextBox* caixa : {&encontrado, &minimo, &maximo}) {
-                caixa->KeyPress = [this](int& keyAscii) { FiltraTecla(keyAscii); };
+                caixa->KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
             }
         }
     }
@@ -150,11 +151,6 @@ void frmHemogram::DispoeValores() {
     DefineAreaInterna(kLargura, kAltura);
 }
 
-// Digits, the decimal comma, Backspace and Ctrl+Backspace; every other key is dropped.
-void frmHemogram::FiltraTecla(int& keyAscii) {
-    const bool aceita = keyAscii == 8 || keyAscii == 44 || (keyAscii >= 48 && keyAscii <= 57) || keyAscii == 127;
-    if (!aceita) keyAscii = 0;
-}
 
 void frmHemogram::cmdDelete_Click() {
     Executa("cmdDelete_Click", [this] { common::ExcluirRegistro(Data1, txtEspecie.Text(), Data1.RecordSource()); });

@@ -91,7 +91,6 @@ protected:
 
 private:
     void DispoeValores();
-    void FiltraTecla(int& keyAscii);
     void Interpretar_Click();
     CaixasHemograma LeCaixas() const;
     void EscreveCaixas(const CaixasHemograma& caixas);

@@ -174,7 +174,7 @@ void frmTelaRece::Form_Load() {
         SetHelpContextID(7);
         const ui::Display& tela = ui::Screen();
         Move((tela.Width() - Width()) / 2, (tela.Height() - Height()) / 2);
-        Data1.SetDatabaseName(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        Data1.SetDatabaseName(common::MainDatabasePath());
         MontaBarras();
         const int codigo = print::CurrentPrinter().PaperSize();
         const auto papel = std::find(kCodigosPapel.begin(), kCodigosPapel.end(), codigo);
@@ -310,7 +310,7 @@ void frmTelaRece::PreencherLista() {
     db::Database base;
     db::Recordset linhas;
     try {
-        base = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        base = db::Database::Open(common::MainDatabasePath());
         linhas = base.OpenRecordset("RECEITAS");
     } catch (const vb::RuntimeError&) {
         return;

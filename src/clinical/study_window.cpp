@@ -204,7 +204,7 @@ void frmTelaTera::Form_Load() {
         SetHelpContextID(7);
         const ui::Display& tela = ui::Screen();
         Move((tela.Width() - Width()) / 2, (tela.Height() - Height()) / 2);
-        Data1.SetDatabaseName(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        Data1.SetDatabaseName(common::MainDatabasePath());
         MontaBarra();
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "Form_Load");
@@ -246,7 +246,7 @@ void frmTelaTera::PreencherListaGrupo() {
     db::Database base;
     db::Recordset linhas;
     try {
-        base = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        base = db::Database::Open(common::MainDatabasePath());
         linhas = base.OpenRecordset("TERAPEUTICAS");
     } catch (const vb::RuntimeError&) {
         return;
@@ -277,7 +277,7 @@ void frmTelaTera::PreencherListaNomes() {
     db::Database base;
     db::Recordset linhas;
     try {
-        base = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        base = db::Database::Open(common::MainDatabasePath());
         linhas = base.OpenRecordset("TERAPEUTICAS");
     } catch (const vb::RuntimeError&) {
         return;

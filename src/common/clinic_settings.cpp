@@ -80,7 +80,7 @@ void DecodificaDados() { Decodifica(Modulo().DadosClinica); }
 
 void GravaDadosPessoais() { GravaArquivo(Modulo().DadosClinica); }
 
-void SalvaDadosClinica() {
+void SaveClinicSettings() {
     RegistroClinica embaralhado = Modulo().DadosClinica;
     Codifica(embaralhado);
     GravaArquivo(embaralhado);

@@ -29,7 +29,7 @@ void GravaDadosPessoais();
 
 // Writes the record to DADOSP.CFG as the settings are saved: every field scrambled on the
 // way out, the record in memory left clear whatever happens. Failures reach the caller.
-void SalvaDadosClinica();
+void SaveClinicSettings();
 
 // Scramble or unscramble every field of the record in memory.
 void CodificaDados();

@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* kPadraoCaninos = "CANINA*";
 
-std::string BancoPrincipal() { return Modulo().DiretorioBanco + "QUORVAL.MDB"; }
-
 // A bare table name opens as a table, as the engine's default did; a SELECT as a dynaset.
 db::RecordsetType TipoPadrao(const std::string& origem) {
     return vb::UCase(vb::Left(vb::Trim(origem), 6)) == "SELECT" ? db::RecordsetType::Dynaset
@@ -70,7 +68,7 @@ long ContaRegistros(const std::string& banco, const std::string& origem, const d
 void TrocaRecordset(ui::DataControl& controle, const std::string& origem, const db::Params& parametros) {
     db::Database base;
     try {
-        base = db::Database::Open(BancoPrincipal());
+        base = db::Database::Open(MainDatabasePath());
     } catch (const vb::RuntimeError&) {
         return;
     }
@@ -95,7 +93,7 @@ void TrocaRecordset(ui::DataControl& controle, db::Database& banco, const std::s
 
 void PreecheRaca(std::string& especie, ui::ComboBox& combo) {
     try {
-        db::Database base = db::Database::Open(BancoPrincipal());
+        db::Database base = db::Database::Open(MainDatabasePath());
         db::Recordset racas = base.OpenRecordset("RACAS", db::RecordsetType::Dynaset);
         especie = vb::LikeLiteral(vb::Trim(especie)) + "*";
         if (especie == "*") especie = kPadraoCaninos;
@@ -111,7 +109,7 @@ void PreecheRaca(std::string& especie, ui::ComboBox& combo) {
         for (; !racas.Eof(); racas.MoveNext()) {
             if (!vb::Like(vb::CStr(racas.Value("ESPECIE")), especie)) break;
             const vb::Variant raca = racas.Value("RACA");
-            combo.AddItem(vb::IsNull(raca) ? std::string() : vb::CStr(raca));
+            combo.AddItem(vb::TextOrEmpty(raca));
         }
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "PreecheRaca");

@@ -9,4 +9,6 @@ DadosPessoais& Modulo() {
 
 void ReiniciaModulo() { Modulo() = DadosPessoais{}; }
 
+std::string MainDatabasePath() { return Modulo().DiretorioBanco + kMainDatabaseFile; }
+
 }  // namespace common

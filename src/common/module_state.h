@@ -20,6 +20,10 @@ struct DadosPessoais {
 
 DadosPessoais& Modulo();
 
+// The main database's file name, and the file in the database folder that every window opens.
+inline constexpr const char* kMainDatabaseFile = "QUORVAL.MDB";
+std::string MainDatabasePath();
+
 // Back to the state of a program that has just started: blank record, empty texts.
 void ReiniciaModulo();
 

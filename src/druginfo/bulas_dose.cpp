@@ -5,6 +5,7 @@
 
 #include "druginfo/dose.h"
 #include "druginfo/side_panels.h"
+#include "platform/ui/keys.h"
 #include "platform/vb/resume_next.h"
 
 namespace druginfo {
@@ -70,7 +71,7 @@ void Bulas::MontaDose() {
         caixa->Change = [this] { CalcularFaixaDose(); };
     ComboApres.Change = [this] { CalcularFaixaDose(); };
     for (ui::TextBox* caixa : {&TextPeso, &TextDoseMin, &TextDoseMax})
-        caixa->KeyPress = [](int& keyAscii) { FiltraTeclaNumerica(keyAscii); };
+        caixa->KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
     TextPeso.LostFocus = [this] { ReescreveNumero(TextPeso, kMascaraPeso); };
     TextDoseMin.LostFocus = [this] { ReescreveNumero(TextDoseMin, kMascaraDose); };
     TextDoseMax.LostFocus = [this] { ReescreveNumero(TextDoseMax, kMascaraDose); };

@@ -32,8 +32,6 @@ double Gramas(const DadosDieta& dados, double energia) {
 
 double Potencia(double base) { return Verificado(std::pow(base, 0.75), vb::err::InvalidProcedureCall); }
 
-std::string Numero(double valor) { return vb::CStr(valor); }
-
 std::string TextoPeso(double peso) { return vb::Format(peso, "###0.00") + " kg"; }
 
 // The grams rounded as the weights are, then written with a point and a leading blank.
@@ -92,14 +90,14 @@ std::vector<std::string> PlanoDieta(const DadosDieta& dados) {
     linhas.push_back(dados.caes ? "\\par\\pard\\qc\\ul\\b\\fs16\\ DIETA DE EMAGRECIMENTO EM CÃES\\ulnone\\b0\\par\\pard\\par"
                                 : "\\par\\pard\\qc\\ul\\b\\fs16 DIETA DE EMAGRECIMENTO EM GATOS\\ulnone\\b0\\par\\pard\\par");
     linhas.push_back("\\pard\\ql\\ Níveis de garantia da ração: \\par");
-    linhas.push_back("\\pard Proteína:      " + Numero(dados.proteina) + "% \\par");
-    linhas.push_back("\\pard Gordura:       " + Numero(dados.gordura) + "% \\par");
-    linhas.push_back("\\pard Fibra:         " + Numero(dados.fibra) + "% \\par");
-    linhas.push_back("\\pard Umidade:       " + Numero(dados.umidade) + "% \\par");
-    linhas.push_back("\\pard Carbohidratos: " + Numero(Carboidratos(dados)) + "% \\par");
-    linhas.push_back("\\pard Calorias:      " + Numero(CaloriasDaRacao(dados)) + " Kcal/100g \\par");
-    linhas.push_back("\\pard Peso inicial:  " + Numero(dados.pesoInicial) + " kg \\par");
-    linhas.push_back("\\pard Peso ideal:    " + Numero(dados.pesoIdeal) + " kg \\par\\pard\\par");
+    linhas.push_back("\\pard Proteína:      " + vb::CStr(dados.proteina) + "% \\par");
+    linhas.push_back("\\pard Gordura:       " + vb::CStr(dados.gordura) + "% \\par");
+    linhas.push_back("\\pard Fibra:         " + vb::CStr(dados.fibra) + "% \\par");
+    linhas.push_back("\\pard Umidade:       " + vb::CStr(dados.umidade) + "% \\par");
+    linhas.push_back("\\pard Carbohidratos: " + vb::CStr(Carboidratos(dados)) + "% \\par");
+    linhas.push_back("\\pard Calorias:      " + vb::CStr(CaloriasDaRacao(dados)) + " Kcal/100g \\par");
+    linhas.push_back("\\pard Peso inicial:  " + vb::CStr(dados.pesoInicial) + " kg \\par");
+    linhas.push_back("\\pard Peso ideal:    " + vb::CStr(dados.pesoIdeal) + " kg \\par\\pard\\par");
     linhas.push_back("\\pard                       PERDA DE PESO: 2%    PERDA DE PESO: 1% \\par");
 
     linhas.push_back("\\pard Semana nº 0 \\par");

@@ -2,6 +2,7 @@
 
 #include "druginfo/dose.h"
 #include "platform/ui/application.h"
+#include "platform/ui/keys.h"
 
 namespace druginfo {
 
@@ -65,7 +66,7 @@ Dosagem::Dosagem() : Form("Dosagem") {
 
     for (ui::TextBox* caixa : {&TextPeso, &TextDose, &TextConcentracao}) {
         caixa->Change = [this] { CalcularDose(); };
-        caixa->KeyPress = [](int& keyAscii) { FiltraTeclaNumerica(keyAscii); };
+        caixa->KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
     }
     Combo1.Change = [this] { CalcularDose(); };
     Combo1.Click = [this] { CalcularDose(); };

@@ -43,8 +43,6 @@ constexpr std::array<Unidade, 19> kUnidades = {{
     {"UI/Ampola", "Ampola", "Ampolas"},
 }};
 
-std::optional<double> Numero(std::string_view texto) { return vb::ParseNumber(texto); }
-
 // The amount for one dose, or nullopt when the division or the numbers fail.
 std::optional<double> Quantidade(double peso, double dose, double concentracao) {
     if (concentracao == 0) return std::nullopt;
@@ -91,9 +89,9 @@ std::string PalavraDaUnidade(std::string_view unidade, double quantidade) {
 std::optional<std::string> CalculaDose(std::string_view peso, std::string_view dose,
                                        std::string_view concentracao, std::string_view unidade) {
     if (peso.empty() || dose.empty() || concentracao.empty()) return std::nullopt;
-    const auto w = Numero(peso);
-    const auto d = Numero(dose);
-    const auto c = Numero(concentracao);
+    const auto w = vb::ParseNumber(peso);
+    const auto d = vb::ParseNumber(dose);
+    const auto c = vb::ParseNumber(concentracao);
     if (!w || !d || !c) return std::string();
     const auto quantidade = Quantidade(*w, *d, ConcentracaoAjustada(*c, unidade));
     if (!quantidade) return std::string();
@@ -104,10 +102,10 @@ std::optional<std::string> CalculaFaixaDose(std::string_view peso, std::string_v
                                             std::string_view doseMaxima, std::string_view concentracao,
                                             std::string_view unidade) {
     if (peso.empty() || doseMinima.empty() || concentracao.empty()) return std::nullopt;
-    const auto w = Numero(peso);
-    const auto minima = Numero(doseMinima);
-    const auto maxima = Numero(doseMaxima);
-    const auto c = Numero(concentracao);
+    const auto w = vb::ParseNumber(peso);
+    const auto minima = vb::ParseNumber(doseMinima);
+    const auto maxima = vb::ParseNumber(doseMaxima);
+    const auto c = vb::ParseNumber(concentracao);
     if (!w || !minima || !maxima || !c) return std::string();
     const double ajustada = ConcentracaoAjustada(*c, unidade);
     const auto de = Quantidade(*w, *minima, ajustada);
@@ -116,10 +114,6 @@ std::optional<std::string> CalculaFaixaDose(std::string_view peso, std::string_v
     return "De " + Mostra(*de) + " até " + Mostra(*ate) + " " + PalavraDaUnidade(unidade, *de);
 }
 
-void FiltraTeclaNumerica(int& keyAscii) {
-    const bool passa = keyAscii == 8 || keyAscii == 44 || (keyAscii >= 48 && keyAscii <= 57) || keyAscii == 127;
-    if (!passa) keyAscii = 0;
-}
 
 void ReescreveNumero(ui::TextBox& caixa, std::string_view mascara) {
     const auto numero = vb::ParseNumber(caixa.Text());

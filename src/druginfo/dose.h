@@ -38,9 +38,6 @@ std::optional<std::string> CalculaFaixaDose(std::string_view peso, std::string_v
                                             std::string_view doseMaxima, std::string_view concentracao,
                                             std::string_view unidade);
 
-// The number boxes take digits, the comma, backspace and code 127 only.
-void FiltraTeclaNumerica(int& keyAscii);
-
 // A box that lost the focus shows its number in the mask; other text stays as typed.
 void ReescreveNumero(ui::TextBox& caixa, std::string_view mascara);
 

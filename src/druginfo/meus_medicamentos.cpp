@@ -25,12 +25,10 @@ constexpr ui::Color kCianoClaro = 0xFFFFC0;
 constexpr ui::Color kAzulEscuro = 0x400000;
 constexpr int kLimiteEspecialidade = 40;
 
-std::string BancoPrincipal() { return common::Modulo().DiretorioBanco + "QUORVAL.MDB"; }
-
 // A second connection to the list, by speciality and then name; nothing when it cannot open.
 std::optional<db::Recordset> AbreLista() {
     try {
-        return db::Database::Open(BancoPrincipal()).OpenRecordset("MEDICAMENTOS");
+        return db::Database::Open(common::MainDatabasePath()).OpenRecordset("MEDICAMENTOS");
     } catch (const vb::RuntimeError&) {
         return std::nullopt;
     }

@@ -5,10 +5,6 @@
 
 namespace finance {
 
-// Lets through digits, the characters of `outros`, Backspace and 127 (Ctrl+Backspace); every
-// other key is dropped.
-void FiltraTecla(int& keyAscii, std::string_view outros);
-
 // An amount box's "#,##0.00" form; an empty text, or one that is not a number, stays as it is.
 std::string FormaMonetaria(const std::string& texto);
 

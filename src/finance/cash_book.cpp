@@ -79,7 +79,7 @@ bool PassaVeterinario(const vb::Variant& veterinario, const std::string& filtro)
            vb::Like(vb::UCase(vb::CStr(veterinario)), vb::UCase(vb::Trim(filtro)) + "*");
 }
 
-bool SomaDoPeriodo(db::Recordset& livro, const std::string& filtro, Rendimento& soma) {
+bool SumOfPeriod(db::Recordset& livro, const std::string& filtro, Rendimento& soma) {
     if (livro.Eof()) return false;
     for (; !livro.Eof(); livro.MoveNext()) {
         if (!PassaVeterinario(livro.Value("VETERINARIO"), filtro)) continue;
@@ -204,10 +204,10 @@ void frmTelaLivr::LigaEventos() {
     Data1.Validate = [](int&, bool&) {};
     Toolbar1.ButtonClick = [this](ui::ToolbarButton& botao) { Toolbar1_ButtonClick(botao); };
 
-    txtData.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, "/"); };
+    txtData.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, "/"); };
     txtData.LostFocus = [this] { txtData_LostFocus(); };
     for (ui::TextBox* caixa : {&txtCreditoReal, &txtDebitoReal, &txtHaverReal}) {
-        caixa->KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ","); };
+        caixa->KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
         caixa->GotFocus = [caixa] { caixa->SetText(FormaMonetaria(caixa->Text())); };
         caixa->LostFocus = [caixa] { caixa->SetText(FormaMonetaria(caixa->Text())); };
     }
@@ -231,7 +231,7 @@ void frmTelaLivr::LigaEventos() {
     TextDataLocalizar.KeyDown = [this](int& keyCode, int) {
         TextDataLocalizar.SetText(common::MudaDataComSeta(keyCode, TextDataLocalizar.Text()));
     };
-    TextDataLocalizar.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, "/"); };
+    TextDataLocalizar.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, "/"); };
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     ComandoDia.Click = [this] { ComandoDia_Click(); };
@@ -264,7 +264,7 @@ void frmTelaLivr::Form_Load() {
         SetHelpContextID(5);
         CentralizaNaTela();
         PreencheVeterinarios();
-        Data1.SetDatabaseName(BancoPrincipal());
+        Data1.SetDatabaseName(common::MainDatabasePath());
         CarregaImagens();
         MontaBarraDeFerramentas();
     } catch (const std::exception& erro) {
@@ -292,8 +292,6 @@ void frmTelaLivr::MontaBarraDeFerramentas() {
 void frmTelaLivr::CentralizaNaTela() {
     Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
 }
-
-std::string frmTelaLivr::BancoPrincipal() const { return common::Modulo().DiretorioBanco + "QUORVAL.MDB"; }
 
 void frmTelaLivr::Form_Paint() {
     try {
@@ -487,8 +485,8 @@ void frmTelaLivr::MenuSair_Click() {
     Unload();
 }
 
-db::Database& frmTelaLivr::Banco() {
-    const std::string caminho = BancoPrincipal();
+db::Database& frmTelaLivr::MainDatabase() {
+    const std::string caminho = common::MainDatabasePath();
     if (Data1.Database().IsOpen() && Data1.DatabaseName() == caminho) return Data1.Database();
     if (!banco_.IsOpen() || caminhoBanco_ != caminho) {
         banco_ = db::Database::Open(caminho);
@@ -497,17 +495,17 @@ db::Database& frmTelaLivr::Banco() {
     return banco_;
 }
 
-db::Recordset frmTelaLivr::LancamentosEntre(vb::Date inicio, vb::Date fim) {
+db::Recordset frmTelaLivr::EntriesBetween(vb::Date inicio, vb::Date fim) {
     // Only the entries of the period and the fields the sums read, in book order: the book
     // may hold twenty years of them.
-    return Banco().OpenRecordset("SELECT VETERINARIO, CREDITO, DEB1, VALORATUAL FROM " + Data1.RecordSource() +
-                                     " WHERE ULTALT >= ? AND ULTALT < ?",
-                                 db::RecordsetType::Dynaset, {inicio, fim});
+    return MainDatabase().OpenRecordset("SELECT VETERINARIO, CREDITO, DEB1, VALORATUAL FROM " + Data1.RecordSource() +
+                                            " WHERE ULTALT >= ? AND ULTALT < ?",
+                                        db::RecordsetType::Dynaset, {inicio, fim});
 }
 
 void frmTelaLivr::ComandoDia_Click() {
     try {
-        Banco();
+        MainDatabase();
     } catch (const vb::RuntimeError&) {
         return;
     }
@@ -521,13 +519,13 @@ void frmTelaLivr::ComandoDia_Click() {
         const vb::Date inicio = vb::DateSerial(vb::Year(*dia), vb::Month(*dia), vb::Day(*dia));
         db::Recordset livro;
         try {
-            livro = LancamentosEntre(inicio, vb::DateAdd("d", 1, inicio));
+            livro = EntriesBetween(inicio, vb::DateAdd("d", 1, inicio));
         } catch (const vb::RuntimeError&) {
             return;
         }
         CompletaLancamento();
         Rendimento soma;
-        if (!SomaDoPeriodo(livro, Combo1.Text(), soma)) {
+        if (!SumOfPeriod(livro, Combo1.Text(), soma)) {
             ui::MsgBox("Não foi localizado a data da pesquisa");
             return;
         }
@@ -550,9 +548,9 @@ void frmTelaLivr::ComandoMes_Click() {
         const vb::Date data = vb::DateValue(txtData.Text());
         const int mes = vb::Month(data);
         const int ano = vb::Year(data);
-        db::Recordset livro = LancamentosEntre(vb::DateSerial(ano, mes, 1), vb::DateSerial(ano, mes + 1, 1));
+        db::Recordset livro = EntriesBetween(vb::DateSerial(ano, mes, 1), vb::DateSerial(ano, mes + 1, 1));
         Rendimento soma;
-        SomaDoPeriodo(livro, Combo1.Text(), soma);
+        SumOfPeriod(livro, Combo1.Text(), soma);
         ui::Screen().SetMousePointer(ui::vbDefault);
         const std::string periodo = std::to_string(mes) + "/" + std::to_string(ano);
         const std::string titulo = vb::Trim(Combo1.Text()).empty() ? "Rendimento: " + periodo
@@ -568,7 +566,7 @@ void frmTelaLivr::ComandoMes_Click() {
 void frmTelaLivr::BotaoPesquisa_Click() {
     db::Recordset livro;
     try {
-        livro = Banco().OpenRecordset(Data1.RecordSource());
+        livro = MainDatabase().OpenRecordset(Data1.RecordSource());
     } catch (const vb::RuntimeError&) {
         return;
     }

@@ -30,7 +30,7 @@ bool PassaVeterinario(const vb::Variant& veterinario, const std::string& filtro)
 
 // Adds up the entries of a record set that holds exactly a period's entries, those of the vets
 // the filter passes; false when the period has no entry at all.
-bool SomaDoPeriodo(db::Recordset& livro, const std::string& filtro, Rendimento& soma);
+bool SumOfPeriod(db::Recordset& livro, const std::string& filtro, Rendimento& soma);
 
 // The clinic's cash book, LIVROCAIXA, or its old book LIVROCAIXAVELHO: one entry shown at a
 // time behind the accounting access code, with the incomes of the day and month, the
@@ -119,9 +119,9 @@ private:
     // The main database of the income and search commands: the book's own connection, else
     // one opened at the first of them and kept until the window closes (a fresh connection
     // per click reads the schema again).
-    db::Database& Banco();
+    db::Database& MainDatabase();
     // The book's entries from `inicio` (included) to `fim` (excluded), in book order.
-    db::Recordset LancamentosEntre(vb::Date inicio, vb::Date fim);
+    db::Recordset EntriesBetween(vb::Date inicio, vb::Date fim);
     void ComandoDia_Click();
     void ComandoMes_Click();
     void BotaoPesquisa_Click();
@@ -135,7 +135,6 @@ private:
     // Finds the first (or next) entry of the day typed in the locate box.
     void LocalizaData(bool proxima);
     void CentralizaNaTela();
-    std::string BancoPrincipal() const;
 
     bool desbloqueada_ = false;
     db::Database banco_;

@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
@@ -19,8 +20,6 @@ namespace finance {
 
 namespace {
 
-std::string BancoPrincipal() { return common::Modulo().DiretorioBanco + "QUORVAL.MDB"; }
-
 // The first row falling on the day, whatever time of day it holds.
 bool AchaDia(db::Recordset& linhas, const vb::Date& dia) {
     linhas.FindFirst("DATA LIKE ?", {vb::ShortDate(dia) + "*"});
@@ -31,7 +30,7 @@ bool AchaDia(db::Recordset& linhas, const vb::Date& dia) {
 
 vb::Currency CotacaoDolar(const vb::Date& data) {
     try {
-        db::Database banco = db::Database::Open(BancoPrincipal());
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset linhas = banco.OpenRecordset("Dolar");
         if (vb::DateDiff("d", data, vb::Today()) == 0) {
             linhas.MoveLast();
@@ -98,19 +97,19 @@ frmTelaDola::frmTelaDola()
     Data1.Move(0, 1560, 5235, 345);
 
     txtData.DblClick = [this] { txtData.SetText(vb::ShortDate(vb::Today())); };
-    txtData.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, "/"); };
+    txtData.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, "/"); };
     txtData.LostFocus = [this] { txtData_LostFocus(); };
-    txtValorDolar.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ","); };
+    txtValorDolar.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
     txtValorDolar.GotFocus = [this] { FormataValor(txtValorDolar); };
     txtValorDolar.LostFocus = [this] { FormataValor(txtValorDolar); };
     TxtLocalizar.DblClick = [this] { TxtLocalizar.SetText(vb::ShortDate(vb::Today())); };
-    TxtLocalizar.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, "/"); };
+    TxtLocalizar.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, "/"); };
     TxtLocalizar.GotFocus = [this] {
         TxtLocalizar.SetSelStart(0);
         TxtLocalizar.SetSelLength(vb::Len(TxtLocalizar.Text()));
     };
     TxtLocalizar.Change = [this] { TxtLocalizar_Change(); };
-    ValorReal.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ","); };
+    ValorReal.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
     ValorReal.Change = [this] { Converte(); };
 }
 

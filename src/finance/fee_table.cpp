@@ -5,6 +5,7 @@
 #include "platform/fs/textfile.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
@@ -122,7 +123,7 @@ TabelaHonorarios::TabelaHonorarios() : Form("TabelaHonorarios") {
     for (ui::TextBox& caixa : Valor) {
         const int indice = *caixa.Index();
         caixa.SetMaxLength(kLarguraValor);
-        caixa.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ","); };
+        caixa.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
         caixa.GotFocus = [this, &caixa, indice] {
             caixa.SetSelStart(0);
             caixa.SetSelLength(vb::Len(caixa.Text()));
@@ -130,7 +131,7 @@ TabelaHonorarios::TabelaHonorarios() : Form("TabelaHonorarios") {
         };
         caixa.LostFocus = [this, indice] { Valor_Formata(indice); };
     }
-    IndiceAtualizacao.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ""); };
+    IndiceAtualizacao.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ""); };
     ComandoAtualizar.Click = [this] { ComandoAtualizar_Click(); };
     ComandoImprimir.Click = [this] { Imprime(); };
     MenuImprimir.Click = [this] { Imprime(); };

@@ -36,7 +36,7 @@ std::string Dinheiro(vb::Currency valor) { return vb::Format(valor, "#,##0.00");
 
 std::string DoisDigitosDoAno() { return vb::Right(std::to_string(vb::Year(vb::Today())), 2); }
 
-void SoDigitos(int& keyAscii) { FiltraTecla(keyAscii, ""); }
+void SoDigitos(int& keyAscii) { ui::KeepNumberKeys(keyAscii, ""); }
 
 // The four-digit year of a year written with two digits (1930 to 2029) or more.
 int AnoCompleto(const std::string& ano) { return vb::Year(vb::DateValue("11/11/" + ano)); }
@@ -224,7 +224,7 @@ void frmTelamens::LigaEventos() {
 
     for (ui::TextBox* caixa : {&txtAno, &txtMes, &TxtLocalizarAno, &TxtLocalizarMes}) caixa->KeyPress = SoDigitos;
     for (ui::TextBox* caixa : {&txtCredito, &txtDebito, &txtLiquido}) {
-        caixa->KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ","); };
+        caixa->KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
         caixa->LostFocus = [caixa] { caixa->SetText(FormaMonetaria(caixa->Text())); };
     }
     for (ui::TextBox* caixa : {&txtCredito, &txtDebito})
@@ -248,7 +248,7 @@ void frmTelamens::Form_Load() {
         ui::App().SetHelpFile("QUORVAL.HLP");
         SetHelpContextID(5);
         Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
-        Data1.SetDatabaseName(BancoPrincipal());
+        Data1.SetDatabaseName(common::MainDatabasePath());
         PreparaGrafico();
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "Form_Load");
@@ -262,8 +262,6 @@ void frmTelamens::PreparaGrafico() {
         MSChart1.SetData("0");
     }
 }
-
-std::string frmTelamens::BancoPrincipal() const { return common::Modulo().DiretorioBanco + "QUORVAL.MDB"; }
 
 void frmTelamens::Form_Paint() { MostraAnoCorrente(); }
 
@@ -360,7 +358,7 @@ void frmTelamens::Adiciona() {
 
     db::Database banco;
     try {
-        banco = db::Database::Open(BancoPrincipal());
+        banco = db::Database::Open(common::MainDatabasePath());
     } catch (const vb::RuntimeError&) {
         ui::MsgBox("Impossível abrir arquivos");
         return;
@@ -456,7 +454,7 @@ void frmTelamens::LocalizarAnoMes_Click() {
         PosicionaAnoMes("ANO = ?", ano, mes);
         ui::Screen().SetMousePointer(ui::vbHourglass);
         try {
-            banco = db::Database::Open(BancoPrincipal());
+            banco = db::Database::Open(common::MainDatabasePath());
             mensal = banco.OpenRecordset("MENSAL");
         } catch (const vb::RuntimeError&) {
             ui::Screen().SetMousePointer(ui::vbDefault);

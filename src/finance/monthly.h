@@ -110,7 +110,6 @@ private:
     void GravaMes();
     // Data1 to the first row of a year, then on to the next row whose month holds `mes`.
     void PosicionaAnoMes(const std::string& criterioAno, const std::string& valorAno, const std::string& mes);
-    std::string BancoPrincipal() const;
 
     bool desbloqueada_ = false;
 };

@@ -194,7 +194,7 @@ void Balanceamento::PreencheLista(ui::ComboBox& lista, const std::string& inicia
         if (tipo.IsNull() || vb::Left(vb::CStr(tipo), 1) != inicial)
             break;
         const vb::Variant alimento = racao.Value("ALIMENTO");
-        lista.AddItem(alimento.IsNull() ? std::string() : vb::CStr(alimento));
+        lista.AddItem(vb::TextOrEmpty(alimento));
         racao.MoveNext();
     }
 }
@@ -211,7 +211,7 @@ void Balanceamento::EscolheAlimento(int alimento)
     }
     for (int campo = 0; campo < 5; ++campo) {
         const vb::Variant valor = racao.Value(kCamposAlimento[campo]);
-        Text1[alimento * 5 + campo].SetText(valor.IsNull() ? std::string() : vb::CStr(valor));
+        Text1[alimento * 5 + campo].SetText(vb::TextOrEmpty(valor));
     }
     Label1[15 + alimento].SetCaption("% " + vb::Left(listas[alimento]->Text(), 9));
 }

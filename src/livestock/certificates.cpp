@@ -98,18 +98,18 @@ std::string LinhaExame(const vb::Variant& numero, const vb::Variant& nome, const
                        const std::string& interpretacao)
 {
     const std::string idade = idadeAnos ? std::to_string(*idadeAnos) + " a" : std::string();
-    return rtf::Escape(Coluna(Texto(numero), 5) + " " + Coluna(Texto(nome), 15) + " " +
-                       Coluna(Texto(sexo) == "M" ? "MASC" : "FEM", 4) + " " + Coluna(Texto(raca), 15) + " " +
-                       Coluna(idade, 5) + " " + Coluna(Texto(titulo), 7) + " " + Coluna(interpretacao, 13));
+    return rtf::Escape(Coluna(vb::TextOrEmpty(numero), 5) + " " + Coluna(vb::TextOrEmpty(nome), 15) + " " +
+                       Coluna(vb::TextOrEmpty(sexo) == "M" ? "MASC" : "FEM", 4) + " " + Coluna(vb::TextOrEmpty(raca), 15) + " " +
+                       Coluna(idade, 5) + " " + Coluna(vb::TextOrEmpty(titulo), 7) + " " + Coluna(interpretacao, 13));
 }
 
 std::string LinhaVacinada(int ordem, const vb::Variant& numero, const vb::Variant& nome, const vb::Variant& raca)
 {
     const auto ouEspaco = [](const vb::Variant& valor) {
-        const std::string texto = Texto(valor);
+        const std::string texto = vb::TextOrEmpty(valor);
         return texto.empty() ? std::string(" ") : rtf::Escape(texto);
     };
-    return Coluna(vb::Str(static_cast<double>(ordem)), 3) + ". " + rtf::Escape(Coluna(Texto(numero), 5)) + "\\tab " +
+    return Coluna(vb::Str(static_cast<double>(ordem)), 3) + ". " + rtf::Escape(Coluna(vb::TextOrEmpty(numero), 5)) + "\\tab " +
            ouEspaco(nome) + "\\tab\\tab " + ouEspaco(raca) + " \\par";
 }
 
@@ -150,8 +150,8 @@ void AtestadoExame(frmTelaBovi& janela)
         std::string estado;
         ui::DataRecordset& donos = janela.Data2.Recordset();
         if (Encontra(donos, "NOMEPROPRI", proprietario)) {
-            cidade = Texto(donos.Value("Cidade"));
-            estado = Texto(donos.Value("ESTADO"));
+            cidade = vb::TextOrEmpty(donos.Value("Cidade"));
+            estado = vb::TextOrEmpty(donos.Value("ESTADO"));
         }
 
         ui::DataRecordset& bovinos = janela.Bovino2.Recordset();
@@ -165,10 +165,10 @@ void AtestadoExame(frmTelaBovi& janela)
         common::IniciaRtf(arquivo, true, true, true, true, true, common::papel::Carta);
         std::string relacao;
         PercorreRebanho(bovinos, proprietario, fazenda, [&] {
-            const std::optional<vb::Date> data = vb::ParseDate(Texto(bovinos.Value("DATABRUCEL")));
+            const std::optional<vb::Date> data = vb::ParseDate(vb::TextOrEmpty(bovinos.Value("DATABRUCEL")));
             if (!data || vb::DateDiff("d", *data, *exame) != 0)
                 return;
-            const std::optional<vb::Date> nascimento = vb::ParseDate(Texto(bovinos.Value("NASCIMENTO")));
+            const std::optional<vb::Date> nascimento = vb::ParseDate(vb::TextOrEmpty(bovinos.Value("NASCIMENTO")));
             std::optional<int> idade;
             if (nascimento)
                 idade = vb::Year(*exame) - vb::Year(*nascimento);
@@ -238,8 +238,8 @@ void AtestadoVacinaSemMarca(frmTelaBovi& janela)
             fazendas.MoveFirst();
             if (Encontra(fazendas, "NOMEPROPRI", proprietario) &&
                 (ComecaCom(fazendas.Value("FAZENDA"), fazenda) || Encontra(fazendas, "FAZENDA", fazenda))) {
-                cidade = Texto(fazendas.Value("MUNICIPIO"));
-                estado = Texto(fazendas.Value("ESTADO"));
+                cidade = vb::TextOrEmpty(fazendas.Value("MUNICIPIO"));
+                estado = vb::TextOrEmpty(fazendas.Value("ESTADO"));
             }
         }
 

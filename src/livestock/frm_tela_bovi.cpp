@@ -8,6 +8,7 @@
 #include "livestock/herd_values.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
@@ -173,12 +174,7 @@ frmTelaBovi::frmTelaBovi()
     };
     Combotempo.Click = [this] { AtualizaIdade(); };
     ComboRaca.LostFocus = [this] { ComboRaca.SetText(vb::Left(ComboRaca.Text(), 15)); };
-    txtIdade.KeyPress = [](int& keyAscii) {
-        const bool aceita = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == ',' || keyAscii == kBackspace ||
-                            keyAscii == kDelete;
-        if (!aceita)
-            keyAscii = 0;
-    };
+    txtIdade.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
     txtIdade.LostFocus = [this] { txtIdade_LostFocus(); };
     OpcaoProprietario.Click = [this] { PreencheListaLocalizar(); };
     OpcaoFazenda.Click = [this] { PreencheListaLocalizar(); };

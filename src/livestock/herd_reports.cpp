@@ -31,7 +31,7 @@ std::string SimNao(const vb::Variant& marca) { return !marca.IsNull() && vb::CBo
 
 std::optional<long long> DiasAteHoje(const vb::Variant& data)
 {
-    const std::optional<vb::Date> lida = vb::ParseDate(Texto(data));
+    const std::optional<vb::Date> lida = vb::ParseDate(vb::TextOrEmpty(data));
     if (!lida)
         return std::nullopt;
     return vb::DateDiff("d", *lida, vb::Today());
@@ -170,9 +170,9 @@ std::optional<std::string> LinhaFertilidade(ui::DataRecordset& bovino)
     if (!idade)
         return std::nullopt;
     std::string intervalo;
-    const std::string parto = Texto(bovino.Value("DATAPARTO"));
-    const std::string provavel = Texto(bovino.Value("PARTOPROVA"));
-    if (*idade > 720 && Texto(bovino.Value("SEXO")) == "F" && !parto.empty() && !provavel.empty())
+    const std::string parto = vb::TextOrEmpty(bovino.Value("DATAPARTO"));
+    const std::string provavel = vb::TextOrEmpty(bovino.Value("PARTOPROVA"));
+    if (*idade > 720 && vb::TextOrEmpty(bovino.Value("SEXO")) == "F" && !parto.empty() && !provavel.empty())
         intervalo = IntervaloPartos(parto, provavel);
     std::string linha = Linha({Celula(bovino.Value("NOMEANIMAL"), 13), Celula(bovino.Value("Numero"), 4),
                                Celula(bovino.Value("NASCIMENTO"), 10), Celula(bovino.Value("DATAPARTO"), 10),
@@ -200,7 +200,7 @@ std::optional<std::string> LinhaProdutividade(ui::DataRecordset& bovino)
 
 std::optional<std::string> LinhaSanidade(ui::DataRecordset& bovino)
 {
-    const std::string tuberculina = Texto(bovino.Value("RESTUBERCU"));
+    const std::string tuberculina = vb::TextOrEmpty(bovino.Value("RESTUBERCU"));
     const std::string leitura = tuberculina == "P"   ? "Positivo"
                                 : tuberculina == "N" ? "Negativo"
                                 : tuberculina == "S" ? "Suspeito"
@@ -214,7 +214,7 @@ std::optional<std::string> LinhaSanidade(ui::DataRecordset& bovino)
 
 }  // namespace
 
-std::string Celula(const vb::Variant& valor, int largura) { return vb::LSet(Texto(valor), largura); }
+std::string Celula(const vb::Variant& valor, int largura) { return vb::LSet(vb::TextOrEmpty(valor), largura); }
 
 std::string IntervaloPartos(std::string_view ultimoParto, std::string_view partoProvavel)
 {

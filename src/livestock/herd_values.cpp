@@ -6,8 +6,6 @@
 
 namespace livestock {
 
-std::string Texto(const vb::Variant& valor) { return valor.IsNull() ? std::string() : vb::CStr(valor); }
-
 bool ComecaCom(const vb::Variant& valor, std::string_view inicio)
 {
     return !valor.IsNull() && vb::CStr(valor).starts_with(inicio);

@@ -8,9 +8,6 @@
 
 namespace livestock {
 
-// A field's value as text; "" for Null.
-std::string Texto(const vb::Variant& valor);
-
 // True when the field holds a text that begins with `inicio`, letter case respected.
 bool ComecaCom(const vb::Variant& valor, std::string_view inicio);
 

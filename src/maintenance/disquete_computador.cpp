@@ -101,11 +101,6 @@ void DisqueteComputador::Form_Paint()
     VerificaAcesso();
 }
 
-std::string DisqueteComputador::BancoPrincipal() const
-{
-    return common::Modulo().DiretorioBanco + "QUORVAL.MDB";
-}
-
 std::string DisqueteComputador::Disquete() const { return TextAcesso.Text() + kDisquete; }
 
 void DisqueteComputador::VerificaAcesso()
@@ -132,7 +127,7 @@ void DisqueteComputador::CriarArquivo()
 {
     try {
         TextAcesso.SetText(ui::InputBox("Informe o local para criar o arquivo.", kDisquete, TextAcesso.Text()));
-        CriaBancoDisquete(Disquete(), BancoPrincipal());
+        CriaBancoDisquete(Disquete(), common::MainDatabasePath());
         ui::MsgBox("Arquivos criados com sucesso.");
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "CriarArquivo");
@@ -157,7 +152,7 @@ db::Database DisqueteComputador::AbreDisqueteEm(const std::string& caminho, std:
 std::optional<DisqueteComputador::Bancos> DisqueteComputador::AbreClientes(std::string_view naoLocalizado)
 {
     const auto abre = [this] {
-        Bancos bancos{db::Database::Open(BancoPrincipal()), AbreDisqueteEm(Disquete(), "CLIENTES")};
+        Bancos bancos{db::Database::Open(common::MainDatabasePath()), AbreDisqueteEm(Disquete(), "CLIENTES")};
         bancos.principal.GetTableDef("CLIENTES");
         bancos.principal.GetTableDef("ANIMAIS");
         bancos.disquete.GetTableDef("ANIMAIS");
@@ -188,7 +183,7 @@ std::optional<DisqueteComputador::Bancos> DisqueteComputador::AbreClientes(std::
 DisqueteComputador::Bancos DisqueteComputador::AbreTabela(std::string_view tabela, Procura procura,
                                                           std::string_view naoExiste)
 {
-    db::Database principal = db::Database::Open(BancoPrincipal());
+    db::Database principal = db::Database::Open(common::MainDatabasePath());
     principal.GetTableDef(tabela);
 
     const auto procuraDisquete = [&]() -> std::optional<db::Database> {

@@ -76,7 +76,6 @@ private:
     };
     enum class Procura { ComTeste, PeloServico, ComTesteSemRecurso };
 
-    std::string BancoPrincipal() const;
     std::string Disquete() const;
     // The start date typed by the user, or nothing after "A data não é válida".
     std::optional<vb::Date> PerguntaInicio(std::string_view titulo, vb::Date proposta);

@@ -201,7 +201,7 @@ long ClientesDoDisquete(db::Database& principal, db::Database& disquete, const P
         const vb::Variant dono = animaisDisquete.Value("NOMECOMPLETO");
         const std::string chaveDono = Vazio(dono) ? "0000" : vb::CStr(dono);
         const vb::Variant nomeAnimal = animaisDisquete.Value("NOMEANIMAL");
-        const std::string chaveAnimal = Texto(nomeAnimal) ? (Vazio(nomeAnimal) ? "XXXX" : vb::CStr(nomeAnimal)) : "XXX";
+        const std::string chaveAnimal = TextIfPresent(nomeAnimal) ? (Vazio(nomeAnimal) ? "XXXX" : vb::CStr(nomeAnimal)) : "XXX";
         const auto dataDisquete = LeData(animaisDisquete.Value("ULTALT"));
 
         try {

@@ -72,7 +72,7 @@ LocalizarArquivo::LocalizarArquivo() : Form("LocalizarArquivo")
 
 void LocalizarArquivo::Form_Paint()
 {
-    padrao_ = Caption().starts_with("Banco") ? "QUORVAL.MDB" : Caption();
+    padrao_ = Caption().starts_with("Banco") ? common::kMainDatabaseFile : Caption();
     File1.SetPattern(padrao_);
 }
 
@@ -133,7 +133,7 @@ void LocalizarArquivo::CarregaCep()
     db::Database fonte;
     db::Recordset cidade;
     try {
-        banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        banco = db::Database::Open(common::MainDatabasePath());
         cep = banco.OpenRecordset("CEP");
         if (!cep.Eof()) {
             cep.MoveLast();
@@ -222,7 +222,7 @@ void LocalizarArquivo::VersaoAnterior()
 
         ProgressBar1.SetVisible(true);
         RecuperaVersaoAnterior(
-            Text1.Text(), banco + "QUORVAL.MDB", [this](float percent) { ProgressBar1.SetValue(percent); },
+            Text1.Text(), banco + common::kMainDatabaseFile, [this](float percent) { ProgressBar1.SetValue(percent); },
             [](const std::string& texto) { ui::MsgBox(texto); });
         ProgressBar1.SetValue(0);
     } catch (const std::exception& erro) {

@@ -115,8 +115,6 @@ void Manutencao::Form_Load()
     SetHelpContextID(10);
 }
 
-std::string Manutencao::BancoPrincipal() const { return common::Modulo().DiretorioBanco + "QUORVAL.MDB"; }
-
 void Manutencao::AbreLocalizador(const std::string& legenda)
 {
     LocalizarArquivo& localizador = ui::App().Window<LocalizarArquivo>();
@@ -160,7 +158,7 @@ void Manutencao::ComandoBackup_Click()
         // The program knows no drive map and no Windows separators: both files reach it as
         // host paths. It is waited for, so that a backup that was not written is told.
         const shell::Outcome resultado = shell::RunToEnd(
-            {winzip, {"-a", fs::HostPath(arquivo).string(), fs::HostPath(BancoPrincipal()).string()}});
+            {winzip, {"-a", fs::HostPath(arquivo).string(), fs::HostPath(common::MainDatabasePath()).string()}});
         if (resultado.exitCode != 0 || !fs::FileExists(arquivo)) {
             std::string motivo = resultado.output;
             while (!motivo.empty() && std::isspace(static_cast<unsigned char>(motivo.back())))
@@ -179,7 +177,7 @@ bool Manutencao::Compacta()
 {
     const std::string pasta = common::Modulo().DiretorioBanco;
     try {
-        db::CompactInPlace(pasta + "QUORVAL.MDB", pasta + "QuorvalTemp.mdb", pasta + "QUORVAL.BAK");
+        db::CompactInPlace(pasta + common::kMainDatabaseFile, pasta + "QuorvalTemp.mdb", pasta + "QUORVAL.BAK");
     } catch (const std::exception& erro) {
         // Only someone else's use is told as such; any other failure by what it was.
         const auto* doBanco = dynamic_cast<const vb::RuntimeError*>(&erro);
@@ -195,7 +193,7 @@ bool Manutencao::Compacta()
 
 void Manutencao::ComandoReparar_Click()
 {
-    const std::string banco = BancoPrincipal();
+    const std::string banco = common::MainDatabasePath();
     {
         db::Database exclusivo;
         db::Recordset donos;
@@ -263,7 +261,7 @@ void Manutencao::ComandoReparar_Click()
 void Manutencao::ComandoLivroVelho_Click()
 {
     try {
-        db::Database banco = db::Database::Open(BancoPrincipal());
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         const int ano = vb::Year(vb::Today());
         if (ui::MsgBox("Parâmetros: Datas inferiores ao ano " + std::to_string(ano) + ". Enviar?",
                        ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1,
@@ -284,7 +282,7 @@ void Manutencao::ComandoVelho_Click()
 {
     constexpr const char* kTitulo = "Parâmetros de pesquisa para envio ao arquivo velho";
     try {
-        db::Database banco = db::Database::Open(BancoPrincipal());
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         const std::string anos = ui::InputBox("A quantos anos fez a última consulta?", kTitulo, "2");
         if (anos.empty())
             return;
@@ -319,7 +317,7 @@ void Manutencao::ComandoVelho_Click()
 void Manutencao::LivCaixExcluir_Click()
 {
     try {
-        db::Database banco = db::Database::Open(BancoPrincipal());
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         if (ui::MsgBox("Excluir os registros do Livro Caixa Velho?",
                        ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
                        "Excluir Registros do Livro Caixa Velho") == ui::vbNo)

@@ -43,8 +43,6 @@ protected:
     void Form_Load() override;
 
 private:
-    std::string BancoPrincipal() const;
-
     void ComandoBackup_Click();
     void ComandoVelho_Click();
     void ComandoLivroVelho_Click();

@@ -301,8 +301,8 @@ private:
             if (!grupo->nota.empty())
                 grupo->nota += "\r\n";
             grupo->nota += (visita.IsNull() ? "" : vb::CStr(visita)) + " (" +
-                           Texto(linhas->Value("NOMEANIMAL")).value_or("") + "). " +
-                           Texto(linhas->Value("OBSDIVIDA")).value_or("");
+                           vb::TextOrEmpty(linhas->Value("NOMEANIMAL")) + "). " +
+                           vb::TextOrEmpty(linhas->Value("OBSDIVIDA"));
             if (const auto data = LeData(visita); data && Dias(grupo->ultimaVisita, *data) > 0)
                 grupo->ultimaVisita = *data;
             if (const auto data = LeData(linhas->Value("DATADIVIDA")); data && Dias(grupo->ultimaDivida, *data) > 0)

@@ -22,7 +22,7 @@ std::optional<vb::Date> LeData(const vb::Variant& valor)
     return std::nullopt;
 }
 
-std::optional<std::string> Texto(const vb::Variant& valor)
+std::optional<std::string> TextIfPresent(const vb::Variant& valor)
 {
     if (valor.IsNull() || valor.IsEmpty())
         return std::nullopt;

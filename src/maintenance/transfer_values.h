@@ -18,7 +18,7 @@ bool Vazio(const vb::Variant& valor);
 // The value as a date: a date value, or a text that reads as one.
 std::optional<vb::Date> LeData(const vb::Variant& valor);
 // The text of a value that is there; nothing for Null.
-std::optional<std::string> Texto(const vb::Variant& valor);
+std::optional<std::string> TextIfPresent(const vb::Variant& valor);
 // Calendar days from `de` to `ate`; the time of day does not count.
 long Dias(vb::Date de, vb::Date ate);
 // True when the recordset has a field of that name.

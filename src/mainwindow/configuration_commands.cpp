@@ -32,7 +32,7 @@ void MenuPrincipal::MenuRede_Click() {
             if (!CommonDialog1.ShowOpen()) break;
             std::string pasta = fs::CurDir();
             if (vb::Right(pasta, 1) != "\\") pasta += "\\";
-            if (fs::FileExists(pasta + "QUORVAL.MDB")) {
+            if (fs::FileExists(pasta + common::kMainDatabaseFile)) {
                 pasta = vb::UCase(pasta);
                 if (ui::MsgBox("Salvar " + pasta + " como padrão para o banco de dados?", ui::vbYesNo,
                                "Banco de Dados Padrão") == ui::vbYes) {
@@ -63,7 +63,7 @@ void MenuPrincipal::MenuCabecalhoPersonalizar_Click() {
         return;
     }
     vb::ResumeNext([&] {
-        if (!fs::FileExists("C:\\Impressos\\Cabecalho.rtf")) common::EscreveCabecalhoUsuario();
+        if (!fs::FileExists("C:\\Impressos\\Cabecalho.rtf")) common::WriteUserLetterhead();
         common::AbreNoEditor("C:\\Impressos\\Cabecalho.rtf", false);
     });
 }

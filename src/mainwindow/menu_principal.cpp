@@ -112,7 +112,7 @@ void MenuPrincipal::Form_Activate() { AtivarArqComp(); }
 
 // The exit box comes up while the main window goes: closing is never refused.
 void MenuPrincipal::Form_Unload(bool& /*cancel*/) {
-    if (fs::FileExists(common::Modulo().DiretorioBanco + "QUORVAL.MDB")) AbreTelaSobre(common::kLegendaSair);
+    if (fs::FileExists(common::MainDatabasePath())) AbreTelaSobre(common::kLegendaSair);
 }
 
 void MenuPrincipal::MenuGradix_Click() {

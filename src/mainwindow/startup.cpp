@@ -32,11 +32,8 @@ namespace {
 
 constexpr const char* kImpressos = "C:\\IMPRESSOS";
 constexpr const char* kCabecalho = "C:\\IMPRESSOS\\CABECALHO.RTF";
-constexpr const char* kBancoPrincipal = "QUORVAL.MDB";
 
 std::string PastaDoPrograma() { return fs::AppPath(); }
-
-std::string BancoPrincipal() { return common::Modulo().DiretorioBanco + kBancoPrincipal; }
 
 std::string BancoMedicamentos() { return PastaDoPrograma() + "\\kzn\\medicamentos.kzn"; }
 
@@ -111,7 +108,7 @@ void MenuPrincipal::MDIForm_Initialize() {
 
         db::Database banco;
         try {
-            banco = db::Database::Open(BancoPrincipal());
+            banco = db::Database::Open(common::MainDatabasePath());
             RegistraDolarDoDia(banco);
         } catch (const std::exception& erro) {
             ui::ErrorBox(erro, "MDIForm_Initialize");
@@ -129,7 +126,7 @@ void MenuPrincipal::MDIForm_Initialize() {
         }
     }
 
-    if (!fs::FileExists(BancoPrincipal())) {
+    if (!fs::FileExists(common::MainDatabasePath())) {
         ui::MsgBox("Verifique se o caminho está correto ou se a rede não está acessível.", ui::vbCritical,
                    "Erro na localização do banco de dados QUORVAL.MDB");
         ui::App().End();
@@ -143,7 +140,7 @@ void MenuPrincipal::MDIForm_Initialize() {
 
 // False when the user chose to do nothing about a missing database.
 bool MenuPrincipal::ProcuraBancoDeDados() {
-    if (fs::FileExists(BancoPrincipal())) return true;
+    if (fs::FileExists(common::MainDatabasePath())) return true;
     const ui::MsgBoxResult resposta =
         ui::MsgBox(kPerguntaBancoAusente, ui::vbYesNoCancel + ui::vbQuestion,
                    "Não foi localizado o arquivo de banco de dados - QUORVAL.MDB");
@@ -155,7 +152,7 @@ bool MenuPrincipal::ProcuraBancoDeDados() {
         }
         common::DadosPessoais& modulo = common::Modulo();
         const std::string caminho = common::LocalizarDiretorioArquivo(
-            "Informe a localizalização do banco de dados QUORVAL.MDB", BancoPrincipal());
+            "Informe a localizalização do banco de dados QUORVAL.MDB", common::MainDatabasePath());
         if (caminho.empty()) return true;
         // The user is asked for the file itself: the database folder is the folder it lies
         // in, whatever name was typed for it.
@@ -173,15 +170,15 @@ bool MenuPrincipal::ProcuraBancoDeDados() {
 // Falls back on the program folder when the database is still missing; false ends the
 // start-up there, with or without a new database.
 bool MenuPrincipal::ConfirmaBancoNaPastaDoPrograma() {
-    if (fs::FileExists(BancoPrincipal())) return true;
+    if (fs::FileExists(common::MainDatabasePath())) return true;
     try {
         TornaPastaDoProgramaAtual();
         common::Modulo().DiretorioBanco = PastaDoPrograma() + "\\";
-        if (fs::FileExists(BancoPrincipal())) return true;
-        if (ui::MsgBox("Não foi encontrado o Banco de Dados " + BancoPrincipal() +
-                           ". Deseja criar o arquivo vazio?",
-                       ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2,
-                       "Erro na mudança de diretório de trabalho") == ui::vbYes) {
+        if (fs::FileExists(common::MainDatabasePath())) return true;
+        if (ui::MsgBox(
+                "Não foi encontrado o Banco de Dados " + common::MainDatabasePath() + ". Deseja criar o arquivo vazio?",
+                ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2,
+                "Erro na mudança de diretório de trabalho") == ui::vbYes) {
             CriarBancoDeDados();
         }
     } catch (const std::exception& erro) {
@@ -256,8 +253,8 @@ void MenuPrincipal::MostraCompromissosDoDia(db::Database& banco) {
 // all, and a file that is there is never replaced.
 void MenuPrincipal::CriarBancoDeDados() {
     bool criouPrincipal = false;
-    if (!fs::FileExists(BancoPrincipal())) {
-        schema::CreateMainDatabase(PastaDoPrograma() + "\\" + kBancoPrincipal);
+    if (!fs::FileExists(common::MainDatabasePath())) {
+        schema::CreateMainDatabase(PastaDoPrograma() + "\\" + common::kMainDatabaseFile);
         criouPrincipal = true;
     }
     try {

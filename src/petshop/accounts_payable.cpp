@@ -31,8 +31,6 @@ constexpr int kRelCompra = 2;
 constexpr int kRelDespesas = 3;
 constexpr int kData = 4;
 
-std::string Texto(const vb::Variant& valor) { return vb::IsNull(valor) ? std::string() : vb::CStr(valor); }
-
 bool Pago(const vb::Variant& valor) { return !vb::IsNull(valor) && vb::CBool(valor); }
 
 }  // namespace
@@ -93,11 +91,7 @@ ContasPagar::ContasPagar()
         if (keyCode == ui::vbKeyUp || keyCode == ui::vbKeyDown) data.SetText(common::MudaDataComSeta(keyCode, data.Text()));
     };
     for (const int valor : {kValorCompra, kValorDespesas}) {
-        txtFields[valor].KeyPress = [](int& keyAscii) {
-            const bool aceita = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == ',' || keyAscii == ui::vbKeyBack ||
-                                keyAscii == 127;
-            if (!aceita) keyAscii = 0;
-        };
+        txtFields[valor].KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
     }
 }
 
@@ -199,7 +193,7 @@ void ContasPagar::CmdContab_Click(int index) {
         if (!valor) vb::Raise(vb::err::TypeMismatch);
         if (*valor == 0) return;
         if (ui::MsgBox("Copiar valores para contabilidade?", ui::vbYesNo, "Contabilidade do Pet Shop") == ui::vbNo) return;
-        db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         sales::LancaDespesaNoDia(banco, *vencimento, parte, vb::CurrencyFromDouble(*valor),
                           txtFields[index == 0 ? kRelCompra : kRelDespesas].Text());
     } catch (const vb::RuntimeError& erro) {
@@ -226,7 +220,7 @@ void ContasPagar::MenuRelatorio_Click() {
     }
     const std::string caminho = "C:\\Impressos\\ContasPagar.txt";
     try {
-        db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset contas = banco.OpenRecordset(kContasNaoPagas);
         fs::TextFile arquivo(caminho, fs::TextFile::Mode::Output);
         const std::string asteriscos(24, '*');
@@ -242,11 +236,11 @@ void ContasPagar::MenuRelatorio_Click() {
             arquivo.PrintLine(vb::IsNull(data) ? std::string() : vb::ShortDate(vb::CDate(data)));
             arquivo.PrintLine();
             if (!Pago(contas.Value("PagoCompra"))) {
-                arquivo.PrintLine(Texto(contas.Value("RelCompra")));
+                arquivo.PrintLine(vb::TextOrEmpty(contas.Value("RelCompra")));
                 arquivo.PrintLine();
             }
             if (!Pago(contas.Value("PagoDespesas"))) {
-                arquivo.PrintLine(Texto(contas.Value("RelDespesas")));
+                arquivo.PrintLine(vb::TextOrEmpty(contas.Value("RelDespesas")));
                 arquivo.PrintLine();
             }
             arquivo.PrintLine();

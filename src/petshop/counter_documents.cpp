@@ -47,8 +47,6 @@ std::string Formatado(vb::Currency valor, std::string_view padrao = "#,##0.00") 
     return vb::Format(vb::Variant(valor), padrao);
 }
 
-std::string Hoje() { return vb::ShortDate(vb::Today()); }
-
 std::string PorExtenso(std::string data) { return common::DataPorExtenso(data); }
 
 
@@ -75,7 +73,7 @@ void ClientesPetShop::MenuCartaCobranca_Click() {
         const vb::Currency divida = Quantia(txtHaver.Text());
         std::string nome = vb::Trim(txtNome.Text());
         std::string extenso = common::ValorPorExtenso(divida);
-        f.PrintLine("\\pard\\par\\par\\fs24\\qr " + E(Clinica(dados.CidadeClinica)) + ", " + PorExtenso(Hoje()) + " \\par");
+        f.PrintLine("\\pard\\par\\par\\fs24\\qr " + E(Clinica(dados.CidadeClinica)) + ", " + PorExtenso(vb::ShortDate(vb::Today())) + " \\par");
         f.PrintLine("\\pard\\par\\ Prezado cliente \\par");
         f.PrintLine("\\pard\\par");
         f.PrintLine(
@@ -171,7 +169,7 @@ void ClientesPetShop::MenuNota_Click() {
         f.PrintLine("\\pard\\qc\\ul\\b NOTA PROMISSÓRIA \\ulnone\\b0\\par");
         f.PrintLine("\\pard\\par");
         f.PrintLine("\\pard\\par");
-        f.PrintLine("Emissão:  " + Hoje() + "              Vencimento: " + E(vencimento));
+        f.PrintLine("Emissão:  " + vb::ShortDate(vb::Today()) + "              Vencimento: " + E(vencimento));
         f.PrintLine("\\pard\\par");
         f.PrintLine("\\pard\\par");
         f.PrintLine("Valor: R$ " + Formatado(valor, "##,##0.00"));
@@ -201,7 +199,7 @@ void ClientesPetShop::MenuRecibo_Click() {
     }
     if (valor == vb::Currency{}) return;
     const std::string origem = ui::InputBox("Proveniente de: ", "Recibo", "Artigos do Pet Shop");
-    const std::string data = ui::InputBox("Confirme a data: ", "Recibo", Hoje());
+    const std::string data = ui::InputBox("Confirme a data: ", "Recibo", vb::ShortDate(vb::Today()));
     if (!vb::ParseDate(data)) return;
     EscreveDocumento("Recibo.rtf", [this, valor, origem, data](fs::TextFile& f) {
         const common::RegistroClinica& dados = common::Modulo().DadosClinica;

@@ -28,21 +28,14 @@ namespace petshop {
 
 namespace {
 
-std::string BancoPrincipal() { return common::Modulo().DiretorioBanco + "QUORVAL.MDB"; }
-
-std::optional<double> Numero(const vb::Variant& valor) {
-    if (vb::IsNull(valor)) return std::nullopt;
-    return vb::CDbl(valor);
-}
-
 // Stock times a price over all products; a product without either adds nothing.
 vb::Currency ValorDoEstoque(db::Database& banco, const char* campoPreco) {
     vb::Currency soma{};
     db::Recordset produtos = banco.OpenRecordset("PetShop");
     for (; !produtos.Eof(); produtos.MoveNext()) {
         try {
-            const std::optional<double> estoque = Numero(produtos.Value("ESTOQUE"));
-            const std::optional<double> preco = Numero(produtos.Value(campoPreco));
+            const std::optional<double> estoque = vb::NumberOrNull(produtos.Value("ESTOQUE"));
+            const std::optional<double> preco = vb::NumberOrNull(produtos.Value(campoPreco));
             if (estoque && preco) soma += vb::CurrencyFromDouble(*estoque * *preco);
         } catch (const vb::RuntimeError&) {
             // An unreadable product adds nothing.
@@ -95,7 +88,7 @@ void ClientesPetShop::MenuCaixa_Click() {
 void ClientesPetShop::MenuComissoes_Click() {
     std::vector<TotalVendedor> totais;
     vb::ResumeNext([&] {
-        db::Database banco = db::Database::Open(BancoPrincipal());
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset vendedores = banco.OpenRecordset("VENDEDORES");
         for (; !vendedores.Eof(); vendedores.MoveNext()) {
             const vb::Variant nome = vendedores.Value("VENDEDOR");
@@ -110,7 +103,7 @@ void ClientesPetShop::MenuComissoes_Click() {
     std::string ultimaData;
     try {
         if (const std::optional<vb::Date> data = vb::ParseDate(txtData.Text())) {
-            db::Database banco = db::Database::Open(BancoPrincipal());
+            db::Database banco = db::Database::Open(common::MainDatabasePath());
             for (db::Recordset dias = DiasDoMes(banco, *data); !dias.Eof(); dias.MoveNext()) {
                 const std::string dia = vb::ShortDate(vb::CDate(dias.Value("ULTALT")));
                 if (primeiraData.empty()) primeiraData = dia;
@@ -147,7 +140,7 @@ void ClientesPetShop::MenuRelatorioMensal_Click() {
     AtualizaComprador();
     const std::string caminho = "C:\\Impressos\\RelatorioPetShop.rtf";
     try {
-        db::Database banco = db::Database::Open(BancoPrincipal());
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         ResultadoMensal resultado;
         resultado.estoqueAtual = ValorDoEstoque(banco, "PVENDA");
         const std::optional<vb::Date> data = vb::ParseDate(txtData.Text());
@@ -219,7 +212,7 @@ void ClientesPetShop::MenuValorEstoque_Click() {
     vb::Currency compra{};
     vb::Currency venda{};
     vb::ResumeNext([&] {
-        db::Database banco = db::Database::Open(BancoPrincipal());
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         compra = ValorDoEstoque(banco, "PRECO");
         venda = ValorDoEstoque(banco, "PVENDA");
     });

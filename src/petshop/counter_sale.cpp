@@ -85,7 +85,7 @@ void ClientesPetShop::ComandoVender_Click() {
             conta = sales::SaleAccount{Data1.Recordset().Value("CONTADOR"), compras, aPrazo ? valor : std::nullopt};
         }
         if (MostraODia(hoje)) Data2.UpdateRecord();
-        estoques = sales::BookSale(common::Modulo().DiretorioBanco + "QUORVAL.MDB",
+        estoques = sales::BookSale(common::MainDatabasePath(),
                                    {lista, conta, sales::SaleDayCash{hoje, aPrazo, *valor, movimento}});
     } catch (const vb::RuntimeError& erro) {
         ui::ErrorBox(erro, "ComandoVender_Click");

@@ -61,14 +61,6 @@ void MostraUltimoAlterado(ui::DataControl& controle) {
     controle.Recordset().SetBookmark(ultimo);
 }
 
-std::string BancoPrincipal() { return common::Modulo().DiretorioBanco + "QUORVAL.MDB"; }
-
-// Digits, Backspace and Delete, and the given other characters.
-void FiltraTecla(int& keyAscii, std::string_view outros) {
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    const bool outro = keyAscii > 0 && keyAscii < 128 && outros.find(static_cast<char>(keyAscii)) != std::string_view::npos;
-    if (!digito && !outro && keyAscii != ui::vbKeyBack && keyAscii != 127) keyAscii = 0;
-}
 
 // The sales text as the reports read it: Courier New 8, bold, caret at the start. Only the
 // display changes: the text is written by the sales alone, never back from the screen.
@@ -286,7 +278,7 @@ void ClientesPetShop::LigaEventos() {
         if (keyCode == ui::vbKeyUp || keyCode == ui::vbKeyDown)
             TextDataLocalizar.SetText(common::MudaDataComSeta(keyCode, TextDataLocalizar.Text()));
     };
-    txtData.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, "/"); };
+    txtData.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, "/"); };
     txtData.LostFocus = [this] {
         if (txtData.Text().empty()) txtData.SetText(vb::ShortDate(vb::Today()));
     };
@@ -294,7 +286,7 @@ void ClientesPetShop::LigaEventos() {
         if (txtData.Text().empty()) txtData.SetText(vb::ShortDate(vb::Today()));
     };
     for (ui::TextBox* caixa : {&txtAVista, &txtAPrazo, &txtComprasReal, &TxtDespesasReal}) {
-        caixa->KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ","); };
+        caixa->KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
         caixa->GotFocus = [caixa] { FormataValor(*caixa); };
     }
     for (ui::TextBox* caixa : {&txtAPrazo, &txtComprasReal, &TxtDespesasReal}) {
@@ -336,14 +328,14 @@ void ClientesPetShop::LigaEventos() {
 void ClientesPetShop::Form_Load() {
     contabilidadeLiberada_ = false;
     try {
-        banco_.emplace(db::Database::Open(BancoPrincipal()));
+        banco_.emplace(db::Database::Open(common::MainDatabasePath()));
         produtos_.emplace(banco_->OpenRecordset("PetShop", db::RecordsetType::Dynaset));
         saleEntry_.SetProducts(&*produtos_);
     } catch (const vb::RuntimeError&) {
         // Without its own connection the counter still opens; the item look-up finds nothing.
     }
-    Data1.SetDatabaseName(BancoPrincipal());
-    Data2.SetDatabaseName(BancoPrincipal());
+    Data1.SetDatabaseName(common::MainDatabasePath());
+    Data2.SetDatabaseName(common::MainDatabasePath());
     ui::App().SetHelpFile("QUORVAL.HLP");
     Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
     vb::ResumeNext([&] {
@@ -357,7 +349,7 @@ void ClientesPetShop::Form_Load() {
 }
 
 void ClientesPetShop::CarregaListas() {
-    db::Database banco = db::Database::Open(BancoPrincipal());
+    db::Database banco = db::Database::Open(common::MainDatabasePath());
     const auto preenche = [&banco](const char* tabela, const char* campo, ui::ComboBox& combo) {
         try {
             db::Recordset linhas = banco.OpenRecordset(tabela, db::RecordsetType::Dynaset);
@@ -377,7 +369,7 @@ void ClientesPetShop::CarregaListas() {
 }
 
 void ClientesPetShop::GaranteDiaDeHoje() {
-    db::Database banco = db::Database::Open(BancoPrincipal());
+    db::Database banco = db::Database::Open(common::MainDatabasePath());
     db::Recordset hoje = sales::OpenDayCashRow(banco, vb::Today());
     if (hoje.GetEditMode() == db::EditMode::Add) hoje.Update();
 }
@@ -543,7 +535,7 @@ void ClientesPetShop::SomaAoValor(ui::TextBox& caixa, const std::string& pergunt
         const vb::Variant dia = Data2.Recordset().Value("CONTADOR");
         const std::string campo = caixa.DataField();
         {
-            db::Database banco = db::Database::Open(BancoPrincipal());
+            db::Database banco = db::Database::Open(common::MainDatabasePath());
             db::Transaction transacao(banco);
             db::Recordset linha = banco.OpenRecordset("SELECT * FROM CaixaPetShop WHERE CONTADOR = ?",
                                                       db::RecordsetType::Dynaset, {dia});

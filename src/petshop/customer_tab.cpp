@@ -34,16 +34,9 @@ void Maiuscula(int& keyAscii) {
     if (vb::Len(letra) == 1) keyAscii = vb::Asc(letra);
 }
 
-void SomenteDigitos(int& keyAscii, std::string_view outros = {}) {
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    const bool outro = keyAscii > 0 && keyAscii < 128 && outros.find(static_cast<char>(keyAscii)) != std::string_view::npos;
-    if (!digito && !outro && keyAscii != ui::vbKeyBack && keyAscii != 127) keyAscii = 0;
-}
 
 // The postal service's postal-code search page.
 constexpr const char* kPaginaCep = "https://www.correios.com.br/servicos/cep/cep_default.cfm";
-
-std::string TextoDoCampo(const vb::Variant& valor) { return vb::IsNull(valor) ? std::string() : vb::CStr(valor); }
 
 void SelecionaTudo(ui::TextBox& caixa) {
     caixa.SetSelStart(0);
@@ -165,7 +158,7 @@ void ClientesPetShop::LigaPainelCliente() {
     TxtScore.DblClick = [this] { TxtScore.SetText(ProximoScore(TxtScore.Text())); };
     TxtScore.KeyPress = [](int& keyAscii) { Maiuscula(keyAscii); };
     TxtScore.GotFocus = [this] { SelecionaTudo(TxtScore); };
-    TxtCPF.KeyPress = [](int& keyAscii) { SomenteDigitos(keyAscii); };
+    TxtCPF.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii); };
     TxtCPF.Change = [this] { TxtCPF_Change(); };
     TxtCEP.KeyPress = [this](int& keyAscii) {
         if (keyAscii == ui::vbKeyReturn) {
@@ -173,7 +166,7 @@ void ClientesPetShop::LigaPainelCliente() {
             PesqCepRua(porCep);
             return;
         }
-        SomenteDigitos(keyAscii);
+        ui::KeepNumberKeys(keyAscii);
     };
     TxtCEP.DblClick = [this] {
         bool porCep = false;
@@ -216,7 +209,7 @@ void ClientesPetShop::LigaPainelCliente() {
         if (keyAscii == ui::vbKeyReturn) Telefone();
     };
     txtFone.DblClick = [this] { Telefone(); };
-    txtHaver.KeyPress = [](int& keyAscii) { SomenteDigitos(keyAscii, ","); };
+    txtHaver.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
     txtHaver.GotFocus = [this] {
         if (const std::optional<double> valor = vb::ParseNumber(vb::Trim(txtHaver.Text())))
             txtHaver.SetText(vb::Format(vb::Variant(*valor), "#,##0.00"));
@@ -229,7 +222,7 @@ void ClientesPetShop::LigaPainelCliente() {
     };
     txtDataDivida.KeyPress = [this](int& keyAscii) {
         if (keyAscii == ui::vbKeyReturn) txtDataDivida.SetText(vb::ShortDate(vb::Today()));
-        SomenteDigitos(keyAscii, "/");
+        ui::KeepNumberKeys(keyAscii, "/");
     };
     txtDataDivida.DblClick = [this] { txtDataDivida.SetText(vb::ShortDate(vb::Today())); };
     txtDataDivida.GotFocus = [this] {
@@ -325,7 +318,7 @@ void ClientesPetShop::PesqCepRua(bool& pesquisaPorCep) {
     std::optional<db::Database> banco;
     std::optional<db::Recordset> ceps;
     try {
-        banco.emplace(db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB"));
+        banco.emplace(db::Database::Open(common::MainDatabasePath()));
         if (pesquisaPorCep) {
             ceps.emplace(banco->OpenRecordset("SELECT * FROM CEP WHERE CEP = ?", db::RecordsetType::Dynaset, {TxtCEP.Text()}));
         } else {
@@ -351,12 +344,12 @@ void ClientesPetShop::PesqCepRua(bool& pesquisaPorCep) {
         ceps->MoveLast();
         const long linhas = ceps->RecordCount();
         if (linhas == 1 && vb::Len(vb::Trim(txtEndereco.Text())) < 5) {
-            txtEndereco.SetText(vb::UCase(PrefixoRua(TextoDoCampo(ceps->Value("TIPO")), false) +
-                                          vb::Trim(TextoDoCampo(ceps->Value("ENDERECO")))));
-            TxtBairro.SetText(vb::UCase(vb::Trim(TextoDoCampo(ceps->Value("BAIRRO")))));
-            TxtCidade.SetText(vb::UCase(vb::Trim(TextoDoCampo(ceps->Value("CIDADE")))));
+            txtEndereco.SetText(vb::UCase(PrefixoRua(vb::TextOrEmpty(ceps->Value("TIPO")), false) +
+                                          vb::Trim(vb::TextOrEmpty(ceps->Value("ENDERECO")))));
+            TxtBairro.SetText(vb::UCase(vb::Trim(vb::TextOrEmpty(ceps->Value("BAIRRO")))));
+            TxtCidade.SetText(vb::UCase(vb::Trim(vb::TextOrEmpty(ceps->Value("CIDADE")))));
             TxtEstado.SetText(vb::UCase(vb::Trim(dados.EstadoClinica.Value())));
-            TxtCEP.SetText(TextoDoCampo(ceps->Value("CEP")));
+            TxtCEP.SetText(vb::TextOrEmpty(ceps->Value("CEP")));
             return;
         }
         CarregarComboCEP(*ceps);
@@ -369,9 +362,9 @@ void ClientesPetShop::CarregarComboCEP(db::Recordset& ceps) {
     ComboCep.Clear();
     try {
         for (ceps.MoveFirst(); !ceps.Eof(); ceps.MoveNext()) {
-            ComboCep.AddItem(LinhaCep(TextoDoCampo(ceps.Value("TIPO")), TextoDoCampo(ceps.Value("ENDERECO")),
-                                      TextoDoCampo(ceps.Value("BAIRRO")), TextoDoCampo(ceps.Value("CIDADE")),
-                                      TextoDoCampo(ceps.Value("CEP"))));
+            ComboCep.AddItem(LinhaCep(vb::TextOrEmpty(ceps.Value("TIPO")), vb::TextOrEmpty(ceps.Value("ENDERECO")),
+                                      vb::TextOrEmpty(ceps.Value("BAIRRO")), vb::TextOrEmpty(ceps.Value("CIDADE")),
+                                      vb::TextOrEmpty(ceps.Value("CEP"))));
         }
     } catch (const vb::RuntimeError&) {
         // A row that cannot be read is left out of the list.
@@ -419,7 +412,7 @@ void ClientesPetShop::MenuCepCadastra_Click() {
     try {
         if (vb::Len(txtEndereco.Text()) < 4) vb::Raise(vb::err::InvalidProcedureCall);
         const std::string rua = vb::Trim(vb::Mid(txtEndereco.Text(), 5));
-        db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset ceps = banco.OpenRecordset("CEP", db::RecordsetType::Dynaset);
         ceps.AddNew();
         ceps.SetValue("ENDERECO", rua);
@@ -461,7 +454,7 @@ void ClientesPetShop::ComandoBeneficio_Click() {
     const std::string convenio = vb::Trim(ComboConvenio.Text());
     if (convenio.empty()) return;
     try {
-        db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset convenios = banco.OpenRecordset("CONVENIOS");
         convenios.FindFirst("CONVENIO LIKE ?", {convenio + "*"});
         if (convenios.NoMatch()) return;

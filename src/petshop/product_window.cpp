@@ -27,19 +27,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-// Digits, Backspace and Delete, and the given other characters.
-void FiltraTecla(int& keyAscii, std::string_view outros) {
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    const bool outro = keyAscii > 0 && keyAscii < 128 && outros.find(static_cast<char>(keyAscii)) != std::string_view::npos;
-    if (!digito && !outro && keyAscii != ui::vbKeyBack && keyAscii != 127) keyAscii = 0;
-}
-
-std::string TextoDoCampo(const vb::Variant& valor) { return vb::IsNull(valor) ? std::string() : vb::CStr(valor); }
-
-std::optional<double> Numero(const vb::Variant& valor) {
-    if (vb::IsNull(valor)) return std::nullopt;
-    return vb::CDbl(valor);
-}
 
 const std::array<std::string, 13> kOrientacao = {
     "O cálculo da margem de lucro pode ser feito baseando-se no preço de ",
@@ -228,7 +215,7 @@ void frmTelaPetS::LigaEventos() {
     CmdSalvarValores.Click = [this] { CmdSalvarValores_Click(); };
     OptionPV.Click = [this] { OptionPC.SetValue(!OptionPV.Value()); };
     OptionPC.Click = [this] { OptionPV.SetValue(!OptionPC.Value()); };
-    LucroPorcento.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ""); };
+    LucroPorcento.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ""); };
     LucroPorcento.LostFocus = [this] { LucroPorcento_LostFocus(); };
 
     txtData.KeyPress = [this](int& keyAscii) {
@@ -237,21 +224,21 @@ void frmTelaPetS::LigaEventos() {
             txtData.SetText(vb::ShortDate(vb::Today()));
             return;
         }
-        FiltraTecla(keyAscii, "/");
+        ui::KeepNumberKeys(keyAscii, "/");
     };
     txtData.DblClick = [this] { txtData.SetText(vb::ShortDate(vb::Today())); };
     txtData.Change = [this] { txtData_Change(); };
     ComboFornecedor.LostFocus = [this] { ComboFornecedor_LostFocus(); };
-    txtCompraReal.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ","); };
+    txtCompraReal.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
     txtCompraReal.GotFocus = [this] { FormataPreco(txtCompraReal); };
     txtCompraReal.LostFocus = [this] { txtCompraReal_LostFocus(); };
-    txtVenda.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ","); };
+    txtVenda.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
     txtVenda.GotFocus = [this] { FormataPreco(txtVenda); };
     txtVenda.LostFocus = [this] { FormataPreco(txtVenda); };
-    txtLucro.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ""); };
+    txtLucro.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ""); };
     txtLucro.DblClick = [this] { txtLucro.SetText(LucroPorcento.Text()); };
     txtLucro.LostFocus = [this] { txtLucro_LostFocus(); };
-    txtEstoque.KeyPress = [](int& keyAscii) { FiltraTecla(keyAscii, ""); };
+    txtEstoque.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ""); };
     txtEstoque.KeyDown = [this](int& keyCode, int /*shift*/) { txtEstoque_KeyDown(keyCode); };
 }
 
@@ -264,7 +251,7 @@ void frmTelaPetS::Form_Load() {
 void frmTelaPetS::Form_Paint() {
     try {
         CarregaFornecedores();
-        ComboFornecedor.SetText(TextoDoCampo(Data1.Recordset().Value("FORNECEDOR")));
+        ComboFornecedor.SetText(vb::TextOrEmpty(Data1.Recordset().Value("FORNECEDOR")));
         CarregaConfiguracao();
     } catch (const vb::RuntimeError&) {
         // What could not be read stays as the window held it.
@@ -272,11 +259,11 @@ void frmTelaPetS::Form_Paint() {
 }
 
 void frmTelaPetS::CarregaFornecedores() {
-    db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+    db::Database banco = db::Database::Open(common::MainDatabasePath());
     db::Recordset fornecedores = banco.OpenRecordset("FORNECEDORES");
     ComboFornecedor.Clear();
     for (; !fornecedores.Eof(); fornecedores.MoveNext()) {
-        const std::string nome = TextoDoCampo(fornecedores.Value("FORNECEDOR"));
+        const std::string nome = vb::TextOrEmpty(fornecedores.Value("FORNECEDOR"));
         if (!nome.empty()) ComboFornecedor.AddItem(nome);
     }
 }
@@ -384,7 +371,7 @@ void frmTelaPetS::ComandoEstoque_Click() {
         Data1.UpdateRecord();
         const vb::Variant produto = Data1.Recordset().Value("CONTADOR");
         {
-            db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+            db::Database banco = db::Database::Open(common::MainDatabasePath());
             db::Transaction transacao(banco);
             db::Recordset linha = banco.OpenRecordset("SELECT * FROM PetShop WHERE CONTADOR = ?",
                                                       db::RecordsetType::Dynaset, {produto});
@@ -494,15 +481,15 @@ void frmTelaPetS::CmdSelecionar_Click() {
 
 void frmTelaPetS::CmdFornecedor_Click() {
     try {
-        db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset fornecedores = banco.OpenRecordset("FORNECEDORES");
         fornecedores.FindFirst("FORNECEDOR like ?", {vb::Trim(ComboFornecedor.Text()) + "*"});
         if (fornecedores.NoMatch()) return;
         std::vector<std::string> linhas;
         for (const char* campo : {"ENDERECO", "BAIRRO", "CIDADE", "CEP", "TELEFONE", "EMAIL"})
-            linhas.push_back(TextoDoCampo(fornecedores.Value(campo)));
+            linhas.push_back(vb::TextOrEmpty(fornecedores.Value(campo)));
         const std::string texto = vb::Join(linhas, kCrLf);
-        ui::MsgBox(texto, ui::vbOKOnly, TextoDoCampo(fornecedores.Value("FORNECEDOR")));
+        ui::MsgBox(texto, ui::vbOKOnly, vb::TextOrEmpty(fornecedores.Value("FORNECEDOR")));
     } catch (const vb::RuntimeError& erro) {
         ui::ErrorBox(erro, "cmdFornecedor_Click");
     }
@@ -514,14 +501,14 @@ void frmTelaPetS::ImprimeLista(TipoLista tipo) {
     try {
         std::vector<ProdutoLista> produtos;
         {
-            db::Database banco = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+            db::Database banco = db::Database::Open(common::MainDatabasePath());
             db::Recordset linhas = banco.OpenRecordset("PetShop");
             for (; !linhas.Eof(); linhas.MoveNext()) {
                 const vb::Variant estoque = linhas.Value("ESTOQUE");
-                produtos.push_back({TextoDoCampo(linhas.Value("ITEM")), Numero(linhas.Value("PRECO")),
-                                    Numero(linhas.Value("PVENDA")),
+                produtos.push_back({vb::TextOrEmpty(linhas.Value("ITEM")), vb::NumberOrNull(linhas.Value("PRECO")),
+                                    vb::NumberOrNull(linhas.Value("PVENDA")),
                                     vb::IsNull(estoque) ? std::nullopt : std::optional<int>(vb::CLng(estoque)),
-                                    TextoDoCampo(linhas.Value("FORNECEDOR"))});
+                                    vb::TextOrEmpty(linhas.Value("FORNECEDOR"))});
             }
         }
         fs::TextFile arquivo(caminho, fs::TextFile::Mode::Output);

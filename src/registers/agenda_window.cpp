@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* kDataVazia = "11/11/1111";
 
-std::string Hoje() { return vb::ShortDate(vb::Today()); }
-
 }  // namespace
 
 frmAgenda::frmAgenda()
@@ -91,7 +89,7 @@ void frmAgenda::Form_Load() {
 }
 
 void frmAgenda::Form_Paint() {
-    if (TxtLocalizar.Text().empty()) TxtLocalizar.SetText(Hoje());
+    if (TxtLocalizar.Text().empty()) TxtLocalizar.SetText(vb::ShortDate(vb::Today()));
     MostraDiaDaSemana();
 }
 
@@ -109,7 +107,7 @@ void frmAgenda::cmdDelete_Click() {
 
 void frmAgenda::cmdRefresh_Click() {
     Executa("cmdRefresh_Click", [this] {
-        if (Combo1.Text().empty()) Combo1.SetText(Hoje());
+        if (Combo1.Text().empty()) Combo1.SetText(vb::ShortDate(vb::Today()));
         Data1.Refresh();
     });
 }
@@ -179,7 +177,7 @@ void frmAgenda::TxtLocalizar_Change() {
 
 void frmAgenda::TxtLocalizar_DblClick() {
     if (TxtLocalizar.Text().empty()) {
-        TxtLocalizar.SetText(Hoje());
+        TxtLocalizar.SetText(vb::ShortDate(vb::Today()));
     } else {
         TxtLocalizar_Change();
     }
@@ -213,7 +211,7 @@ void frmAgenda::LocalizaData() {
     if (vb::Len(texto) < 8) return;
     if (!vb::IsDate(texto)) {
         ui::MsgBox("A data não é valida", ui::vbOKOnly);
-        TxtLocalizar.SetText(Hoje());
+        TxtLocalizar.SetText(vb::ShortDate(vb::Today()));
         return;
     }
     ui::Screen().SetMousePointer(ui::vbHourglass);

@@ -25,7 +25,7 @@ vb::Date DiaDoCompromisso(const std::string& dia) {
 void Agendar(const std::string& texto, const std::string& dia) {
     try {
         const vb::Date data = DiaDoCompromisso(dia);
-        db::Database base = db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+        db::Database base = db::Database::Open(common::MainDatabasePath());
         db::Recordset agenda = base.OpenRecordset("AGENDA", db::RecordsetType::Dynaset);
         // One row per calendar day; a time of day stored with it does not prevent the match.
         agenda.FindFirst("DATA >= ? AND DATA < ?", {data, vb::DateAdd("d", 1, data)});
@@ -36,7 +36,7 @@ void Agendar(const std::string& texto, const std::string& dia) {
         }
         agenda.SetValue("DATA", data);
         const vb::Variant anteriores = agenda.Value("COMPROMISSOS");
-        const std::string textoAnterior = vb::IsNull(anteriores) ? std::string() : vb::CStr(anteriores);
+        const std::string textoAnterior = vb::TextOrEmpty(anteriores);
         agenda.SetValue("COMPROMISSOS", vb::Len(textoAnterior) > 1 ? textoAnterior + "\r\n" + texto : texto);
         agenda.Update();
     } catch (const vb::RuntimeError& erro) {

@@ -89,7 +89,7 @@ void CadastroPadrao::CentralizaNaTela() {
 }
 
 void CadastroPadrao::Form_Load() {
-    Data1.SetDatabaseName(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
+    Data1.SetDatabaseName(common::MainDatabasePath());
     CentralizaNaTela();
 }
 

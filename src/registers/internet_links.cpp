@@ -12,15 +12,6 @@
 
 namespace registers {
 
-namespace {
-
-std::string TextoDoCampo(const ui::DataRecordset& linhas, std::string_view campo) {
-    const vb::Variant valor = linhas.Value(campo);
-    return vb::IsNull(valor) ? std::string() : vb::CStr(valor);
-}
-
-}  // namespace
-
 FrmLinksInternet::FrmLinksInternet()
     : CadastroPadrao({.nome = "FrmLinksInternet",
                       .titulo = "Links para Internet",
@@ -50,7 +41,7 @@ FrmLinksInternet::FrmLinksInternet()
 
 void FrmLinksInternet::Form_Load() {
     CadastroPadrao::Form_Load();
-    Data1.SetCaption(common::Modulo().DiretorioBanco + "QUORVAL.MDB > Links para internet");
+    Data1.SetCaption(common::MainDatabasePath() + " > Links para internet");
     ui::App().SetHelpFile("QUORVAL.HLP");
 }
 
@@ -58,7 +49,7 @@ void FrmLinksInternet::Form_Paint() { ui::Screen().SetMousePointer(ui::vbDefault
 
 void FrmLinksInternet::cmdDelete_Click() {
     Executa("cmdDelete_Click", [this] {
-        common::ExcluirRegistro(Data1, TextoDoCampo(Data1.Recordset(), "DESCRICAO"), "LinksInternet");
+        common::ExcluirRegistro(Data1, vb::TextOrEmpty(Data1.Recordset().Value("DESCRICAO")), "LinksInternet");
     });
 }
 
@@ -74,7 +65,7 @@ void FrmLinksInternet::CmdAbrir_Click() {
     }
     try {
         const std::string pasta = common::CaminhoCurto(shell::Environ("PROGRAMFILES") + "\\Internet Explorer\\");
-        shell::Shell(pasta + "IEXPLORE", {TextoDoCampo(Data1.Recordset(), "ENDERECO")},
+        shell::Shell(pasta + "IEXPLORE", {vb::TextOrEmpty(Data1.Recordset().Value("ENDERECO"))},
                      shell::WindowStyle::MaximizedFocus);
     } catch (const vb::RuntimeError& erro) {
         ui::MsgBox(erro.Description(), ui::vbCritical, "CmdAbrir_Click");

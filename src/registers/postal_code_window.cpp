@@ -107,8 +107,7 @@ void frmTelaCep::cmdUpdate_Click() {
 }
 
 void frmTelaCep::TxtCep_KeyPress(int& keyAscii) {
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    if (!digito && keyAscii != ui::vbKeyBack && keyAscii != 127) keyAscii = 0;
+    ui::KeepNumberKeys(keyAscii);
 }
 
 void frmTelaCep::TxtCep_Change() {

@@ -5,6 +5,7 @@
 #include "platform/fs/textfile.h"
 #include "platform/ui/application.h"
 #include "platform/vb/clock.h"
+#include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
 #include "platform/vb/number.h"
@@ -24,13 +25,13 @@ constexpr const char* kRacas1 = "C:\\Impressos\\Racas1.txt";
 constexpr const char* kRacas2 = "C:\\Impressos\\Racas2.txt";
 
 std::string OuUm(const vb::Variant& valor) {
-    const std::string texto = Texto(valor);
+    const std::string texto = vb::TextOrEmpty(valor);
     return texto.empty() ? "1" : texto;
 }
 
 // The birth date from its three texts, a missing day or month counting as the first.
 std::optional<vb::Date> Nascimento(const db::Recordset& animal) {
-    const std::string ano = Texto(animal.Value("NASCANO"));
+    const std::string ano = vb::TextOrEmpty(animal.Value("NASCANO"));
     if (ano.empty()) return std::nullopt;
     return vb::ParseDate(OuUm(animal.Value("NASCDIA")) + "/" + OuUm(animal.Value("NASCMES")) + "/" + ano);
 }
@@ -58,9 +59,9 @@ struct Selecao {
 
 bool Seleciona(const db::Recordset& animal, const Selecao& selecao) {
     if (Falecido(animal.Value("OBITO"))) return false;
-    const std::string especie = Texto(animal.Value("ESPECIE"));
+    const std::string especie = vb::TextOrEmpty(animal.Value("ESPECIE"));
     if (especie.empty() || vb::InStr(especie, selecao.especie) == 0) return false;
-    if (Texto(animal.Value("SEXO")) != selecao.sexo) return false;
+    if (vb::TextOrEmpty(animal.Value("SEXO")) != selecao.sexo) return false;
     const std::optional<vb::Date> nascimento = Nascimento(animal);
     if (!nascimento) return false;
     const std::optional<int> idade = IdadeNaUnidade(*nascimento, selecao.hoje, selecao.unidade);
@@ -94,7 +95,7 @@ void AcrescentaContatos(db::Database& banco, ArquivoLista& lista) {
             vb::ResumeNext([&] {
                 clientes.FindFirst("NOMECOMPLETO = ?", {vb::RTrim(vb::Left(linha, 50))});
                 if (clientes.NoMatch()) return;
-                completa = linha + " : " + Coluna(clientes.Value("FONE"), 10) + " : " + Texto(clientes.Value("ENDERECO"));
+                completa = linha + " : " + Coluna(clientes.Value("FONE"), 10) + " : " + vb::TextOrEmpty(clientes.Value("ENDERECO"));
             });
             lista.Linha(completa);
         }

@@ -50,10 +50,10 @@ Lancamento LeLancamento(const db::Recordset& caixa) {
 // An amount wider than its column is written whole and pushes the rest of the line along.
 std::string LinhaLancamento(const Lancamento& lancamento) {
     return vb::LSet(vb::ShortDate(lancamento.data), 10) + " " +
-           vb::LSet(vb::IsNull(lancamento.nome) ? " " : Texto(lancamento.nome), 20) + " " +
+           vb::LSet(vb::IsNull(lancamento.nome) ? " " : vb::TextOrEmpty(lancamento.nome), 20) + " " +
            vb::PadRight(Quantia(lancamento.credito), 10) + " " + vb::PadRight(Quantia(lancamento.debito), 10) + " " +
            vb::PadRight(Quantia(lancamento.haver), 10) + " " +
-           (vb::IsNull(lancamento.referencia) ? " " : Texto(lancamento.referencia));
+           (vb::IsNull(lancamento.referencia) ? " " : vb::TextOrEmpty(lancamento.referencia));
 }
 
 }  // namespace

@@ -37,15 +37,15 @@ Contato ContatoDoDono(db::Recordset& clientes, const std::string& nomeDono) {
     vb::ResumeNext([&] {
         clientes.FindFirst("NOMECOMPLETO = ?", {nomeDono});
         if (clientes.NoMatch()) return;
-        contato.fone = Texto(clientes.Value("FONE"));
-        contato.email = Texto(clientes.Value("RESP"));
+        contato.fone = vb::TextOrEmpty(clientes.Value("FONE"));
+        contato.email = vb::TextOrEmpty(clientes.Value("RESP"));
     });
     return contato;
 }
 
 std::string ColunaAnimal(const vb::Variant& nomeAnimal) {
     if (vb::IsNull(nomeAnimal)) return vb::Space(15);
-    return vb::LSet(Texto(nomeAnimal) + ":", 15);
+    return vb::LSet(vb::TextOrEmpty(nomeAnimal) + ":", 15);
 }
 
 shell::MailtoUrl MailtoDoAviso(const std::vector<std::string>& enderecos, vb::Date primeiroDia, vb::Date ultimoDia,

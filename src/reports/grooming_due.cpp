@@ -1,6 +1,7 @@
 #include "reports/grooming_due.h"
 
 #include "common/documents/editor.h"
+#include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
@@ -45,7 +46,7 @@ void ImprimeTosa(vb::Date primeiroDia, vb::Date ultimoDia) {
                         const std::optional<vb::Date> data = DataDoTexto(animais.Value("DTPROXTOSA"));
                         if (!data || !NoPeriodo(*data, primeiroDia, ultimoDia)) return;
                         if (Falecido(animais.Value("OBITO"))) return;
-                        const std::string dono = Texto(animais.Value("NOMECOMPLETO"));
+                        const std::string dono = vb::TextOrEmpty(animais.Value("NOMECOMPLETO"));
                         const Contato contato = ContatoDoDono(clientes, dono);
                         enderecos.Acrescenta(contato.email);
                         lista.Linha(ColunaAnimal(animais.Value("NOMEANIMAL")) + " " + vb::LSet(dono, 30) + " " +

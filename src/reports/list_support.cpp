@@ -11,17 +11,13 @@
 
 namespace reports {
 
-db::Database AbreBancoPrincipal() {
-    return db::Database::Open(common::Modulo().DiretorioBanco + "QUORVAL.MDB");
-}
+db::Database AbreBancoPrincipal() { return db::Database::Open(common::MainDatabasePath()); }
 
-std::string Texto(const vb::Variant& valor) { return vb::Cat(valor); }
-
-std::string Coluna(const vb::Variant& valor, int largura) { return vb::LSet(Texto(valor), largura); }
+std::string Coluna(const vb::Variant& valor, int largura) { return vb::LSet(vb::TextOrEmpty(valor), largura); }
 
 std::optional<vb::Date> DataDoTexto(const vb::Variant& valor) {
     if (vb::IsNull(valor)) return std::nullopt;
-    const std::string texto = vb::Trim(Texto(valor));
+    const std::string texto = vb::Trim(vb::TextOrEmpty(valor));
     if (texto.empty()) return std::nullopt;
     return vb::ParseDate(texto);
 }

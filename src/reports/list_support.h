@@ -16,9 +16,6 @@ namespace reports {
 // The main database in the module's DiretorioBanco.
 db::Database AbreBancoPrincipal();
 
-// A field's text; a field without a value gives "".
-std::string Texto(const vb::Variant& valor);
-
 // A value left-aligned in a column of `largura` characters, filled with blanks or cut; a field
 // without a value gives blanks only.
 std::string Coluna(const vb::Variant& valor, int largura);

@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/vb/convert.h"
 #include "platform/vb/datetime.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/resume_next.h"
@@ -35,8 +36,8 @@ struct Exportacao {
 // The mail-merge line: the owner's values as stored, a missing one leaving its separators
 // side by side.
 std::string LinhaEtiqueta(const std::string& nome, const db::Recordset& dono) {
-    return nome + " ; " + Texto(dono.Value("ENDERECO")) + " ; " + Texto(dono.Value("BAIRRO")) + " ; " +
-           Texto(dono.Value("CIDADE")) + "-" + Texto(dono.Value("ESTADO")) + " ; " + Texto(dono.Value("CEP"));
+    return nome + " ; " + vb::TextOrEmpty(dono.Value("ENDERECO")) + " ; " + vb::TextOrEmpty(dono.Value("BAIRRO")) + " ; " +
+           vb::TextOrEmpty(dono.Value("CIDADE")) + "-" + vb::TextOrEmpty(dono.Value("ESTADO")) + " ; " + vb::TextOrEmpty(dono.Value("CEP"));
 }
 
 void CopiaEndereco(const db::Recordset& dono, db::Recordset& etiqueta) {
@@ -52,7 +53,7 @@ void AdicionaDonos(Exportacao& exportacao, const std::string& origem, const db::
         for (; !animais.Eof(); animais.MoveNext()) {
             vb::ResumeNext([&] {
                 if (Falecido(animais.Value("OBITO")) || !qualifica(animais)) return;
-                const std::string nome = Texto(animais.Value("NOMECOMPLETO"));
+                const std::string nome = vb::TextOrEmpty(animais.Value("NOMECOMPLETO"));
                 db::Recordset& etiquetas = exportacao.etiquetas;
                 try {
                     etiquetas.AddNew();
@@ -83,7 +84,7 @@ void CompletaEnderecos(Exportacao& exportacao, bool soDaCategoria, const std::st
         vb::ResumeNext([&] {
             db::Recordset& dono = exportacao.clientes;
             dono.FindFirst("NOMECOMPLETO = ?", {nome});
-            if (dono.NoMatch() || (soDaCategoria && Texto(dono.Value("CATEGORIA")) != categoriaDono)) {
+            if (dono.NoMatch() || (soDaCategoria && vb::TextOrEmpty(dono.Value("CATEGORIA")) != categoriaDono)) {
                 RetiraEtiqueta(exportacao, nome);
                 return;
             }
@@ -107,7 +108,7 @@ void CopiaDonos(Exportacao& exportacao, const std::string& consulta, const db::P
         db::Recordset donos = exportacao.banco.OpenRecordset(consulta, db::RecordsetType::Dynaset, parametros);
         for (; !donos.Eof(); donos.MoveNext()) {
             vb::ResumeNext([&] {
-                const std::string nome = Texto(donos.Value("NOMECOMPLETO"));
+                const std::string nome = vb::TextOrEmpty(donos.Value("NOMECOMPLETO"));
                 ++exportacao.copiados;
                 vb::ResumeNext([&] {
                     db::Recordset& etiqueta = exportacao.etiquetas;

@@ -24,15 +24,15 @@ constexpr const char* kDiagnosticos = "C:\\Impressos\\Diagnosticos.txt";
 // The amount owed, stored as text with a decimal comma, written whole.
 std::string ValorDevido(const vb::Variant& valor) {
     if (vb::IsNull(valor)) return {};
-    return vb::Format(Texto(valor), "#,##0.00");
+    return vb::Format(vb::TextOrEmpty(valor), "#,##0.00");
 }
 
 void ListaDevedor(ArquivoLista& lista, const db::Recordset& devedor) {
-    LinhaDocumentoLista(lista, Coluna(devedor.Value("ULTALT"), 10) + " " + Texto(devedor.Value("NOMECOMPLETO")) +
+    LinhaDocumentoLista(lista, Coluna(devedor.Value("ULTALT"), 10) + " " + vb::TextOrEmpty(devedor.Value("NOMECOMPLETO")) +
                                    " " + Coluna(devedor.Value("FONE"), 30) + " R$ " +
                                    ValorDevido(devedor.Value("VALORDIVID")) + " " + Coluna(devedor.Value("CIDADE"), 6) +
                                    " " + Coluna(devedor.Value("ENDERECO"), 35));
-    LinhaDocumentoLista(lista, Texto(devedor.Value("OBSDIVIDA")));
+    LinhaDocumentoLista(lista, vb::TextOrEmpty(devedor.Value("OBSDIVIDA")));
     LinhaDocumentoLista(lista, std::string(83, '*'));
 }
 
@@ -67,8 +67,8 @@ void ImprimeEmails() {
             for (enderecos.MoveFirst(); !enderecos.Eof(); enderecos.MoveNext()) {
                 vb::ResumeNext([&] {
                     lista.Linha("\\par " +
-                                rtf::Escape(Texto(enderecos.Value("NOMECOMPLETO")) + " " +
-                                            Texto(enderecos.Value("RESP"))) +
+                                rtf::Escape(vb::TextOrEmpty(enderecos.Value("NOMECOMPLETO")) + " " +
+                                            vb::TextOrEmpty(enderecos.Value("RESP"))) +
                                 " \\par");
                 });
             }
@@ -109,8 +109,8 @@ void ImprimeDiagnosticos() {
                         lista.Linha();
                     }
                     primeiro = false;
-                    lista.Linha(Coluna(animais.Value("NOMECOMPLETO"), 30) + " > " + Texto(animais.Value("NOMEANIMAL")));
-                    lista.Linha(Texto(animais.Value("CLINICA")));
+                    lista.Linha(Coluna(animais.Value("NOMECOMPLETO"), 30) + " > " + vb::TextOrEmpty(animais.Value("NOMEANIMAL")));
+                    lista.Linha(vb::TextOrEmpty(animais.Value("CLINICA")));
                 }
             });
         }

@@ -3,6 +3,7 @@
 #include "common/documents/editor.h"
 #include "common/documents/envelopes.h"
 #include "common/documents/rtf_services.h"
+#include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
@@ -47,7 +48,7 @@ void ListaVacina(db::Recordset& animais, db::Recordset& clientes, const Vacina& 
         for (animais.MoveFirst(); !animais.Eof(); animais.MoveNext()) {
             vb::ResumeNext([&] {
                 if (!Devida(animais, vacina, primeiroDia, ultimoDia)) return;
-                const std::string dono = Texto(animais.Value("NOMECOMPLETO"));
+                const std::string dono = vb::TextOrEmpty(animais.Value("NOMECOMPLETO"));
                 const Contato contato = ContatoDoDono(clientes, dono);
                 enderecos.Acrescenta(contato.email);
                 lista.Linha(ColunaAnimal(animais.Value("NOMEANIMAL")) + " " + vb::LSet(dono, 30) + " " +
@@ -110,7 +111,7 @@ void ImprimeCartasEnvelopes(vb::Date primeiroDia, vb::Date ultimoDia, bool carta
             vb::ResumeNext([&] {
                 animais.MoveFirst();
                 while (!animais.Eof()) {
-                    const std::string dono = Texto(animais.Value("NOMECOMPLETO"));
+                    const std::string dono = vb::TextOrEmpty(animais.Value("NOMECOMPLETO"));
                     const bool devida = Devida(animais, kVacinas[0], primeiroDia, ultimoDia) ||
                                         Devida(animais, kVacinas[1], primeiroDia, ultimoDia);
                     animais.MoveNext();
@@ -126,7 +127,7 @@ void ImprimeCartasEnvelopes(vb::Date primeiroDia, vb::Date ultimoDia, bool carta
                         });
                     }
                     // One block per owner, however many of the owner's animals are due.
-                    while (!animais.Eof() && Texto(animais.Value("NOMECOMPLETO")) == dono) animais.MoveNext();
+                    while (!animais.Eof() && vb::TextOrEmpty(animais.Value("NOMECOMPLETO")) == dono) animais.MoveNext();
                 }
             });
         }

@@ -45,7 +45,7 @@ void LancaDespesaNoDia(db::Database& banco, const vb::Date& dia, ParteDespesa pa
         linha.SetValue(campoValor, valor);
     } else {
         linha.Edit();
-        linha.SetValue(campoTexto, vb::Cat(linha.Value(campoTexto)) + "\r\n" + texto);
+        linha.SetValue(campoTexto, vb::TextOrEmpty(linha.Value(campoTexto)) + "\r\n" + texto);
         linha.SetValue(campoValor, Sum(linha.Value(campoValor)) + valor);
     }
     linha.Update();

@@ -27,6 +27,18 @@ vb::Currency Amount(const ui::TextBox& box) {
 
 std::string Shown(vb::Currency amount) { return vb::Format(amount, "#,##0.00"); }
 
+// Set while a look-up runs, whichever way it ends.
+class Busy {
+public:
+    explicit Busy(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Busy() { flag_ = false; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    bool& flag_;
+};
+
 void SelectAll(ui::TextBox& box) {
     box.SetSelStart(0);
     box.SetSelLength(vb::Len(box.Text()));
@@ -52,9 +64,12 @@ void SaleLineEntry::ConnectEvents() {
     // Enter adds the line in the units and price boxes; the others take numbers only.
     const auto addOnEnter = [this](std::string_view others) {
         return [this, others](int& keyAscii) {
-            if (keyAscii != ui::vbKeyReturn) return ui::KeepNumberKeys(keyAscii, others);
-            keyAscii = 0;
-            Adicionar_Click();
+            if (keyAscii == ui::vbKeyReturn) {
+                keyAscii = 0;
+                Adicionar_Click();
+            } else {
+                ui::KeepNumberKeys(keyAscii, others);
+            }
         };
     };
     b.TextoUnidades.KeyPress = addOnEnter("");
@@ -77,7 +92,7 @@ void SaleLineEntry::ShowStock(const std::map<long, vb::Variant>& stocks) {
 
 void SaleLineEntry::PoemValores() {
     if (lookingUp_ || !products_) return;
-    lookingUp_ = true;
+    const Busy busy(lookingUp_);
     try {
         db::Recordset& products = *products_;
         const std::string texto = boxes_.ComboItem.Text();
@@ -104,7 +119,6 @@ void SaleLineEntry::PoemValores() {
     } catch (const vb::RuntimeError& erro) {
         ui::ErrorBox(erro, "PoemValores");
     }
-    lookingUp_ = false;
 }
 
 void SaleLineEntry::CalculaParcial() {

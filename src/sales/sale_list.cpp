@@ -26,7 +26,7 @@ std::string TotalField(vb::Currency total) { return Campo(ValorSimples(total), L
 std::string Campo(std::string_view texto, int largura) { return vb::LSet(texto, largura); }
 
 std::string AppendLine(const vb::Variant& stored, const std::string& text) {
-    const std::string before = vb::Cat(stored);
+    const std::string before = vb::TextOrEmpty(stored);
     return before.empty() ? text : before + "\r\n" + text;
 }
 

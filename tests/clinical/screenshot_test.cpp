@@ -7,8 +7,7 @@
 #include "platform/print/recording_printer.h"
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/qt_fixture.h"
-
-#include <QTest>
+#include "support/screenshots.h"
 
 #include <filesystem>
 
@@ -32,16 +31,6 @@ protected:
                              "\\par\\par Retorno em 15 dias.\\par}")});
     }
 
-    template <typename Janela>
-    void MostraESalva(const std::string& nome) {
-        backend.Dispatch("Test", [] { ui::App().Window<Janela>().Show(); });
-        Janela& janela = ui::App().Window<Janela>();
-        ASSERT_NE(backend.WindowOf(janela), nullptr) << nome;
-        QTest::qWait(50);
-        const std::filesystem::path arquivo = ScreenshotFolder() / (nome + ".png");
-        EXPECT_TRUE(backend.SaveScreenshot(janela, arquivo)) << arquivo;
-    }
-
     QApplication& qtApp = TestQtApplication();
     ui::qt::Backend backend{app};
     print::RecordingPrinter impressora;
@@ -49,9 +38,9 @@ protected:
 };
 
 TEST_F(ClinicalScreenshotTest, EachWindowOpensOnTheScreen) {
-    MostraESalva<clinical::frmTelaRece>("frmTelaRece");
-    MostraESalva<clinical::frmTelaTera>("frmTelaTera");
-    MostraESalva<clinical::frmHemogram>("frmHemogram");
+    OpenAndSaveScreenshot<clinical::frmTelaRece>(backend, "frmTelaRece");
+    OpenAndSaveScreenshot<clinical::frmTelaTera>(backend, "frmTelaTera");
+    OpenAndSaveScreenshot<clinical::frmHemogram>(backend, "frmHemogram");
 }
 
 }  // namespace

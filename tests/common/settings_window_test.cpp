@@ -151,7 +151,7 @@ TEST_F(SettingsWindowTest, TheClinicsIdentityIsEnteredOnceAndHeadsEveryDocument)
 
     // The letterhead the documents copy is written again from the new data when the user wants.
     if (!fs::FolderExists("C:\\Impressos")) fs::MkDir("C:\\Impressos");
-    common::EscreveCabecalhoUsuario();
+    common::WriteUserLetterhead();
     clinica.TextCidade.SetText("Sumaré");
     dialogs.ExpectMessage("Refazer o cabeçalho dos impressos (C:\\IMPRESSOS\\CABECALHO.RTF) com os novos dados?",
                           ui::vbYes)

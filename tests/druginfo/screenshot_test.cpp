@@ -6,8 +6,7 @@
 
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/qt_fixture.h"
-
-#include <QTest>
+#include "support/screenshots.h"
 
 #include <filesystem>
 
@@ -21,16 +20,6 @@ protected:
         app.SetDialogs(dialogs);
     }
 
-    template <typename Janela>
-    void MostraESalva(const std::string& nome) {
-        backend.Dispatch("Test", [] { ui::App().Window<Janela>().Show(); });
-        Janela& janela = ui::App().Window<Janela>();
-        ASSERT_NE(backend.WindowOf(janela), nullptr) << nome;
-        QTest::qWait(50);
-        const std::filesystem::path arquivo = ScreenshotFolder() / (nome + ".png");
-        EXPECT_TRUE(backend.SaveScreenshot(janela, arquivo)) << arquivo;
-    }
-
     QApplication& qtApp = TestQtApplication();
     ui::qt::Backend backend{app};
 };
@@ -42,20 +31,17 @@ TEST_F(BulasScreenshotTest, LeafletWindowWithItsSearchPanel) {
     backend.Dispatch("Test", [] { ui::App().Window<druginfo::Bulas>().Show(); });
     auto& janela = ui::App().Window<druginfo::Bulas>();
     backend.Dispatch("Test", [&janela] { janela.MenuLocalizar.Choose(); });
-    ASSERT_NE(backend.WindowOf(janela), nullptr);
-    QTest::qWait(50);
-    const std::filesystem::path arquivo = ScreenshotFolder() / "Bulas.png";
-    EXPECT_TRUE(backend.SaveScreenshot(janela, arquivo)) << arquivo;
+    SaveScreenshot(backend, janela, "Bulas");
 }
 
 TEST_F(BulasScreenshotTest, EveryOtherDrugWindowOpensOnTheScreen) {
     NoBanco(kBancoPrincipal, "UPDATE MEDICAMENTOS SET ESPFARM = 'Antibiótico', NOME = 'Amoxil', "
                              "PRINCATIVO = 'Amoxicilina', APRESENTAC = 'Suspensão 250 mg/5 ml', LINHA = 'Vet'");
-    MostraESalva<druginfo::MeusMedicamentos>("MeusMedicamentos");
-    MostraESalva<druginfo::Dosagem>("Dosagem");
-    MostraESalva<druginfo::frmMedTerap>("frmMedTerap");
-    MostraESalva<druginfo::frmMedSubst>("frmMedSubst");
-    MostraESalva<druginfo::frmMedLab>("frmMedLab");
+    OpenAndSaveScreenshot<druginfo::MeusMedicamentos>(backend, "MeusMedicamentos");
+    OpenAndSaveScreenshot<druginfo::Dosagem>(backend, "Dosagem");
+    OpenAndSaveScreenshot<druginfo::frmMedTerap>(backend, "frmMedTerap");
+    OpenAndSaveScreenshot<druginfo::frmMedSubst>(backend, "frmMedSubst");
+    OpenAndSaveScreenshot<druginfo::frmMedLab>(backend, "frmMedLab");
 }
 
 }  // namespace

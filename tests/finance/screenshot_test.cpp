@@ -5,8 +5,7 @@
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/qt_fixture.h"
 #include "platform/vb/currency.h"
-
-#include <QTest>
+#include "support/screenshots.h"
 
 #include <filesystem>
 
@@ -30,12 +29,6 @@ protected:
                  vb::CurrencyFromDouble(1234.5), vb::CurrencyFromDouble(0), vb::CurrencyFromDouble(80)});
     }
 
-    void Salva(const ui::Form& janela, const std::string& nome) {
-        QTest::qWait(50);
-        const std::filesystem::path arquivo = ScreenshotFolder() / (nome + ".png");
-        EXPECT_TRUE(backend.SaveScreenshot(janela, arquivo)) << arquivo;
-    }
-
     QApplication& qtApp = TestQtApplication();
     ui::qt::Backend backend{app};
 };
@@ -44,7 +37,7 @@ TEST_F(CashBookScreenshotTest, LockedThenAnEntryWithTheSearches) {
     backend.Dispatch("Test", [] { ui::App().Window<frmTelaLivr>().Show(); });
     frmTelaLivr& janela = ui::App().Window<frmTelaLivr>();
     ASSERT_NE(backend.WindowOf(janela), nullptr);
-    Salva(janela, "frmTelaLivr_Senha");
+    SaveScreenshot(backend, janela, "frmTelaLivr_Senha");
 
     backend.Dispatch("Test", [&] {
         janela.Text2.SetText("123");
@@ -57,7 +50,7 @@ TEST_F(CashBookScreenshotTest, LockedThenAnEntryWithTheSearches) {
         janela.MenuLocalizar.Choose();
     });
     EXPECT_EQ(janela.txtNome.Text(), "ANA D'ÁVILA");
-    Salva(janela, "frmTelaLivr");
+    SaveScreenshot(backend, janela, "frmTelaLivr");
 }
 
 }  // namespace

@@ -8,10 +8,7 @@
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/qt_fixture.h"
 #include "platform/ui/ui_fixture.h"
-
-#include <QTest>
-
-#include <filesystem>
+#include "support/screenshots.h"
 
 namespace {
 
@@ -29,33 +26,24 @@ protected:
     }
     ~LivestockScreenshotTest() override { common::ReiniciaModulo(); }
 
-    void ShowAndSave(ui::Form& form, const std::string& name)
-    {
-        backend.Dispatch("Test", [&form] { form.Show(); });
-        ASSERT_NE(backend.WindowOf(form), nullptr);
-        QTest::qWait(50);
-        const std::filesystem::path file = ScreenshotFolder() / (name + ".png");
-        EXPECT_TRUE(backend.SaveScreenshot(form, file)) << file;
-    }
-
     QApplication& qtApp = TestQtApplication();
     ui::qt::Backend backend{app};
 };
 
 TEST_F(LivestockScreenshotTest, MainWindowAndCattleRegister)
 {
-    ShowAndSave(app.Window<livestock::MenuInicial>(), "MenuInicial");
+    ShowAndSaveScreenshot(backend, app.Window<livestock::MenuInicial>(), "MenuInicial");
     auto& bovinos = app.Window<livestock::frmTelaBovi>();
-    ShowAndSave(bovinos, "frmTelaBovi");
+    ShowAndSaveScreenshot(backend, bovinos, "frmTelaBovi");
     backend.Dispatch("Test", [&bovinos] { bovinos.TabStrip1.UserSelectTab(4); });
-    ShowAndSave(bovinos, "frmTelaBovi_Sanidade");
+    ShowAndSaveScreenshot(backend, bovinos, "frmTelaBovi_Sanidade");
 }
 
 TEST_F(LivestockScreenshotTest, Registers)
 {
-    ShowAndSave(app.Window<livestock::frmTelaProp>(), "frmTelaProp");
-    ShowAndSave(app.Window<livestock::frmTelaFaze>(), "frmTelaFaze");
-    ShowAndSave(app.Window<livestock::frmTelaRaca>(), "frmTelaRaca");
+    ShowAndSaveScreenshot(backend, app.Window<livestock::frmTelaProp>(), "frmTelaProp");
+    ShowAndSaveScreenshot(backend, app.Window<livestock::frmTelaFaze>(), "frmTelaFaze");
+    ShowAndSaveScreenshot(backend, app.Window<livestock::frmTelaRaca>(), "frmTelaRaca");
 }
 
 }  // namespace

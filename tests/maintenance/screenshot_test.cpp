@@ -6,11 +6,7 @@
 
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/qt_fixture.h"
-
-#include <QTest>
-
-#include <filesystem>
-#include <string>
+#include "support/screenshots.h"
 
 namespace {
 
@@ -19,28 +15,14 @@ class ScreenshotTest : public MaintenanceTest {
 protected:
     ScreenshotTest() { app.SetDialogs(dialogs); }
 
-    template <typename Janela>
-    void MostraESalva(const std::string& nome, const std::string& legenda = {}) {
-        backend.Dispatch("Test", [&legenda] {
-            Janela& janela = ui::App().Window<Janela>();
-            if (!legenda.empty()) janela.SetCaption(legenda);
-            janela.Show();
-        });
-        Janela& janela = ui::App().Window<Janela>();
-        ASSERT_NE(backend.WindowOf(janela), nullptr) << nome;
-        QTest::qWait(50);
-        const std::filesystem::path arquivo = ScreenshotFolder() / (nome + ".png");
-        EXPECT_TRUE(backend.SaveScreenshot(janela, arquivo)) << arquivo;
-    }
-
     QApplication& qtApp = TestQtApplication();
     ui::qt::Backend backend{app};
 };
 
 TEST_F(ScreenshotTest, EveryMaintenanceWindowOpensOnTheScreen) {
-    MostraESalva<maintenance::Manutencao>("Manutencao");
-    MostraESalva<maintenance::DisqueteComputador>("DisqueteComputador");
-    MostraESalva<maintenance::LocalizarArquivo>("LocalizarArquivo", maintenance::kLegendaCep);
+    OpenAndSaveScreenshot<maintenance::Manutencao>(backend, "Manutencao");
+    OpenAndSaveScreenshot<maintenance::DisqueteComputador>(backend, "DisqueteComputador");
+    OpenAndSaveScreenshot<maintenance::LocalizarArquivo>(backend, "LocalizarArquivo", maintenance::kLegendaCep);
 }
 
 }  // namespace

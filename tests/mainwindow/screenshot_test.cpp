@@ -5,8 +5,7 @@
 #include "platform/fs/paths.h"
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/qt_fixture.h"
-
-#include <QTest>
+#include "support/screenshots.h"
 
 #include <filesystem>
 
@@ -25,14 +24,6 @@ protected:
         Install(Wednesday());
     }
 
-    void ShowAndSave(ui::Form& form, const std::string& name) {
-        backend.Dispatch("Test", [&form] { form.Show(); });
-        ASSERT_NE(backend.WindowOf(form), nullptr);
-        QTest::qWait(50);
-        const std::filesystem::path file = ScreenshotFolder() / (name + ".png");
-        EXPECT_TRUE(backend.SaveScreenshot(form, file)) << file;
-    }
-
     QApplication& qtApp = TestQtApplication();
     ui::qt::Backend backend{app};
 };
@@ -40,13 +31,13 @@ protected:
 TEST_F(ScreenshotTest, MainWindowSettingsAndAboutBox) {
     mainwindow::MenuPrincipal& janela = Start();
     ASSERT_FALSE(janela.Picture().IsEmpty());
-    ShowAndSave(janela, "MenuPrincipal");
+    ShowAndSaveScreenshot(backend, janela, "MenuPrincipal");
 
     backend.Dispatch("Test", [&janela] { janela.MenuUsuario.Choose(); });
-    ShowAndSave(app.Window<common::TelaUsuario>(), "TelaUsuario");
+    ShowAndSaveScreenshot(backend, app.Window<common::TelaUsuario>(), "TelaUsuario");
 
     backend.Dispatch("Test", [&janela] { janela.MenuSobre.Choose(); });
-    ShowAndSave(app.Window<common::TelaSobre>(), "TelaSobre");
+    ShowAndSaveScreenshot(backend, app.Window<common::TelaSobre>(), "TelaSobre");
 }
 
 }  // namespace

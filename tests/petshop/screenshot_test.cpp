@@ -4,11 +4,11 @@
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/form_window.h"
 #include "platform/ui/qt/qt_fixture.h"
+#include "support/screenshots.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QTest>
 
 #include <filesystem>
 
@@ -38,9 +38,7 @@ TEST_F(CounterScreenshotTest, TheCounterOpensOnTheScreen) {
         janela.Adicionar.UserClick();
         janela.Recebido.SetText("400");
     });
-    QTest::qWait(50);
-    const std::filesystem::path arquivo = ScreenshotFolder() / "ClientesPetShop.png";
-    EXPECT_TRUE(backend.SaveScreenshot(janela, arquivo)) << arquivo;
+    SaveScreenshot(backend, janela, "ClientesPetShop");
 
     // Both record bars show their whole caption between their arrows.
     for (const ui::DataControl* barra : {&janela.Data1, &janela.Data2}) {

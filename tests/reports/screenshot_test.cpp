@@ -3,8 +3,7 @@
 
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/qt_fixture.h"
-
-#include <QTest>
+#include "support/screenshots.h"
 
 namespace {
 
@@ -13,12 +12,6 @@ class ScreenshotTest : public ReportsTest {
 protected:
     // The backend put the real boxes in place; the test answers them.
     ScreenshotTest() { app.SetDialogs(dialogs); }
-
-    void Salva(const ui::Form& janela, const std::string& nome) {
-        QTest::qWait(50);
-        const std::filesystem::path arquivo = ScreenshotFolder() / (nome + ".png");
-        EXPECT_TRUE(backend.SaveScreenshot(janela, arquivo)) << arquivo;
-    }
 
     QApplication& qtApp = TestQtApplication();
     ui::qt::Backend backend{app};
@@ -35,14 +28,14 @@ TEST_F(ScreenshotTest, ReportsWindowAndItsAccessCodeFrame) {
         tela.OpcaoListagem.SetValue(true);
         tela.OpcaoDevedores.SetValue(true);
     });
-    Salva(tela, "TelaImpressos");
+    SaveScreenshot(backend, tela, "TelaImpressos");
 
     backend.Dispatch("Test", [&tela] {
         tela.OpcaoLivroCaixa.SetValue(true);
         tela.CmdPeriodo.Press();
     });
     ASSERT_TRUE(tela.Frame4.Visible());
-    Salva(tela, "TelaImpressos_senha");
+    SaveScreenshot(backend, tela, "TelaImpressos_senha");
 }
 
 }  // namespace

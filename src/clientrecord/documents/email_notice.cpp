@@ -131,8 +131,7 @@ void EscreveFim(fs::TextFile& aviso) {
 }  // namespace
 
 std::vector<VacinaDevida> VacinasDevidas(const std::string& dono) {
-    db::Database banco =
-        db::Database::Open(fs::HostPath(common::Modulo().DiretorioBanco + "QUORVAL.MDB").string());
+    db::Database banco = db::Database::Open(fs::HostPath(common::MainDatabasePath()).string());
     db::Recordset animais = banco.OpenRecordset("Animais", db::RecordsetType::Dynaset);
     std::vector<VacinaDevida> vacinas;
     animais.FindFirst("NOMECOMPLETO = ?", {dono});

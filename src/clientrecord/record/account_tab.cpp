@@ -26,20 +26,12 @@ namespace {
 constexpr ui::Color kVermelho = 0x0000FF;
 constexpr ui::Color kAzulEscuro = 0x800000;
 constexpr ui::Color kPreto = 0x000000;
-constexpr int kDelete = 127;
 
-bool Algarismo(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
-
-void FiltroValor(int& keyAscii) {
-    if (!Algarismo(keyAscii) && keyAscii != ',' && keyAscii != ui::vbKeyBack && keyAscii != kDelete) keyAscii = 0;
-}
 
 void SelecionaTudo(ui::TextBox& caixa) {
     caixa.SetSelStart(0);
     caixa.SetSelLength(vb::Len(caixa.Text()));
 }
-
-std::string Hoje() { return vb::ShortDate(vb::Today()); }
 
 std::string Descricao(const std::exception& erro) {
     if (const auto* vb = dynamic_cast<const vb::RuntimeError*>(&erro)) return vb->Description();
@@ -109,20 +101,20 @@ void frmTelaClieData1::LigaEventosContas() {
                 ui::ErrorBox(erro, valor->Name() + "_GotFocus");
             }
         };
-        valor->KeyPress = FiltroValor;
+        valor->KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
         valor->LostFocus = [valor] {
             if (valor->Text().empty()) valor->SetText("0,00");
             valor->SetText(FormataValor(valor->Text()));
         };
     }
     for (ui::TextBox* data : {&txtUltAlt, &txtDataDivida}) {
-        data->DblClick = [data] { data->SetText(Hoje()); };
+        data->DblClick = [data] { data->SetText(vb::ShortDate(vb::Today())); };
         data->KeyPress = [data](int& keyAscii) {
             if (keyAscii == ui::vbKeyReturn) {
-                data->SetText(Hoje());
+                data->SetText(vb::ShortDate(vb::Today()));
                 keyAscii = 0;
-            } else if (!Algarismo(keyAscii) && keyAscii != '/' && keyAscii != ui::vbKeyBack && keyAscii != kDelete) {
-                keyAscii = 0;
+            } else {
+                ui::KeepNumberKeys(keyAscii, "/");
             }
         };
         data->KeyDown = [data](int& keyCode, int /*shift*/) {
@@ -196,7 +188,7 @@ void frmTelaClieData1::ComandoBeneficio_Click() {
     const std::string convenio = vb::Trim(ComboConvenio.Text());
     if (convenio.empty()) return;
     try {
-        db::Database banco = db::Database::Open(CaminhoBanco());
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset convenios = banco.OpenRecordset("CONVENIOS", db::RecordsetType::Dynaset);
         convenios.FindFirst("CONVENIO LIKE ?", {vb::LikeLiteral(convenio) + "*"});
         if (convenios.NoMatch()) return;
@@ -223,10 +215,10 @@ void frmTelaClieData1::ComandoLivroCaixa_Click() {
     try {
         if (vb::CDate(txtUltAlt.Text()) != vb::Today()) {
             const int resposta =
-                ui::MsgBox("A data da consulta não é a data de hoje. Alterá-la para " + Hoje() + "?",
+                ui::MsgBox("A data da consulta não é a data de hoje. Alterá-la para " + vb::ShortDate(vb::Today()) + "?",
                            ui::vbYesNoCancel + ui::vbCritical, "Livro Caixa");
             if (resposta == ui::vbYes) {
-                txtUltAlt.SetText(Hoje());
+                txtUltAlt.SetText(vb::ShortDate(vb::Today()));
             } else if (resposta == ui::vbNo) {
                 ui::MsgBox("Mantida a data");
             } else {
@@ -235,11 +227,11 @@ void frmTelaClieData1::ComandoLivroCaixa_Click() {
             }
         }
         if (ui::MsgBox("Gravar no Livro Caixa?", ui::vbYesNo + ui::vbQuestion, "Livro Caixa") == ui::vbNo) return;
-        db::Database banco = db::Database::Open(CaminhoBanco());
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset livro = banco.OpenRecordset("LIVROCAIXA", db::RecordsetType::Dynaset);
         const std::string divida = txtDataDivida.Text();
         if (ChkDevedor.Value() == ui::vbChecked && (divida.empty() || divida.front() < '0' || divida.front() > '9'))
-            txtDataDivida.SetText(Hoje());
+            txtDataDivida.SetText(vb::ShortDate(vb::Today()));
 
         // Only the rows at the end of the book that carry the consultation date are read.
         const vb::Currency credito = vb::CCur(txtCredito.Text());

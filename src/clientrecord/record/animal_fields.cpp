@@ -22,17 +22,10 @@ namespace {
 
 constexpr int kBackspace = 8;
 constexpr int kDelete = 127;
-constexpr int kVirgula = 44;
 constexpr int kLimiteRacaPelagem = 15;
 
-bool Algarismo(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
-
-void FiltroNumerico(int& keyAscii) {
-    if (!Algarismo(keyAscii) && keyAscii != kBackspace && keyAscii != kVirgula && keyAscii != kDelete) keyAscii = 0;
-}
-
 void FiltroNascimento(int& keyAscii) {
-    if (!Algarismo(keyAscii) && keyAscii != kBackspace) keyAscii = 0;
+    if (!ui::IsDigitKey(keyAscii) && keyAscii != kBackspace) keyAscii = 0;
 }
 
 // The breed and coat boxes: capitals, and only Backspace once the box holds 15 characters.
@@ -47,8 +40,6 @@ void FiltroRacaPelagem(const ui::ComboBox& caixa, int& keyAscii) {
 void AcertaRacaPelagem(ui::ComboBox& caixa) {
     caixa.SetText(vb::Left(vb::Trim(vb::UCase(caixa.Text())), kLimiteRacaPelagem));
 }
-
-std::string Numero(int valor) { return std::to_string(valor); }
 
 }  // namespace
 
@@ -72,8 +63,8 @@ void frmTelaClieData1::LigaEventosAnimal() {
         Maiuscula(keyAscii);
     };
 
-    txtPeso.KeyPress = FiltroNumerico;
-    TextIdade.KeyPress = FiltroNumerico;
+    txtPeso.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
+    TextIdade.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
     TextIdade.LostFocus = [this] { TextIdade_LostFocus(); };
     ComboTempo.Click = [this] { TextNascAno_Change(); };
     ComboTempo.KeyPress = [](int& keyAscii) {
@@ -173,9 +164,9 @@ void frmTelaClieData1::TextIdade_LostFocus() {
         const std::optional<long long> dias = DiasDeIdade(TextIdade.Text(), ComboTempo.Text());
         if (!dias) return;
         const vb::Date nascimento = vb::DateAdd("d", -static_cast<double>(*dias), vb::Today());
-        TextNascDia.SetText(Numero(vb::Day(nascimento)));
-        TextNascMes.SetText(Numero(vb::Month(nascimento)));
-        TextNascAno.SetText(Numero(vb::Year(nascimento)));
+        TextNascDia.SetText(std::to_string(vb::Day(nascimento)));
+        TextNascMes.SetText(std::to_string(vb::Month(nascimento)));
+        TextNascAno.SetText(std::to_string(vb::Year(nascimento)));
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "TextIdade_LostFocus");
     }

@@ -21,9 +21,6 @@ namespace clientrecord {
 
 namespace {
 
-constexpr int kDelete = 127;
-
-std::string Hoje() { return vb::ShortDate(vb::Today()); }
 
 bool TerminaEmQuebra(const std::string& texto) {
     return !texto.empty() && (texto.back() == '\r' || texto.back() == '\n');
@@ -74,15 +71,14 @@ void frmTelaClieData1::MontaHotelTosa() {
 
 void frmTelaClieData1::LigaEventosHotelTosa() {
     for (ui::TextBox* data : {&TxtHotelEntrada, &TxtHotelSaida}) {
-        data->DblClick = [data] { data->SetText(Hoje()); };
+        data->DblClick = [data] { data->SetText(vb::ShortDate(vb::Today())); };
         data->KeyPress = [data](int& keyAscii) {
             if (keyAscii == ui::vbKeyReturn) {
-                data->SetText(Hoje());
+                data->SetText(vb::ShortDate(vb::Today()));
                 keyAscii = 0;
                 return;
             }
-            const bool algarismo = keyAscii >= '0' && keyAscii <= '9';
-            if (!algarismo && keyAscii != '/' && keyAscii != ui::vbKeyBack && keyAscii != kDelete) keyAscii = 0;
+            ui::KeepNumberKeys(keyAscii, "/");
         };
     }
     txtHospedagem.DblClick = [this] {
@@ -150,7 +146,7 @@ void frmTelaClieData1::CmdTosaContab_Click() {
             txtReferente.SetText(txtReferente.Text() + "\r\n");
     });
     const std::string texto = ui::InputBox("Texto:", "Gravar em contabilidade",
-                                           Hoje() + ".(" + ComboTosador.Text() + ">" + TxtAnimal.Text() + cauda);
+                                           vb::ShortDate(vb::Today()) + ".(" + ComboTosador.Text() + ">" + TxtAnimal.Text() + cauda);
     if (!texto.empty()) txtReferente.SetText(txtReferente.Text() + texto);
 }
 

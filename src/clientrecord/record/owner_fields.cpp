@@ -10,6 +10,7 @@
 #include "platform/shell/mailto.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
@@ -45,8 +46,7 @@ void frmTelaClieData1::TxtCPF_Change() {
 }
 
 void frmTelaClieData1::TxtCPF_KeyPress(int& keyAscii) {
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    if (!digito && keyAscii != ui::vbKeyBack && keyAscii != 127) keyAscii = 0;
+    ui::KeepNumberKeys(keyAscii);
 }
 
 void frmTelaClieData1::txtFone_DblClick() {

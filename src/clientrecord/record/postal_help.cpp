@@ -22,12 +22,6 @@ namespace clientrecord {
 namespace {
 
 constexpr const char* kPaginaCep = "https://www.correios.com.br/servicos/cep/cep_default.cfm";
-constexpr int kDelete = 127;
-
-std::string Campo(const db::Recordset& linhas, const char* campo) {
-    const vb::Variant valor = linhas.Value(campo);
-    return vb::IsNull(valor) ? std::string() : vb::CStr(valor);
-}
 
 }  // namespace
 
@@ -63,7 +57,7 @@ void frmTelaClieData1::PesqCepRua(bool porCep) {
     db::Recordset linhas;
     try {
         const bool codigo = porCep || (vb::Len(TxtCEP.Text()) == 10 && vb::Len(txtEndereco.Text()) < 3);
-        banco = db::Database::Open(CaminhoBanco());
+        banco = db::Database::Open(common::MainDatabasePath());
         if (codigo) {
             linhas = banco.OpenRecordset("SELECT * FROM CEP WHERE CEP = ?", db::RecordsetType::Dynaset, {TxtCEP.Text()});
         } else {
@@ -103,20 +97,20 @@ void frmTelaClieData1::PesqCepRua(bool porCep) {
 void frmTelaClieData1::PreencheDaLinha(db::Recordset& linhas) {
     vb::ResumeNext([&] {
         txtEndereco.SetText(
-            vb::UCase(PrefixoRua(Campo(linhas, "TIPO"), false) + vb::Trim(Campo(linhas, "ENDERECO"))));
+            vb::UCase(PrefixoRua(vb::TextOrEmpty(linhas.Value("TIPO")), false) + vb::Trim(vb::TextOrEmpty(linhas.Value("ENDERECO")))));
     });
-    vb::ResumeNext([&] { TxtBairro.SetText(vb::UCase(vb::Trim(Campo(linhas, "BAIRRO")))); });
-    vb::ResumeNext([&] { TxtCidade.SetText(vb::UCase(vb::Trim(Campo(linhas, "CIDADE")))); });
+    vb::ResumeNext([&] { TxtBairro.SetText(vb::UCase(vb::Trim(vb::TextOrEmpty(linhas.Value("BAIRRO"))))); });
+    vb::ResumeNext([&] { TxtCidade.SetText(vb::UCase(vb::Trim(vb::TextOrEmpty(linhas.Value("CIDADE"))))); });
     vb::ResumeNext([&] { TxtEstado.SetText(vb::UCase(vb::Trim(common::Modulo().DadosClinica.EstadoClinica.Value()))); });
-    vb::ResumeNext([&] { TxtCEP.SetText(Campo(linhas, "CEP")); });
+    vb::ResumeNext([&] { TxtCEP.SetText(vb::TextOrEmpty(linhas.Value("CEP"))); });
 }
 
 void frmTelaClieData1::CarregarComboCEP(db::Database& banco, db::Recordset& linhas) {
     ComboCep.Clear();
     vb::ResumeNext([&] {
         for (; !linhas.Eof(); linhas.MoveNext())
-            ComboCep.AddItem(LinhaCep(Campo(linhas, "TIPO"), Campo(linhas, "ENDERECO"), Campo(linhas, "BAIRRO"),
-                                      Campo(linhas, "CIDADE"), Campo(linhas, "CEP")));
+            ComboCep.AddItem(LinhaCep(vb::TextOrEmpty(linhas.Value("TIPO")), vb::TextOrEmpty(linhas.Value("ENDERECO")), vb::TextOrEmpty(linhas.Value("BAIRRO")),
+                                      vb::TextOrEmpty(linhas.Value("CIDADE")), vb::TextOrEmpty(linhas.Value("CEP"))));
     });
     try {
         ComboCep.SetVisible(true);
@@ -166,8 +160,7 @@ void frmTelaClieData1::TxtCEP_KeyPress(int& keyAscii) {
         keyAscii = 0;
         return;
     }
-    const bool digito = keyAscii >= '0' && keyAscii <= '9';
-    if (!digito && keyAscii != ui::vbKeyBack && keyAscii != kDelete) keyAscii = 0;
+    ui::KeepNumberKeys(keyAscii);
 }
 
 void frmTelaClieData1::TxtCidade_DblClick() {
@@ -206,7 +199,7 @@ void frmTelaClieData1::MenuCepInternet_Click() {
 void frmTelaClieData1::MenuCepCadastra_Click() {
     const RuaSeparada rua = SeparaRua(txtEndereco.Text());
     try {
-        db::Database banco = db::Database::Open(CaminhoBanco());
+        db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset cep = banco.OpenRecordset("CEP", db::RecordsetType::Dynaset);
         cep.AddNew();
         cep.SetValue("ENDERECO", rua.nome);

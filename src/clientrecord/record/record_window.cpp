@@ -413,8 +413,6 @@ void frmTelaClieData1::LigaEventos() {
     MenuSobre.Click = [this] { MenuSobre_Click(); };
 }
 
-std::string frmTelaClieData1::CaminhoBanco() const { return common::Modulo().DiretorioBanco + "QUORVAL.MDB"; }
-
 void frmTelaClieData1::Centraliza() {
     Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
 }
@@ -425,10 +423,11 @@ void frmTelaClieData1::Form_Load() {
         FrameLocalizar.Move(120, 0);
         for (ui::Frame& moldura : Frame1) moldura.Move(120, 360);
         if (Caption() == kLegendaArquivoVelho) CarregaNoArquivoVelho();
-        BancoPetShop = db::Database::Open(CaminhoBanco());
+        BancoPetShop = db::Database::Open(common::MainDatabasePath());
         RegistrosPetShop = BancoPetShop.OpenRecordset("PetShop", db::RecordsetType::Dynaset);
         for (ui::DataControl* dados : {&Data1, &Data2})
-            if (vb::UCase(dados->DatabaseName()) != vb::UCase(CaminhoBanco())) dados->SetDatabaseName(CaminhoBanco());
+            if (vb::UCase(dados->DatabaseName()) != vb::UCase(common::MainDatabasePath()))
+                dados->SetDatabaseName(common::MainDatabasePath());
         ui::App().SetHelpFile("QUORVAL.HLP");
         SetHelpContextID(4);
         Centraliza();
@@ -440,7 +439,7 @@ void frmTelaClieData1::Form_Load() {
         // The settings keep no prefix of their own: the clinic's number up to its first "-".
         const std::string& foneClinica = clinica.FoneClinica.Value();
         PrefixoLocal = vb::Left(foneClinica, vb::InStr(foneClinica, "-"));
-        BancoClientes = db::Database::Open(CaminhoBanco());
+        BancoClientes = db::Database::Open(common::MainDatabasePath());
         RegistrosClientes = BancoClientes.OpenRecordset(TabelaClientes(), db::RecordsetType::Dynaset);
         RegistrosAnimais = BancoClientes.OpenRecordset(TabelaAnimais(), db::RecordsetType::Dynaset);
         CarregarCamposPesquisa();
@@ -566,7 +565,7 @@ void frmTelaClieData1::EscreveLegendaProprietarios() {
     // Read again, so that the count covers owners stored since the window opened.
     RegistrosClientes.Requery();
     RegistrosClientes.MoveLast();
-    Data1.SetCaption(LegendaProprietarios(CaminhoBanco(), Data1.Recordset().AbsolutePosition() + 1,
+    Data1.SetCaption(LegendaProprietarios(common::MainDatabasePath(), Data1.Recordset().AbsolutePosition() + 1,
                                           RegistrosClientes.RecordCount()));
     RegistrosClientes.MoveFirst();
 }

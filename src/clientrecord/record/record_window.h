@@ -517,8 +517,6 @@ private:
     void MenuReceitas_Click();
     void MenuVendas_Click();
 
-    std::string CaminhoBanco() const;
-
     bool arquivoVelho_ = false;
     // The load made the archive switch; the first paint only shows it in the caption.
     bool trocadoNaCarga_ = false;

@@ -6,6 +6,7 @@
 #include "clientrecord/record/record_rules.h"
 #include "clientrecord/record/record_window.h"
 #include "common/database_services.h"
+#include "common/module_state.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/clock.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr const char* kDataVazia = "11/11/1111";
 
-
-std::string Texto(const vb::Variant& valor) { return vb::IsNull(valor) ? std::string() : vb::CStr(valor); }
 
 // A row on screen that a write would store: the current row or a new one.
 bool TemLinha(const ui::DataControl& dados) {
@@ -69,7 +68,7 @@ void frmTelaClieData1::TrocaAnimais(const std::string& origem, const db::Params&
 
 db::Recordset frmTelaClieData1::AbreDynaset(const std::string& origem) {
     if (BancoClientes.IsOpen()) return BancoClientes.OpenRecordset(origem, db::RecordsetType::Dynaset);
-    return db::Database::Open(CaminhoBanco()).OpenRecordset(origem, db::RecordsetType::Dynaset);
+    return db::Database::Open(common::MainDatabasePath()).OpenRecordset(origem, db::RecordsetType::Dynaset);
 }
 
 // Defaults written into the fields before a row is stored. Without a row on screen a data
@@ -175,7 +174,7 @@ void frmTelaClieData1::MenuAdicionarAnimal_Click() {
     vb::ResumeNext([&] {
         ui::DataRecordset& animais = Data2.Recordset();
         animais.MoveFirst();
-        while (!animais.Eof() && Texto(animais.Value("NOMEANIMAL")) != nomeAnimal) animais.MoveNext();
+        while (!animais.Eof() && vb::TextOrEmpty(animais.Value("NOMEANIMAL")) != nomeAnimal) animais.MoveNext();
     });
 }
 
@@ -279,12 +278,12 @@ void frmTelaClieData1::TxtNome_LostFocus() {
         if (SemLinhas(Data2)) return;
 
         ui::DataRecordset& animais = Data2.Recordset();
-        if (nome == Texto(animais.Value("NOMECOMPLETO"))) return;
-        const std::string animalAtual = Texto(animais.Value("NOMEANIMAL"));
+        if (nome == vb::TextOrEmpty(animais.Value("NOMECOMPLETO"))) return;
+        const std::string animalAtual = vb::TextOrEmpty(animais.Value("NOMEANIMAL"));
         for (animais.MoveFirst(); !animais.Eof(); animais.MoveNext()) {
-            const std::string nomeAntigo = Texto(animais.Value("NOMECOMPLETO"));
+            const std::string nomeAntigo = vb::TextOrEmpty(animais.Value("NOMECOMPLETO"));
             if (nomeAntigo == nome) continue;
-            if (ui::MsgBox("Alterar " + Texto(animais.Value("NOMEANIMAL")) + " de " + nomeAntigo + " para " + nome,
+            if (ui::MsgBox("Alterar " + vb::TextOrEmpty(animais.Value("NOMEANIMAL")) + " de " + nomeAntigo + " para " + nome,
                            ui::vbYesNo + ui::vbQuestion,
                            "O nome do cliente difere do proprietário já cadastrado") != ui::vbYes)
                 continue;

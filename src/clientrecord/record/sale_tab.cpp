@@ -7,6 +7,7 @@
 
 #include "clientrecord/record/layout.h"
 #include "clientrecord/record/record_window.h"
+#include "common/module_state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/datetext.h"
@@ -81,8 +82,8 @@ void frmTelaClieData1::ComandoVender_Click() {
         if (!Salva()) return;
         const vb::Variant dono = Data1.Recordset().Value("CONTADOR");
         const std::string texto = sales::TextoDaVenda(lista, vb::ShortDate(vb::Today()), txtSubTotal.Text());
-        const std::map<long, vb::Variant> estoques =
-            sales::BookSale(CaminhoBanco(), {lista, sales::SaleAccount{dono, texto, std::nullopt}, std::nullopt});
+        const std::map<long, vb::Variant> estoques = sales::BookSale(
+            common::MainDatabasePath(), {lista, sales::SaleAccount{dono, texto, std::nullopt}, std::nullopt});
         Data1.Recordset().FindFirst("CONTADOR = ?", {dono});
         saleEntry_.ShowStock(estoques);
     } catch (const std::exception& erro) {

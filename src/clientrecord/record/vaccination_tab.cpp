@@ -23,15 +23,7 @@ namespace clientrecord {
 namespace {
 
 constexpr ui::Color kAzul = 0xFF0000;
-constexpr int kDelete = 127;
 constexpr const char* kDataVazia = "11/11/1111";
-
-bool Algarismo(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
-
-// Date boxes take digits, "/", Backspace and Delete.
-bool TeclaDeData(int keyAscii) {
-    return Algarismo(keyAscii) || keyAscii == '/' || keyAscii == ui::vbKeyBack || keyAscii == kDelete;
-}
 
 // Capitals, and only Backspace once the box holds `limite` characters.
 template <typename Caixa>
@@ -160,8 +152,8 @@ void frmTelaClieData1::LigaEventosVacinas() {
             if (keyAscii == ui::vbKeyReturn) {
                 DataUltimaVacina_DblClick(*data);
                 keyAscii = 0;
-            } else if (!TeclaDeData(keyAscii)) {
-                keyAscii = 0;
+            } else {
+                ui::KeepNumberKeys(keyAscii, "/");
             }
         };
         data->Click = [this] { GravaUltimaVisita(); };
@@ -176,9 +168,7 @@ void frmTelaClieData1::LigaEventosVacinas() {
     for (ui::ComboBox* data : {&ComboDataProxVac, &ComboDataProxVac2}) {
         data->Click = [this, data] { ComboDataProxVac_Click(*data); };
         data->GotFocus = [data] { data->SetText(vb::Trim(data->Text())); };
-        data->KeyPress = [](int& keyAscii) {
-            if (!TeclaDeData(keyAscii)) keyAscii = 0;
-        };
+        data->KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, "/"); };
         data->LostFocus = [this, data] { ComboDataProxVac_LostFocus(*data); };
     }
     CmdAgVac1.Click = [this] { Agenda(ComboProxVac.Text(), ComboDataProxVac.Text()); };
@@ -188,9 +178,7 @@ void frmTelaClieData1::LigaEventosVacinas() {
     txtClinica.Click = [this] { GravaUltimaVisita(); };
     txtClinica.DblClick = [this] { txtClinica_DblClick(); };
     ComboRetorno.Click = [this] { ComboRetorno_Click(); };
-    ComboRetorno.KeyPress = [](int& keyAscii) {
-        if (!TeclaDeData(keyAscii)) keyAscii = 0;
-    };
+    ComboRetorno.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, "/"); };
     ComboRetorno.LostFocus = [this] { ComboRetorno_LostFocus(); };
     Combo2.KeyPress = [this](int& keyAscii) { FiltroMaiusculo(Combo2, 25, keyAscii); };
     Combo2.LostFocus = [this] { Combo2.SetText(vb::Left(vb::UCase(vb::Trim(Combo2.Text())), 15)); };

@@ -175,7 +175,7 @@ void ProcuraWord() {
 
     Modulo().DadosClinica.EditorTexto = *encontrado;
     try {
-        SalvaDadosClinica();
+        SaveClinicSettings();
     } catch (const std::exception& erro) {
         // The hit stays in EditorTexto.
         ui::ErrorBox(erro, "ProcuraWord");

@@ -26,17 +26,13 @@ void Escreve(fs::TextFile& arquivo, const std::string& linha) {
 }
 
 // A field's text; a field without a value gives "".
-std::string Texto(const vb::Variant& valor) { return vb::Cat(valor); }
-
 template <int Width>
 std::string Campo(const vb::FixedString<Width>& campo) {
     return rtf::Escape(vb::Trim(campo.Value()));
 }
 
 // The database folder may be a drive path; the engine opens host files.
-db::Database AbreBancoPrincipal() {
-    return db::Database::Open(fs::HostPath(Modulo().DiretorioBanco + "QUORVAL.MDB").string());
-}
+db::Database AbreBancoPrincipal() { return db::Database::Open(fs::HostPath(MainDatabasePath()).string()); }
 
 void EscreveRemetente(const std::string& nome, fs::TextFile& arquivo) {
     const RegistroClinica& dados = Modulo().DadosClinica;
@@ -60,10 +56,10 @@ void EscreveDestinatario(std::string& nome, fs::TextFile& arquivo) {
         db::Recordset clientes = banco.OpenRecordset("CLIENTES", db::RecordsetType::Dynaset);
         clientes.FindFirst("NOMECOMPLETO = ?", {nome});
         if (!clientes.NoMatch()) {
-            const std::string nomeGuardado = Texto(clientes.Value("NOMECOMPLETO"));
-            endereco = {Texto(clientes.Value("ENDERECO")), Texto(clientes.Value("BAIRRO")),
-                        Texto(clientes.Value("CIDADE")), Texto(clientes.Value("ESTADO")),
-                        Texto(clientes.Value("CEP"))};
+            const std::string nomeGuardado = vb::TextOrEmpty(clientes.Value("NOMECOMPLETO"));
+            endereco = {vb::TextOrEmpty(clientes.Value("ENDERECO")), vb::TextOrEmpty(clientes.Value("BAIRRO")),
+                        vb::TextOrEmpty(clientes.Value("CIDADE")), vb::TextOrEmpty(clientes.Value("ESTADO")),
+                        vb::TextOrEmpty(clientes.Value("CEP"))};
             nome = nomeGuardado;
         }
     });
@@ -102,14 +98,14 @@ void ListaVacinas(db::Recordset& animais, const std::string& dono, const CamposV
         animais.FindFirst("NOMECOMPLETO = ?", {dono});
         if (animais.NoMatch()) return;
         for (; !animais.Eof(); animais.MoveNext()) {
-            if (vb::Trim(Texto(animais.Value("NOMECOMPLETO"))) != dono) break;
-            const std::string proxima = Texto(animais.Value(vacina.proxima));
+            if (vb::Trim(vb::TextOrEmpty(animais.Value("NOMECOMPLETO"))) != dono) break;
+            const std::string proxima = vb::TextOrEmpty(animais.Value(vacina.proxima));
             if (Falecido(animais.Value("OBITO")) || proxima.empty()) continue;
             Escreve(arquivo,
-                    "\\ulnone\\b0\\par " + Coluna(Texto(animais.Value("NOMEANIMAL")), 10) +
-                        "\\tab " + ColunaData(Texto(animais.Value(vacina.dataAplicada)), "") +
-                        "\\tab " + Coluna(Texto(animais.Value(vacina.aplicada)), 17) + "\\tab " +
-                        ColunaData(Texto(animais.Value(vacina.dataProxima)), "  /  /") + "\\tab " +
+                    "\\ulnone\\b0\\par " + Coluna(vb::TextOrEmpty(animais.Value("NOMEANIMAL")), 10) +
+                        "\\tab " + ColunaData(vb::TextOrEmpty(animais.Value(vacina.dataAplicada)), "") +
+                        "\\tab " + Coluna(vb::TextOrEmpty(animais.Value(vacina.aplicada)), 17) + "\\tab " +
+                        ColunaData(vb::TextOrEmpty(animais.Value(vacina.dataProxima)), "  /  /") + "\\tab " +
                         Coluna(proxima, 17) + "\\ul\\b\\par");
         }
     } catch (const vb::RuntimeError&) {

@@ -144,7 +144,7 @@ void CabecalhoRtf(fs::TextFile& arquivo, bool negrito, bool montadoParaConfigura
 
 void FechaRtf(fs::TextFile& arquivo) { arquivo.PrintLine("}"); }
 
-void EscreveCabecalhoUsuario() {
+void WriteUserLetterhead() {
     fs::TextFile arquivo("C:\\IMPRESSOS\\CABECALHO.RTF", fs::TextFile::Mode::Output);
     IniciaRtf(arquivo, false, false, true, false, false, papel::Carta);
     // Built from the settings: the file being written is the one it would copy.

@@ -47,7 +47,7 @@ void FechaRtf(fs::TextFile& arquivo);
 
 // Writes the user's letterhead file C:\Impressos\CABECALHO.RTF from the settings (the built
 // letterhead alone, on Letter paper), replacing the one there. Failures reach the caller.
-void EscreveCabecalhoUsuario();
+void WriteUserLetterhead();
 
 // Each line of a typed text as a justified paragraph. The text is consumed: on return it holds
 // only what followed its last line break (which was written too). A break is a CR and the one

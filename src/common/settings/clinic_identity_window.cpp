@@ -16,11 +16,6 @@ namespace {
 
 constexpr const char* kCabecalhoUsuario = "C:\\Impressos\\CABECALHO.RTF";
 
-void Posiciona(ui::Label& rotulo, const char* legenda, int esquerda, int topo) {
-    rotulo.Move(esquerda, topo, 1215, 255);
-    rotulo.SetCaption(legenda);
-}
-
 }  // namespace
 
 TelaClinica::TelaClinica() : Form("TelaClinica") {
@@ -30,25 +25,25 @@ TelaClinica::TelaClinica() : Form("TelaClinica") {
     SetMaxButton(false);
     Move(0, 0, 7710 + 90, 2415 + 375);
 
-    Posiciona(LabelNomeClinica, "Clínica:", 240, 240);
+    PlaceLabel(LabelNomeClinica, "Clínica:", 240, 240);
     TextNomeClinica.Move(1560, 240, 3255, 285);
     TextNomeClinica.SetMaxLength(35);
-    Posiciona(LabelCgc, "CGC:", 5040, 240);
+    PlaceLabel(LabelCgc, "CGC:", 5040, 240);
     TextCgc.Move(5640, 240, 1815, 285);
     TextCgc.SetMaxLength(18);
-    Posiciona(LabelCidade, "Cidade:", 240, 600);
+    PlaceLabel(LabelCidade, "Cidade:", 240, 600);
     TextCidade.Move(1560, 600, 3255, 285);
     TextCidade.SetMaxLength(15);
-    Posiciona(LabelEstado, "UF:", 5040, 600);
+    PlaceLabel(LabelEstado, "UF:", 5040, 600);
     TextEstado.Move(5640, 600, 495, 285);
     TextEstado.SetMaxLength(2);
-    Posiciona(LabelVeterinario, "1º Veterinário:", 240, 960);
+    PlaceLabel(LabelVeterinario, "1º Veterinário:", 240, 960);
     TextVeterinario.Move(1560, 960, 3255, 285);
     TextVeterinario.SetMaxLength(35);
-    Posiciona(LabelCrmv, "CRMV", 5040, 960);
+    PlaceLabel(LabelCrmv, "CRMV", 5040, 960);
     TextCrmv.Move(5640, 960, 1815, 285);
     TextCrmv.SetMaxLength(13);
-    Posiciona(LabelCpf, "CPF:", 240, 1320);
+    PlaceLabel(LabelCpf, "CPF:", 240, 1320);
     TextCpf.Move(1560, 1320, 3255, 285);
     TextCpf.SetMaxLength(14);
     ComandoGravar.Move(1800, 1860, 1575, 375);
@@ -95,9 +90,9 @@ bool TelaClinica::Grava() {
     try {
         RegistroClinica& dados = Modulo().DadosClinica;
         const vb::FixedString<2> estado(vb::Trim(TextEstado.Text()));
-        if (!LinhaEnderecoCabe(LinhaEnderecoImpressos(dados.EnderecoClinica.Value(), dados.BairroClinica.Value(),
-                                                      TextCidade.Text(), estado.Value(), dados.CepClinica.Value(),
-                                                      dados.FoneClinica.Value()))) {
+        if (!AddressLineFits(LinhaEnderecoImpressos(dados.EnderecoClinica.Value(), dados.BairroClinica.Value(),
+                                                    TextCidade.Text(), estado.Value(), dados.CepClinica.Value(),
+                                                    dados.FoneClinica.Value()))) {
             return false;
         }
         // The registration number gives the default access code of the accounting screens:
@@ -115,13 +110,13 @@ bool TelaClinica::Grava() {
         dados.NomeVeterinario1 = vb::Trim(TextVeterinario.Text());
         dados.CrmvVeterinario1 = vb::Trim(TextCrmv.Text());
         dados.CpfVeterinario1 = vb::Trim(TextCpf.Text());
-        SalvaDadosClinica();
+        SaveClinicSettings();
 
         // The user's letterhead file was written from the settings once; documents copy it.
         if (alterada && fs::FileExists(kCabecalhoUsuario) &&
             ui::MsgBox("Refazer o cabeçalho dos impressos (C:\\IMPRESSOS\\CABECALHO.RTF) com os novos dados?",
                        ui::vbYesNo + ui::vbQuestion, "Cabeçalho dos impressos") == ui::vbYes) {
-            EscreveCabecalhoUsuario();
+            WriteUserLetterhead();
         }
         return true;
     } catch (const std::exception& erro) {

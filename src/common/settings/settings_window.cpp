@@ -56,12 +56,12 @@ std::optional<std::int64_t> NovaSenha(std::string_view resposta) {
 
 std::string Aparado(const std::string& texto) { return vb::Trim(texto); }
 
-void Posiciona(ui::Label& rotulo, const char* legenda, int esquerda, int topo) {
-    rotulo.Move(esquerda, topo, 1215, 255);
-    rotulo.SetCaption(legenda);
-}
-
 }  // namespace
+
+void PlaceLabel(ui::Label& label, const char* caption, int left, int top) {
+    label.Move(left, top, 1215, 255);
+    label.SetCaption(caption);
+}
 
 std::int64_t SenhaEsperada() {
     const RegistroClinica& dados = Modulo().DadosClinica;
@@ -97,35 +97,35 @@ TelaUsuario::TelaUsuario() : Form("TelaUsuario") {
     LabelVeterinario.SetFont(destaque);
     LabelVeterinario.SetAutoSize(true);
 
-    Posiciona(LabelSegUsuario, "2º Veterinário:", 240, 840);
+    PlaceLabel(LabelSegUsuario, "2º Veterinário:", 240, 840);
     TextSegUsuario.Move(1560, 840, 3255, 285);
-    Posiciona(LabelCrmv2, "CRMV", 5040, 840);
+    PlaceLabel(LabelCrmv2, "CRMV", 5040, 840);
     TextCrmv2.Move(5640, 840, 1815, 285);
     TextCrmv2.SetMaxLength(13);
-    Posiciona(LabelTercUsuario, "3º Veterinário:", 240, 1200);
+    PlaceLabel(LabelTercUsuario, "3º Veterinário:", 240, 1200);
     TextTercUsuário.Move(1560, 1200, 3255, 285);
-    Posiciona(LabelCrmv3, "CRMV", 5040, 1200);
+    PlaceLabel(LabelCrmv3, "CRMV", 5040, 1200);
     TextCrmv3.Move(5640, 1200, 1815, 285);
     TextCrmv3.SetMaxLength(13);
-    Posiciona(LabelEndereco, "Endereço:", 240, 1560);
+    PlaceLabel(LabelEndereco, "Endereço:", 240, 1560);
     TextEndereco.Move(1560, 1560, 3255, 285);
-    Posiciona(LabelBairro, "Bairro:", 5040, 1560);
+    PlaceLabel(LabelBairro, "Bairro:", 5040, 1560);
     TextBairro.Move(5640, 1560, 1815, 285);
-    Posiciona(LabelCEP, "CEP:", 240, 1920);
+    PlaceLabel(LabelCEP, "CEP:", 240, 1920);
     TextCEP.Move(1560, 1920, 3255, 285);
-    Posiciona(LabelFone, "Fone:", 5040, 1920);
+    PlaceLabel(LabelFone, "Fone:", 5040, 1920);
     TextFone.Move(5640, 1920, 1815, 285);
-    Posiciona(LabelAviso, "Aviso:", 240, 2280);
+    PlaceLabel(LabelAviso, "Aviso:", 240, 2280);
     TextAviso.Move(1560, 2280, 5895, 285);
-    Posiciona(LabelRodape, "Rodapé:", 240, 2640);
+    PlaceLabel(LabelRodape, "Rodapé:", 240, 2640);
     TextRodape.Move(1560, 2640, 5895, 285);
     CmdProcWord.Move(120, 2950, 1335, 375);
     CmdProcWord.SetCaption("Editor de Texto");
     TextEditorTexto.Move(1560, 3000, 5895, 285);
-    Posiciona(LabelBackup, "Backup:", 240, 3480);
+    PlaceLabel(LabelBackup, "Backup:", 240, 3480);
     CmdBackup.Move(1560, 3360, 5895, 375);
     CmdBackup.SetCaption("Editar linha de comando para backup do banco de dados (QUORVAL.MDB)");
-    Posiciona(LabelSenha, "Senha:", 240, 3840);
+    PlaceLabel(LabelSenha, "Senha:", 240, 3840);
     CmdAlterarSenha.Move(1560, 3840, 5895, 375);
     CmdAlterarSenha.SetCaption("Alterar a senha de acesso à contabilidade");
     ComandoGravar.Move(1800, 4440, 1575, 375);
@@ -178,7 +178,7 @@ std::string LinhaEnderecoImpressos(std::string_view endereco, std::string_view b
            vb::Trim(cep) + " Fone:" + vb::Trim(fone);
 }
 
-bool LinhaEnderecoCabe(std::string_view linha) {
+bool AddressLineFits(std::string_view linha) {
     if (vb::Len(linha) <= kLarguraLinhaImpressos) return true;
     ui::MsgBox("O espaço ocupado pela soma dos espaços endereço, bairro, cep, cidade, estado e telefone é "
                "muito grande para caber numa única linha nos impressos.",
@@ -208,7 +208,7 @@ void TelaUsuario::AvisaEditorInvalido() const {
 
 void TelaUsuario::ComandoGravar_Click() {
     try {
-        if (!LinhaEnderecoCabe(LinhaEndereco())) return;
+        if (!AddressLineFits(LinhaEndereco())) return;
         if (!EditorAceito()) {
             AvisaEditorInvalido();
             if (vb::Len(Aparado(TextEditorTexto.Text())) < 2) {
@@ -228,7 +228,7 @@ void TelaUsuario::ComandoGravar_Click() {
         dados.NomeVeterinario3 = Aparado(TextTercUsuário.Text());
         dados.CrmvVeterinario3 = Aparado(TextCrmv3.Text());
         dados.EditorTexto = Aparado(TextEditorTexto.Text());
-        SalvaDadosClinica();
+        SaveClinicSettings();
     } catch (const std::exception& erro) {
         ui::ErrorBox(erro, "ComandoGravar_Click");
     }

@@ -28,7 +28,10 @@ std::string LinhaEnderecoImpressos(std::string_view endereco, std::string_view b
 
 // Whether the line fits the 80 characters of a printed line; when not, the settings' save
 // says so and is to save nothing.
-bool LinhaEnderecoCabe(std::string_view linha);
+bool AddressLineFits(std::string_view linha);
+
+// A caption label of the settings windows at its place.
+void PlaceLabel(ui::Label& label, const char* caption, int left, int top);
 
 // The user's settings: the second and third veterinarians, the clinic's address line, the
 // services and footer lines and the text editor, saved to DADOSP.CFG; the word-processor

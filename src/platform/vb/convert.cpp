@@ -130,6 +130,13 @@ std::string Str(const Variant& value) {
     return Str(CDbl(value));
 }
 
+std::string TextOrEmpty(const Variant& value) { return value.IsNull() ? std::string() : CStr(value); }
+
+std::optional<double> NumberOrNull(const Variant& value) {
+    if (value.IsNull()) return std::nullopt;
+    return CDbl(value);
+}
+
 bool IsNull(const Variant& value) { return value.IsNull(); }
 bool IsEmpty(const Variant& value) { return value.IsEmpty(); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/vb/variant.h"
 
+#include <optional>
 #include <string>
 
 namespace vb {
@@ -24,6 +25,11 @@ bool CBool(const Variant& value);
 // The old Str of any value: a Single with 7 digits, a Currency exactly, text read as a
 // number; Null is error 94.
 std::string Str(const Variant& value);
+
+// A field's value as text with Null as the empty text, as the old `value & ""` read it.
+std::string TextOrEmpty(const Variant& value);
+// A field's value as a number (CDbl), nothing when it is Null: a field left empty.
+std::optional<double> NumberOrNull(const Variant& value);
 
 bool IsNull(const Variant& value);
 bool IsEmpty(const Variant& value);

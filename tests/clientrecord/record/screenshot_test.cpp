@@ -4,11 +4,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <filesystem>
-
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/form_window.h"
 #include "platform/ui/qt/qt_fixture.h"
+#include "support/screenshots.h"
 
 namespace {
 
@@ -32,12 +31,6 @@ protected:
                          {"FOX PAULISTINHA", "ANTIRRÁBICA", "02/03/2027", "TOTO"});
     }
 
-    void Save(const ui::Form& form, const std::string& name) {
-        QTest::qWait(50);
-        const std::filesystem::path file = ScreenshotFolder() / (name + ".png");
-        EXPECT_TRUE(backend.SaveScreenshot(form, file)) << file;
-    }
-
     QApplication& qtApp = TestQtApplication();
     ui::qt::Backend backend{app};
 };
@@ -48,7 +41,7 @@ TEST_F(RecordScreenshotTest, AnOwnerWithTwoAnimals) {
     ASSERT_NE(window, nullptr);
     ASSERT_NE(backend.WindowOf(*window), nullptr);
     EXPECT_EQ(window->Data2.Caption(), "REX (1:2)");
-    Save(*window, "frmTelaClieData1");
+    SaveScreenshot(backend, *window, "frmTelaClieData1");
     // Every tab shows, the last ones too, without scroll arrows.
     auto* tabs = backend.WindowOf(*window)->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
@@ -57,10 +50,10 @@ TEST_F(RecordScreenshotTest, AnOwnerWithTwoAnimals) {
     for (const QToolButton* arrow : tabs->findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
 
     backend.Dispatch("Test", [&] { window->TabStrip1.UserSelectTab(9); });
-    Save(*window, "frmTelaClieData1_Tabela");
+    SaveScreenshot(backend, *window, "frmTelaClieData1_Tabela");
 
     backend.Dispatch("Test", [&] { window->MenuLocalizar.Choose(); });
-    Save(*window, "frmTelaClieData1_Localizar");
+    SaveScreenshot(backend, *window, "frmTelaClieData1_Localizar");
 }
 
 // The amount box selects its text as the focus arrives; the click that brings the focus keeps
@@ -87,7 +80,7 @@ TEST_F(RecordScreenshotTest, TheAnimalAndServiceTabs) {
     for (const auto& [tab, name] : {std::pair{2, "Animal"}, {3, "Anamnese"}, {4, "Vacinas"}, {5, "Hotel"}, {6, "Tosa"},
                                     {7, "Vendas"}, {8, "Contab"}}) {
         backend.Dispatch("Test", [&, tab = tab] { window->TabStrip1.UserSelectTab(tab); });
-        Save(*window, std::string("frmTelaClieData1_") + name);
+        SaveScreenshot(backend, *window, std::string("frmTelaClieData1_") + name);
     }
 }
 

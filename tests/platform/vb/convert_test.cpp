@@ -123,4 +123,12 @@ TEST(Convert, AmpersandTakesNullAsEmpty) {
     EXPECT_EQ(vb::Cat(Variant("Rex"), Variant(" - "), Variant(vb::Null{}), Variant(3)), "Rex - 3");
 }
 
+TEST(Convert, AFieldLeftEmptyReadsAsNoTextAndNoNumber) {
+    EXPECT_EQ(vb::TextOrEmpty(Variant(vb::Null{})), "");
+    EXPECT_EQ(vb::TextOrEmpty(Variant(2.5)), "2,5");
+    EXPECT_EQ(vb::NumberOrNull(Variant(vb::Null{})), std::nullopt);
+    EXPECT_EQ(vb::NumberOrNull(Variant("1.234,5")), 1234.5);
+    EXPECT_EQ(RaisedError([] { vb::NumberOrNull(Variant("abc")); }), vb::err::TypeMismatch);
+}
+
 }  // namespace
