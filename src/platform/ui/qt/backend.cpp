@@ -160,7 +160,7 @@ public:
                       int /*n*/) const override {
         if (std::string_view(context) != "QAbstractFileIconProvider") return {};
         static const std::unordered_map<std::string_view, const char*> kTexts = {
-            {"Drive", "Unidade"}, {"File", "Arquivo"},   {"Folder", "Pasta"},
+            {"Drive", "Unidade"},   {"File", "Arquivo"},         {"Folder", "Pasta"},
             {"Shortcut", "Atalho"}, {"Unknown", "Desconhecido"},
         };
         const auto found = kTexts.find(source);

@@ -247,16 +247,19 @@ TEST_F(BackendTest, TheFileDialogSpeaksPortuguese) {
     });
     ui::qt::QtDialogs real;
     EXPECT_EQ(real.ChooseFile({false, "Abrir", "C:\\", "", "Todos|*.*", 1}), std::nullopt);
-    const QDateTime changed = QFileInfo(QString::fromStdString((root.Drive('c') / "notas.txt").string())).lastModified();
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("Procurar em:"), QStringLiteral("Arquivos do tipo:"), QStringLiteral("Nome"),
-                                  QStringLiteral("Tamanho"), QStringLiteral("Tipo"), QStringLiteral("Data de modificação")}));
+    const QDateTime changed =
+        QFileInfo(QString::fromStdString((root.Drive('c') / "notas.txt").string())).lastModified();
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("Procurar em:"), QStringLiteral("Arquivos do tipo:"), QStringLiteral("Nome"),
+                           QStringLiteral("Tamanho"), QStringLiteral("Tipo"), QStringLiteral("Data de modificação")}));
     const QDateTime folderChanged =
         QFileInfo(QString::fromStdString((root.Drive('c') / "Pacientes").string())).lastModified();
     entries.sort();
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("Pacientes||Pasta|") + brazil.toString(folderChanged, QLocale::ShortFormat),
-                                    QStringLiteral("notas.txt|") + brazil.formattedDataSize(1536) +
-                                        QStringLiteral("|Documento de Texto|") +
-                                        brazil.toString(changed, QLocale::ShortFormat)}));
+    EXPECT_EQ(
+        entries,
+        (QStringList{QStringLiteral("Pacientes||Pasta|") + brazil.toString(folderChanged, QLocale::ShortFormat),
+                     QStringLiteral("notas.txt|") + brazil.formattedDataSize(1536) +
+                         QStringLiteral("|Documento de Texto|") + brazil.toString(changed, QLocale::ShortFormat)}));
 }
 
 TEST(QtDialogsFilter, OldFiltersBecomeNameFilters) {

@@ -93,19 +93,20 @@ QString CaptionOf(const QWidget& widget) {
 
 QMargins DesktopFrame(const QWidget& window) {
     QMargins frame;
-    QTest::qWaitFor([&] {
+    const bool framed = QTest::qWaitFor([&] {
         QProcess xprop;
-        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
-                                              QStringLiteral("_NET_FRAME_EXTENTS")});
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), QString::number(window.winId()), QStringLiteral("_NET_FRAME_EXTENTS")});
         if (!xprop.waitForFinished() || xprop.exitCode() != 0) return false;
         // "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 22, 1": left, right, top, bottom.
-        const QStringList sides = QString::fromLatin1(xprop.readAllStandardOutput()).section(QLatin1Char('='), 1).split(QLatin1Char(','));
+        const QStringList sides =
+            QString::fromLatin1(xprop.readAllStandardOutput()).section(QLatin1Char('='), 1).split(QLatin1Char(','));
         if (sides.size() != 4) return false;
         frame = QMargins(sides[0].trimmed().toInt(), sides[2].trimmed().toInt(), sides[1].trimmed().toInt(),
                          sides[3].trimmed().toInt());
         return frame.top() > 0;
     });
-    return frame;
+    return framed ? frame : QMargins();
 }
 
 std::vector<std::string> NotShownWhole(const ui::qt::FormWindow& window) {

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -514,9 +514,9 @@ TEST(LocaleTest, TheRuntimesNumbersKeepTheirDecimalPointOnABrazilianDesktop) {
     const std::filesystem::path locales = root.Root() / "locales";
     std::filesystem::create_directories(locales);
     QProcess localedef;
-    localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("pt_BR"), QStringLiteral("-f"),
-                                                  QStringLiteral("UTF-8"),
-                                                  QString::fromStdString((locales / "pt_BR.UTF-8").string())});
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("pt_BR"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                     QString::fromStdString((locales / "pt_BR.UTF-8").string())});
     if (!localedef.waitForFinished(60000) || localedef.exitCode() != 0)
         GTEST_SKIP() << "no pt_BR locale could be built (Debian's locales package)";
     setenv("LOCPATH", locales.c_str(), 1);
