@@ -83,6 +83,20 @@ int CaptionRoom(const QWidget& widget) {
     return 0;
 }
 
+// A sibling stacked above the label that lies over its text.
+const QWidget* CoveredBy(const QLabel& label) {
+    const QRect text =
+        label.fontMetrics()
+            .boundingRect(label.rect(), static_cast<int>(label.alignment()) | Qt::TextWordWrap, label.text())
+            .translated(label.pos());
+    const QObjectList& stack = label.parentWidget()->children();
+    for (qsizetype at = stack.indexOf(&label) + 1; at < stack.size(); ++at) {
+        const auto* above = qobject_cast<const QWidget*>(stack.at(at));
+        if (above && above->isVisible() && above->geometry().intersects(text)) return above;
+    }
+    return nullptr;
+}
+
 QString CaptionOf(const QWidget& widget) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
     if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) return frame->title();
@@ -121,6 +135,9 @@ std::vector<std::string> NotShownWhole(const ui::qt::FormWindow& window) {
         if (label && !label->text().isEmpty() && label->wordWrap() &&
             label->heightForWidth(label->width()) > label->height())
             note(*label, label->text());
+        if (label && !label->text().isEmpty()) {
+            if (const QWidget* cover = CoveredBy(*label)) note(*label, label->text() + " under " + cover->objectName());
+        }
     }
     for (const ui::Control* control : window.Model().Controls()) {
         const auto* toolbar = dynamic_cast<const ui::Toolbar*>(control);
