@@ -13,6 +13,7 @@
 #include "platform/vb/text.h"
 
 #include <exception>
+#include <initializer_list>
 #include <string>
 
 namespace maintenance {
@@ -40,18 +41,22 @@ LocalizarArquivo::LocalizarArquivo() : Form("LocalizarArquivo")
     Frame1.SetCaption("Acesso ao arquivo");
     Frame1.SetFont(ui::Font{.bold = true});
     Frame1.Move(60, 0, 7275, 1590);
+    // The frame holds the path, the lists and their labels; the labels were drawn on its face.
+    for (ui::VisualControl* controle :
+         std::initializer_list<ui::VisualControl*>{&Label3, &Text1, &Label2, &Dir1, &Label4, &File1, &Label1, &Drive1})
+        controle->SetContainer(&Frame1);
     Label3.SetCaption("Caminho:");
-    Label3.Move(120, 240, 840, 255);
-    Text1.Move(1020, 210, 6195, 285);
+    Label3.Move(60, 240, 840, 255);
+    Text1.Move(960, 210, 6195, 285);
     Label2.SetCaption("Diretorio:");
-    Label2.Move(120, 570, 840, 255);
-    Dir1.Move(1020, 570, 2955, 930);
+    Label2.Move(60, 570, 840, 255);
+    Dir1.Move(960, 570, 2955, 930);
     Label4.SetCaption("Arquivo:");
-    Label4.Move(4080, 570, 720, 255);
-    File1.Move(4860, 570, 2355, 615);
+    Label4.Move(4020, 570, 720, 255);
+    File1.Move(4800, 570, 2355, 615);
     Label1.SetCaption("Drive:");
-    Label1.Move(4080, 1260, 720, 255);
-    Drive1.Move(4860, 1230, 2355, 315);
+    Label1.Move(4020, 1260, 720, 255);
+    Drive1.Move(4800, 1230, 2355, 315);
     CmdOk.SetCaption("Ok");
     CmdOk.SetEnabled(false);
     CmdOk.Move(5100, 1650, 1035, 300);

@@ -57,7 +57,8 @@ Manutencao::Manutencao() : Form("Manutencao")
     };
     const auto dispoe = [](ui::Frame& quadro, const char* legenda, int esquerda, const std::vector<Botao>& botoes) {
         quadro.SetCaption(legenda);
-        quadro.Move(esquerda, 30, 2280, 1740);
+        // Down to the client's foot, so the sixth button keeps room above the border.
+        quadro.Move(esquerda, 30, 2280, 1785);
         for (std::size_t i = 0; i < botoes.size(); ++i) {
             botoes[i].botao.SetCaption(botoes[i].legenda);
             botoes[i].botao.Move(esquerda + 75, 210 + static_cast<int>(i) * 250, 2130, 240);

@@ -1,6 +1,10 @@
 #include "finance/cash_book.h"
+#include "finance/dollar_rate.h"
+#include "finance/fee_table.h"
+#include "finance/monthly.h"
 #include "finance_fixture.h"
 
+#include "platform/fs/textfile.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/qt_fixture.h"
@@ -51,6 +55,18 @@ TEST_F(CashBookScreenshotTest, LockedThenAnEntryWithTheSearches) {
     });
     EXPECT_EQ(janela.txtNome.Text(), "ANA D'ÁVILA");
     SaveScreenshot(backend, janela, "frmTelaLivr");
+}
+
+TEST_F(CashBookScreenshotTest, TheOtherAccountingWindowsOpenOnTheScreen) {
+    OpenAndSaveScreenshot<finance::frmTelamens>(backend, "frmTelamens");
+    std::filesystem::create_directories(root.ProgramFolder() / "kzn");
+    fs::TextFile tabela(finance::TabelaHonorarios::ArquivoTabela(), fs::TextFile::Mode::Output);
+    for (int linha = 0; linha < finance::kLinhasTabela; ++linha)
+        tabela.PrintLine(linha % 2 ? "VACINA V10" : "CONSULTA");
+    for (int linha = 0; linha < finance::kLinhasTabela; ++linha) tabela.PrintLine(linha % 2 ? "95,00" : "80,00");
+    tabela.Close();
+    OpenAndSaveScreenshot<finance::TabelaHonorarios>(backend, "TabelaHonorarios");
+    OpenAndSaveScreenshot<finance::frmTelaDola>(backend, "frmTelaDola");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "livestock/balanceamento.h"
+#include "livestock/confinamento.h"
 #include "livestock/frm_tela_bovi.h"
 #include "livestock/herd_database.h"
 #include "livestock/herd_registers.h"
@@ -9,6 +11,10 @@
 #include "platform/ui/qt/qt_fixture.h"
 #include "platform/ui/ui_fixture.h"
 #include "support/screenshots.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 
 namespace {
 
@@ -32,9 +38,18 @@ protected:
 
 TEST_F(LivestockScreenshotTest, MainWindowAndCattleRegister)
 {
-    ShowAndSaveScreenshot(backend, app.Window<livestock::MenuInicial>(), "MenuInicial");
+    auto& menu = app.Window<livestock::MenuInicial>();
+    ShowAndSaveScreenshot(backend, menu, "MenuInicial");
     auto& bovinos = app.Window<livestock::frmTelaBovi>();
     ShowAndSaveScreenshot(backend, bovinos, "frmTelaBovi");
+    // Both centre themselves on the screen, as the old program placed them: the larger
+    // register lies evenly over its main window.
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    for (const ui::Form* form : {static_cast<ui::Form*>(&menu), static_cast<ui::Form*>(&bovinos)}) {
+        const QWidget& window = *backend.WindowOf(*form);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (window.frameGeometry().center() - centre).manhattanLength() <= 16; }))
+            << form->Name();
+    }
     backend.Dispatch("Test", [&bovinos] { bovinos.TabStrip1.UserSelectTab(4); });
     ShowAndSaveScreenshot(backend, bovinos, "frmTelaBovi_Sanidade");
 }
@@ -44,6 +59,8 @@ TEST_F(LivestockScreenshotTest, Registers)
     ShowAndSaveScreenshot(backend, app.Window<livestock::frmTelaProp>(), "frmTelaProp");
     ShowAndSaveScreenshot(backend, app.Window<livestock::frmTelaFaze>(), "frmTelaFaze");
     ShowAndSaveScreenshot(backend, app.Window<livestock::frmTelaRaca>(), "frmTelaRaca");
+    ShowAndSaveScreenshot(backend, app.Window<livestock::Balanceamento>(), "Balanceamento");
+    ShowAndSaveScreenshot(backend, app.Window<livestock::Confinamento>(), "Confinamento");
 }
 
 }  // namespace

@@ -94,7 +94,9 @@ TEST_F(AboutBoxTest, TheKeyboardAnswersBothBoxes) {
         std::function<void(TelaSobre&)> press;
         bool ends;
     };
-    const auto key = [](int code, int shift = 0) { return [code, shift](TelaSobre& box) { box.PressKey(code, shift); }; };
+    const auto key = [](int code, int shift = 0) {
+        return [code, shift](TelaSobre& box) { box.PressKey(code, shift); };
+    };
     const auto space = [](TelaSobre& box) { box.TypeText(" "); };
     const std::vector<Case> cases = {
         {"About, Enter", &MenuPrincipal::MenuSobre, key(ui::vbKeyReturn), false},

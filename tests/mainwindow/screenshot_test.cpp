@@ -1,11 +1,16 @@
 #include "mainwindow_fixture.h"
 
 #include "common/about_box.h"
+#include "common/settings/clinic_identity_window.h"
 #include "common/settings/settings_window.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/qt_fixture.h"
 #include "support/screenshots.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 
 #include <filesystem>
 
@@ -28,6 +33,19 @@ protected:
     ui::qt::Backend backend{app};
 };
 
+// The main window centres itself as it initialises, before it loads; it opens there, also
+// under a window manager.
+TEST_F(ScreenshotTest, TheMainWindowOpensCentred) {
+    mainwindow::MenuPrincipal& janela = Start();
+    backend.Dispatch("Test", [&janela] { janela.Show(); });
+    QWidget& window = *backend.WindowOf(janela);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    // Within the difference between the classic frame and the desktop's.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (window.frameGeometry().center() - centre).manhattanLength() <= 16; }))
+        << "window at " << window.x() << "," << window.y();
+}
+
 TEST_F(ScreenshotTest, MainWindowSettingsAndAboutBox) {
     mainwindow::MenuPrincipal& janela = Start();
     ASSERT_FALSE(janela.Picture().IsEmpty());
@@ -35,6 +53,7 @@ TEST_F(ScreenshotTest, MainWindowSettingsAndAboutBox) {
 
     backend.Dispatch("Test", [&janela] { janela.MenuUsuario.Choose(); });
     ShowAndSaveScreenshot(backend, app.Window<common::TelaUsuario>(), "TelaUsuario");
+    ShowAndSaveScreenshot(backend, app.Window<common::TelaClinica>(), "TelaClinica");
 
     backend.Dispatch("Test", [&janela] { janela.MenuSobre.Choose(); });
     ShowAndSaveScreenshot(backend, app.Window<common::TelaSobre>(), "TelaSobre");

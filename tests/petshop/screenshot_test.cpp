@@ -1,4 +1,7 @@
+#include "petshop/accounts_payable.h"
 #include "petshop/counter_window.h"
+#include "petshop/product_window.h"
+#include "petshop/registers.h"
 #include "petshop_fixture.h"
 
 #include "platform/ui/qt/backend.h"
@@ -52,6 +55,13 @@ TEST_F(CounterScreenshotTest, TheCounterOpensOnTheScreen) {
     // The window opens whole on the screen.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(area.contains(backend.WindowOf(janela)->frameGeometry()));
+}
+
+TEST_F(CounterScreenshotTest, TheRegistersOpenOnTheScreen) {
+    OpenAndSaveScreenshot<petshop::frmTelaPetS>(backend, "frmTelaPetS");
+    OpenAndSaveScreenshot<petshop::Fornecedores>(backend, "Fornecedores");
+    OpenAndSaveScreenshot<petshop::frmVendedor>(backend, "frmVendedor");
+    OpenAndSaveScreenshot<petshop::ContasPagar>(backend, "ContasPagar");
 }
 
 }  // namespace

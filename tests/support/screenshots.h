@@ -14,11 +14,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
-// Saves the form as it stands on the screen now, after letting it paint, as <name>.png.
+// Saves the form as it stands on the screen now, after letting it paint, as <name>.png; its
+// window shows every caption, label and toolbar button whole (NotShownWhole).
 inline void SaveScreenshot(const ui::qt::Backend& backend, const ui::Form& form, const std::string& name) {
     ASSERT_NE(backend.WindowOf(form), nullptr) << name;
     QTest::qWait(50);
+    EXPECT_EQ(NotShownWhole(*backend.WindowOf(form)), std::vector<std::string>{}) << name;
     const std::filesystem::path file = ScreenshotFolder() / (name + ".png");
     EXPECT_TRUE(backend.SaveScreenshot(form, file)) << file;
 }

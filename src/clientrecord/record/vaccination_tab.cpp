@@ -97,7 +97,9 @@ void frmTelaClieData1::MontaVacinasAnamnese() {
                                   ComboProxVac2, LabelEmProx2, ComboDataProxVac2, CmdAgVac2, LinhaVac2, 1020, 1365}}) {
         Rotulo(slot.rotulo, vacinas, slot.legenda, 120, slot.top + 40, 840);
         Destaque(slot.rotulo);
-        Rotulo(slot.ult, vacinas, "Últ.:", 960, slot.top + 40, 240);
+        // Two pixels left of its place: the stand-in face's "Últ.:" is wider than the 240
+        // twips the old face needed before the box.
+        Rotulo(slot.ult, vacinas, "Últ.:", 930, slot.top + 40, 270);
         Poe(slot.ultima, vacinas, 1200, slot.top, 1300, 315);
         Rotulo(slot.emUlt, vacinas, "em:", 2640, slot.top + 40, 360);
         Poe(slot.dataUltima, vacinas, 3000, slot.top, 1185, 285);

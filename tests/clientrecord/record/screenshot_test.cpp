@@ -63,7 +63,8 @@ TEST_F(RecordScreenshotTest, AnAmountTypedAfterClickingIntoItsBoxReplacesTheOldO
     backend.Dispatch("Test", [&] { window = &Open(); });
     ASSERT_NE(window, nullptr);
     backend.Dispatch("Test", [&] { window->TabStrip1.UserSelectTab(8); });
-    QTest::qWait(50);
+    // Under a window manager the window becomes the active one a moment after it shows.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(backend.WindowOf(*window)));
     auto* view = dynamic_cast<ui::qt::WidgetView*>(backend.WindowOf(*window)->ViewOf(window->txtCredito));
     ASSERT_NE(view, nullptr);
     QWidget& box = *view->Widget();

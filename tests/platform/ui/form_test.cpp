@@ -264,7 +264,8 @@ TEST_F(FormTest, TabFollowsTabIndexPastControlsThatCannotTakeTheFocus) {
 TEST_F(FormTest, TabWithNoControlFocusedGoesToTheFirstOrTheLast) {
     for (const auto& [shift, expected] : {std::pair{0, "Text2"}, {ui::vbShiftMask, "Command1"}}) {
         LoggedForm box;
-        for (ui::VisualControl* control : std::initializer_list<ui::VisualControl*>{&box.Text1, &box.Text2, &box.Command1})
+        for (ui::VisualControl* control :
+             std::initializer_list<ui::VisualControl*>{&box.Text1, &box.Text2, &box.Command1})
             control->SetVisible(false);
         box.Show();
         ASSERT_EQ(box.ActiveControl(), nullptr);

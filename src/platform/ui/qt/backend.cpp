@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -159,7 +160,7 @@ public:
                       int /*n*/) const override {
         if (std::string_view(context) != "QAbstractFileIconProvider") return {};
         static const std::unordered_map<std::string_view, const char*> kTexts = {
-            {"Drive", "Unidade"}, {"File", "Arquivo"},   {"Folder", "Pasta"},
+            {"Drive", "Unidade"},   {"File", "Arquivo"},         {"Folder", "Pasta"},
             {"Shortcut", "Atalho"}, {"Unknown", "Desconhecido"},
         };
         const auto found = kTexts.find(source);
@@ -372,11 +373,15 @@ void Backend::RunModal(Form& form) {
 QImage Backend::Screenshot(const Form& form) const {
     FormWindow* window = WindowOf(form);
     if (!window) return {};
-    // On a real display the window as the desktop shows it, with the window manager's frame.
-    if (window->isVisible() && QGuiApplication::platformName() != QStringLiteral("offscreen")) {
-        const QRect frame = window->frameGeometry();
-        if (QScreen* screen = window->screen())
-            return screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+    // On a real display, once the window manager framed the window: its frame and title from
+    // the screen, the window itself as Qt draws it (the screen may not show it yet).
+    const QRect frame = window->frameGeometry();
+    QScreen* screen = window->screen();
+    if (window->isVisible() && frame != window->geometry() && screen &&
+        QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+        QImage picture = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+        QPainter(&picture).drawImage(window->geometry().topLeft() - frame.topLeft(), window->grab().toImage());
+        return picture;
     }
     return DrawClassicFrame(window->grab().toImage(), ToQString(form.Caption()), FrameOf(form), form.ControlBox());
 }

@@ -53,8 +53,9 @@ public:
     // Runs the event loop until no window is shown or the program ends; the exit code.
     int Exec();
 
-    // What the form's window shows: on a real display as the screen shows it, in the window
-    // manager's frame; offscreen inside a drawn classic frame of the form's outer size.
+    // What the form's window shows: on a real display inside the window manager's frame as
+    // the screen shows it; offscreen, or before the manager framed it, inside a drawn classic
+    // frame of the form's outer size.
     QImage Screenshot(const Form& form) const;
     // Saves the screenshot as PNG (making the folder); false when it could not be written.
     bool SaveScreenshot(const Form& form, const std::filesystem::path& file) const;

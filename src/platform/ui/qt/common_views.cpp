@@ -122,7 +122,8 @@ private:
 class ToolbarView final : public WidgetView {
 public:
     ToolbarView(Toolbar& toolbar, FormWindow& window)
-        : WidgetView(toolbar, window, Unfocusable(std::make_unique<QWidget>())), toolbar_(toolbar),
+        : WidgetView(toolbar, window, Unfocusable(std::make_unique<QWidget>())),
+          toolbar_(toolbar),
           widget_(*Widget()) {}
 
     bool ClicksOnMouseRelease() const override { return false; }

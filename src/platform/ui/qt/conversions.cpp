@@ -42,6 +42,8 @@ constexpr std::array<QRgb, 25> kSystemColors = {
 
 constexpr Color kSystemColorFlag = 0x80000000;
 
+constexpr int kDialogFaceStretch = 90;
+
 bool StartsLineBreak(std::u32string_view text, std::size_t at) {
     return text[at] == U'\r' && at + 1 < text.size() && text[at + 1] == U'\n';
 }
@@ -118,6 +120,16 @@ QColor ToQColor(Color color) {
 QFont ToQFont(const Font& font) {
     QFont qfont;
     qfont.setFamilies(print::HostFamilies(font.name));
+    // The old dialog face was a narrow bitmap face (letters of 5.8 pixels on average at 8
+    // points, Arial's 6.4) and the windows were laid out for it; its stand-in is drawn as
+    // narrow, so captions keep the room around them that the layouts gave. Full hinting would
+    // round the narrowed letters back to their whole-pixel widths.
+    const QString name = ToQString(font.name).trimmed();
+    if (name.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0 ||
+        name.compare(QStringLiteral("Microsoft Sans Serif"), Qt::CaseInsensitive) == 0) {
+        qfont.setStretch(kDialogFaceStretch);
+        qfont.setHintingPreference(QFont::PreferVerticalHinting);
+    }
     // Points to pixels at 96 an inch, the screen that 15 twips a pixel stands for.
     qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0))));
     qfont.setBold(font.bold);

@@ -32,7 +32,8 @@ QString WithoutAccessKey(std::string_view caption);
 bool IsSystemColor(Color color);
 QColor ToQColor(Color color);
 
-// The model's font at 96 pixels an inch, in the faces that print::HostFamilies gives for it.
+// The model's font at 96 pixels an inch, in the faces that print::HostFamilies gives for it;
+// the old dialog face as narrow as it was.
 QFont ToQFont(const Font& font);
 
 }  // namespace ui::qt

@@ -124,7 +124,9 @@ TEST_F(CommonControlsTest, TabsShowUnderTheirFramesAndRaiseClick) {
 
 TEST_F(CommonControlsTest, ToolbarButtonsHaveTheirPicturesTipsAndClicks) {
     QWidget& toolbar = WidgetOf(form.Toolbar1);
-    const auto button = [&toolbar](const char* key) { return toolbar.findChild<QToolButton*>(QString::fromLatin1(key)); };
+    const auto button = [&toolbar](const char* key) {
+        return toolbar.findChild<QToolButton*>(QString::fromLatin1(key));
+    };
     ASSERT_TRUE(button("Novo") && button("Fixar"));
     EXPECT_EQ(button("Novo")->toolTip(), QStringLiteral("Novo cliente"));
     EXPECT_FALSE(button("Novo")->icon().isNull());

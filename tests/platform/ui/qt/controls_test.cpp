@@ -13,10 +13,12 @@
 #include <fstream>
 
 #include "platform/fs/testing.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/file_lists.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/static_controls.h"
+#include "platform/ui/textbox.h"
 #include "qt_fixture.h"
 
 namespace {
@@ -186,6 +188,58 @@ TEST_F(ControlsTest, PicturesShowTheirFilesAndLabelsFitTheirText) {
     auto& label = WidgetOf<QLabel>(form.Label1);
     EXPECT_EQ(label.width(), label.fontMetrics().horizontalAdvance(QStringLiteral("Raça:")));
     Screenshot(form, "frmControles");
+}
+
+// A label made after the box it lies over by two pixels, as the agenda's "Compromissos:" is,
+// and one inside a frame over a button there.
+class Rotulos : public ui::Form {
+public:
+    Rotulos() : Form("frmRotulos") {
+        Move(0, 0, 4800, 3600);
+        Compromisso.SetMultiLine(true);
+        Compromisso.Move(120, 480, 3000, 1200);
+        Rotulo.SetCaption("Compromissos:");
+        Rotulo.Move(120, 255, 1215, 255);
+        Moldura.Move(120, 1800, 3000, 1200);
+        Botao.SetContainer(&Moldura);
+        Botao.Move(120, 600, 1200, 375);
+        Legenda.SetContainer(&Moldura);
+        Legenda.SetCaption("Legenda");
+        Legenda.Move(120, 480, 1200, 255);
+    }
+
+    ui::TextBox Compromisso{*this, "Compromisso"};
+    ui::Label Rotulo{*this, "Rotulo"};
+    ui::Frame Moldura{*this, "Moldura"};
+    ui::CommandButton Botao{*this, "Botao"};
+    ui::Label Legenda{*this, "Legenda"};
+};
+
+// Labels and images were drawn on their container's surface, under every control with a
+// window of its own, whatever the order they were made in; the form's picture lies under all.
+TEST_F(ControlsTest, LabelsLieUnderTheBoxesTheyOverlap) {
+    auto& rotulos = app.Window<Rotulos>();
+    ShowAndWait(rotulos);
+    const auto below = [this](const ui::VisualControl& lower, const ui::VisualControl& upper) {
+        const QObjectList& stack = WidgetOf(lower).parentWidget()->children();
+        return stack.indexOf(&WidgetOf(lower)) < stack.indexOf(&WidgetOf(upper));
+    };
+    EXPECT_TRUE(below(rotulos.Rotulo, rotulos.Compromisso));
+    EXPECT_TRUE(below(rotulos.Legenda, rotulos.Botao));
+    // The box's top border shows where the label overlaps it.
+    const QImage client = WindowOf(rotulos).ClientArea()->grab().toImage();
+    const QImage box = WidgetOf(rotulos.Compromisso).grab().toImage();
+    const QPoint border = WidgetOf(rotulos.Compromisso).geometry().topLeft() + QPoint(10, 0);
+    EXPECT_EQ(client.pixel(border), box.pixel(10, 0));
+
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(QString::fromStdString((root.ProgramFolder() / "FUNDO.BMP").string())));
+    rotulos.SetPicture(ui::LoadPicture(app.Path() + "\\FUNDO.BMP"));
+    auto* background = WindowOf(rotulos).ClientArea()->findChild<QLabel*>(QStringLiteral("picture"));
+    ASSERT_NE(background, nullptr);
+    const QObjectList& stack = WindowOf(rotulos).ClientArea()->children();
+    EXPECT_LT(stack.indexOf(background), stack.indexOf(&WidgetOf(rotulos.Rotulo)));
 }
 
 // A file locator: drives, the folders of the chosen drive, and the databases in a folder.

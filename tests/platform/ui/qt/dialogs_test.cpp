@@ -164,15 +164,18 @@ TEST_F(QtDialogsTest, TitlesShowWholeUnderTheWindowManager) {
     titleFont.setBold(true);
     titleFont.setPixelSize(14);
     const int text = QFontMetrics(titleFont).horizontalAdvance(QString::fromStdString(title));
+    const auto check = [&](QWidget& box, const char* name) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        const QMargins frame = DesktopFrame(box);
+        ASSERT_GT(frame.top(), 0) << "no title bar";
+        const QRect outer = box.geometry().marginsAdded(frame);
+        EXPECT_GE(outer.width(), text + 4 * frame.top()) << name;
+        const QImage seen = box.screen()->grabWindow(0, outer.x(), outer.y(), outer.width(), outer.height()).toImage();
+        EXPECT_TRUE(seen.save(QString::fromStdString((ScreenshotFolder() / (std::string(name) + ".png")).string())));
+    };
     const auto measure = [&](const char* name) {
         WhenBoxShows([&, name](QWidget& box) {
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-            QTRY_VERIFY(box.frameGeometry() != box.geometry());
-            const QRect frame = box.frameGeometry();
-            const int titleBar = box.geometry().top() - frame.top();
-            EXPECT_GE(frame.width(), text + 4 * titleBar) << name;
-            const QImage seen = box.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
-            EXPECT_TRUE(seen.save(QString::fromStdString((ScreenshotFolder() / (std::string(name) + ".png")).string())));
+            check(box, name);
             static_cast<QDialog&>(box).reject();
         });
     };
@@ -222,34 +225,41 @@ TEST_F(BackendTest, TheFileDialogSpeaksPortuguese) {
     std::ofstream(root.Drive('c') / "notas.txt") << std::string(1536, 'x');
     const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
     QStringList texts;
+    QStringList entries;
     WhenBoxShows([&](QWidget& widget) {
         auto& dialog = static_cast<QFileDialog&>(widget);
         EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
         texts << dialog.labelText(QFileDialog::LookIn) << dialog.labelText(QFileDialog::FileType);
         if (const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-            const QAbstractItemModel& entries = *view->model();
-            for (int column = 0; column < 4; ++column) texts << entries.headerData(column, Qt::Horizontal).toString();
+            const QAbstractItemModel& list = *view->model();
+            for (int column = 0; column < 4; ++column) texts << list.headerData(column, Qt::Horizontal).toString();
             // The folder is read in the background.
-            QTRY_VERIFY(entries.rowCount(view->rootIndex()) >= 2);
-            for (int row = 0; row < entries.rowCount(view->rootIndex()); ++row) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return list.rowCount(view->rootIndex()) >= 2; }));
+            for (int row = 0; row < list.rowCount(view->rootIndex()); ++row) {
                 QStringList columns;
                 for (int column = 0; column < 4; ++column)
-                    columns << entries.index(row, column, view->rootIndex()).data().toString();
+                    columns << list.index(row, column, view->rootIndex()).data().toString();
                 if (columns.front() == QStringLiteral("Pacientes") || columns.front() == QStringLiteral("notas.txt"))
-                    texts << columns.join(QLatin1Char('|'));
+                    entries << columns.join(QLatin1Char('|'));
             }
         }
         static_cast<QDialog&>(dialog).reject();
     });
     ui::qt::QtDialogs real;
     EXPECT_EQ(real.ChooseFile({false, "Abrir", "C:\\", "", "Todos|*.*", 1}), std::nullopt);
-    const QDateTime changed = QFileInfo(QString::fromStdString((root.Drive('c') / "notas.txt").string())).lastModified();
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("Procurar em:"), QStringLiteral("Arquivos do tipo:"), QStringLiteral("Nome"),
-                                  QStringLiteral("Tamanho"), QStringLiteral("Tipo"), QStringLiteral("Data de modificação"),
-                                  QStringLiteral("Pacientes||Pasta|") + brazil.toString(QFileInfo(QString::fromStdString(
-                                      (root.Drive('c') / "Pacientes").string())).lastModified(), QLocale::ShortFormat),
-                                  QStringLiteral("notas.txt|") + brazil.formattedDataSize(1536) +
-                                      QStringLiteral("|Documento de Texto|") + brazil.toString(changed, QLocale::ShortFormat)}));
+    const QDateTime changed =
+        QFileInfo(QString::fromStdString((root.Drive('c') / "notas.txt").string())).lastModified();
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("Procurar em:"), QStringLiteral("Arquivos do tipo:"), QStringLiteral("Nome"),
+                           QStringLiteral("Tamanho"), QStringLiteral("Tipo"), QStringLiteral("Data de modificação")}));
+    const QDateTime folderChanged =
+        QFileInfo(QString::fromStdString((root.Drive('c') / "Pacientes").string())).lastModified();
+    entries.sort();
+    EXPECT_EQ(
+        entries,
+        (QStringList{QStringLiteral("Pacientes||Pasta|") + brazil.toString(folderChanged, QLocale::ShortFormat),
+                     QStringLiteral("notas.txt|") + brazil.formattedDataSize(1536) +
+                         QStringLiteral("|Documento de Texto|") + brazil.toString(changed, QLocale::ShortFormat)}));
 }
 
 TEST(QtDialogsFilter, OldFiltersBecomeNameFilters) {

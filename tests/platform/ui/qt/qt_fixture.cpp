@@ -1,9 +1,19 @@
 #include "qt_fixture.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <memory>
+
+#include "platform/ui/common_controls.h"
 
 namespace {
 
@@ -45,6 +55,101 @@ bool UnderWindowManager() {
 std::filesystem::path ScreenshotFolder() {
     const char* manager = std::getenv("QUORVAL_WINDOW_MANAGER");
     return UnderWindowManager() ? startFolder / "screenshots" / manager : startFolder / "screenshots";
+}
+
+namespace {
+
+// The room a caption needs in its widget, or 0 for widgets without one.
+int CaptionRoom(const QWidget& widget) {
+    const QStyle& style = *widget.style();
+    if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
+        // The button's frame and the old buttons' margin either side.
+        constexpr int kMargin = 4;
+        return button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&'))) + 2 * kMargin;
+    }
+    if (const auto* check = qobject_cast<const QCheckBox*>(&widget)) {
+        return style.pixelMetric(QStyle::PM_IndicatorWidth) + style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing) +
+               check->fontMetrics().horizontalAdvance(check->text().remove(QLatin1Char('&')));
+    }
+    if (const auto* option = qobject_cast<const QRadioButton*>(&widget)) {
+        return style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+               style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing) +
+               option->fontMetrics().horizontalAdvance(option->text().remove(QLatin1Char('&')));
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) {
+        if (frame->title().isEmpty()) return 0;
+        return frame->fontMetrics().horizontalAdvance(frame->title().remove(QLatin1Char('&'))) + 8;
+    }
+    return 0;
+}
+
+// A sibling stacked above the label that lies over its text.
+const QWidget* CoveredBy(const QLabel& label) {
+    const QRect text =
+        label.fontMetrics()
+            .boundingRect(label.rect(), static_cast<int>(label.alignment()) | Qt::TextWordWrap, label.text())
+            .translated(label.pos());
+    const QObjectList& stack = label.parentWidget()->children();
+    for (qsizetype at = stack.indexOf(&label) + 1; at < stack.size(); ++at) {
+        const auto* above = qobject_cast<const QWidget*>(stack.at(at));
+        if (above && above->isVisible() && above->geometry().intersects(text)) return above;
+    }
+    return nullptr;
+}
+
+QString CaptionOf(const QWidget& widget) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) return frame->title();
+    return {};
+}
+
+}  // namespace
+
+QMargins DesktopFrame(const QWidget& window) {
+    QMargins frame;
+    const bool framed = QTest::qWaitFor([&] {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), QString::number(window.winId()), QStringLiteral("_NET_FRAME_EXTENTS")});
+        if (!xprop.waitForFinished() || xprop.exitCode() != 0) return false;
+        // "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 22, 1": left, right, top, bottom.
+        const QStringList sides =
+            QString::fromLatin1(xprop.readAllStandardOutput()).section(QLatin1Char('='), 1).split(QLatin1Char(','));
+        if (sides.size() != 4) return false;
+        frame = QMargins(sides[0].trimmed().toInt(), sides[2].trimmed().toInt(), sides[1].trimmed().toInt(),
+                         sides[3].trimmed().toInt());
+        return frame.top() > 0;
+    });
+    return framed ? frame : QMargins();
+}
+
+std::vector<std::string> NotShownWhole(const ui::qt::FormWindow& window) {
+    std::vector<std::string> cut;
+    const auto note = [&cut](const QWidget& widget, const QString& text) {
+        cut.push_back(widget.objectName().toStdString() + ": " + text.toStdString());
+    };
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window)) continue;
+        if (CaptionRoom(*widget) > widget->width()) note(*widget, CaptionOf(*widget));
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (label && !label->text().isEmpty() && label->wordWrap() &&
+            label->heightForWidth(label->width()) > label->height())
+            note(*label, label->text());
+        if (label && !label->text().isEmpty()) {
+            if (const QWidget* cover = CoveredBy(*label)) note(*label, label->text() + " under " + cover->objectName());
+        }
+    }
+    for (const ui::Control* control : window.Model().Controls()) {
+        const auto* toolbar = dynamic_cast<const ui::Toolbar*>(control);
+        const auto* view = toolbar ? dynamic_cast<const ui::qt::WidgetView*>(window.ViewOf(*toolbar)) : nullptr;
+        if (!view || !toolbar->Visible()) continue;
+        const QWidget& strip = *view->Widget();
+        for (const QToolButton* button : strip.findChildren<QToolButton*>()) {
+            if (button->isVisibleTo(&strip) && !strip.rect().contains(button->geometry()))
+                note(*button, button->toolTip());
+        }
+    }
+    return cut;
 }
 
 BackendTest::BackendTest() {

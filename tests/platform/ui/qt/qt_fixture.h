@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/form_window.h"
@@ -19,6 +21,15 @@ std::filesystem::path ScreenshotFolder();
 // Whether the windows show on a real display under a window manager
 // (tests/support/under_window_manager.sh), not offscreen.
 bool UnderWindowManager();
+
+// The frame that the window manager drew around a shown window (its _NET_FRAME_EXTENTS, read
+// with xprop: Qt may not have learnt it yet); empty margins when there is none after a while.
+QMargins DesktopFrame(const QWidget& window);
+
+// What a window shows cut or not at all, one line each ("ComandoBackup: Backup do Banco de
+// Dados"): button, check box, option and frame captions wider than their boxes, label texts
+// that need more lines than their boxes hold, and toolbar buttons outside their strip.
+std::vector<std::string> NotShownWhole(const ui::qt::FormWindow& window);
 
 // The form model shown through the real backend, with scripted boxes. The helpers act as the
 // user does, through Qt's own key and mouse events.

@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -13,6 +15,9 @@
 
 #include <gmock/gmock.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -498,6 +503,34 @@ TEST_F(WindowsTest, AHiddenPageGetsItsWidgetsWhenItShowsWithWhatItsCodePutThere)
     ASSERT_EQ(list.count(), 499);
     EXPECT_EQ(list.item(0)->text(), QStringLiteral("Item 1"));
     EXPECT_TRUE(list.isVisible());
+}
+
+// Qt hands the desktop's language to the C library as it starts; on a Brazilian desktop the
+// runtime's number conversions would then read and write a decimal comma. The backend keeps
+// the C library's numbers in the C locale, whatever LANG says.
+TEST(LocaleTest, TheRuntimesNumbersKeepTheirDecimalPointOnABrazilianDesktop) {
+    TestQtApplication();
+    const fs::TemporaryRoot root;
+    const std::filesystem::path locales = root.Root() / "locales";
+    std::filesystem::create_directories(locales);
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("pt_BR"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                     QString::fromStdString((locales / "pt_BR.UTF-8").string())});
+    if (!localedef.waitForFinished(60000) || localedef.exitCode() != 0)
+        GTEST_SKIP() << "no pt_BR locale could be built (Debian's locales package)";
+    setenv("LOCPATH", locales.c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "pt_BR.UTF-8"), nullptr);
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    {
+        ui::Application app;
+        const ui::qt::Backend backend(app);
+        EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+        EXPECT_EQ(std::strtod("1.5", nullptr), 1.5);
+        EXPECT_EQ(QLocale().toString(1.5), QStringLiteral("1,5"));
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    unsetenv("LOCPATH");
 }
 
 TEST(RunTest, RunShowsTheFormAndReturnsWhenItsLastWindowCloses) {
