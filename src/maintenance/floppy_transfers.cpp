@@ -39,18 +39,14 @@ void Avisa(const Progresso& progresso, const db::Recordset& linhas)
 // name; the counters stay the target's own.
 void AcrescentaCopia(const db::Recordset& origem, db::Recordset& destino)
 {
+    const db::PendingRow pendente(destino);
     destino.AddNew();
-    try {
-        for (int i = 0; i < destino.FieldCount(); ++i) {
-            const std::string& nome = destino.Field(i).name;
-            if (!ECampoDeLigacao(nome) && TemCampo(origem, nome))
-                destino.SetValue(nome, origem.Value(nome));
-        }
-        destino.Update();
-    } catch (...) {
-        Descarta(destino);
-        throw;
+    for (int i = 0; i < destino.FieldCount(); ++i) {
+        const std::string& nome = destino.Field(i).name;
+        if (!ECampoDeLigacao(nome) && TemCampo(origem, nome))
+            destino.SetValue(nome, origem.Value(nome));
     }
+    destino.Update();
 }
 
 // Overwrites the current row of `destino` (or fills its AddNew buffer) with the fields of the
@@ -301,6 +297,7 @@ long LivroCaixaDoDisquete(db::Database& principal, db::Database& disquete, const
             if (registrado)
                 continue;
 
+            const db::PendingRow pendente(livro);
             livro.AddNew();
             for (std::size_t i = 0; i < kCamposLivroCaixa.size(); ++i)
                 livro.SetValue(kCamposLivroCaixa[i], entrada[i]);
@@ -309,7 +306,7 @@ long LivroCaixaDoDisquete(db::Database& principal, db::Database& disquete, const
             pareados.insert(vb::CLng(livro.Value("CONTADOR")));
             ++recebidos;
         } catch (const vb::RuntimeError&) {
-            Descarta(livro);
+            // A refused entry stays out; the others still come in.
         }
     }
     return recebidos;
@@ -352,15 +349,11 @@ long MedicamentosDoDisquete(db::Database& principal, db::Database& disquete, con
         if (!lista.NoMatch())
             continue;
         aviso("Não encontrado e vamos gravar " + procurado);
+        const db::PendingRow pendente(lista);
         lista.AddNew();
-        try {
-            for (const char* campo : kCamposMedicamento)
-                lista.SetValue(campo, origem.Value(campo));
-            lista.Update();
-        } catch (...) {
-            Descarta(lista);
-            throw;
-        }
+        for (const char* campo : kCamposMedicamento)
+            lista.SetValue(campo, origem.Value(campo));
+        lista.Update();
         ++adicionados;
     }
     return adicionados;
@@ -382,12 +375,13 @@ long PetShopParaDisquete(db::Database& principal, db::Database& disquete, vb::Da
         if (Dias(inicio, data) < 0)
             continue;
         try {
+            const db::PendingRow pendente(destino);
             destino.AddNew();
             EscreveProduto(produtos, destino, data);
             destino.Update();
             ++enviados;
         } catch (const vb::RuntimeError&) {
-            Descarta(destino);
+            // A refused product stays out; the others still go.
         }
     }
     lote.Commit();
@@ -420,11 +414,12 @@ long PetShopDoDisquete(db::Database& principal, db::Database& disquete, const Pr
             } else {
                 produtos.AddNew();
             }
+            const db::PendingRow pendente(produtos);
             EscreveProduto(origem, produtos, data);
             produtos.Update();
             ++recebidos;
         } catch (const vb::RuntimeError&) {
-            Descarta(produtos);
+            // A refused product stays out; the others still come in.
         }
     }
     return recebidos;

@@ -162,6 +162,7 @@ void LocalizarArquivo::CarregaCep()
     for (; !cidade.Eof(); cidade.MoveNext()) {
         ProgressBar1.SetValue(cidade.PercentPosition());
         try {
+            const db::PendingRow pendente(cep);
             cep.AddNew();
             for (int k = 0; k < cep.FieldCount() && k < cidade.FieldCount(); ++k) {
                 const std::string& nome = cidade.Field(k).name;
@@ -176,7 +177,7 @@ void LocalizarArquivo::CarregaCep()
             cep.Update();
             ++convertidos;
         } catch (const vb::RuntimeError&) {
-            Descarta(cep);
+            // A refused city stays out; the others are still converted.
         }
     }
 
@@ -191,11 +192,12 @@ void LocalizarArquivo::CarregaCep()
                 continue;
             const std::string formatado =
                 vb::Mid(*codigo, 1, 2) + "." + vb::Mid(*codigo, 3, 3) + "-" + vb::Mid(*codigo, 6, 3);
+            const db::PendingRow pendente(cep);
             cep.Edit();
             cep.SetValue("CEP", formatado);
             cep.Update();
         } catch (const vb::RuntimeError&) {
-            Descarta(cep);
+            // A code the table refuses keeps its old form.
         }
     }
 

@@ -99,13 +99,13 @@ template <typename Preenche>
 bool AcrescentaLinha(const db::Recordset& origem, db::Recordset& destino, Preenche preenche)
 {
     try {
+        const db::PendingRow pendente(destino);
         destino.AddNew();
         CopiaCampos(origem, destino);
         preenche(destino);
         destino.Update();
         return true;
     } catch (const vb::RuntimeError&) {
-        Descarta(destino);
         return false;
     }
 }
@@ -271,6 +271,7 @@ private:
             if (donos.NoMatch())
                 return;
             try {
+                const db::PendingRow pendente(donos);
                 donos.Edit();
                 donos.SetValue("CREDITO", vb::CStr(grupo->credito));
                 donos.SetValue("OBSDIVIDA", grupo->nota);
@@ -282,7 +283,7 @@ private:
                 }
                 donos.Update();
             } catch (const vb::RuntimeError&) {
-                Descarta(donos);
+                // An owner the table refuses keeps his account as it was.
             }
         };
         for (; !linhas->Eof(); linhas->MoveNext()) {
@@ -334,11 +335,12 @@ private:
                     if (donos.NoMatch())
                         continue;
                 }
+                const db::PendingRow pendente(animais);
                 animais.Edit();
                 animais.SetValue("CODPROP", donos.Value("CONTADOR"));
                 animais.Update();
             } catch (const vb::RuntimeError&) {
-                Descarta(animais);
+                // An animal the table refuses keeps its old owner link.
             }
         }
         ui::Screen().SetMousePointer(ui::vbDefault);
@@ -356,6 +358,7 @@ private:
                 if (!lista.NoMatch())
                     continue;
                 try {
+                    const db::PendingRow pendente(lista);
                     lista.AddNew();
                     for (int i = 0; i < linhas->FieldCount(); ++i) {
                         const std::string& campo = linhas->Field(i).name;
@@ -365,7 +368,7 @@ private:
                     lista.Update();
                     ++adicionados;
                 } catch (const vb::RuntimeError&) {
-                    Descarta(lista);
+                    // A refused name stays out; the others are still added.
                 }
             }
         }

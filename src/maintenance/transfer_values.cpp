@@ -47,10 +47,4 @@ void ContaTodas(db::Recordset& linhas)
     linhas.MoveFirst();
 }
 
-void Descarta(db::Recordset& linhas)
-{
-    if (linhas.GetEditMode() != db::EditMode::None)
-        linhas.CancelUpdate();
-}
-
 }  // namespace maintenance

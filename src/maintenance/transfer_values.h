@@ -25,7 +25,5 @@ long Dias(vb::Date de, vb::Date ate);
 bool TemCampo(const db::Recordset& linhas, std::string_view campo);
 // Moves to the last row and back, so that percent positions count the whole table.
 void ContaTodas(db::Recordset& linhas);
-// Drops a pending AddNew or Edit.
-void Descarta(db::Recordset& linhas);
 
 }  // namespace maintenance

@@ -535,6 +535,10 @@ void Recordset::Delete() {
 
 EditMode Recordset::GetEditMode() const { return Self().mode; }
 
+PendingRow::~PendingRow() {
+    if (rows_.impl_) rows_.impl_->mode = EditMode::None;
+}
+
 int Recordset::FieldCount() const { return static_cast<int>(Self().source->visible.size()); }
 
 const FieldDef& Recordset::Field(int index) const {

@@ -139,6 +139,7 @@ public:
     const std::string& TableName() const;
 
 private:
+    friend class PendingRow;
     friend Recordset detail::OpenRecordset(const std::shared_ptr<detail::Connection>&,
                                            std::string_view, RecordsetType, const Params&);
     struct Impl;
@@ -146,6 +147,19 @@ private:
     Impl& Self() const;
 
     std::unique_ptr<Impl> impl_;
+};
+
+// Drops the row an AddNew or Edit began when the scope ends before Update stored it: an error
+// between the two leaves no half-filled row for a later Update to store.
+class PendingRow {
+public:
+    explicit PendingRow(Recordset& rows) : rows_(rows) {}
+    ~PendingRow();
+    PendingRow(const PendingRow&) = delete;
+    PendingRow& operator=(const PendingRow&) = delete;
+
+private:
+    Recordset& rows_;
 };
 
 }  // namespace db

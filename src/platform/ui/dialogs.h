@@ -4,7 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/vb/errors.h"
 
 namespace ui {
 
@@ -82,5 +85,26 @@ std::string InputBox(std::string_view prompt, std::string_view title, std::strin
 // exception its what().
 void ErrorBox(const std::exception& error, std::string_view procedure);
 void ErrorBox(std::string_view description, std::string_view procedure);
+
+// The event handlers' boundary: runs `body`, and an old-runtime error it raises is shown in the
+// standard box for `procedure`, after `onError` has put back what the body left half done (the
+// mouse pointer, a flag). True when the body ran through. Any other exception is a fault of the
+// program and goes on to the event loop's own boundary.
+template <typename Body, typename OnError>
+bool ReportErrors(std::string_view procedure, Body&& body, OnError&& onError) {
+    try {
+        std::forward<Body>(body)();
+        return true;
+    } catch (const vb::RuntimeError& error) {
+        std::forward<OnError>(onError)();
+        ErrorBox(error, procedure);
+        return false;
+    }
+}
+
+template <typename Body>
+bool ReportErrors(std::string_view procedure, Body&& body) {
+    return ReportErrors(procedure, std::forward<Body>(body), [] {});
+}
 
 }  // namespace ui

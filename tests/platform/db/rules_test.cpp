@@ -39,6 +39,34 @@ TEST_F(RulesTest, RefusedSavesCarryTheEngineNumbers) {
     EXPECT_EQ(count.RecordCount(), 1);
 }
 
+TEST_F(RulesTest, APendingRowLeftByAnErrorIsNeverStoredByALaterUpdate) {
+    Recordset owners = database_.OpenRecordset("CLIENTES");
+    const auto fillThenFail = [&] {
+        const PendingRow pending(owners);
+        owners.AddNew();
+        owners["NOMECOMPLETO"] = "MEIO CADASTRO";
+        owners["MES"] = "doze";
+    };
+    EXPECT_EQ(ErrorOf(fillThenFail), err::ConversionError);
+    EXPECT_EQ(owners.GetEditMode(), EditMode::None);
+    EXPECT_EQ(ErrorOf([&] { owners.Update(); }), err::UpdateWithoutEdit);
+
+    {
+        const PendingRow pending(owners);
+        owners.AddNew();
+        owners["NOMECOMPLETO"] = "ANA";
+        owners.Update();
+    }
+    {
+        // Closed inside the scope: nothing is left to drop.
+        const PendingRow pending(owners);
+        owners.Edit();
+        owners.Close();
+    }
+    Recordset count = database_.OpenRecordset("CLIENTES", RecordsetType::Table);
+    EXPECT_EQ(count.RecordCount(), 1);
+}
+
 TEST_F(RulesTest, ZeroLengthAllowedWhereTheFieldSaysSoAndSizeCountsCharacters) {
     Recordset owners = database_.OpenRecordset("CLIENTES");
     owners.AddNew();

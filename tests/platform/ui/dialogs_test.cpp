@@ -43,6 +43,21 @@ TEST_F(DialogsTest, TheErrorBoxNamesTheRoutine) {
     ui::ErrorBox("Estouro", "Command9_Click");
 }
 
+TEST_F(DialogsTest, TheHandlerBoundaryShowsRuntimeErrorsAfterPuttingBackWhatTheBodyLeft) {
+    dialogs.ExpectMessage("Aviso: Arquivo não encontrado").WithTitle("Rotina Command1_Click").WithStyle(ui::vbCritical);
+    std::vector<std::string> steps;
+    EXPECT_TRUE(ui::ReportErrors("Form_Load", [&] { steps.emplace_back("ran"); }));
+    EXPECT_FALSE(ui::ReportErrors(
+        "Command1_Click", [] { vb::Raise(vb::err::FileNotFound); },
+        [&] {
+            EXPECT_TRUE(dialogs.Messages().empty()) << "put back before the box shows";
+            steps.emplace_back("put back");
+        }));
+    EXPECT_EQ(steps, (std::vector<std::string>{"ran", "put back"}));
+    // A fault of the program is not a user's error: the event loop's boundary reports it.
+    EXPECT_THROW(ui::ReportErrors("Command2_Click", [] { throw std::logic_error("fault"); }), std::logic_error);
+}
+
 TEST_F(DialogsTest, InputBoxesGiveTheAnswerOrEmptyTextOnCancel) {
     dialogs.ExpectInput("Valor:", "12,50").WithTitle("Compras").WithDefault("0");
     dialogs.ExpectInput("Valor:", std::nullopt).WithTitle("Quorval");
