@@ -60,6 +60,7 @@ TEST_F(RulesTest, APendingRowLeftByAnErrorIsNeverStoredByALaterUpdate) {
     {
         // Closed inside the scope: nothing is left to drop.
         const PendingRow pending(owners);
+        owners.SetBookmark(owners.LastModified());
         owners.Edit();
         owners.Close();
     }
