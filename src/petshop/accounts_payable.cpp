@@ -211,13 +211,8 @@ void ContasPagar::Command1_Click() {
 }
 
 void ContasPagar::MenuRelatorio_Click() {
-    try {
-        Salva();
-    } catch (const vb::RuntimeError& erro) {
-        // The bill being edited stays on screen; the list waits until it can be saved.
-        ui::ErrorBox(erro, "MenuRelatorio_Click");
-        return;
-    }
+    // The bill being edited stays on screen; the list waits until it can be saved.
+    if (!ui::ReportErrors("MenuRelatorio_Click", [&] { Salva(); })) return;
     const std::string caminho = "C:\\Impressos\\ContasPagar.txt";
     try {
         db::Database banco = db::Database::Open(common::MainDatabasePath());

@@ -72,8 +72,9 @@ void ClientesPetShop::ComandoVender_Click() {
     const std::string cliente = comprador ? txtNome.Text() + "   " : std::string("Não identificado      ");
     movimento += "Cliente: " + cliente + "Vendedor:" + ComboVend.Text() + " >> R$ " + quantia + " > " + tipo + "\r\n";
 
-    std::map<long, vb::Variant> estoques;
-    try {
+    // Left empty when the sale is refused or waits for its customer.
+    std::optional<std::map<long, vb::Variant>> estoques;
+    ui::ReportErrors("ComandoVender_Click", [&] {
         std::optional<sales::SaleAccount> conta;
         if (comprador) {
             // The customer's own edits go first, so that the sale adds to the row as it stands.
@@ -87,18 +88,14 @@ void ClientesPetShop::ComandoVender_Click() {
         if (MostraODia(hoje)) Data2.UpdateRecord();
         estoques = sales::BookSale(common::MainDatabasePath(),
                                    {lista, conta, sales::SaleDayCash{hoje, aPrazo, *valor, movimento}});
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "ComandoVender_Click");
-        return;
-    }
+    });
+    if (!estoques) return;
     // The screen shows the rows as the sale left them.
-    try {
+    ui::ReportErrors("ComandoVender_Click", [&] {
         if (comprador) common::ShowStoredRow(Data1);
         if (MostraODia(hoje)) common::ShowStoredRow(Data2);
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "ComandoVender_Click");
-    }
-    saleEntry_.ShowStock(estoques);
+    });
+    saleEntry_.ShowStock(*estoques);
 }
 
 void ClientesPetShop::PedeCliente() {

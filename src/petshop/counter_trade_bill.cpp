@@ -19,7 +19,7 @@ namespace petshop {
 
 void ClientesPetShop::ImpDuplicata_Click() {
     print::Printer& impressora = print::CurrentPrinter();
-    try {
+    ui::ReportErrors("ImpDuplicata_Click", [&] {
         const PosicoesDuplicata posicoes = LePosicoesDuplicata(ArquivoDuplicata());
         const print::PrintJob trabalho(impressora, "Duplicata", posicoes.papel);
         impressora.SetScaleMode(print::scale::Millimeters);
@@ -60,9 +60,7 @@ void ClientesPetShop::ImpDuplicata_Click() {
             impressora.NewPage();
             impressora.EndDoc();
         }
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "ImpDuplicata_Click");
-    }
+    });
     // The bill is placed in millimetres; the printer goes back to twips whichever way it ended.
     try {
         impressora.SetScaleMode(print::scale::Twips);

@@ -469,11 +469,8 @@ void ClientesPetShop::AtualizaComprador() {
 
 void ClientesPetShop::Form_Unload(bool& cancel) {
     AtualizaComprador();
-    try {
-        Data1.UpdateRecord();
-    } catch (const vb::RuntimeError& erro) {
+    if (!ui::ReportErrors("Form_Unload", [&] { Data1.UpdateRecord(); })) {
         // A refused customer row stays on screen rather than being lost at closing.
-        ui::ErrorBox(erro, "Form_Unload");
         cancel = true;
         return;
     }
@@ -529,7 +526,7 @@ void ClientesPetShop::SomaAoValor(ui::TextBox& caixa, const std::string& pergunt
     if (!acrescimo) return;
     // Added to the amount stored in the row shown, not to the figure on screen, which another
     // workstation or a booked bill may have passed meanwhile.
-    try {
+    ui::ReportErrors(procedimento, [&] {
         Data2.UpdateRecord();
         if (!common::HasCurrentRow(Data2)) return;
         const vb::Variant dia = Data2.Recordset().Value("CONTADOR");
@@ -547,9 +544,7 @@ void ClientesPetShop::SomaAoValor(ui::TextBox& caixa, const std::string& pergunt
             transacao.Commit();
         }
         common::ShowStoredRow(Data2);
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, procedimento);
-    }
+    });
 }
 
 void ClientesPetShop::MenuAdiconar_Click() {
@@ -579,15 +574,12 @@ void ClientesPetShop::MenuExcluir_Click() {
         return;
     }
     if (!contabilidadeLiberada_) return;
-    try {
-        common::ExcluirRegistro(Data2, txtData.Text(), "CaixaPetShop");
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "MenuExcluir_Click");
-    }
+    ui::ReportErrors("MenuExcluir_Click", [&] { common::ExcluirRegistro(Data2, txtData.Text(), "CaixaPetShop"); });
 }
 
 void ClientesPetShop::MenuSalvar_Click() {
-    try {
+    // A refused row is shown and stays on screen for correction.
+    ui::ReportErrors("MenuSalvar_Click", [&] {
         for (ui::DataControl* controle : {&Data1, &Data2}) {
             if (controle->Recordset().RecordCount() == 0) continue;
             AtualizaComprador();
@@ -599,10 +591,7 @@ void ClientesPetShop::MenuSalvar_Click() {
             arquivo.PrintLine(TextAnotacoes.Text());
             arquivo.Close();
         }
-    } catch (const vb::RuntimeError& erro) {
-        // A refused row is shown and stays on screen for correction.
-        ui::ErrorBox(erro, "MenuSalvar_Click");
-    }
+    });
 }
 
 void ClientesPetShop::MenuAtualizar_Click() {
@@ -618,16 +607,14 @@ void ClientesPetShop::MenuFechar_Click() {
 }
 
 void ClientesPetShop::Toolbar1_ButtonClick(const ui::ToolbarButton& botao) {
-    try {
+    ui::ReportErrors("Toolbar1_ButtonClick", [&] {
         const std::string& chave = botao.Key();
         if (chave == "adicionar") MenuAdiconar_Click();
         if (chave == "excluir") MenuExcluir_Click();
         if (chave == "restaurar") Data1.Refresh();
         if (chave == "salvar") MenuSalvar_Click();
         if (chave == "fechar") Unload();
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "Toolbar1_ButtonClick");
-    }
+    });
 }
 
 void ClientesPetShop::MenuSobre_Click() {

@@ -317,7 +317,7 @@ void ClientesPetShop::PesqCepRua(bool& pesquisaPorCep) {
     pesquisaPorCep = vb::Len(TxtCEP.Text()) == 10 && vb::Len(txtEndereco.Text()) < 3;
     std::optional<db::Database> banco;
     std::optional<db::Recordset> ceps;
-    try {
+    const bool aberta = ui::ReportErrors("PesqCepRua", [&] {
         banco.emplace(db::Database::Open(common::MainDatabasePath()));
         if (pesquisaPorCep) {
             ceps.emplace(banco->OpenRecordset("SELECT * FROM CEP WHERE CEP = ?", db::RecordsetType::Dynaset, {TxtCEP.Text()}));
@@ -331,10 +331,9 @@ void ClientesPetShop::PesqCepRua(bool& pesquisaPorCep) {
             ceps.emplace(banco->OpenRecordset("SELECT * FROM CEP WHERE ENDERECO LIKE ?", db::RecordsetType::Dynaset,
                                               {"*" + vb::UCase(resposta) + "*"}));
         }
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "PesqCepRua");
-        return;
-    }
+    });
+    // A search that failed, or an empty answer, shows nothing.
+    if (!aberta || !ceps) return;
     try {
         if (ceps->Eof()) {
             if (ui::MsgBox("Pesquisar na Internet? ", ui::vbYesNo, "Endereço não localizado.") == ui::vbYes)
@@ -369,17 +368,15 @@ void ClientesPetShop::CarregarComboCEP(db::Recordset& ceps) {
     } catch (const vb::RuntimeError&) {
         // A row that cannot be read is left out of the list.
     }
-    try {
+    ui::ReportErrors("CarregarComboCEP", [&] {
         ComboCep.SetVisible(true);
         LabelCEP.SetVisible(true);
         UserFocus(ComboCep);
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "CarregarComboCEP");
-    }
+    });
 }
 
 void ClientesPetShop::ComboCep_KeyPress(int& keyAscii) {
-    try {
+    ui::ReportErrors("ComboCep_KeyPress", [&] {
         const std::string linha = ComboCep.Text();
         if (keyAscii == ui::vbKeyReturn) {
             if (vb::Len(txtEndereco.Text()) < 3) txtEndereco.SetText(vb::UCase(vb::Left(linha, 35)));
@@ -394,9 +391,7 @@ void ClientesPetShop::ComboCep_KeyPress(int& keyAscii) {
                 MenuCepInternet_Click();
         }
         UserFocus(TxtCEP);
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "ComboCep_KeyPress");
-    }
+    });
 }
 
 void ClientesPetShop::MenuCepInternet_Click() {
@@ -409,7 +404,7 @@ void ClientesPetShop::MenuCepInternet_Click() {
 }
 
 void ClientesPetShop::MenuCepCadastra_Click() {
-    try {
+    ui::ReportErrors("MenuCepCadastra_Click", [&] {
         if (vb::Len(txtEndereco.Text()) < 4) vb::Raise(vb::err::InvalidProcedureCall);
         const std::string rua = vb::Trim(vb::Mid(txtEndereco.Text(), 5));
         db::Database banco = db::Database::Open(common::MainDatabasePath());
@@ -422,9 +417,7 @@ void ClientesPetShop::MenuCepCadastra_Click() {
         ceps.SetValue("ESTADO", TxtEstado.Text());
         ceps.Update();
         ui::MsgBox("Adicionado " + rua, ui::vbOKOnly, "Cadastro de CEP");
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "MenuCepCadastra_Click");
-    }
+    });
 }
 
 void ClientesPetShop::AtalhoCidade() {

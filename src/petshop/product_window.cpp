@@ -281,25 +281,18 @@ void frmTelaPetS::PoeConfiguracao(const ConfiguracaoMargem& configuracao) {
 
 void frmTelaPetS::Form_Unload(bool& cancel) {
     Validar();
-    try {
-        Salva();
-    } catch (const vb::RuntimeError& erro) {
-        // A refused product stays on screen to be corrected rather than lost at closing.
-        ui::ErrorBox(erro, "Unload");
-        cancel = true;
-    }
+    // A refused product stays on screen to be corrected rather than lost at closing.
+    if (!ui::ReportErrors("Unload", [&] { Salva(); })) cancel = true;
 }
 
 void frmTelaPetS::Validar() {
-    try {
+    ui::ReportErrors("Validar", [&] {
         if (!vb::ParseDate(txtData.Text())) txtData.SetText(vb::ShortDate(vb::Today()));
         if (txtLucro.Text().empty()) txtLucro.SetText("0");
         if (txtEstoque.Text().empty()) txtEstoque.SetText("0,00");
         if (txtCompraReal.Text().empty()) txtCompraReal.SetText("0,00");
         if (txtVenda.Text().empty()) txtVenda.SetText("0,00");
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "Validar");
-    }
+    });
 }
 
 void frmTelaPetS::cmdAdd_Click() {
@@ -367,7 +360,7 @@ void frmTelaPetS::ComandoEstoque_Click() {
         return;
     }
     if (vb::Val(unidades) == 0) return;
-    try {
+    ui::ReportErrors("ComandoEstoque_Click", [&] {
         Data1.UpdateRecord();
         const vb::Variant produto = Data1.Recordset().Value("CONTADOR");
         {
@@ -383,9 +376,7 @@ void frmTelaPetS::ComandoEstoque_Click() {
             transacao.Commit();
         }
         common::ShowStoredRow(Data1);
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "ComandoEstoque_Click");
-    }
+    });
 }
 
 void frmTelaPetS::txtEstoque_KeyDown(int& keyCode) {
@@ -430,57 +421,51 @@ void frmTelaPetS::ComboFornecedor_LostFocus() {
 }
 
 void frmTelaPetS::CmdSalvarValores_Click() {
-    try {
+    ui::ReportErrors("CmdSalvarValores_Click", [&] {
         GravaConfiguracaoMargem(ArquivoMargem(common::Modulo().DiretorioBanco),
                                 {OptionPV.Value(), OptionPC.Value(), LucroPorcento.Text()});
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "CmdSalvarValores_Click");
-    }
+    });
 }
 
 void frmTelaPetS::CmdLoc_Click(int index) {
-    try {
+    ui::ReportErrors("TextoLocalizar_Change", [&] {
         ui::DataRecordset& produtos = Data1.Recordset();
         const std::string criterio = "Item like ?";
         const db::Params padrao = {"*" + vb::Trim(TextoLocalizar.Text()) + "*"};
         if (index == 0) produtos.FindFirst(criterio, padrao);
         if (index == 1) produtos.FindNext(criterio, padrao);
         if (index == 2) produtos.FindPrevious(criterio, padrao);
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "TextoLocalizar_Change");
-    }
+    });
 }
 
 void frmTelaPetS::TextoLocalizar_Change() {
     const std::string texto = vb::Trim(TextoLocalizar.Text());
     if (vb::Val(texto) <= 0) return;
-    try {
+    ui::ReportErrors("TextoLocalizar_Change", [&] {
         ui::DataRecordset& produtos = Data1.Recordset();
         produtos.FindFirst("codigo like ?", {texto + "*"});
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "TextoLocalizar_Change");
-    }
+    });
 }
 
 void frmTelaPetS::CmdSelecionar_Click() {
-    try {
-        ui::Screen().SetMousePointer(ui::vbHourglass);
-        if (CmdSelecionar.Caption() == "Selec. Fornecedor") {
-            common::TrocaRecordset(Data1, "SELECT * FROM PETSHOP WHERE FORNECEDOR = ?", {ComboFornecedor.Text()});
-            CmdSelecionar.SetCaption("Fornecedor: Todos");
-        } else {
-            common::TrocaRecordset(Data1, "SELECT * FROM PETSHOP WHERE FORNECEDOR like '*' ");
-            CmdSelecionar.SetCaption("Selec. Fornecedor");
-        }
-        ui::Screen().SetMousePointer(ui::vbDefault);
-    } catch (const vb::RuntimeError& erro) {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::ErrorBox(erro, "CmdSelecionar_Click");
-    }
+    ui::ReportErrors(
+        "CmdSelecionar_Click",
+        [&] {
+            ui::Screen().SetMousePointer(ui::vbHourglass);
+            if (CmdSelecionar.Caption() == "Selec. Fornecedor") {
+                common::TrocaRecordset(Data1, "SELECT * FROM PETSHOP WHERE FORNECEDOR = ?", {ComboFornecedor.Text()});
+                CmdSelecionar.SetCaption("Fornecedor: Todos");
+            } else {
+                common::TrocaRecordset(Data1, "SELECT * FROM PETSHOP WHERE FORNECEDOR like '*' ");
+                CmdSelecionar.SetCaption("Selec. Fornecedor");
+            }
+            ui::Screen().SetMousePointer(ui::vbDefault);
+        },
+        [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
 void frmTelaPetS::CmdFornecedor_Click() {
-    try {
+    ui::ReportErrors("cmdFornecedor_Click", [&] {
         db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset fornecedores = banco.OpenRecordset("FORNECEDORES");
         fornecedores.FindFirst("FORNECEDOR like ?", {vb::Trim(ComboFornecedor.Text()) + "*"});
@@ -490,15 +475,13 @@ void frmTelaPetS::CmdFornecedor_Click() {
             linhas.push_back(vb::TextOrEmpty(fornecedores.Value(campo)));
         const std::string texto = vb::Join(linhas, kCrLf);
         ui::MsgBox(texto, ui::vbOKOnly, vb::TextOrEmpty(fornecedores.Value("FORNECEDOR")));
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "cmdFornecedor_Click");
-    }
+    });
 }
 
 void frmTelaPetS::ImprimeLista(TipoLista tipo) {
     const std::string caminho =
         tipo == TipoLista::Venda ? "C:\\Impressos\\PetShopVenda.rtf" : "C:\\Impressos\\PetShopEstoque.rtf";
-    try {
+    const bool escrita = ui::ReportErrors("ImprimeLista", [&] {
         std::vector<ProdutoLista> produtos;
         {
             db::Database banco = db::Database::Open(common::MainDatabasePath());
@@ -514,11 +497,8 @@ void frmTelaPetS::ImprimeLista(TipoLista tipo) {
         fs::TextFile arquivo(caminho, fs::TextFile::Mode::Output);
         for (const std::string& linha : LinhasDaLista(tipo, produtos)) arquivo.PrintLine(linha);
         arquivo.Close();
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "ImprimeLista");
-        return;
-    }
-    common::AbreNoEditor(caminho, false);
+    });
+    if (escrita) common::AbreNoEditor(caminho, false);
 }
 
 }  // namespace petshop

@@ -167,12 +167,8 @@ void frmAgenda::Combo1_Click() { MostraDiaDaSemana(); }
 void frmAgenda::Combo1_LostFocus() { PreencheDataVazia(); }
 
 void frmAgenda::TxtLocalizar_Change() {
-    try {
-        LocalizaData();
-    } catch (const vb::RuntimeError& erro) {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::ErrorBox(erro, "TxtLocalizar_Change");
-    }
+    ui::ReportErrors(
+        "TxtLocalizar_Change", [&] { LocalizaData(); }, [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
 void frmAgenda::TxtLocalizar_DblClick() {

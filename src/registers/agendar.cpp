@@ -23,7 +23,7 @@ vb::Date DiaDoCompromisso(const std::string& dia) {
 }  // namespace
 
 void Agendar(const std::string& texto, const std::string& dia) {
-    try {
+    const bool gravado = ui::ReportErrors("Agendar", [&] {
         const vb::Date data = DiaDoCompromisso(dia);
         db::Database base = db::Database::Open(common::MainDatabasePath());
         db::Recordset agenda = base.OpenRecordset("AGENDA", db::RecordsetType::Dynaset);
@@ -39,11 +39,8 @@ void Agendar(const std::string& texto, const std::string& dia) {
         const std::string textoAnterior = vb::TextOrEmpty(anteriores);
         agenda.SetValue("COMPROMISSOS", vb::Len(textoAnterior) > 1 ? textoAnterior + "\r\n" + texto : texto);
         agenda.Update();
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "Agendar");
-        return;
-    }
-    ui::MsgBox("Gravado compromisso", ui::vbOKOnly);
+    });
+    if (gravado) ui::MsgBox("Gravado compromisso", ui::vbOKOnly);
 }
 
 }  // namespace registers

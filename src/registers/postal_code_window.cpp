@@ -70,12 +70,7 @@ void frmTelaCep::Form_Load() {
 
 void frmTelaCep::Form_Unload(bool& cancel) {
     PreencheCamposVazios();
-    try {
-        MostraUltimoAlterado();
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "Form_Unload");
-        cancel = true;
-    }
+    if (!ui::ReportErrors("Form_Unload", [&] { MostraUltimoAlterado(); })) cancel = true;
 }
 
 void frmTelaCep::PreencheCamposVazios() {

@@ -77,18 +77,16 @@ void frmTelaTele::Form_Load() {
 }
 
 void frmTelaTele::Form_Unload(bool& cancel) {
-    try {
+    const bool salvo = ui::ReportErrors("Form_Unload", [&] {
         Salva();
         Data1.Recordset().Close();
-    } catch (const vb::RuntimeError& erro) {
-        // The entry stays on screen to be corrected or dropped with Restaurar.
-        ui::ErrorBox(erro, "Form_Unload");
-        cancel = true;
-    }
+    });
+    // The entry stays on screen to be corrected or dropped with Restaurar.
+    if (!salvo) cancel = true;
 }
 
 void frmTelaTele::BotaoImprimir_Click() {
-    try {
+    ui::ReportErrors("MenuEndereçamento_Click.", [&] {
         print::Printer& impressora = print::CurrentPrinter();
         const print::PrintJob trabalho(impressora, "Agenda Telefônica - Endereçamento");
         const double largura = vb::CLng(impressora.ScaleWidth() / 15);
@@ -105,9 +103,7 @@ void frmTelaTele::BotaoImprimir_Click() {
         impressora.Print(txtFields[6].Text());
         impressora.NewPage();
         impressora.EndDoc();
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "MenuEndereçamento_Click.");
-    }
+    });
 }
 
 void frmTelaTele::Command1_Click() { common::DiscarTelefone(txtFields[1].Text()); }

@@ -93,7 +93,7 @@ void SaleLineEntry::ShowStock(const std::map<long, vb::Variant>& stocks) {
 void SaleLineEntry::PoemValores() {
     if (lookingUp_ || !products_) return;
     const Busy busy(lookingUp_);
-    try {
+    ui::ReportErrors("PoemValores", [&] {
         db::Recordset& products = *products_;
         const std::string texto = boxes_.ComboItem.Text();
         products.FindFirst("Item = ?", {texto});
@@ -116,9 +116,7 @@ void SaleLineEntry::PoemValores() {
             boxes_.txtEstoque.SetText(vb::IsNull(estoque) ? "0" : vb::CStr(estoque));
             CalculaParcial();
         }
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "PoemValores");
-    }
+    });
 }
 
 void SaleLineEntry::CalculaParcial() {
@@ -139,7 +137,8 @@ void SaleLineEntry::Adicionar_Click() {
         ui::MsgBox("Número máximo de itens por venda", ui::vbInformation, "100 itens por venda");
         return;
     }
-    try {
+    // A partial or total that is no number refuses the line, and says so.
+    ui::ReportErrors("Adicionar_Click", [&] {
         if (b.TextoUnidades.Text().empty()) {
             b.TextoUnidades.SetText("1");
         } else {
@@ -156,16 +155,13 @@ void SaleLineEntry::Adicionar_Click() {
         lista_.Adiciona({b.TextoUnidades.Text(), b.ComboItem.Text(), b.TextPreco.Text(), b.txtParcial.Text(),
                          b.txtSubTotal.Text(), b.txtEstoque.Text(), produtoAtual_});
         b.List1.AddItem(lista_.Linha(lista_.Count()));
-    } catch (const vb::RuntimeError& erro) {
-        // A partial or total that is no number refuses the line, and says so.
-        ui::ErrorBox(erro, "Adicionar_Click");
-    }
+    });
 }
 
 void SaleLineEntry::CmdExcluirLinha_Click() {
     SaleControls& b = boxes_;
     if (lista_.Vazia()) return;
-    try {
+    ui::ReportErrors("CmdExcluirLinha_Click", [&] {
         if (b.List1.ListIndex() < 0) b.List1.SetListIndex(lista_.Count() - 1);
         const int linha = b.List1.ListIndex() + 1;
         const ItemVenda& entrada = lista_.Entrada(linha);
@@ -176,9 +172,7 @@ void SaleLineEntry::CmdExcluirLinha_Click() {
         b.List1.Clear();
         for (const std::string& texto : lista_.Linhas()) b.List1.AddItem(texto);
         b.txtSubTotal.SetText(lista_.TotalFinal());
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "CmdExcluirLinha_Click");
-    }
+    });
 }
 
 void SaleLineEntry::Limpar_Click() {

@@ -177,6 +177,18 @@ TEST_F(AccountsPayableTest, ListOfUnpaidBillsShowsOnlyTheUnpaidParts) {
     EXPECT_EQ(launcher.Started().front().arguments.back(), "C:\\Impressos\\ContasPagar.txt");
 }
 
+// The bill on screen was deleted at another workstation: the list waits for a bill that can be saved.
+TEST_F(AccountsPayableTest, TheListWaitsWhileTheBillOnScreenCannotBeSaved) {
+    ContasPagar& janela = Abre();
+    Digita(janela.txtFields[2], "Outro fornecedor");
+    Insere("DELETE FROM ContasPagar");
+    dialogs.ExpectMessage("Aviso: " + TextoDoBanco(db::err::RecordDeleted))
+        .WithTitle("Rotina MenuRelatorio_Click")
+        .WithStyle(ui::vbCritical);
+    janela.MenuRelatorio.Choose();
+    EXPECT_TRUE(launcher.Started().empty());
+}
+
 TEST_F(AccountsPayableTest, TheOnlyUnpaidBillMayGoWhilePaidOnesRemainButNeverTheLastRow) {
     Insere("INSERT INTO ContasPagar (DtParaPgto, PagoCompra, PagoDespesas) VALUES (?, ?, ?)", {hoje, true, true});
     ContasPagar& janela = Abre();

@@ -437,6 +437,19 @@ TEST_F(CounterTest, NotesComeBackAsTheyWereTypedAfterEachSave) {
     EXPECT_EQ(arquivo.ReadToEnd(), notas + "\r\n");
 }
 
+TEST_F(CounterTest, ARefusedCustomerRowKeepsTheWindowOpenUntilPutRight) {
+    ClientesPetShop& janela = Abre();
+    janela.txtNome.SetText(std::string(51, 'A'));
+    dialogs.ExpectMessage("Aviso: " + TextoDoBanco(db::err::FieldTooSmall))
+        .WithTitle("Rotina Form_Unload")
+        .WithStyle(ui::vbCritical);
+    janela.Unload();
+    EXPECT_TRUE(janela.IsLoaded());
+    janela.txtNome.SetText("ANA");
+    janela.Unload();
+    EXPECT_FALSE(janela.IsLoaded());
+}
+
 TEST_F(CounterTest, ToolbarButtonsFromTheirPicturesAndItsCloseSkipsTheSave) {
     std::filesystem::create_directories(root.ProgramFolder() / "bmp");
     for (const char* chave : {"adicionar", "excluir", "restaurar", "salvar"})

@@ -161,4 +161,24 @@ TEST_F(CustomerTabTest, PostalCodeHelpFillsFromOneRowOrListsSeveral) {
     janela.MenuCepCadastra.Choose();
 }
 
+TEST_F(CustomerTabTest, AnEmptyStreetAnswerSearchesNothingAndASearchThatCannotRunSaysWhy) {
+    ClientesPetShop& janela = Abre();
+    janela.txtEndereco.SetText("");
+    janela.TxtCEP.SetText("");
+    const std::string pergunta =
+        "Dica: Use a função inversa. Deixe o campo endereço vazio e preencha o campo CEP. Os campos relacionados "
+        "serão preechidos automaticamente.\r\n\r\nDigite o endereço a ser pesquisado:";
+    dialogs.ExpectInput(pergunta, "").WithTitle("CEP");
+    janela.MenuCepLocal.Choose();
+    EXPECT_FALSE(janela.ComboCep.Visible());
+
+    Insere("DROP TABLE CEP");
+    dialogs.ExpectMessage("Aviso: " + TextoDoBanco(db::err::UnknownTable, "CEP"))
+        .WithTitle("Rotina PesqCepRua")
+        .WithStyle(ui::vbCritical);
+    janela.TxtCEP.SetText("13015904");
+    EXPECT_FALSE(janela.ComboCep.Visible());
+    EXPECT_EQ(janela.txtEndereco.Text(), "");
+}
+
 }  // namespace

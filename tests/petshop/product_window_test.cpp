@@ -7,6 +7,7 @@
 #include "platform/shell/launcher.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/datetext.h"
+#include "platform/vb/errors.h"
 
 namespace {
 
@@ -229,6 +230,16 @@ TEST_F(ProductWindowTest, SuppliersFilterAndAddressAndPriceLists) {
               std::string::npos);
     ASSERT_EQ(launcher.Started().size(), 1U);
     EXPECT_EQ(launcher.Started().front().arguments.back(), "C:\\Impressos\\PetShopEstoque.rtf");
+}
+
+TEST_F(ProductWindowTest, APriceListThatCannotBeWrittenSaysWhyAndOpensNothing) {
+    fs::RmDir("C:\\Impressos");
+    frmTelaPetS& janela = Abre();
+    dialogs.ExpectMessage("Aviso: " + vb::ErrorDescription(vb::err::PathNotFound))
+        .WithTitle("Rotina ImprimeLista")
+        .WithStyle(ui::vbCritical);
+    janela.Imprimir.UserClick();
+    EXPECT_TRUE(launcher.Started().empty());
 }
 
 }  // namespace
