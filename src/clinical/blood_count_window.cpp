@@ -3,7 +3,6 @@
 #include "common/database_services.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
-#include "platform/vb/errors.h"
 
 #include <array>
 #include <string>
@@ -201,19 +200,19 @@ void frmHemogram::EscreveCaixas(const CaixasHemograma& caixas) {
 
 void frmHemogram::Interpretar_Click() {
     CaixasHemograma caixas = LeCaixas();
-    try {
-        const std::string relatorio = InterpretaHemograma(caixas, [this, &caixas](const std::string& aviso) {
+    ui::ReportErrors(
+        "Interpretar_Click",
+        [this, &caixas] {
+            const std::string relatorio = InterpretaHemograma(caixas, [this, &caixas](const std::string& aviso) {
+                EscreveCaixas(caixas);
+                ui::MsgBox(aviso, ui::vbOKOnly);
+            });
             EscreveCaixas(caixas);
-            ui::MsgBox(aviso, ui::vbOKOnly);
-        });
-        EscreveCaixas(caixas);
-        if (relatorio.empty()) return;
-        Text1.SetText(relatorio);
-        MostraEntrada(false);
-    } catch (const vb::RuntimeError& erro) {
-        EscreveCaixas(caixas);
-        ui::ErrorBox(erro, "Interpretar_Click");
-    }
+            if (relatorio.empty()) return;
+            Text1.SetText(relatorio);
+            MostraEntrada(false);
+        },
+        [this, &caixas] { EscreveCaixas(caixas); });
 }
 
 }  // namespace clinical

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 
 namespace clinical {
@@ -60,11 +61,11 @@ frmTelaRece::frmTelaRece() : Form("frmTelaRece") {
     MenuExcluir.Click = [this] { MenuExcluir_Click(); };
     MenuAtualizar.Click = [this] { MenuAtualizar_Click(); };
     MenuSalvar.Click = [this] { MenuSalvar_Click(); };
-    MenuMedicamentos.Click = [this] {
-        Trata("MenuMedicamentos_Click", [] { ui::App().Window<druginfo::MeusMedicamentos>().Show(); });
+    MenuMedicamentos.Click = [] {
+        ui::ReportErrors("MenuMedicamentos_Click", [] { ui::App().Window<druginfo::MeusMedicamentos>().Show(); });
     };
-    MenuBulas.Click = [this] { Trata("MenuBulas_Click", [] { ui::App().Window<druginfo::Bulas>().Show(); }); };
-    MenuDose.Click = [this] { Trata("MenuDose_Click", [] { ui::App().Window<druginfo::Dosagem>().Show(); }); };
+    MenuBulas.Click = [] { ui::ReportErrors("MenuBulas_Click", [] { ui::App().Window<druginfo::Bulas>().Show(); }); };
+    MenuDose.Click = [] { ui::ReportErrors("MenuDose_Click", [] { ui::App().Window<druginfo::Dosagem>().Show(); }); };
     MenuImprimir.Click = [this] { GeraReceitaRtf("IMPRIME"); };
     MenuEditor.Click = [this] { GeraReceitaRtf("EDITOR"); };
     MenuFechar.Click = [this] { MenuFechar_Click(); };
@@ -220,14 +221,6 @@ void frmTelaRece::Form_Unload(bool& cancel) {
     common::Modulo().AnimalSelecionado.clear();
 }
 
-void frmTelaRece::Trata(std::string_view procedimento, const std::function<void()>& passo) {
-    try {
-        passo();
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, procedimento);
-    }
-}
-
 void frmTelaRece::AcertaNomeReceita() {
     if (txtRecNome.Text().empty()) txtRecNome.SetText("Receita Nova");
 }
@@ -294,7 +287,7 @@ void frmTelaRece::AplicaModo() {
 
 void frmTelaRece::Combo1_Click() {
     ui::Screen().SetMousePointer(ui::vbHourglass);
-    Trata("Combo1_Click", [this] {
+    ui::ReportErrors("Combo1_Click", [this] {
         print::Printer& impressora = print::CurrentPrinter();
         const int codigo = kCodigosPapel[static_cast<std::size_t>(Combo1.ListIndex())];
         if (impressora.PaperSize() != codigo) impressora.SetPaperSize(codigo);
@@ -315,7 +308,7 @@ void frmTelaRece::PreencherLista() {
     } catch (const vb::RuntimeError&) {
         return;
     }
-    Trata("PreencherLista", [&] {
+    ui::ReportErrors("PreencherLista", [&] {
         ComboReceita.Clear();
         for (; !linhas.Eof(); linhas.MoveNext()) {
             const vb::Variant nome = linhas.Value("RECNOME");
@@ -325,14 +318,14 @@ void frmTelaRece::PreencherLista() {
 }
 
 void frmTelaRece::ComboReceita_Click() {
-    Trata("ComboReceita_Click", [this] {
+    ui::ReportErrors("ComboReceita_Click", [this] {
         const std::string nome = vb::Trim(ComboReceita.Text());
         if (!nome.empty()) Data1.Recordset().FindFirst("RecNome = ?", {nome});
     });
 }
 
 void frmTelaRece::MenuAdicionar_Click() {
-    Trata("MenuAdicionar_Click", [this] { Data1.Recordset().AddNew(); });
+    ui::ReportErrors("MenuAdicionar_Click", [this] { Data1.Recordset().AddNew(); });
 }
 
 void frmTelaRece::MenuExcluir_Click() {
@@ -344,21 +337,21 @@ void frmTelaRece::MenuExcluir_Click() {
 }
 
 void frmTelaRece::MenuAtualizar_Click() {
-    Trata("MenuAtualizar_Click", [this] {
+    ui::ReportErrors("MenuAtualizar_Click", [this] {
         Data1.Refresh();
         PreencherLista();
     });
 }
 
 void frmTelaRece::MenuSalvar_Click() {
-    Trata("MenuSalvar_Click", [this] {
+    ui::ReportErrors("MenuSalvar_Click", [this] {
         GravaReceita();
         PreencherLista();
     });
 }
 
 void frmTelaRece::MenuFechar_Click() {
-    Trata("MenuFechar_Click", [this] { Unload(); });
+    ui::ReportErrors("MenuFechar_Click", [this] { Unload(); });
 }
 
 void frmTelaRece::Toolbar_ButtonClick(ui::ToolbarButton& botao, std::string_view procedimento) {
@@ -371,7 +364,7 @@ void frmTelaRece::Toolbar_ButtonClick(ui::ToolbarButton& botao, std::string_view
         {"menor", &MenuMenor},         {"esquerda", &MenuEsquerda},    {"direita", &MenuDireita},
         {"centro", &MenuCentralizado}, {"fechar", &MenuFechar},
     };
-    Trata(procedimento, [&] {
+    ui::ReportErrors(procedimento, [&] {
         const auto menu = menus.find(botao.Key());
         if (menu != menus.end() && menu->second->Click) menu->second->Click();
     });

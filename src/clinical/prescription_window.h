@@ -11,7 +11,6 @@
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -106,7 +105,6 @@ private:
     void Data1_Reposition();
     // Writes the current row with the name made good and shows the row just written.
     void GravaReceita();
-    void Trata(std::string_view procedimento, const std::function<void()>& passo);
 };
 
 }  // namespace clinical

@@ -230,14 +230,6 @@ void frmTelaTera::Form_Unload(bool& cancel) {
     }
 }
 
-void frmTelaTera::Trata(std::string_view procedimento, const std::function<void()>& passo) {
-    try {
-        passo();
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, procedimento);
-    }
-}
-
 void frmTelaTera::Salva() {
     if (Data1.Recordset().IsOpen()) Data1.UpdateRecord();
 }
@@ -251,7 +243,7 @@ void frmTelaTera::PreencherListaGrupo() {
     } catch (const vb::RuntimeError&) {
         return;
     }
-    Trata("PreencherListaGrupo", [&] {
+    ui::ReportErrors("PreencherListaGrupo", [&] {
         ComboLocalizar.Clear();
         ComboEspMedica.Clear();
         while (!linhas.Eof()) {
@@ -282,7 +274,7 @@ void frmTelaTera::PreencherListaNomes() {
     } catch (const vb::RuntimeError&) {
         return;
     }
-    Trata("PreencherListaNomes", [&] {
+    ui::ReportErrors("PreencherListaNomes", [&] {
         linhas.FindFirst("EspMedica = ?", {vb::Trim(ComboLocalizar.Text())});
         if (linhas.NoMatch()) return;
         const std::string assunto = vb::Cat(linhas.Value("ESPMEDICA"));
@@ -296,15 +288,16 @@ void frmTelaTera::PreencherListaNomes() {
 }
 
 void frmTelaTera::ProcuraAssunto(std::string texto, std::string_view procedimento) {
-    Trata(procedimento, [&] {
+    ui::ReportErrors(procedimento, [&] {
         Data1.Recordset().FindFirst("EspMedica like ?", {texto + "*"});
         if (!Data1.Recordset().NoMatch()) PreencherListaNomes();
     });
 }
 
 void frmTelaTera::ProcuraTopico(std::string_view procedimento) {
-    Trata(procedimento,
-          [&] { Data1.Recordset().FindFirst("Doenca like ?", {vb::Trim(ComboNomesTerapias.Text()) + "*"}); });
+    ui::ReportErrors(procedimento, [&] {
+        Data1.Recordset().FindFirst("Doenca like ?", {vb::Trim(ComboNomesTerapias.Text()) + "*"});
+    });
 }
 
 void frmTelaTera::ComandoLocalizar_Click() {
@@ -334,11 +327,11 @@ void frmTelaTera::MenuLocalizar_Click() {
 }
 
 void frmTelaTera::MenuAdicionar_Click() {
-    Trata("MenuAdicionar_Click", [this] { Data1.Recordset().AddNew(); });
+    ui::ReportErrors("MenuAdicionar_Click", [this] { Data1.Recordset().AddNew(); });
 }
 
 void frmTelaTera::MenuExcluir_Click() {
-    Trata("MenuExcluir_Click", [this] {
+    ui::ReportErrors("MenuExcluir_Click", [this] {
         if (common::ExcluirRegistro(Data1, ComboEspMedica.Text(), Data1.RecordSource())) {
             PreencherListaGrupo();
             PreencherListaNomes();
@@ -347,7 +340,7 @@ void frmTelaTera::MenuExcluir_Click() {
 }
 
 void frmTelaTera::MenuAtualizar_Click() {
-    Trata("MenuAtualizar_Click", [this] {
+    ui::ReportErrors("MenuAtualizar_Click", [this] {
         Data1.Refresh();
         PreencherListaGrupo();
         PreencherListaNomes();
@@ -355,7 +348,7 @@ void frmTelaTera::MenuAtualizar_Click() {
 }
 
 void frmTelaTera::MenuSalvar_Click() {
-    Trata("MenuSalvar_Click", [this] {
+    ui::ReportErrors("MenuSalvar_Click", [this] {
         Salva();
         PreencherListaGrupo();
         PreencherListaNomes();
@@ -398,13 +391,8 @@ void frmTelaTera::MenuExportar_Click() {
 }
 
 void frmTelaTera::EmiteEstudo(std::string_view modo) {
-    try {
-        Salva();
-    } catch (const vb::RuntimeError& erro) {
-        // A refused save is told, and the study stays on screen with its edits.
-        ui::ErrorBox(erro, "EmiteEstudo");
-        return;
-    }
+    // A refused save is told, and the study stays on screen with its edits.
+    if (!ui::ReportErrors("EmiteEstudo", [this] { Salva(); })) return;
     try {
         if (modo == "IMPRIME") {
             print::Printer& impressora = print::CurrentPrinter();
@@ -422,7 +410,7 @@ void frmTelaTera::EmiteEstudo(std::string_view modo) {
 }
 
 void frmTelaTera::MenuFechar_Click() {
-    Trata("MenuFechar_Click", [this] { Unload(); });
+    ui::ReportErrors("MenuFechar_Click", [this] { Unload(); });
 }
 
 void frmTelaTera::MenuCopiar_Click() {
@@ -452,7 +440,7 @@ void frmTelaTera::Toolbar1_ButtonClick(ui::ToolbarButton& botao) {
         {"menor", &MenuMenor},         {"esquerda", &MenuEsquerda},   {"direita", &MenuDireita},
         {"centro", &MenuCentro},       {"fechar", &MenuFechar},
     };
-    Trata("Toolbar1_ButtonClick", [&] {
+    ui::ReportErrors("Toolbar1_ButtonClick", [&] {
         const auto menu = menus.find(botao.Key());
         if (menu != menus.end() && menu->second->Click) menu->second->Click();
     });

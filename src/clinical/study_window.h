@@ -10,7 +10,6 @@
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -108,7 +107,6 @@ private:
     void Data1_Reposition();
     // Writes the bound boxes into the current row; a new row is added and stays current.
     void Salva();
-    void Trata(std::string_view procedimento, const std::function<void()>& passo);
 };
 
 }  // namespace clinical

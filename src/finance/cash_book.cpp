@@ -305,14 +305,14 @@ void frmTelaLivr::Form_Paint() {
 
 void frmTelaLivr::Form_Unload(bool& cancel) {
     CompletaLancamento();
-    try {
+    const bool gravado = ui::ReportErrors("Form_Unload", [this] {
         if (Data1.Recordset().IsOpen()) {
             GravaLancamento();
             Data1.Recordset().Close();
         }
-    } catch (const vb::RuntimeError& erro) {
+    });
+    if (!gravado) {
         // An entry the book refuses stays on screen to be corrected.
-        ui::ErrorBox(erro, "Form_Unload");
         cancel = true;
         return;
     }
@@ -389,11 +389,7 @@ void frmTelaLivr::GravaLancamento() {
 }
 
 void frmTelaLivr::Executa(std::string_view procedimento, void (frmTelaLivr::*comando)()) {
-    try {
-        (this->*comando)();
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, procedimento);
-    }
+    ui::ReportErrors(procedimento, [this, comando] { (this->*comando)(); });
 }
 
 void frmTelaLivr::Toolbar1_ButtonClick(const ui::ToolbarButton& botao) {

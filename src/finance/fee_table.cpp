@@ -233,13 +233,7 @@ void TabelaHonorarios::Carrega() {
 bool TabelaHonorarios::Salva(std::string_view procedimento) {
     if (ui::MsgBox("Salvar as alterações na tabela?", ui::vbYesNo | ui::vbQuestion, "Confirmação de dados") != ui::vbYes)
         return true;
-    try {
-        Grava();
-        return true;
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, procedimento);
-        return false;
-    }
+    return ui::ReportErrors(procedimento, [this] { Grava(); });
 }
 
 void TabelaHonorarios::Grava() {
@@ -268,7 +262,7 @@ void TabelaHonorarios::Imprime() {
 }
 
 void TabelaHonorarios::ComandoAtualizar_Click() {
-    try {
+    ui::ReportErrors("ComandoAtualizar_Click", [this] {
         const std::optional<double> percentual = vb::ParseNumber(IndiceAtualizacao.Text());
         if (!percentual) vb::Raise(vb::err::TypeMismatch);
         if (*percentual == 0) return;
@@ -278,9 +272,7 @@ void TabelaHonorarios::ComandoAtualizar_Click() {
             if (!valor) vb::Raise(vb::err::TypeMismatch);
             caixa.SetText(vb::CStr(*valor * fator));
         }
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "ComandoAtualizar_Click");
-    }
+    });
 }
 
 void TabelaHonorarios::Item_DblClick(int index) {

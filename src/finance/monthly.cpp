@@ -276,16 +276,14 @@ void frmTelamens::MostraAnoCorrente() {
 
 void frmTelamens::Form_Unload(bool& cancel) {
     Validar();
-    try {
+    const bool gravado = ui::ReportErrors("Form_Unload", [this] {
         if (Data1.Recordset().IsOpen()) {
             GravaMes();
             Data1.Recordset().Close();
         }
-    } catch (const vb::RuntimeError& erro) {
-        // A month row the table refuses stays on screen to be corrected or restored.
-        ui::ErrorBox(erro, "Form_Unload");
-        cancel = true;
-    }
+    });
+    // A month row the table refuses stays on screen to be corrected or restored.
+    if (!gravado) cancel = true;
 }
 
 void frmTelamens::Text1_KeyPress(int& keyAscii) {
@@ -415,21 +413,13 @@ void frmTelamens::cmdDelete_Click() {
 }
 
 void frmTelamens::cmdRefresh_Click() {
-    try {
-        Data1.Refresh();
-    } catch (const vb::RuntimeError& erro) {
-        ui::ErrorBox(erro, "cmdRefresh_Click");
-    }
+    ui::ReportErrors("cmdRefresh_Click", [this] { Data1.Refresh(); });
 }
 
 void frmTelamens::cmdUpdate_Click() {
     Validar();
-    try {
-        GravaMes();
-    } catch (const vb::RuntimeError& erro) {
-        // A refused month row is told, and stays on screen.
-        ui::ErrorBox(erro, "cmdUpdate_Click");
-    }
+    // A refused month row is told, and stays on screen.
+    ui::ReportErrors("cmdUpdate_Click", [this] { GravaMes(); });
 }
 
 void frmTelamens::TxtLocalizarMes_Change() {

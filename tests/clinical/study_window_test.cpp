@@ -292,6 +292,23 @@ TEST_F(StudyWindowTest, RefusedSavesAreShownAndKeepTheEdit) {
     EXPECT_EQ(Coluna("TERAPEUTICAS", "DOENCA"), (std::vector<std::string>{"1", "Otite", "Otite crônica"}));
 }
 
+TEST_F(StudyWindowTest, ARefusedSaveStopsThePrintAndKeepsTheEdit) {
+    InsereEstudo("Clínica", "Otite");
+    frmTelaTera& janela = Abre();
+    janela.MenuAdicionar.Choose();
+    janela.ComboEspMedica.SetText("Clínica");
+    janela.txtDoenca.SetText("Otite");
+    dialogs.ExpectMessage("Aviso: " + TextoDoBanco(db::err::DuplicateKey))
+        .WithTitle("Rotina EmiteEstudo")
+        .WithStyle(ui::vbCritical);
+    janela.MenuImprimir.Choose();
+    EXPECT_TRUE(impressora.Printed().empty());
+    EXPECT_EQ(janela.txtDoenca.Text(), "Otite");
+    janela.txtDoenca.SetText("Otite crônica");
+    janela.MenuFechar.Choose();
+    EXPECT_FALSE(janela.IsLoaded());
+}
+
 TEST_F(StudyWindowTest, DeletingRowsAndTheLastOneRefused) {
     InsereEstudo("Anestesia", "Protocolos");
     frmTelaTera& janela = Abre();

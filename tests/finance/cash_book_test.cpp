@@ -1,6 +1,7 @@
 #include "finance/cash_book.h"
 #include "finance_fixture.h"
 
+#include "platform/db/errors.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/currency.h"
@@ -238,6 +239,22 @@ TEST_F(CashBookTest, ClosingStoresTheEntryAndARepaintShowsTheLastEntry) {
     EXPECT_FALSE(janela.IsLoaded());
     EXPECT_EQ(Coluna("LIVROCAIXA", "NOMECOMPLETO").back(), "PEDRO");
     EXPECT_EQ(Coluna("LIVROCAIXA", "DEB1").back(), "0");
+}
+
+TEST_F(CashBookTest, ClosingWithARefusedEntryKeepsTheWindowOpen) {
+    frmTelaLivr& janela = AbreDesbloqueada();
+    janela.MenuAdicionar.Choose();
+    janela.txtNome.SetText(std::string(51, 'N'));
+    dialogs.ExpectMessage("Aviso: " + db::ErrorDescription(db::err::FieldTooSmall))
+        .WithTitle("Rotina Form_Unload")
+        .WithStyle(ui::vbCritical);
+    janela.MenuSair.Choose();
+    EXPECT_TRUE(janela.IsLoaded());
+
+    Digita(janela.txtNome, "PEDRO");
+    janela.MenuSair.Choose();
+    EXPECT_FALSE(janela.IsLoaded());
+    EXPECT_EQ(Coluna("LIVROCAIXA", "NOMECOMPLETO").back(), "PEDRO");
 }
 
 TEST_F(CashBookTest, DeletingAsksAndKeepsTheLastEntry) {

@@ -214,6 +214,24 @@ TEST_F(MonthlyTest, AnswersOutOfRangeEndSilentlyAndASecondRowOfAMonthIsRefused) 
     EXPECT_EQ(janela.Data1.Caption(), "Registro Nº: 1");
 }
 
+TEST_F(MonthlyTest, ClosingWithARefusedRowKeepsTheWindowOpenUntilTheRowIsRestored) {
+    Mes("07", 1, 5, 0);
+    frmTelamens& janela = Abre();
+    janela.Data1.Recordset().AddNew();
+    Digita(janela.txtAno, "07");
+    Digita(janela.txtMes, "1");
+    dialogs.ExpectMessage(std::string("Aviso: ") + db::ErrorDescription(3022))
+        .WithTitle("Rotina Form_Unload")
+        .WithStyle(ui::vbCritical);
+    janela.cmdClose.UserClick();
+    EXPECT_TRUE(janela.IsLoaded());
+
+    janela.cmdRefresh.UserClick();
+    janela.cmdClose.UserClick();
+    EXPECT_FALSE(janela.IsLoaded());
+    EXPECT_EQ(Coluna("MENSAL", "ANO").size(), 2U);
+}
+
 TEST_F(MonthlyTest, SavingFillsDefaultsAndReformatsDollarBoxes) {
     frmTelamens& janela = Abre();
     dialogs.ExpectInput("Digite o ano a ser cadastrado.", std::nullopt);
