@@ -86,16 +86,18 @@ std::string InputBox(std::string_view prompt, std::string_view title, std::strin
 void ErrorBox(const std::exception& error, std::string_view procedure);
 void ErrorBox(std::string_view description, std::string_view procedure);
 
-// The event handlers' boundary: runs `body`, and an old-runtime error it raises is shown in the
-// standard box for `procedure`, after `onError` has put back what the body left half done (the
-// mouse pointer, a flag). True when the body ran through. Any other exception is a fault of the
-// program and goes on to the event loop's own boundary.
+// The boundary of an event handler that traps its errors, as the old handlers' "On Error GoTo"
+// did: runs `body`, and an error it raises is shown in the standard box for `procedure`, after
+// `onError` has put back what the body left half done (the mouse pointer, a flag). A fault of
+// this program (an `at()` out of range) is shown the same way, as the old runtime's error 9 was,
+// and is never passed over. True when the body ran through. `ProgramEnd` is no std::exception
+// and leaves the handler.
 template <typename Body, typename OnError>
 bool ReportErrors(std::string_view procedure, Body&& body, OnError&& onError) {
     try {
         std::forward<Body>(body)();
         return true;
-    } catch (const vb::RuntimeError& error) {
+    } catch (const std::exception& error) {
         std::forward<OnError>(onError)();
         ErrorBox(error, procedure);
         return false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 
 #include "platform/fs/paths.h"
 #include "platform/ui/common_dialog.h"
@@ -43,7 +44,7 @@ TEST_F(DialogsTest, TheErrorBoxNamesTheRoutine) {
     ui::ErrorBox("Estouro", "Command9_Click");
 }
 
-TEST_F(DialogsTest, TheHandlerBoundaryShowsRuntimeErrorsAfterPuttingBackWhatTheBodyLeft) {
+TEST_F(DialogsTest, TheHandlerBoundaryShowsErrorsAfterPuttingBackWhatTheBodyLeft) {
     dialogs.ExpectMessage("Aviso: Arquivo não encontrado").WithTitle("Rotina Command1_Click").WithStyle(ui::vbCritical);
     std::vector<std::string> steps;
     EXPECT_TRUE(ui::ReportErrors("Form_Load", [&] { steps.emplace_back("ran"); }));
@@ -54,8 +55,8 @@ TEST_F(DialogsTest, TheHandlerBoundaryShowsRuntimeErrorsAfterPuttingBackWhatTheB
             steps.emplace_back("put back");
         }));
     EXPECT_EQ(steps, (std::vector<std::string>{"ran", "put back"}));
-    // A fault of the program is not a user's error: the event loop's boundary reports it.
-    EXPECT_THROW(ui::ReportErrors("Command2_Click", [] { throw std::logic_error("fault"); }), std::logic_error);
+    dialogs.ExpectMessage("Aviso: vector::at").WithTitle("Rotina Command2_Click").WithStyle(ui::vbCritical);
+    EXPECT_FALSE(ui::ReportErrors("Command2_Click", [] { throw std::out_of_range("vector::at"); }));
 }
 
 TEST_F(DialogsTest, InputBoxesGiveTheAnswerOrEmptyTextOnCancel) {
