@@ -12,7 +12,6 @@
 #include "platform/ui/dialogs.h"
 #include "platform/vb/text.h"
 
-#include <exception>
 #include <optional>
 
 namespace clientrecord::documents {
@@ -91,13 +90,11 @@ void PapelDoAviso(fs::TextFile& arquivo, const Tela& tela) {
 void MenuAtestado_Click(const ui::Form& janela) {
     const Tela tela(janela);
     VacinaUtilizada vacina;
-    try {
+    const bool perguntado = ui::ReportErrors("MenuAtestado_Click", [&] {
         vacina.laboratorio = ui::InputBox("Laboratório:", "Vacina Utilizada");
         vacina.partida = ui::InputBox("Partida Nº:", "Vacina Utilizada");
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuAtestado_Click");
-        return;
-    }
+    });
+    if (!perguntado) return;
     EscreveDocumento(CaminhoImpresso("AtVacRaiva.rtf"), "MenuAtestado_Click", [&](fs::TextFile& arquivo) {
         EscreveAtestado(arquivo, tela, "ATESTADO DE VACINAÇÃO ANTI-RÁBICA",
                         "Atesto que o animal acima identificado foi por mim nesta data vacinado contra raiva.", vacina);

@@ -4,20 +4,16 @@
 #include "platform/fs/textfile.h"
 #include "platform/ui/dialogs.h"
 
-#include <exception>
-
 namespace clientrecord::documents {
 
 void EscreveDocumento(std::string_view caminho, std::string_view rotina,
                       const std::function<void(fs::TextFile&)>& escreve) {
-    try {
+    const bool escrito = ui::ReportErrors(rotina, [&] {
         fs::TextFile arquivo(caminho, fs::TextFile::Mode::Output);
         escreve(arquivo);
         arquivo.Close();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, rotina);
-        return;
-    }
+    });
+    if (!escrito) return;
     common::AbreNoEditor(std::string(caminho), false);
 }
 

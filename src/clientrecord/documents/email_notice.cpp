@@ -16,8 +16,6 @@
 #include "platform/vb/format.h"
 #include "platform/vb/text.h"
 
-#include <exception>
-
 namespace clientrecord::documents {
 namespace {
 
@@ -153,7 +151,7 @@ std::vector<VacinaDevida> VacinasDevidas(const std::string& dono) {
 
 void MenuEmailVacinas_Click(const ui::Form& janela, ui::OleContainer& OLE1) {
     const Tela tela(janela);
-    try {
+    ui::ReportErrors("MenuEmailVacinas_Click", [&] {
         fs::TextFile aviso(kAviso, fs::TextFile::Mode::Output);
         std::string nome = tela.Texto("TxtNome");
         const std::string dono = common::NomeProprio(nome);
@@ -164,9 +162,7 @@ void MenuEmailVacinas_Click(const ui::Form& janela, ui::OleContainer& OLE1) {
         aviso.Close();
         OLE1.CreateEmbed("C:\\Impressos\\avisovacinas.eml");
         OLE1.DoVerb(0);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuEmailVacinas_Click");
-    }
+    });
 }
 
 }  // namespace clientrecord::documents

@@ -17,7 +17,6 @@
 #include "platform/vb/format.h"
 #include "platform/vb/text.h"
 
-#include <exception>
 #include <optional>
 
 namespace clientrecord::documents {
@@ -113,16 +112,15 @@ void MenuRecibo_Click(const ui::Form& janela) {
     std::optional<vb::Currency> valor;
     std::string origem;
     std::string data;
-    try {
+    bool confirmado = false;
+    ui::ReportErrors("MenuRecibo_Click", [&] {
         valor = ConfirmaValor("Recibo", tela.Texto("txtCredito"));
         if (!valor) return;
         origem = ui::InputBox("Proveniente de: ", "Recibo", ProvenienteDasNotas(tela.Texto("txtReferente")));
         data = ui::InputBox("Confirme a data: ", "Recibo", tela.Texto("txtUltAlt"));
-        if (!vb::IsDate(vb::Variant(data))) return;
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuRecibo_Click");
-        return;
-    }
+        confirmado = vb::IsDate(vb::Variant(data));
+    });
+    if (!confirmado) return;
     EscreveDocumento(CaminhoImpresso("Recibo.rtf"), "MenuRecibo_Click", [&](fs::TextFile& arquivo) {
         EscreveRecibo(arquivo, tela, *valor, origem, data);
     });
@@ -132,7 +130,8 @@ void MenuNota_Click(const ui::Form& janela) {
     const Tela tela(janela);
     std::optional<vb::Currency> valor;
     std::string vencimento;
-    try {
+    bool confirmado = false;
+    ui::ReportErrors("MenuNota_Click", [&] {
         valor = ConfirmaValor("Nota Promissória", tela.Texto("txtHaver"));
         if (!valor) return;
         vencimento = ui::InputBox("Data do vencimento: (dd/mm/aaaa)", "Nota Promissória",
@@ -141,10 +140,9 @@ void MenuNota_Click(const ui::Form& janela) {
             ui::MsgBox("Formato incorreto da data de vencimento");
             return;
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuNota_Click");
-        return;
-    }
+        confirmado = true;
+    });
+    if (!confirmado) return;
     EscreveDocumento(CaminhoImpresso("NotaPromissoria.rtf"), "MenuNota_Click",
                      [&](fs::TextFile& arquivo) { EscreveNota(arquivo, tela, *valor, vencimento); });
 }

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <exception>
 #include <functional>
 
 namespace clientrecord::documents {
@@ -473,34 +472,27 @@ std::pair<std::string, std::string> DivideAvisoCabecalho(const std::string& avis
 }
 
 void MenuModelo1_Click(const ui::Form& janela) {
-    try {
+    ui::ReportErrors("MenuModelo1_Click", [&] {
         print::Printer& impressora = print::CurrentPrinter();
         const print::PrintJob trabalho(impressora, "Carteira de Vacinas - Descartável");
         ImprimeDescartavel(impressora, Tela(janela));
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuModelo1_Click");
-    }
+    });
 }
 
 void menuModelo2_Click(const ui::Form& janela) {
     if (ui::MsgBox("Utilize papel de tamanho A4. Ok?", ui::vbOKCancel, "Carteira de Vacinas") == ui::vbCancel) return;
-    try {
+    const bool impressa = ui::ReportErrors("menuModelo2_Click", [&] {
         ImprimeEmA4("Carteira de Vacinas - Tamanho A4",
                     [&](print::Printer& impressora) { ImprimeFrenteA4(impressora, Tela(janela)); });
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "menuModelo2_Click");
-        return;
-    }
+    });
+    if (!impressa) return;
     if (ui::MsgBox("Imprimir o verso da Carteira?", ui::vbYesNo, "Carteira de Vacinas") != ui::vbNo)
         MenuVersoModelo2_Click();
 }
 
 void MenuVersoModelo2_Click() {
-    try {
-        ImprimeEmA4("Carteira de Vacinas - Verso da Tamanho A4", ImprimeVersoA4);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuVersoModelo2_Click");
-    }
+    ui::ReportErrors("MenuVersoModelo2_Click",
+                     [] { ImprimeEmA4("Carteira de Vacinas - Verso da Tamanho A4", ImprimeVersoA4); });
 }
 
 void MenuMod3_Click(const ui::Form& janela) {

@@ -94,12 +94,10 @@ void frmTelaClieData1::LigaEventosContas() {
     ChkDevedor.LostFocus = [this] { ChkDevedor_LostFocus(); };
     for (ui::TextBox* valor : {&txtCredito, &txtHaver}) {
         valor->GotFocus = [valor] {
-            try {
+            ui::ReportErrors(valor->Name() + "_GotFocus", [valor] {
                 valor->SetText(FormataValor(valor->Text()));
                 SelecionaTudo(*valor);
-            } catch (const std::exception& erro) {
-                ui::ErrorBox(erro, valor->Name() + "_GotFocus");
-            }
+            });
         };
         valor->KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
         valor->LostFocus = [valor] {

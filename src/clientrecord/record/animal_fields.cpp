@@ -1,7 +1,6 @@
 // The animal tab's fields: species and breed list, sex, weight, coat, age and birth date,
 // and the death confirmation.
 
-#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -110,32 +109,26 @@ std::vector<std::string> frmTelaClieData1::LeRacas(const std::string& especie) {
 // dogs' breeds when none does. The breed typed stays in the box.
 void frmTelaClieData1::PreecheRaca() {
     std::optional<std::string> raca;
-    try {
+    ui::ReportErrors("PreecheRaca", [&] {
         ComboRaca.SetText(vb::Trim(ComboRaca.Text()));
         raca = ComboRaca.Text();
         const std::string especie = vb::Trim(txtEspecie.Text());
         const std::vector<std::string> nomes = lookups_.Breeds(especie, [&] { return LeRacas(especie); });
         ComboRaca.Clear();
         for (const std::string& nome : nomes) ComboRaca.AddItem(nome);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "PreecheRaca");
-    }
+    });
     if (raca) ComboRaca.SetText(*raca);
 }
 
 void frmTelaClieData1::txtEspecie_DblClick() {
-    try {
-        txtEspecie.SetText(ProximaEspecie(txtEspecie.Text()));
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "txtEspecie_DblClick");
-    }
+    ui::ReportErrors("txtEspecie_DblClick", [this] { txtEspecie.SetText(ProximaEspecie(txtEspecie.Text())); });
 }
 
 void frmTelaClieData1::txtSexo_DblClick() { txtSexo.SetText(ProximoSexo(txtSexo.Text())); }
 
 // The age from the birth date, in the unit chosen.
 void frmTelaClieData1::TextNascAno_Change() {
-    try {
+    ui::ReportErrors("TestNascAno_Change", [this] {
         if (vb::Len(TextNascAno.Text()) < 2) {
             TextIdade.SetText("");
             return;
@@ -149,14 +142,12 @@ void frmTelaClieData1::TextNascAno_Change() {
         }
         const long long dias = vb::DateDiff("d", *nascimento, vb::Today());
         if (const std::optional<std::string> idade = TextoIdade(dias, ComboTempo.Text())) TextIdade.SetText(*idade);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "TestNascAno_Change");
-    }
+    });
 }
 
 // The birth date from the age typed.
 void frmTelaClieData1::TextIdade_LostFocus() {
-    try {
+    ui::ReportErrors("TextIdade_LostFocus", [this] {
         if (TextIdade.Text().empty()) return;
         if (!TextNascAno.Text().empty() &&
             ui::MsgBox("Confirma alteração?", ui::vbYesNo, "Data de Nascimento") == ui::vbNo)
@@ -167,9 +158,7 @@ void frmTelaClieData1::TextIdade_LostFocus() {
         TextNascDia.SetText(std::to_string(vb::Day(nascimento)));
         TextNascMes.SetText(std::to_string(vb::Month(nascimento)));
         TextNascAno.SetText(std::to_string(vb::Year(nascimento)));
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "TextIdade_LostFocus");
-    }
+    });
 }
 
 void frmTelaClieData1::ChkObito_LostFocus() {

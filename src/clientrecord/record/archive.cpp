@@ -1,7 +1,5 @@
 // Moving the current animal, with its owner, between the current records and the archive.
 
-#include <exception>
-
 #include "clientrecord/record/record_window.h"
 #include "common/database_services.h"
 #include "platform/db/errors.h"
@@ -26,7 +24,7 @@ void CopiaCampos(const ui::DataRecordset& origem, db::Recordset& destino, const 
 }  // namespace
 
 void frmTelaClieData1::MenuEnviar_Click() {
-    try {
+    ui::ReportErrors("MenuEnviar_Click", [this] {
         const bool paraAtual = MenuEnviar.Caption() != kEnviarParaVelho;
         const std::string pergunta = paraAtual
                                          ? "Deseja enviar o registro " + TxtAnimal.Text() + " para o Arquivo atual de clientes?"
@@ -34,9 +32,7 @@ void frmTelaClieData1::MenuEnviar_Click() {
         if (ui::MsgBox(pergunta, ui::vbYesNo + ui::vbQuestion, "Enviar Dados") == ui::vbNo) return;
         // A failed copy has already said so: it is not reported as sent.
         if (EviarRegistroPara(paraAtual ? "ATUAL" : "VELHO", true)) ui::MsgBox("Enviado o registro");
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuEnviar_Click");
-    }
+    });
 }
 
 // The owner is copied once into the other pair of tables and the animal is copied under him,
@@ -46,7 +42,7 @@ bool frmTelaClieData1::EviarRegistroPara(const std::string& Destino, bool Exclui
     const bool velho = Destino == "VELHO";
     const std::string clientes = velho ? "CLIENTESVELHO" : "CLIENTES";
     const std::string animais = velho ? "ANIMAISVELHO" : "ANIMAIS";
-    try {
+    const bool copiado = ui::ReportErrors("EviarRegistroPara", [&] {
         db::Transaction transacao(BancoClientes);
         db::Recordset proprietarios = BancoClientes.OpenRecordset(clientes, db::RecordsetType::Dynaset);
         proprietarios.FindFirst("NOMECOMPLETO = ?", {TxtNome.Text()});
@@ -67,10 +63,8 @@ bool frmTelaClieData1::EviarRegistroPara(const std::string& Destino, bool Exclui
         destino.Update();
         destino.Close();
         transacao.Commit();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "EviarRegistroPara");
-        return false;
-    }
+    });
+    if (!copiado) return false;
     if (!ExcluirOrigem) return true;
     if (Destino == "VELHO") {
         common::ExcluirRegistro(Data2, TxtAnimal.Text(), "ANIMAIS");

@@ -1,7 +1,6 @@
 // The window's pictures, toolbar and the commands that open other windows or close this one.
 
 #include <array>
-#include <exception>
 
 #include "clientrecord/record/record_window.h"
 #include "common/about_box.h"
@@ -95,15 +94,13 @@ ui::Menu* frmTelaClieData1::ComandoDoBotao(std::string_view chave) {
 }
 
 void frmTelaClieData1::Toolbar1_ButtonClick(ui::ToolbarButton& button) {
-    try {
+    ui::ReportErrors("Toolbar1_ButtonClick", [&] {
         if (button.Key() == "fechar") {
             Unload();
         } else if (ui::Menu* comando = ComandoDoBotao(button.Key())) {
             ui::RaiseEvent(comando->Click);
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Toolbar1_ButtonClick");
-    }
+    });
 }
 
 void frmTelaClieData1::MenuSobre_Click() {

@@ -1,7 +1,5 @@
 // The owner tab's own rules: score ball, tax number, telephone and e-mail; and the paper size.
 
-#include <exception>
-
 #include "clientrecord/record/record_rules.h"
 #include "clientrecord/record/record_window.h"
 #include "common/module_state.h"
@@ -38,11 +36,9 @@ void frmTelaClieData1::txtCategoria_Click() {
 void frmTelaClieData1::txtCategoria_DblClick() { txtCategoria.SetText(ProximaCategoria(txtCategoria.Text())); }
 
 void frmTelaClieData1::TxtCPF_Change() {
-    try {
+    ui::ReportErrors("TxtCPF_Change", [this] {
         if (const std::optional<std::string> cpf = FormataCpf(TxtCPF.Text())) TxtCPF.SetText(*cpf);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "TxtCPF_Change");
-    }
+    });
 }
 
 void frmTelaClieData1::TxtCPF_KeyPress(int& keyAscii) {
@@ -50,7 +46,7 @@ void frmTelaClieData1::TxtCPF_KeyPress(int& keyAscii) {
 }
 
 void frmTelaClieData1::txtFone_DblClick() {
-    try {
+    ui::ReportErrors("txtFone_DblClick", [this] {
         if (!txtFone.Text().empty()) {
             common::DiscarTelefone(txtFone.Text());
             return;
@@ -58,32 +54,27 @@ void frmTelaClieData1::txtFone_DblClick() {
         const std::optional<std::string> inicio = InicioTelefone(TxtCidade.Text(), CidadeLocal, PrefixoLocal,
                                                                  common::Modulo().DadosClinica.FoneClinica.Value());
         if (inicio) txtFone.SetText(*inicio);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "txtFone_DblClick");
-    }
+    });
 }
 
 void frmTelaClieData1::MenuEmailGeral_Click() {
-    try {
-        shell::StartMailProgram(shell::MailtoUrl({txtResponsavel.Text()}));
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuEmailGeral_Click");
-    }
+    ui::ReportErrors("MenuEmailGeral_Click",
+                     [this] { shell::StartMailProgram(shell::MailtoUrl({txtResponsavel.Text()})); });
 }
 
 void frmTelaClieData1::Combo1_Click() {
     ui::Screen().SetMousePointer(ui::vbHourglass);
-    try {
-        const int tamanho = kTamanhosPapel.at(static_cast<std::size_t>(Combo1.ListIndex()));
-        print::Printer& impressora = print::CurrentPrinter();
-        if (impressora.PaperSize() != tamanho) impressora.SetPaperSize(tamanho);
-        ui::Screen().SetMousePointer(ui::vbArrow);
-    } catch (const std::exception& erro) {
-        ui::Screen().SetMousePointer(ui::vbArrow);
-        ui::ErrorBox(erro, "Combo1_Click");
-        // Falling back to A4 once: when A4 itself fails, selecting it again would only fail again.
-        if (Combo1.ListIndex() != 1) Combo1.SetListIndex(1);
-    }
+    const bool escolhido = ui::ReportErrors(
+        "Combo1_Click",
+        [this] {
+            const int tamanho = kTamanhosPapel.at(static_cast<std::size_t>(Combo1.ListIndex()));
+            print::Printer& impressora = print::CurrentPrinter();
+            if (impressora.PaperSize() != tamanho) impressora.SetPaperSize(tamanho);
+            ui::Screen().SetMousePointer(ui::vbArrow);
+        },
+        [] { ui::Screen().SetMousePointer(ui::vbArrow); });
+    // Falling back to A4 once: when A4 itself fails, selecting it again would only fail again.
+    if (!escolhido && Combo1.ListIndex() != 1) Combo1.SetListIndex(1);
 }
 
 }  // namespace clientrecord

@@ -89,7 +89,7 @@ void frmTelaClieData1::MostraFotoDoPrograma(const std::string& nome) {
 
 // The breed's picture. Typing a breed keeps the default picture; a click in the list replaces it.
 void frmTelaClieData1::FotoPorRaca(bool clicado) {
-    try {
+    ui::ReportErrors("FotoPorRaca", [this, clicado] {
         if (ComboFoto.Text() == kFotoPadrao && !clicado) return;
         if (vb::Len(ComboRaca.Text()) > 2) {
             if (const std::optional<std::string> nome = FotoDaLista(vb::LikeLiteral(vb::Trim(vb::Left(ComboRaca.Text(), 3))) + "*")) {
@@ -100,9 +100,7 @@ void frmTelaClieData1::FotoPorRaca(bool clicado) {
         }
         ImageFoto.SetPicture(lookups_.LoadPicture(ui::App().Path() + "\\BMP\\" + kFotoPadrao));
         ComboFoto.SetText(kFotoPadrao);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "FotoPorRaca");
-    }
+    });
 }
 
 // The picture the name names: in the database's bmp folder, in its fotos folder, or as a path.
@@ -120,7 +118,7 @@ void frmTelaClieData1::FotoPorTexto(bool clicado) {
     } catch (const vb::RuntimeError&) {
         // A file found there that cannot be loaded: the name is tried as a path.
     }
-    try {
+    ui::ReportErrors("FotoPorTexto", [&] {
         if (TerminaEm(lookups_.FindFile(nome), "BMP")) {
             ImageFoto.SetPicture(lookups_.LoadPicture(nome));
         } else if (clicado) {
@@ -128,9 +126,7 @@ void frmTelaClieData1::FotoPorTexto(bool clicado) {
         } else {
             ImageFoto.SetPicture(ui::Picture());
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "FotoPorTexto");
-    }
+    });
 }
 
 void frmTelaClieData1::ComboFoto_KeyPress(int& keyAscii) {

@@ -2,8 +2,6 @@
 // code or by street, the match list, the code's format, registering an address, the postal
 // service's search page and the city shortcut.
 
-#include <exception>
-
 #include "clientrecord/record/record_rules.h"
 #include "clientrecord/record/record_window.h"
 #include "common/module_state.h"
@@ -55,7 +53,8 @@ void frmTelaClieData1::LigaEventosCep() {
 void frmTelaClieData1::PesqCepRua(bool porCep) {
     db::Database banco;
     db::Recordset linhas;
-    try {
+    bool pesquisado = false;
+    const bool aberto = ui::ReportErrors("PesqCepRua", [&] {
         const bool codigo = porCep || (vb::Len(TxtCEP.Text()) == 10 && vb::Len(txtEndereco.Text()) < 3);
         banco = db::Database::Open(common::MainDatabasePath());
         if (codigo) {
@@ -71,10 +70,9 @@ void frmTelaClieData1::PesqCepRua(bool porCep) {
             linhas = banco.OpenRecordset("SELECT * FROM CEP WHERE ENDERECO LIKE ?", db::RecordsetType::Dynaset,
                                          {"*" + vb::LikeLiteral(vb::UCase(resposta)) + "*"});
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "PesqCepRua");
-        return;
-    }
+        pesquisado = true;
+    });
+    if (!aberto || !pesquisado) return;
     if (linhas.Eof()) {
         PerguntaInternet();
         return;
@@ -112,19 +110,17 @@ void frmTelaClieData1::CarregarComboCEP(db::Database& banco, db::Recordset& linh
             ComboCep.AddItem(LinhaCep(vb::TextOrEmpty(linhas.Value("TIPO")), vb::TextOrEmpty(linhas.Value("ENDERECO")), vb::TextOrEmpty(linhas.Value("BAIRRO")),
                                       vb::TextOrEmpty(linhas.Value("CIDADE")), vb::TextOrEmpty(linhas.Value("CEP"))));
     });
-    try {
+    ui::ReportErrors("CarregarComboCEP", [&] {
         ComboCep.SetVisible(true);
         LabelCEP.SetVisible(true);
         ComboCep.SetFocus();
         linhas.Close();
         banco.Close();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "CarregarComboCEP");
-    }
+    });
 }
 
 void frmTelaClieData1::ComboCep_KeyPress(int& keyAscii) {
-    try {
+    ui::ReportErrors("ComboCep_KeyPress", [&] {
         if (keyAscii == ui::vbKeyReturn) {
             const std::string linha = ComboCep.Text();
             if (vb::Len(txtEndereco.Text()) < 3) txtEndereco.SetText(vb::UCase(vb::Left(linha, 35)));
@@ -138,20 +134,16 @@ void frmTelaClieData1::ComboCep_KeyPress(int& keyAscii) {
             PerguntaInternet();
         }
         TxtCEP.SetFocus();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "ComboCep_KeyPress");
-    }
+    });
 }
 
 void frmTelaClieData1::TxtCEP_Change() {
-    try {
+    ui::ReportErrors("TxtCEP_Change", [this] {
         const std::string formatado = registers::FormataCep(TxtCEP.Text());
         if (formatado == TxtCEP.Text()) return;
         TxtCEP.SetText(formatado);
         if (vb::Len(txtEndereco.Text()) < 3) PesqCepRua(false);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "TxtCEP_Change");
-    }
+    });
 }
 
 void frmTelaClieData1::TxtCEP_KeyPress(int& keyAscii) {
@@ -188,17 +180,16 @@ void frmTelaClieData1::MenuEnderecoPorCEP_Click() {
 }
 
 void frmTelaClieData1::MenuCepInternet_Click() {
-    try {
+    ui::ReportErrors("MenuCepInternet_Click", [] {
         shell::Shell(shell::Environ("PROGRAMFILES") + "\\Internet Explorer\\IEXPLORE.EXE", {kPaginaCep},
                      shell::WindowStyle::NormalFocus);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuCepInternet_Click");
-    }
+    });
 }
 
 void frmTelaClieData1::MenuCepCadastra_Click() {
     const RuaSeparada rua = SeparaRua(txtEndereco.Text());
-    try {
+    // A street that comes out empty is refused by the table: nothing is added.
+    const bool adicionado = ui::ReportErrors("MenuCepCadastra_Click", [&] {
         db::Database banco = db::Database::Open(common::MainDatabasePath());
         db::Recordset cep = banco.OpenRecordset("CEP", db::RecordsetType::Dynaset);
         cep.AddNew();
@@ -209,11 +200,8 @@ void frmTelaClieData1::MenuCepCadastra_Click() {
         cep.SetValue("ESTADO", TxtEstado.Text());
         cep.SetValue("TIPO", rua.tipo);
         cep.Update();
-    } catch (const std::exception& erro) {
-        // A street that comes out empty is refused by the table: nothing is added.
-        ui::ErrorBox(erro, "MenuCepCadastra_Click");
-        return;
-    }
+    });
+    if (!adicionado) return;
     ui::MsgBox("Adicionado " + rua.nome, ui::vbOKOnly, "Cadastro de CEP");
 }
 

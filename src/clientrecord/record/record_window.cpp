@@ -1,7 +1,6 @@
 #include "clientrecord/record/record_window.h"
 
 #include <array>
-#include <exception>
 #include <utility>
 
 #include "clientrecord/record/layout.h"
@@ -418,7 +417,7 @@ void frmTelaClieData1::Centraliza() {
 }
 
 void frmTelaClieData1::Form_Load() {
-    try {
+    const bool aberta = ui::ReportErrors("Form_Load", [this] {
         Centraliza();
         FrameLocalizar.Move(120, 0);
         for (ui::Frame& moldura : Frame1) moldura.Move(120, 360);
@@ -447,10 +446,8 @@ void frmTelaClieData1::Form_Load() {
         ComboTosador.SetListIndex(0);
         CarregaImagens();
         MontaBarraDeFerramentas();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Form_Load");
-        return;
-    }
+    });
+    if (!aberta) return;
     vb::ResumeNext([this] { PreencheFotos(); });
     vb::ResumeNext([this] { SelecionaPapel(); });
 }

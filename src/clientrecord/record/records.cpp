@@ -1,8 +1,6 @@
 // Owners and animals as whole rows: defaults, save, add, delete, change of owner, re-read,
 // the animals that follow the owner, the name rules and the close.
 
-#include <exception>
-
 #include "clientrecord/record/record_rules.h"
 #include "clientrecord/record/record_window.h"
 #include "common/database_services.h"
@@ -114,11 +112,8 @@ bool frmTelaClieData1::Salva() {
     bool gravou = true;
     for (const auto& [dados, contador] : {std::pair{&Data1, proprietario}, std::pair{&Data2, animal}}) {
         if (!dados->Recordset().IsOpen()) continue;
-        try {
-            dados->UpdateRecord();
-        } catch (const std::exception& erro) {
-            // The refused row stays on screen with its edits.
-            ui::ErrorBox(erro, "MenuSalvar_Click");
+        // The refused row stays on screen with its edits.
+        if (!ui::ReportErrors("MenuSalvar_Click", [&] { dados->UpdateRecord(); })) {
             gravou = false;
             continue;
         }
@@ -131,12 +126,10 @@ bool frmTelaClieData1::Salva() {
 void frmTelaClieData1::MenuSalvar_Click() { Salva(); }
 
 void frmTelaClieData1::MenuAdicionarProprietario_Click() {
-    try {
+    ui::ReportErrors("MenuAdicionarProprietario_Click", [this] {
         Data1.Recordset().AddNew();
         EscondeAbasDeAnimal();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuAdicionarProprietario_Click");
-    }
+    });
 }
 
 void frmTelaClieData1::MenuAdicionarAnimal_Click() {
@@ -145,13 +138,13 @@ void frmTelaClieData1::MenuAdicionarAnimal_Click() {
                    "Proprietário não identificado ou cadastrado");
         return;
     }
-    std::string nomeAnimal;
-    try {
+    ui::ReportErrors("MenuAdicionarAnimal_Click", [this] {
         // An animal is never tied to an owner whose row the database refused.
         if (!Salva()) return;
         const std::string dono = TxtNome.Text();
         const vb::Variant contador = Data1.Recordset().Value("CONTADOR");
-        nomeAnimal = vb::Trim(vb::UCase(vb::Left(ui::InputBox("Nome do animal:", "Cadastrar novo animal para " + dono), 10)));
+        const std::string nomeAnimal =
+            vb::Trim(vb::UCase(vb::Left(ui::InputBox("Nome do animal:", "Cadastrar novo animal para " + dono), 10)));
         if (nomeAnimal.empty()) {
             ui::MsgBox("É necessário digitar o nome do animal.", ui::vbInformation, "Ação cancelada");
             return;
@@ -167,14 +160,11 @@ void frmTelaClieData1::MenuAdicionarAnimal_Click() {
         AbreRegistrosAnimais();
         Data1.Recordset().FindFirst("NOMECOMPLETO = ?", {dono});
         SincronizaAnimal();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuAdicionarAnimal_Click");
-        return;
-    }
-    vb::ResumeNext([&] {
-        ui::DataRecordset& animais = Data2.Recordset();
-        animais.MoveFirst();
-        while (!animais.Eof() && vb::TextOrEmpty(animais.Value("NOMEANIMAL")) != nomeAnimal) animais.MoveNext();
+        vb::ResumeNext([&] {
+            ui::DataRecordset& animais = Data2.Recordset();
+            animais.MoveFirst();
+            while (!animais.Eof() && vb::TextOrEmpty(animais.Value("NOMEANIMAL")) != nomeAnimal) animais.MoveNext();
+        });
     });
 }
 
@@ -192,7 +182,7 @@ void frmTelaClieData1::MenuExcluirProprietario_Click() {
 }
 
 void frmTelaClieData1::MenuAltProp_Click() {
-    try {
+    ui::ReportErrors("MenuAltProp_Click", [this] {
         const std::string animal = TxtAnimal.Text();
         if (ui::MsgBox("Deseja mudar o dono de " + animal + "? ", ui::vbYesNo + ui::vbDefaultButton2 + ui::vbQuestion,
                        "Vincular " + animal + " a outro proprietário já cadastrado") == ui::vbYes) {
@@ -218,25 +208,21 @@ void frmTelaClieData1::MenuAltProp_Click() {
         Data1.Refresh();
         // The first owner may be the one shown before: his animals are read again all the same.
         SincronizaAnimal();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuAltProp_Click");
-    }
+    });
 }
 
 void frmTelaClieData1::MenuAtualizar_Click() {
-    try {
+    ui::ReportErrors("MenuAtualizar_Click", [this] {
         // Re-reading drops what is on screen: a refused row stays for the user to mend.
         if (!Salva()) return;
         Data1.Refresh();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuAtualizar_Click");
-    }
+    });
 }
 
 void frmTelaClieData1::SincronizaAnimal() {
     ui::Screen().SetMousePointer(ui::vbHourglass);
     const AnimalLookups::OwnerShown showing(lookups_);
-    try {
+    ui::ReportErrors("SincronizaAnimal", [this] {
         const vb::Variant contador = Data1.Recordset().Value("CONTADOR");
         TrocaAnimais("SELECT * FROM " + TabelaAnimais() + " WHERE CODPROP = ?", {contador});
         if (!arquivoVelho_) {
@@ -247,16 +233,14 @@ void frmTelaClieData1::SincronizaAnimal() {
                 Data2.SetCaption("0:0");
             }
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "SincronizaAnimal");
-    }
+    });
     ui::Screen().SetMousePointer(ui::vbDefault);
 }
 
 void frmTelaClieData1::TxtNome_GotFocus() { TxtNome.SetText(vb::Trim(TxtNome.Text())); }
 
 void frmTelaClieData1::TxtNome_LostFocus() {
-    try {
+    ui::ReportErrors("TxtNome_LostFocus", [this] {
         const std::string nome = vb::LTrim(vb::UCase(TxtNome.Text()));
         TxtNome.SetText(nome);
         if (SemLinhas(Data2) && txtEndereco.Text().empty()) {
@@ -295,9 +279,7 @@ void frmTelaClieData1::TxtNome_LostFocus() {
         }
         Data2.Refresh();
         animais.FindFirst("NOMEANIMAL = ?", {animalAtual});
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "TxtNome_LostFocus");
-    }
+    });
 }
 
 void frmTelaClieData1::TxtAnimal_GotFocus() { TxtAnimal.SetText(vb::Trim(TxtAnimal.Text())); }

@@ -1,7 +1,6 @@
 // The sale tab: a counter sale of products and services into the owner's account, with
 // stock updates and a printed report.
 
-#include <exception>
 #include <map>
 #include <string>
 
@@ -77,7 +76,7 @@ void frmTelaClieData1::ComandoVender_Click() {
     if (ui::MsgBox("Copiar lista para ficha do cliente e subtrair itens do estoque?", ui::vbOKCancel,
                    "vendas para " + TxtNome.Text()) == ui::vbCancel)
         return;
-    try {
+    ui::ReportErrors("ComandoVender_Click", [&] {
         // The owner's edits are stored first, so that the sale adds to the account as it stands.
         if (!Salva()) return;
         const vb::Variant dono = Data1.Recordset().Value("CONTADOR");
@@ -86,9 +85,7 @@ void frmTelaClieData1::ComandoVender_Click() {
             common::MainDatabasePath(), {lista, sales::SaleAccount{dono, texto, std::nullopt}, std::nullopt});
         Data1.Recordset().FindFirst("CONTADOR = ?", {dono});
         saleEntry_.ShowStock(estoques);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "ComandoVender_Click");
-    }
+    });
 }
 
 void frmTelaClieData1::Imprimir_Click() {

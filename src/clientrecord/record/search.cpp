@@ -1,7 +1,5 @@
 // The search bar: the search fields, the search itself, opening and closing the bar.
 
-#include <exception>
-
 #include "clientrecord/record/record_rules.h"
 #include "clientrecord/record/record_window.h"
 #include "common/dates.h"
@@ -138,12 +136,10 @@ void frmTelaClieData1::TxtLocalizar_KeyDown(int& keyCode, int /*shift*/) {
 
 void frmTelaClieData1::TxtLocalizar_KeyPress(int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
-    try {
+    ui::ReportErrors("TxtLocalizar_KeyPress", [this] {
         std::string direcao = "PRIMEIRO";
         LocalizaRegistro(direcao);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "TxtLocalizar_KeyPress");
-    }
+    });
 }
 
 void frmTelaClieData1::TxtLocalizar_DblClick() {

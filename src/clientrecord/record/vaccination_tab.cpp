@@ -2,7 +2,6 @@
 // notes tab (notes, return visit), with the agenda entries they make.
 
 #include <array>
-#include <exception>
 
 #include "clientrecord/record/layout.h"
 #include "clientrecord/record/record_rules.h"
@@ -189,29 +188,27 @@ void frmTelaClieData1::LigaEventosVacinas() {
 
 std::string frmTelaClieData1::PoemData(std::string& texto) {
     const std::string anterior = texto;
-    try {
-        return clientrecord::PoemData(texto);
-    } catch (const std::exception& erro) {
-        texto = anterior;
-        ui::ErrorBox(erro, "PoemData");
-        return texto;
-    }
+    std::string resultado;
+    const bool posta = ui::ReportErrors(
+        "PoemData", [&] { resultado = clientrecord::PoemData(texto); }, [&] { texto = anterior; });
+    return posta ? resultado : texto;
 }
 
 // Only ULTALT is written: the edits pending in the boxes stay pending until the save
 // (Data2_Validate leaves them out of this write).
 void frmTelaClieData1::GravaUltimaVisita() {
     gravandoVisita_ = true;
-    try {
-        Data2.Recordset().Edit();
-        Data2.Recordset().SetValue("ULTALT", vb::ShortDate(vb::Today()));
-        Data2.Recordset().Update();
-    } catch (const std::exception& erro) {
-        vb::ResumeNext([this] { Data2.Recordset().CancelUpdate(); });
-        gravandoVisita_ = false;
-        ui::ErrorBox(erro, "GravaUltimaVisita");
-        return;
-    }
+    ui::ReportErrors(
+        "GravaUltimaVisita",
+        [this] {
+            Data2.Recordset().Edit();
+            Data2.Recordset().SetValue("ULTALT", vb::ShortDate(vb::Today()));
+            Data2.Recordset().Update();
+        },
+        [this] {
+            vb::ResumeNext([this] { Data2.Recordset().CancelUpdate(); });
+            gravandoVisita_ = false;
+        });
     gravandoVisita_ = false;
 }
 

@@ -124,6 +124,14 @@ TEST_F(MoneyDocumentsTest, PromissoryNoteRefusesADueDateThatIsNoDate) {
     EXPECT_TRUE(Abertos().empty());
 }
 
+TEST_F(MoneyDocumentsTest, PromissoryNoteEndsWithTheBoxOnNoNumber) {
+    EsperaValor("Nota Promissória", "1234,5", std::nullopt);
+    EsperaErro("Tipos incompatíveis", "MenuNota_Click");
+    docs::MenuNota_Click(tela);
+    EXPECT_FALSE(Existe("C:\\Impressos\\NotaPromissoria.rtf"));
+    EXPECT_TRUE(Abertos().empty());
+}
+
 TEST_F(MoneyDocumentsTest, FeeNoticeMatchesReference) {
     tela.txtReferente.SetText("10/01/2008 (Tobias) consulta\r\n20/02/2008 (Tobias) vacina {V10}");
     docs::MenuHonorarios_Click(tela);

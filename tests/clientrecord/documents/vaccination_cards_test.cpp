@@ -245,6 +245,18 @@ TEST_F(VaccinationCardsTest, CardOnAMissingPrinterShowsTheBox) {
     docs::MenuModelo1_Click(tela);
 }
 
+TEST_F(VaccinationCardsTest, A4CardOnAMissingPrinterShowsTheBoxAndOffersNoBack) {
+    print::RecordingPrinter ausente = print::RecordingPrinter::NotInstalled();
+    print::CurrentPrinterScope escopo{ausente};
+    dialogs.ExpectMessage("Utilize papel de tamanho A4. Ok?", ui::vbOK);
+    dialogs
+        .ExpectMessage(
+            "Aviso: Problema ao obter informações da impressora do sistema. Verifique se a impressora está "
+            "instalada corretamente.")
+        .WithTitle("Rotina menuModelo2_Click");
+    docs::menuModelo2_Click(tela);
+}
+
 TEST_F(VaccinationCardsTest, A5FrontAloneOnLandscapeThenPrinterBackUpright) {
     printer.SetPaperSize(print::paper::Letter);
     dialogs.ExpectMessage("Aguarde o término da impressão, posicione o papel e tecle [Ok].", ui::vbCancel)

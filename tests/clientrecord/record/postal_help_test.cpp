@@ -79,6 +79,20 @@ TEST_F(PostalHelpTest, EightDigitsOfAKnownCodeFillTheAddress) {
     EXPECT_EQ(vb::CStr(Stored("CLIENTES", "NOMECOMPLETO = ?", {"ANA D'ÁVILA"}, "ENDERECO")), "PC. DA MATRIZ");
 }
 
+TEST_F(PostalHelpTest, ACodeLookUpThatCannotReadTheCodesShowsTheBoxAndNothingElse) {
+    frmTelaClieData1& window = Open();
+    db::Database::Open(Database()).Execute("DROP TABLE CEP");
+    window.UserFocus(window.TxtCEP);
+    dialogs
+        .ExpectMessage(
+            "Aviso: O mecanismo de banco de dados não pôde encontrar a tabela ou consulta de entrada 'CEP'. "
+            "Certifique-se de que ela existe e que seu nome está digitado corretamente.")
+        .WithTitle("Rotina PesqCepRua");
+    window.TypeText("13010000");
+    EXPECT_EQ(window.txtEndereco.Text(), "");
+    EXPECT_FALSE(window.ComboCep.Visible());
+}
+
 TEST_F(PostalHelpTest, ACodeSharedByThreeStreetsOpensTheList) {
     frmTelaClieData1& window = Open();
     window.TxtCidade.SetText("SUMARÉ");
