@@ -170,7 +170,7 @@ void frmTelaRece::MontaBarras() {
 }
 
 void frmTelaRece::Form_Load() {
-    try {
+    ui::ReportErrors("Form_Load", [this] {
         ui::App().SetHelpFile("QUORVAL.HLP");
         SetHelpContextID(7);
         const ui::Display& tela = ui::Screen();
@@ -182,13 +182,11 @@ void frmTelaRece::Form_Load() {
         if (papel != kCodigosPapel.end()) Combo1.SetListIndex(static_cast<int>(papel - kCodigosPapel.begin()));
         PreencherLista();
         AplicaModo();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Form_Load");
-    }
+    });
 }
 
 void frmTelaRece::Form_Paint() {
-    try {
+    ui::ReportErrors("Form_Paint", [this] {
         TextoAnimal.SetText(common::Modulo().AnimalSelecionado);
         TextoPropriedade.SetText(common::Modulo().ClienteSelecionado);
         const std::string logotipo = fs::Dir(ui::App().Path() + "\\Bmp\\LOGOTIPO.BMP");
@@ -203,17 +201,13 @@ void frmTelaRece::Form_Paint() {
             caixa->SetSelStart(0);
             caixa->SetSelLength(0);
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Form_Paint");
-    }
+    });
 }
 
 void frmTelaRece::Form_Unload(bool& cancel) {
-    try {
-        GravaReceita();
-    } catch (const std::exception& erro) {
+    const bool gravada = ui::ReportErrors("Unload", [this] { GravaReceita(); });
+    if (!gravada) {
         // A refused save keeps the window open with the prescription on screen.
-        ui::ErrorBox(erro, "Unload");
         cancel = true;
         return;
     }

@@ -199,16 +199,14 @@ void frmTelaTera::MontaBarra() {
 }
 
 void frmTelaTera::Form_Load() {
-    try {
+    ui::ReportErrors("Form_Load", [this] {
         ui::App().SetHelpFile("QUORVAL.HLP");
         SetHelpContextID(7);
         const ui::Display& tela = ui::Screen();
         Move((tela.Width() - Width()) / 2, (tela.Height() - Height()) / 2);
         Data1.SetDatabaseName(common::MainDatabasePath());
         MontaBarra();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Form_Load");
-    }
+    });
 }
 
 void frmTelaTera::Form_Paint() {
@@ -221,11 +219,9 @@ void frmTelaTera::Form_Paint() {
 }
 
 void frmTelaTera::Form_Unload(bool& cancel) {
-    try {
-        Salva();
-    } catch (const std::exception& erro) {
+    const bool salvo = ui::ReportErrors("Form_Unload", [this] { Salva(); });
+    if (!salvo) {
         // A refused save keeps the window open with the edit on screen.
-        ui::ErrorBox(erro, "Form_Unload");
         cancel = true;
     }
 }

@@ -87,7 +87,7 @@ void SaveClinicSettings() {
 }
 
 void Personalizar() {
-    try {
+    const bool lido = ui::ReportErrors("Personalizar", [] {
         // Worked on apart, so that a failed load or conversion leaves no scrambled or half-read
         // field in the record that the defaults do not replace.
         RegistroClinica registro = LeArquivo();
@@ -97,10 +97,8 @@ void Personalizar() {
         }
         Decodifica(registro);
         Modulo().DadosClinica = registro;
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Personalizar");
-        DadosPadrao();
-    }
+    });
+    if (!lido) DadosPadrao();
 }
 
 void DadosPadrao() {

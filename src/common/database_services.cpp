@@ -33,12 +33,13 @@ bool ExcluirRegistro(ui::DataControl& controle, const std::string& nome, const s
         return false;
     }
     ui::DataRecordset& registros = controle.Recordset();
-    try {
+    bool excluido = false;
+    ui::ReportErrors("ExcluirRegistro", [&] {
         if (registros.AbsolutePosition() == 0) {
             // Only the first row can be a table's last: any other has a row before it.
             if (ContaRegistros(controle.DatabaseName(), origem, parametros) < 2) {
                 ui::MsgBox("Necessário ter no mínimo 1 registro", ui::vbOKOnly);
-                return false;
+                return;
             }
             registros.Delete();
             controle.Refresh();
@@ -50,10 +51,9 @@ bool ExcluirRegistro(ui::DataControl& controle, const std::string& nome, const s
                 // The row is gone; where the control stands afterwards does not matter.
             }
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "ExcluirRegistro");
-        return false;
-    }
+        excluido = true;
+    });
+    if (!excluido) return false;
     ui::MsgBox("Excluido Registro", ui::vbOKOnly);
     return true;
 }
@@ -92,7 +92,7 @@ void TrocaRecordset(ui::DataControl& controle, db::Database& banco, const std::s
 }
 
 void PreecheRaca(std::string& especie, ui::ComboBox& combo) {
-    try {
+    ui::ReportErrors("PreecheRaca", [&] {
         db::Database base = db::Database::Open(MainDatabasePath());
         db::Recordset racas = base.OpenRecordset("RACAS", db::RecordsetType::Dynaset);
         especie = vb::LikeLiteral(vb::Trim(especie)) + "*";
@@ -111,9 +111,7 @@ void PreecheRaca(std::string& especie, ui::ComboBox& combo) {
             const vb::Variant raca = racas.Value("RACA");
             combo.AddItem(vb::TextOrEmpty(raca));
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "PreecheRaca");
-    }
+    });
 }
 
 bool HasCurrentRow(const ui::DataControl& control) {

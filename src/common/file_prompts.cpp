@@ -20,22 +20,25 @@ bool ArquivoNaPasta(std::string_view arquivo, std::string_view pasta) {
 }  // namespace
 
 std::string LocalizarDiretorioArquivo(std::string_view titulo, std::string_view padrao) {
-    try {
+    // Stays empty on cancel and on an error.
+    std::string escolhido;
+    ui::ReportErrors("LocalizarDiretorioArquivo", [&] {
         while (true) {
             const std::string resposta =
                 ui::InputBox("Informe a localização do arquivo", titulo, padrao);
             // Cancel gives up; any other answer must name one file, and a pattern such as
             // D:\*.* names none.
-            if (resposta.empty() || !fs::FindFile(resposta).empty()) return resposta;
+            if (resposta.empty() || !fs::FindFile(resposta).empty()) {
+                escolhido = resposta;
+                return;
+            }
             const auto escolha =
                 ui::MsgBox("O diretório " + resposta + " não é válido. Tentar novamente?",
                            ui::vbRetryCancel + ui::vbCritical, "Mudança de Diretório");
-            if (escolha == ui::vbCancel) return {};
+            if (escolha == ui::vbCancel) return;
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "LocalizarDiretorioArquivo");
-        return {};
-    }
+    });
+    return escolhido;
 }
 
 std::string InformaCaminhoArquivo(std::string_view arquivo, std::string& pasta) {

@@ -201,12 +201,12 @@ void Bulas::Form_Resize() {
 
 void Bulas::Form_Unload(bool& cancel) {
     if (!Data1.Recordset().IsOpen()) return;
-    try {
+    const bool gravado = ui::ReportErrors("Form_Unload", [this] {
         Data1.UpdateRecord();
         Data1.Recordset().Close();
-    } catch (const std::exception& erro) {
+    });
+    if (!gravado) {
         // What the user typed and the database refused stays on screen.
-        ui::ErrorBox(erro, "Form_Unload");
         cancel = TemEdicoes(Data1);
     }
 }
@@ -309,21 +309,15 @@ void Bulas::Toolbar1_ButtonClick(ui::ToolbarButton& button) {
         {"salvar", &MenuSalvar},
         {"fechar", &MenuFechar},
     }};
-    try {
+    ui::ReportErrors("Toolbar1_ButtonClick", [&] {
         for (const auto& [chave, comando] : comandos)
             if (button.Key() == chave) ui::RaiseEvent(comando->Click);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Toolbar1_ButtonClick");
-    }
+    });
 }
 
 // A changed drug that the database refuses to store stays on screen, and the user is told.
 void Bulas::MenuAdicionar_Click() {
-    try {
-        Data1.Recordset().AddNew();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuAdicionar_Click");
-    }
+    ui::ReportErrors("MenuAdicionar_Click", [this] { Data1.Recordset().AddNew(); });
 }
 
 // Only the drug goes: its links stay.

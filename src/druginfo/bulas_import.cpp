@@ -40,23 +40,19 @@ void Bulas::MenuBula_Click() {
     if (vb::Len(arquivo) < 5 || vb::UCase(vb::Right(arquivo, 4)) != ".TXT") return;
 
     std::string conteudo;
-    try {
+    const bool lida = ui::ReportErrors("MenuBula_Click", [&] {
         // The whole file is read before the drug is begun: a file that cannot be read adds nothing.
         fs::TextFile bula(arquivo, fs::TextFile::Mode::Input);
         conteudo = bula.ReadToEnd();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuBula_Click");
-        return;
-    }
-    try {
+    });
+    if (!lida) return;
+    const bool acrescentada = ui::ReportErrors("MenuBula_Click", [&] {
         Data1.Recordset().AddNew();
         TextBula.SetText(TextoDaBula(conteudo));
         // The engine numbers the new drug as it is added; storing it keeps that code.
         Data1.UpdateRecord();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuBula_Click");
-        return;
-    }
+    });
+    if (!acrescentada) return;
     vb::ResumeNext([&] { txtNome.SetText(NomeDaBula(arquivo)); });
     ui::MsgBox("1) Preencher os campos laboratório e linha\r\n2) Salvar o registro\r\n3) Classificar o medicamento.",
                ui::vbInformation + ui::vbOKOnly, "Procedimentos seguintes:");

@@ -92,7 +92,7 @@ void Bulas::MostraClassificacao(ui::ControlArray<ui::ComboBox>& vagas, ui::DataC
 }
 
 void Bulas::Command9_Click() {
-    try {
+    ui::ReportErrors("Command9_Click", [this] {
         // The engine numbers a drug as soon as it is added, so its code box holds its code.
         Data1.UpdateRecord();
         const std::int32_t codigo = CodigoDoMedicamento();
@@ -114,9 +114,7 @@ void Bulas::Command9_Click() {
         FrameSalvar.SetVisible(false);
         FrameLocalizar.SetVisible(false);
         Alarga(-kLarguraPainel);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Command9_Click");
-    }
+    });
 }
 
 // Slot i overwrites the drug's own i-th link of that kind, or adds one; a slot that names no

@@ -145,12 +145,12 @@ void MeusMedicamentos::Form_Paint() {
 
 void MeusMedicamentos::Form_Unload(bool& cancel) {
     if (!Data1.Recordset().IsOpen()) return;
-    try {
+    const bool gravado = ui::ReportErrors("Form_Unload", [this] {
         Data1.UpdateRecord();
         MostraUltimoAlterado();
         Data1.Recordset().Close();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Form_Unload");
+    });
+    if (!gravado) {
         // What the user typed and the database refused stays on screen.
         cancel = TemEdicoes(Data1);
     }
@@ -183,7 +183,7 @@ void MeusMedicamentos::PreencherEspecialidades() {
     if (!lista) return;
     ComboEspFarm.Clear();
     EspecialidadeFarmaceutica.Clear();
-    try {
+    ui::ReportErrors("PreencherEspecialidades", [&] {
         while (!lista->Eof()) {
             const std::string atual = ui::FieldText(lista->Value("ESPFARM"));
             if (atual.empty()) {
@@ -195,16 +195,14 @@ void MeusMedicamentos::PreencherEspecialidades() {
             do lista->MoveNext();
             while (!lista->Eof() && ui::FieldText(lista->Value("ESPFARM")) == atual);
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "PreencherEspecialidades");
-    }
+    });
     EspecialidadeFarmaceutica.SetText(especialidade);
     // Refilling the lists is no edit of the drug.
     EspecialidadeFarmaceutica.SetDataChanged(editada);
 }
 
 void MeusMedicamentos::ProcuraNome(std::string_view procedimento, int direcao) {
-    try {
+    ui::ReportErrors(procedimento, [&] {
         ui::DataRecordset& linhas = Data1.Recordset();
         const db::Params valor = {Text1.Text() + "*"};
         if (direcao == 0)
@@ -213,15 +211,13 @@ void MeusMedicamentos::ProcuraNome(std::string_view procedimento, int direcao) {
             linhas.FindNext("NOME like ?", valor);
         else
             linhas.FindPrevious("NOME like ?", valor);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, procedimento);
-    }
+    });
 }
 
 void MeusMedicamentos::ComboEspFarm_Click() {
     std::optional<db::Recordset> lista = AbreLista();
     if (!lista) return;
-    try {
+    ui::ReportErrors("ComboEspFarm_Click.", [&] {
         ui::DataRecordset& linhas = Data1.Recordset();
         linhas.FindFirst("EspFarm like ?", {vb::Trim(ComboEspFarm.Text()) + "*"});
         if (linhas.NoMatch()) return;
@@ -236,13 +232,11 @@ void MeusMedicamentos::ComboEspFarm_Click() {
             const vb::Variant nome = lista->Value("NOME");
             if (!vb::IsNull(nome)) ComboNomesComerciais.AddItem(vb::CStr(nome));
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "ComboEspFarm_Click.");
-    }
+    });
 }
 
 void MeusMedicamentos::ComboNomesComerciais_Click() {
-    try {
+    ui::ReportErrors("ComboNomesComerciais_Click.", [this] {
         ui::DataRecordset& linhas = Data1.Recordset();
         linhas.FindFirst("ESPFARM = ?", {ComboEspFarm.Text()});
         if (linhas.NoMatch()) return;
@@ -251,9 +245,7 @@ void MeusMedicamentos::ComboNomesComerciais_Click() {
             if (!vb::IsNull(nome) && vb::CStr(nome) == ComboNomesComerciais.Text()) return;
             linhas.MoveNext();
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "ComboNomesComerciais_Click.");
-    }
+    });
 }
 
 void MeusMedicamentos::EspecialidadeFarmaceutica_LostFocus() {

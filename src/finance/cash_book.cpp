@@ -259,7 +259,7 @@ void frmTelaLivr::MostraComandos(bool ativos) {
 }
 
 void frmTelaLivr::Form_Load() {
-    try {
+    ui::ReportErrors("Form_Load", [this] {
         ui::App().SetHelpFile("QUORVAL.HLP");
         SetHelpContextID(5);
         CentralizaNaTela();
@@ -267,9 +267,7 @@ void frmTelaLivr::Form_Load() {
         Data1.SetDatabaseName(common::MainDatabasePath());
         CarregaImagens();
         MontaBarraDeFerramentas();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Form_Load");
-    }
+    });
 }
 
 void frmTelaLivr::PreencheVeterinarios() {
@@ -505,7 +503,7 @@ void frmTelaLivr::ComandoDia_Click() {
     } catch (const vb::RuntimeError&) {
         return;
     }
-    try {
+    ui::ReportErrors("ComandoDia_Click", [this] {
         if (Data1.Recordset().Eof()) return;
         const std::optional<vb::Date> dia = DataDoCampo(Data1.Recordset().Value("ULTALT"));
         if (!dia) {
@@ -532,13 +530,11 @@ void frmTelaLivr::ComandoDia_Click() {
         ui::MsgBox("Crédito: R$ " + Dinheiro(soma.credito) + "  Débito: R$ " + Dinheiro(soma.debito) +
                        "  Haver: R$ " + Dinheiro(soma.haver) + "  Líquido: R$ " + Dinheiro(soma.credito - soma.debito),
                    ui::vbOKOnly, titulo);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "ComandoDia_Click");
-    }
+    });
 }
 
 void frmTelaLivr::ComandoMes_Click() {
-    try {
+    ui::ReportErrors("ComandoMes_Click", [this] {
         CompletaLancamento();
         if (Data1.Recordset().Eof()) return;
         const vb::Date data = vb::DateValue(txtData.Text());
@@ -554,9 +550,7 @@ void frmTelaLivr::ComandoMes_Click() {
         ui::MsgBox("Crédito: R$ " + Dinheiro(soma.credito) + "  Débito: R$ " + Dinheiro(soma.debito) +
                        "  Líquido: R$ " + Dinheiro(soma.credito - soma.debito),
                    ui::vbOKOnly, titulo);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "ComandoMes_Click");
-    }
+    });
 }
 
 void frmTelaLivr::BotaoPesquisa_Click() {

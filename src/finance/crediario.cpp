@@ -90,13 +90,11 @@ double TaxaEmbutida(const std::vector<vb::Currency>& prestacoes, vb::Currency fi
 }
 
 void MenuCrediario_Click() {
-    try {
+    ui::ReportErrors("MenuCrediario_Click.", [] {
         while (Calcula()) {
             if (ui::MsgBox("Outro cálculo?", ui::vbYesNo, kTitulo) != ui::vbYes) return;
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuCrediario_Click.");
-    }
+    });
 }
 
 }  // namespace finance

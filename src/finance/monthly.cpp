@@ -244,15 +244,13 @@ void frmTelamens::MostraComandos(bool ativos) {
 }
 
 void frmTelamens::Form_Load() {
-    try {
+    ui::ReportErrors("Form_Load", [this] {
         ui::App().SetHelpFile("QUORVAL.HLP");
         SetHelpContextID(5);
         Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
         Data1.SetDatabaseName(common::MainDatabasePath());
         PreparaGrafico();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Form_Load");
-    }
+    });
 }
 
 void frmTelamens::PreparaGrafico() {
@@ -310,14 +308,12 @@ void frmTelamens::Data1_Error(int dataErr, int& response) {
 }
 
 void frmTelamens::Validar() {
-    try {
+    ui::ReportErrors("Validar", [this] {
         if (txtAno.Text().empty()) txtAno.SetText("0");
         if (txtMes.Text().empty()) txtMes.SetText("0");
         for (ui::TextBox* caixa : {&txtCredito, &txtDebito, &txtLiquido})
             if (caixa->Text().empty()) caixa->SetText("0,00");
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Validar");
-    }
+    });
 }
 
 void frmTelamens::GravaMes() {
@@ -333,11 +329,7 @@ void frmTelamens::GravaMes() {
 }
 
 void frmTelamens::cmdAdd_Click() {
-    try {
-        Adiciona();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "cmdAdd_Click");
-    }
+    ui::ReportErrors("cmdAdd_Click", [this] { Adiciona(); });
 }
 
 void frmTelamens::Adiciona() {
@@ -439,7 +431,7 @@ void frmTelamens::LocalizarAnoMes_Click() {
     const std::string mes = vb::Trim(TxtLocalizarMes.Text());
     db::Database banco;
     db::Recordset mensal;
-    try {
+    ui::ReportErrors("LocalizarAnoMes_Click", [&] {
         Data1.Recordset().MoveFirst();
         PosicionaAnoMes("ANO = ?", ano, mes);
         ui::Screen().SetMousePointer(ui::vbHourglass);
@@ -492,9 +484,7 @@ void frmTelamens::LocalizarAnoMes_Click() {
         lista += kFimDeLinha + std::string("Débito Médio:  R$ ") + Dinheiro(media(debito));
         lista += kFimDeLinha + std::string("Líquido Médio: R$ ") + Dinheiro(media(liquido));
         ListaAnual.SetText(lista);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "LocalizarAnoMes_Click");
-    }
+    });
     ui::Screen().SetMousePointer(ui::vbDefault);
 }
 

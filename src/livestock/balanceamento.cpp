@@ -160,14 +160,12 @@ void Balanceamento::Form_Load()
 {
     Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
     ui::App().SetHelpFile("GRADIX.HLP");
-    try {
+    ui::ReportErrors("Form_Load", [this] {
         Data1.SetDatabaseName(common::Modulo().DiretorioBanco + kBancoRebanho);
         Data1.SetRecordSource("Racao");
         Data1.Refresh();
         PreencheListas();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Form_Load");
-    }
+    });
 }
 
 void Balanceamento::PreencheListas()

@@ -305,14 +305,12 @@ void frmTelaBovi::Form_Load()
     const std::string banco = common::Modulo().DiretorioBanco + "gradix.mdb";
     for (ui::DataControl* visao : {&Data1, &Bovino2, &Data2, &Data3})
         visao->SetDatabaseName(banco);
-    try {
+    ui::ReportErrors("Form_Load", [this] {
         PreencheLista(ComboProprietario, Data2, "NOMEPROPRI");
         PreencheLista(ComboFazenda, Data3, "FAZENDA");
         OpcaoProprietario.SetValue(true);
         PreencheListaLocalizar();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Form_Load");
-    }
+    });
 }
 
 // Every name of the view's rows, in their order; rows without a name are left out.

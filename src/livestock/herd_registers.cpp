@@ -93,15 +93,13 @@ void frmTelaProp::Form_Load()
 void frmTelaProp::cmdDelete_Click()
 {
     ui::DataRecordset& linhas = Data1.Recordset();
-    try {
+    const bool gravada = ui::ReportErrors("cmdDelete_Click", [&] {
         // Written as it stands, so that it is the row last written whether changed or not.
         if (linhas.GetEditMode() == db::EditMode::None)
             linhas.Edit();
         linhas.Update();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "cmdDelete_Click");
-        return;
-    }
+    });
+    if (!gravada) return;
     try {
         if (ContaLinhas(linhas) < 2) {
             AvisaMinimo();

@@ -211,7 +211,7 @@ void MenuInicial::MenuAuxilio_Click() { ui::MsgBox("Pressione F1 para Help", ui:
 void MenuInicial::MenuBackup_Click()
 {
     constexpr const char* kTitulo = "Backup do banco de dados";
-    try {
+    ui::ReportErrors("MenuBackup_Click", [&] {
         const std::string pastaAtual = fs::CurDir();
         ui::MsgBox("Informe o diretório onde se encontra o Winzip", ui::vbOKOnly + ui::vbInformation, kTitulo);
         for (;;) {
@@ -233,9 +233,7 @@ void MenuInicial::MenuBackup_Click()
                 return;
             }
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuBackup_Click");
-    }
+    });
 }
 
 }  // namespace livestock

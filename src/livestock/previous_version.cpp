@@ -111,7 +111,7 @@ void RecuperaVersaoAnterior(ui::CommonDialog& dialogo)
                    "Recuperação de Registros de Versão Anterior") == ui::vbNo) {
         return;
     }
-    try {
+    ui::ReportErrors("MenuVersao_Click", [&] {
         db::Database destino = db::Database::Open(common::Modulo().DiretorioBanco + "Gradix.MDB");
 
         std::string pastaOrigem;
@@ -160,9 +160,7 @@ void RecuperaVersaoAnterior(ui::CommonDialog& dialogo)
                            " da versão anterior.",
                        ui::vbOKOnly);
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MenuVersao_Click");
-    }
+    });
 }
 
 }  // namespace livestock

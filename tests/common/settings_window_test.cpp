@@ -199,6 +199,23 @@ TEST_F(SettingsWindowTest, TheRegistrationNumberChangesOnlyWithTheAccessCode) {
     EXPECT_EQ(vb::Trim(Modulo().DadosClinica.NomeClinica.Value()), "NOME DA CLINICA");
 }
 
+TEST_F(SettingsWindowTest, ARefusedSaveOfTheIdentityIsToldAndGoesNoFurther) {
+    TelaUsuario& tela = OpenWindow();
+    tela.CmdDadosClinica.UserClick();
+    TelaClinica& clinica = app.Window<TelaClinica>();
+    if (!fs::FolderExists("C:\\Impressos")) fs::MkDir("C:\\Impressos");
+    common::WriteUserLetterhead();
+    // A folder where the settings file belongs cannot be written as one.
+    fs::MkDir(fs::AppPath() + "\\dadosp.cfg");
+    clinica.TextCidade.SetText("Sumaré");
+    // No question about the letterhead follows the box.
+    dialogs.ExpectMessage("Aviso: " + vb::ErrorDescription(vb::err::PathFileAccessError))
+        .WithTitle("Rotina ComandoGravar_Click")
+        .WithStyle(ui::vbCritical);
+    clinica.ComandoGravar.UserClick();
+    EXPECT_TRUE(clinica.Visible());
+}
+
 TEST_F(SettingsWindowTest, AddressLineOfEightyCharactersSavesAndEightyOneDoesNot) {
     TelaUsuario& tela = OpenWindow();
     AddressOfLength(tela, 81);

@@ -164,22 +164,13 @@ void ProcuraWord() {
     std::optional<std::string> encontrado = PrimeiroPresenteNoEstagio(WordNoDiscoC(pf));
     if (!encontrado) encontrado = PrimeiroPresenteNoEstagio(WordNoDiscoD());
     if (!encontrado) {
-        try {
-            encontrado = PrimeiroPresente(OutrosEditores(pf));
-        } catch (const std::exception& erro) {
-            ui::ErrorBox(erro, "ProcuraWord");
-            return;
-        }
+        if (!ui::ReportErrors("ProcuraWord", [&] { encontrado = PrimeiroPresente(OutrosEditores(pf)); })) return;
     }
     if (!encontrado) return;
 
     Modulo().DadosClinica.EditorTexto = *encontrado;
-    try {
-        SaveClinicSettings();
-    } catch (const std::exception& erro) {
-        // The hit stays in EditorTexto.
-        ui::ErrorBox(erro, "ProcuraWord");
-    }
+    // On a failed save the hit stays in EditorTexto.
+    ui::ReportErrors("ProcuraWord", [] { SaveClinicSettings(); });
 }
 
 }  // namespace common

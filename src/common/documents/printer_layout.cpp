@@ -114,7 +114,7 @@ std::u32string Quebra(std::u32string texto, std::size_t caracteresPorLinha) {
 }  // namespace
 
 void ImprimeCabecalho(bool comVeterinarios) {
-    try {
+    ui::ReportErrors("ImprimeCabecalho", [&] {
         print::Printer& impressora = print::CurrentPrinter();
         TamanhosCabecalho tamanhos = impressora.ScaleWidth() > 10000 ? TamanhosCabecalho{16, 12, 10}
                                                                      : TamanhosCabecalho{12, 10, 8};
@@ -181,9 +181,7 @@ void ImprimeCabecalho(bool comVeterinarios) {
         impressora.SetFontSize(10);
         impressora.SetFontBold(false);
         impressora.SetFontItalic(false);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "ImprimeCabecalho");
-    }
+    });
 }
 
 int CentralizaX(std::string_view texto) { return Centraliza(texto, 0.5); }

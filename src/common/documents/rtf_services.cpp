@@ -154,7 +154,7 @@ void WriteUserLetterhead() {
 }
 
 void TxtRtf(std::string& texto, fs::TextFile& arquivo) {
-    try {
+    ui::ReportErrors("TxtRtf", [&] {
         // Bytes will do for the search: a CR is never part of a longer UTF-8 character. The
         // search starts past the first character, which is never a break.
         for (std::size_t cr = texto.find('\r', 1); cr != std::string::npos;
@@ -165,9 +165,7 @@ void TxtRtf(std::string& texto, fs::TextFile& arquivo) {
             texto = vb::Mid(std::string_view(texto).substr(cr + 1), 2);
         }
         if (!texto.empty()) arquivo.PrintLine("\\pard\\par\\qj " + rtf::Escape(texto));
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "TxtRtf");
-    }
+    });
 }
 
 }  // namespace common

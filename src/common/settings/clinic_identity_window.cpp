@@ -87,20 +87,21 @@ bool TelaClinica::Alterada() const {
 }
 
 bool TelaClinica::Grava() {
-    try {
+    bool gravado = false;
+    ui::ReportErrors("ComandoGravar_Click", [&] {
         RegistroClinica& dados = Modulo().DadosClinica;
         const vb::FixedString<2> estado(vb::Trim(TextEstado.Text()));
         if (!AddressLineFits(LinhaEnderecoImpressos(dados.EnderecoClinica.Value(), dados.BairroClinica.Value(),
                                                     TextCidade.Text(), estado.Value(), dados.CepClinica.Value(),
                                                     dados.FoneClinica.Value()))) {
-            return false;
+            return;
         }
         // The registration number gives the default access code of the accounting screens:
         // only who knows the code in force may change it.
         if (vb::Trim(TextCrmv.Text()) != vb::Trim(dados.CrmvVeterinario1.Value()) &&
             !SenhaConfere(ui::InputBox("Senha de acesso à contabilidade:", "Alteração do CRMV"))) {
             ui::MsgBox("Valor não confere", ui::vbOKOnly, "Alteração do CRMV");
-            return false;
+            return;
         }
         const bool alterada = Alterada();
         dados.NomeClinica = vb::Trim(TextNomeClinica.Text());
@@ -118,11 +119,9 @@ bool TelaClinica::Grava() {
                        ui::vbYesNo + ui::vbQuestion, "Cabeçalho dos impressos") == ui::vbYes) {
             WriteUserLetterhead();
         }
-        return true;
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "ComandoGravar_Click");
-        return false;
-    }
+        gravado = true;
+    });
+    return gravado;
 }
 
 // Unsaved changes are offered for saving; the window closes in every case.

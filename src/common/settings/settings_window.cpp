@@ -149,7 +149,7 @@ void TelaUsuario::Form_Load() {
 
 // Filled once, at the first showing; later paints leave the user's edits alone.
 void TelaUsuario::Form_Paint() {
-    try {
+    ui::ReportErrors("Form_Paint", [this] {
         const RegistroClinica& dados = Modulo().DadosClinica;
         // Not edited here: it follows the clinic's data as they are saved elsewhere.
         LabelVeterinario.SetCaption(Aparado(dados.NomeVeterinario1) + " " + Aparado(dados.CrmvVeterinario1) +
@@ -167,9 +167,7 @@ void TelaUsuario::Form_Paint() {
         TextAviso.SetText(Aparado(dados.AvisoCabecalho));
         TextRodape.SetText(Aparado(dados.RodapeImpressos));
         TextEditorTexto.SetText(Aparado(dados.EditorTexto));
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Form_Paint");
-    }
+    });
 }
 
 std::string LinhaEnderecoImpressos(std::string_view endereco, std::string_view bairro, std::string_view cidade,
@@ -207,7 +205,7 @@ void TelaUsuario::AvisaEditorInvalido() const {
 }
 
 void TelaUsuario::ComandoGravar_Click() {
-    try {
+    ui::ReportErrors("ComandoGravar_Click", [this] {
         if (!AddressLineFits(LinhaEndereco())) return;
         if (!EditorAceito()) {
             AvisaEditorInvalido();
@@ -229,9 +227,7 @@ void TelaUsuario::ComandoGravar_Click() {
         dados.CrmvVeterinario3 = Aparado(TextCrmv3.Text());
         dados.EditorTexto = Aparado(TextEditorTexto.Text());
         SaveClinicSettings();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "ComandoGravar_Click");
-    }
+    });
 }
 
 void TelaUsuario::ComandoFechar_Click() {
@@ -247,7 +243,7 @@ void TelaUsuario::ComandoFechar_Click() {
 // Closing is never refused; Yes saves with the Save's own checks and says again what kept
 // the settings from being saved.
 void TelaUsuario::Form_Unload(bool& /*cancel*/) {
-    try {
+    ui::ReportErrors("Form_Unload", [this] {
         if (ui::MsgBox("Salvar as alterações?", ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2,
                        "Confirmação de dados") == ui::vbNo) {
             return;
@@ -259,9 +255,7 @@ void TelaUsuario::Form_Unload(bool& /*cancel*/) {
         } else if (!EditorAceito()) {
             AvisaEditorInvalido();
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "Form_Unload");
-    }
+    });
 }
 
 // Stores the settings only when a word processor was found; the boxes' edits stay unsaved.
@@ -281,7 +275,7 @@ void TelaUsuario::CmdDadosClinica_Click() { ui::App().Window<TelaClinica>().Show
 
 // The new code takes effect in memory at once; it reaches DADOSP.CFG with the next save.
 void TelaUsuario::CmdAlterarSenha_Click() {
-    try {
+    ui::ReportErrors("CmdAlterarSenha_Click", [] {
         if (!SenhaConfere(ui::InputBox("Senha antiga:", "Alteração de senha"))) {
             ui::MsgBox("Valor não confere", ui::vbOKOnly, "Alteração de senha");
             return;
@@ -305,9 +299,7 @@ void TelaUsuario::CmdAlterarSenha_Click() {
         }
         Modulo().DadosClinica.SenhaContabilidade = std::to_string(novaSenha);
         ui::MsgBox("Salve as alterações para confirmar", ui::vbOKOnly, "Alteração da senha");
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "CmdAlterarSenha_Click");
-    }
+    });
 }
 
 }  // namespace common
