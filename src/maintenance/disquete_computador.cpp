@@ -125,13 +125,11 @@ void DisqueteComputador::VerificaAcesso()
 
 void DisqueteComputador::CriarArquivo()
 {
-    try {
+    ui::ReportErrors("CriarArquivo", [&] {
         TextAcesso.SetText(ui::InputBox("Informe o local para criar o arquivo.", kDisquete, TextAcesso.Text()));
         CriaBancoDisquete(Disquete(), common::MainDatabasePath());
         ui::MsgBox("Arquivos criados com sucesso.");
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "CriarArquivo");
-    }
+    });
 }
 
 std::optional<vb::Date> DisqueteComputador::PerguntaInicio(std::string_view titulo, vb::Date proposta)
@@ -233,137 +231,136 @@ void DisqueteComputador::Conclui(const std::string& mensagem)
 void DisqueteComputador::Command1_Click()
 {
     const auto progresso = [this](float percent) { Progride(percent); };
-    try {
-        auto bancos = AbreClientes("Não localizado arquivo disquete.mdb");
-        if (!bancos)
-            return;
-        const auto inicio =
-            PerguntaInicio("Copiar registros do arquivo de clientes do computador para o disquete", InicioProposto());
-        if (!inicio)
-            return;
-        const long copiados = ClientesParaDisquete(bancos->principal, bancos->disquete, *inicio, progresso);
-        bancos.reset();
-        Conclui("Copiado " + std::to_string(copiados) + " registros para o disquete.");
-    } catch (const std::exception& erro) {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::ErrorBox(erro, "Command1_Click");
-    }
+    ui::ReportErrors(
+        "Command1_Click",
+        [&] {
+            auto bancos = AbreClientes("Não localizado arquivo disquete.mdb");
+            if (!bancos) return;
+            const auto inicio = PerguntaInicio("Copiar registros do arquivo de clientes do computador para o disquete",
+                                               InicioProposto());
+            if (!inicio) return;
+            const long copiados = ClientesParaDisquete(bancos->principal, bancos->disquete, *inicio, progresso);
+            bancos.reset();
+            Conclui("Copiado " + std::to_string(copiados) + " registros para o disquete.");
+        },
+        [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
 void DisqueteComputador::Command2_Click()
 {
     const auto progresso = [this](float percent) { Progride(percent); };
-    try {
-        auto bancos = AbreClientes("Não localizado Disquete.mdb");
-        if (!bancos)
-            return;
-        const long recebidos = ClientesDoDisquete(bancos->principal, bancos->disquete, progresso);
-        bancos.reset();
-        Conclui("Enviado " + std::to_string(recebidos) + " registros do disquete para o disco rígido.");
-    } catch (const std::exception& erro) {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::ErrorBox(erro, "Command2_Click");
-    }
+    ui::ReportErrors(
+        "Command2_Click",
+        [&] {
+            auto bancos = AbreClientes("Não localizado Disquete.mdb");
+            if (!bancos) return;
+            const long recebidos = ClientesDoDisquete(bancos->principal, bancos->disquete, progresso);
+            bancos.reset();
+            Conclui("Enviado " + std::to_string(recebidos) + " registros do disquete para o disco rígido.");
+        },
+        [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
 void DisqueteComputador::Command3_Click()
 {
     const auto progresso = [this](float percent) { Progride(percent); };
-    try {
-        Bancos bancos = AbreTabela("LIVROCAIXA", Procura::ComTeste, kNaoExiste);
-        const long recebidos = LivroCaixaDoDisquete(bancos.principal, bancos.disquete, progresso);
-        bancos.principal.Close();
-        bancos.disquete.Close();
-        Conclui("Enviado " + std::to_string(recebidos) + " registros do disquete para o Livro Caixa do disco rígido.");
-    } catch (const std::exception& erro) {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::ErrorBox(erro, "Command3_Click");
-    }
+    ui::ReportErrors(
+        "Command3_Click",
+        [&] {
+            Bancos bancos = AbreTabela("LIVROCAIXA", Procura::ComTeste, kNaoExiste);
+            const long recebidos = LivroCaixaDoDisquete(bancos.principal, bancos.disquete, progresso);
+            bancos.principal.Close();
+            bancos.disquete.Close();
+            Conclui("Enviado " + std::to_string(recebidos) +
+                    " registros do disquete para o Livro Caixa do disco rígido.");
+        },
+        [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
 void DisqueteComputador::Command4_Click()
 {
     const auto progresso = [this](float percent) { Progride(percent); };
-    try {
-        const auto inicio =
-            PerguntaInicio("Copiar registros do livro caixa do computador para o disquete", InicioProposto());
-        if (!inicio)
-            return;
-        Bancos bancos = AbreTabela("LIVROCAIXA", Procura::ComTesteSemRecurso,
-                                   "Não existe'A::\\DISQUETE.MDB'. Criaremos o arquivo");
-        const long copiados = LivroCaixaParaDisquete(bancos.principal, bancos.disquete, *inicio, progresso);
-        bancos.principal.Close();
-        bancos.disquete.Close();
-        Conclui("Copiado " + std::to_string(copiados) + " registros do livro caixa do computador para o disquete.");
-    } catch (const std::exception& erro) {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::ErrorBox(erro, "Command4_Click");
-    }
+    ui::ReportErrors(
+        "Command4_Click",
+        [&] {
+            const auto inicio =
+                PerguntaInicio("Copiar registros do livro caixa do computador para o disquete", InicioProposto());
+            if (!inicio) return;
+            Bancos bancos = AbreTabela("LIVROCAIXA", Procura::ComTesteSemRecurso,
+                                       "Não existe'A::\\DISQUETE.MDB'. Criaremos o arquivo");
+            const long copiados = LivroCaixaParaDisquete(bancos.principal, bancos.disquete, *inicio, progresso);
+            bancos.principal.Close();
+            bancos.disquete.Close();
+            Conclui("Copiado " + std::to_string(copiados) + " registros do livro caixa do computador para o disquete.");
+        },
+        [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
 void DisqueteComputador::Command5_Click()
 {
     const auto progresso = [this](float percent) { Progride(percent); };
-    try {
-        const auto inicio = PerguntaInicio("Copiar registros do Pet Shop do computador para o disquete", vb::Today());
-        if (!inicio)
-            return;
-        Bancos bancos = AbreTabela("PETSHOP", Procura::PeloServico, kNaoExiste);
-        const long enviados = PetShopParaDisquete(bancos.principal, bancos.disquete, *inicio, progresso);
-        bancos.principal.Close();
-        bancos.disquete.Close();
-        Conclui("Copiado " + std::to_string(enviados) + " registros do Pet Shop do computador para o disquete.");
-    } catch (const std::exception& erro) {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::ErrorBox(erro, "Command5_Click");
-    }
+    ui::ReportErrors(
+        "Command5_Click",
+        [&] {
+            const auto inicio =
+                PerguntaInicio("Copiar registros do Pet Shop do computador para o disquete", vb::Today());
+            if (!inicio) return;
+            Bancos bancos = AbreTabela("PETSHOP", Procura::PeloServico, kNaoExiste);
+            const long enviados = PetShopParaDisquete(bancos.principal, bancos.disquete, *inicio, progresso);
+            bancos.principal.Close();
+            bancos.disquete.Close();
+            Conclui("Copiado " + std::to_string(enviados) + " registros do Pet Shop do computador para o disquete.");
+        },
+        [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
 void DisqueteComputador::Command6_Click()
 {
     const auto progresso = [this](float percent) { ProgressBar1.SetValue(percent); };
     const auto aviso = [](const std::string& texto) { ui::MsgBox(texto); };
-    try {
-        Bancos bancos = AbreTabela("PETSHOP", Procura::PeloServico, kNaoExiste);
-        const long recebidos = PetShopDoDisquete(bancos.principal, bancos.disquete, progresso, aviso);
-        bancos.principal.Close();
-        bancos.disquete.Close();
-        Conclui("Copiado " + std::to_string(recebidos) + " registros do Pet Shop do disquete para o computador.");
-    } catch (const std::exception& erro) {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::ErrorBox(erro, "Command6_Click");
-    }
+    ui::ReportErrors(
+        "Command6_Click",
+        [&] {
+            Bancos bancos = AbreTabela("PETSHOP", Procura::PeloServico, kNaoExiste);
+            const long recebidos = PetShopDoDisquete(bancos.principal, bancos.disquete, progresso, aviso);
+            bancos.principal.Close();
+            bancos.disquete.Close();
+            Conclui("Copiado " + std::to_string(recebidos) + " registros do Pet Shop do disquete para o computador.");
+        },
+        [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
 void DisqueteComputador::Command7_Click()
 {
     const auto progresso = [this](float percent) { ProgressBar1.SetValue(percent); };
     const auto aviso = [](const std::string& texto) { ui::MsgBox(texto); };
-    try {
-        Bancos bancos = AbreTabela("MEDICAMENTOS", Procura::PeloServico, kNaoExiste);
-        const long adicionados = MedicamentosDoDisquete(bancos.principal, bancos.disquete, progresso, aviso);
-        bancos.principal.Close();
-        bancos.disquete.Close();
-        Conclui("Copiado " + std::to_string(adicionados) + " registros de medicamentos do disquete para o computador.");
-    } catch (const std::exception& erro) {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::ErrorBox(erro, "Command7_Click");
-    }
+    ui::ReportErrors(
+        "Command7_Click",
+        [&] {
+            Bancos bancos = AbreTabela("MEDICAMENTOS", Procura::PeloServico, kNaoExiste);
+            const long adicionados = MedicamentosDoDisquete(bancos.principal, bancos.disquete, progresso, aviso);
+            bancos.principal.Close();
+            bancos.disquete.Close();
+            Conclui("Copiado " + std::to_string(adicionados) +
+                    " registros de medicamentos do disquete para o computador.");
+        },
+        [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
 void DisqueteComputador::Command8_Click()
 {
     const auto progresso = [this](float percent) { ProgressBar1.SetValue(percent); };
-    try {
-        Bancos bancos = AbreTabela("MEDICAMENTOS", Procura::PeloServico, kNaoExiste);
-        const long copiados = MedicamentosParaDisquete(bancos.principal, bancos.disquete, progresso);
-        bancos.principal.Close();
-        bancos.disquete.Close();
-        Conclui("Copiado " + std::to_string(copiados) + " registros de medicamentos do computador para o disquete.");
-    } catch (const std::exception& erro) {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::ErrorBox(erro, "Command8_Click");
-    }
+    ui::ReportErrors(
+        "Command8_Click",
+        [&] {
+            Bancos bancos = AbreTabela("MEDICAMENTOS", Procura::PeloServico, kNaoExiste);
+            const long copiados = MedicamentosParaDisquete(bancos.principal, bancos.disquete, progresso);
+            bancos.principal.Close();
+            bancos.disquete.Close();
+            Conclui("Copiado " + std::to_string(copiados) +
+                    " registros de medicamentos do computador para o disquete.");
+        },
+        [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
 void DisqueteComputador::MenuAutomatico_Click()

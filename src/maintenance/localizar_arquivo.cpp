@@ -137,25 +137,28 @@ void LocalizarArquivo::CarregaCep()
     db::Recordset cep;
     db::Database fonte;
     db::Recordset cidade;
-    try {
+    bool jaCarregado = false;
+    const bool aberto = ui::ReportErrors("CarregaCep", [&] {
         banco = db::Database::Open(common::MainDatabasePath());
         cep = banco.OpenRecordset("CEP");
         if (!cep.Eof()) {
             cep.MoveLast();
             if (cep.RecordCount() > 5) {
                 ui::MsgBox("Já existem registros de CEP no seu arquivo");
+                jaCarregado = true;
                 return;
             }
         }
         fonte = db::Database::Open(Text1.Text(), {.readOnly = true, .legacyCopy = true});
         cidade = fonte.OpenRecordset("MINHACIDADE");
         ContaTodas(cidade);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "CarregaCep");
+    });
+    if (!aberto) {
         ui::Screen().SetMousePointer(ui::vbDefault);
         Unload();
         return;
     }
+    if (jaCarregado) return;
     ui::Screen().SetMousePointer(ui::vbHourglass);
 
     long convertidos = 0;
@@ -213,30 +216,29 @@ void LocalizarArquivo::CarregaCep()
 
 void LocalizarArquivo::VersaoAnterior()
 {
-    try {
-        std::string pasta = Dir1.Path();
-        if (vb::Right(pasta, 1) != "\\")
-            pasta += "\\";
-        if (ui::MsgBox("Recuperar?", ui::vbYesNo | ui::vbInformation | ui::vbDefaultButton2,
-                       "Recuperação de Registros de Versão Anterior") == ui::vbNo) {
-            Unload();
-            return;
-        }
-        const std::string& banco = common::Modulo().DiretorioBanco;
-        if (!fs::FileExists(banco + "QUORVAL.HLP"))
-            CopiaSeExistir(pasta + "QUORVAL.HLP", banco + "QUORVAL.HLP");
-        CopiaSeExistir(pasta + "tabela.cfg", banco + "kzn\\TABELA.kzn");
+    const bool recuperado = ui::ReportErrors(
+        "VersaoAnterior",
+        [&] {
+            std::string pasta = Dir1.Path();
+            if (vb::Right(pasta, 1) != "\\") pasta += "\\";
+            if (ui::MsgBox("Recuperar?", ui::vbYesNo | ui::vbInformation | ui::vbDefaultButton2,
+                           "Recuperação de Registros de Versão Anterior") == ui::vbNo) {
+                Unload();
+                return;
+            }
+            const std::string& banco = common::Modulo().DiretorioBanco;
+            if (!fs::FileExists(banco + "QUORVAL.HLP")) CopiaSeExistir(pasta + "QUORVAL.HLP", banco + "QUORVAL.HLP");
+            CopiaSeExistir(pasta + "tabela.cfg", banco + "kzn\\TABELA.kzn");
 
-        ProgressBar1.SetVisible(true);
-        RecuperaVersaoAnterior(
-            Text1.Text(), banco + common::kMainDatabaseFile, [this](float percent) { ProgressBar1.SetValue(percent); },
-            [](const std::string& texto) { ui::MsgBox(texto); });
-        ProgressBar1.SetValue(0);
-    } catch (const std::exception& erro) {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::ErrorBox(erro, "VersaoAnterior");
-        Unload();
-    }
+            ProgressBar1.SetVisible(true);
+            RecuperaVersaoAnterior(
+                Text1.Text(), banco + common::kMainDatabaseFile,
+                [this](float percent) { ProgressBar1.SetValue(percent); },
+                [](const std::string& texto) { ui::MsgBox(texto); });
+            ProgressBar1.SetValue(0);
+        },
+        [] { ui::Screen().SetMousePointer(ui::vbDefault); });
+    if (!recuperado) Unload();
 }
 
 }  // namespace maintenance

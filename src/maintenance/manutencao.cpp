@@ -140,7 +140,7 @@ void Manutencao::ComandoBackup_Click()
             // An unreadable file or a command that does not start: the WinZip way follows.
         }
     }
-    try {
+    ui::ReportErrors("ComandoBackup", [&] {
         const std::string programas = shell::Environ("PROGRAMFILES");
         std::string winzip = programas + "\\winzip\\winzip32.exe";
         if (fs::FileExists(winzip)) {
@@ -167,9 +167,7 @@ void Manutencao::ComandoBackup_Click()
             ui::MsgBox("O backup não foi gravado em " + arquivo + "." + (motivo.empty() ? "" : "\r\n" + motivo),
                        ui::vbCritical, "Backup - QUORVAL.MDB >> QuorvalBackup.zip");
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "ComandoBackup");
-    }
+    });
 }
 
 void Manutencao::ComandoCompactar_Click() { Compacta(); }
@@ -249,89 +247,82 @@ void Manutencao::ComandoReparar_Click()
             }
         }
     }
-    try {
-        db::RepairDatabase(banco);
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "ComandoReparar_Click");
-        return;
-    }
+    if (!ui::ReportErrors("ComandoReparar_Click", [&] { db::RepairDatabase(banco); })) return;
     if (Compacta())
         ui::MsgBox("Final da operação.", ui::vbOKOnly, "QUORVAL.MDB - Reparação e Compactação do Banco de Dados");
 }
 
 void Manutencao::ComandoLivroVelho_Click()
 {
-    try {
-        db::Database banco = db::Database::Open(common::MainDatabasePath());
-        const int ano = vb::Year(vb::Today());
-        if (ui::MsgBox("Parâmetros: Datas inferiores ao ano " + std::to_string(ano) + ". Enviar?",
-                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1,
-                       "Envio de Registros Antigos para o Livro Caixa Velho") == ui::vbNo)
-            return;
-        ui::Screen().SetMousePointer(ui::vbHourglass);
-        const long enviados = EnviaLivroCaixaVelho(banco, ano);
-        banco.Close();
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::MsgBox("Enviado " + std::to_string(enviados) + " registros do Livro Caixa para o Livro Caixa Velho.");
-    } catch (const std::exception& erro) {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::ErrorBox(erro, "ComandoLivroVelho_Click.");
-    }
+    ui::ReportErrors(
+        "ComandoLivroVelho_Click.",
+        [&] {
+            db::Database banco = db::Database::Open(common::MainDatabasePath());
+            const int ano = vb::Year(vb::Today());
+            if (ui::MsgBox("Parâmetros: Datas inferiores ao ano " + std::to_string(ano) + ". Enviar?",
+                           ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1,
+                           "Envio de Registros Antigos para o Livro Caixa Velho") == ui::vbNo)
+                return;
+            ui::Screen().SetMousePointer(ui::vbHourglass);
+            const long enviados = EnviaLivroCaixaVelho(banco, ano);
+            banco.Close();
+            ui::Screen().SetMousePointer(ui::vbDefault);
+            ui::MsgBox("Enviado " + std::to_string(enviados) + " registros do Livro Caixa para o Livro Caixa Velho.");
+        },
+        [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
 void Manutencao::ComandoVelho_Click()
 {
     constexpr const char* kTitulo = "Parâmetros de pesquisa para envio ao arquivo velho";
-    try {
-        db::Database banco = db::Database::Open(common::MainDatabasePath());
-        const std::string anos = ui::InputBox("A quantos anos fez a última consulta?", kTitulo, "2");
-        if (anos.empty())
-            return;
-        const std::string meses = ui::InputBox("A quantos meses está atrasada a vacina?", kTitulo, "12");
-        if (meses.empty())
-            return;
-        const std::string obito =
-            ui::InputBox("Caso óbito do animal, a quantos meses fez a última consulta?", kTitulo, "2");
-        if (obito.empty())
-            return;
-        const ParametrosArquivoVelho parametros{Arredonda(vb::CDbl(anos)), Arredonda(vb::CDbl(meses)), vb::CDbl(obito)};
-        if (ui::MsgBox("Parâmetros: Consultou há mais de " + std::to_string(parametros.anos) +
-                           " ano(s), a vacina está atrasada há mais de " + std::to_string(parametros.meses) +
-                           " mes(es), caso óbito do animal, a última consulta foi feita a mais de " +
-                           vb::CStr(parametros.mesesObito) + " mes(es). Os parâmetros estão corretos?",
-                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1,
-                       "Envio de Registros Antigos para o Arquivo Velho") == ui::vbNo)
-            return;
-        ui::Screen().SetMousePointer(ui::vbHourglass);
-        const long enviados = EnviaArquivoVelho(banco, parametros, vb::Today(),
-                                                [this](float percent) { ProgressBar1.SetValue(percent); });
-        banco.Close();
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::MsgBox("Enviado " + std::to_string(enviados) + " registros para o Arquivo Velho.");
-        ProgressBar1.SetValue(0);
-    } catch (const std::exception& erro) {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::ErrorBox(erro, "ComandoVelho_Click");
-    }
+    ui::ReportErrors(
+        "ComandoVelho_Click",
+        [&] {
+            db::Database banco = db::Database::Open(common::MainDatabasePath());
+            const std::string anos = ui::InputBox("A quantos anos fez a última consulta?", kTitulo, "2");
+            if (anos.empty()) return;
+            const std::string meses = ui::InputBox("A quantos meses está atrasada a vacina?", kTitulo, "12");
+            if (meses.empty()) return;
+            const std::string obito =
+                ui::InputBox("Caso óbito do animal, a quantos meses fez a última consulta?", kTitulo, "2");
+            if (obito.empty()) return;
+            const ParametrosArquivoVelho parametros{Arredonda(vb::CDbl(anos)), Arredonda(vb::CDbl(meses)),
+                                                    vb::CDbl(obito)};
+            if (ui::MsgBox("Parâmetros: Consultou há mais de " + std::to_string(parametros.anos) +
+                               " ano(s), a vacina está atrasada há mais de " + std::to_string(parametros.meses) +
+                               " mes(es), caso óbito do animal, a última consulta foi feita a mais de " +
+                               vb::CStr(parametros.mesesObito) + " mes(es). Os parâmetros estão corretos?",
+                           ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1,
+                           "Envio de Registros Antigos para o Arquivo Velho") == ui::vbNo)
+                return;
+            ui::Screen().SetMousePointer(ui::vbHourglass);
+            const long enviados = EnviaArquivoVelho(banco, parametros, vb::Today(),
+                                                    [this](float percent) { ProgressBar1.SetValue(percent); });
+            banco.Close();
+            ui::Screen().SetMousePointer(ui::vbDefault);
+            ui::MsgBox("Enviado " + std::to_string(enviados) + " registros para o Arquivo Velho.");
+            ProgressBar1.SetValue(0);
+        },
+        [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
 void Manutencao::LivCaixExcluir_Click()
 {
-    try {
-        db::Database banco = db::Database::Open(common::MainDatabasePath());
-        if (ui::MsgBox("Excluir os registros do Livro Caixa Velho?",
-                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
-                       "Excluir Registros do Livro Caixa Velho") == ui::vbNo)
-            return;
-        ui::Screen().SetMousePointer(ui::vbHourglass);
-        const long excluidos = ExcluiLivroCaixaVelho(banco);
-        banco.Close();
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::MsgBox("Excluídos " + std::to_string(excluidos) + " registros do Livro Caixa Velho.");
-    } catch (const std::exception& erro) {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::ErrorBox(erro, "LivCaixExcluir_Click.");
-    }
+    ui::ReportErrors(
+        "LivCaixExcluir_Click.",
+        [&] {
+            db::Database banco = db::Database::Open(common::MainDatabasePath());
+            if (ui::MsgBox("Excluir os registros do Livro Caixa Velho?",
+                           ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
+                           "Excluir Registros do Livro Caixa Velho") == ui::vbNo)
+                return;
+            ui::Screen().SetMousePointer(ui::vbHourglass);
+            const long excluidos = ExcluiLivroCaixaVelho(banco);
+            banco.Close();
+            ui::Screen().SetMousePointer(ui::vbDefault);
+            ui::MsgBox("Excluídos " + std::to_string(excluidos) + " registros do Livro Caixa Velho.");
+        },
+        [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
 void Manutencao::Command9_Click()

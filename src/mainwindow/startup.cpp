@@ -107,13 +107,11 @@ void MenuPrincipal::MDIForm_Initialize() {
         });
 
         db::Database banco;
-        try {
+        const bool aberto = ui::ReportErrors("MDIForm_Initialize", [&] {
             banco = db::Database::Open(common::MainDatabasePath());
             RegistraDolarDoDia(banco);
-        } catch (const std::exception& erro) {
-            ui::ErrorBox(erro, "MDIForm_Initialize");
-            return;
-        }
+        });
+        if (!aberto) return;
         MostraCompromissosDoDia(banco);
         banco.Close();
 
@@ -171,20 +169,20 @@ bool MenuPrincipal::ProcuraBancoDeDados() {
 // start-up there, with or without a new database.
 bool MenuPrincipal::ConfirmaBancoNaPastaDoPrograma() {
     if (fs::FileExists(common::MainDatabasePath())) return true;
-    try {
+    bool achado = false;
+    ui::ReportErrors("MDIForm_Initialize", [&] {
         TornaPastaDoProgramaAtual();
         common::Modulo().DiretorioBanco = PastaDoPrograma() + "\\";
-        if (fs::FileExists(common::MainDatabasePath())) return true;
+        achado = fs::FileExists(common::MainDatabasePath());
+        if (achado) return;
         if (ui::MsgBox(
                 "Não foi encontrado o Banco de Dados " + common::MainDatabasePath() + ". Deseja criar o arquivo vazio?",
                 ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2,
                 "Erro na mudança de diretório de trabalho") == ui::vbYes) {
             CriarBancoDeDados();
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "MDIForm_Initialize");
-    }
-    return false;
+    });
+    return achado;
 }
 
 // A day's row for the dollar rate: the last rate carried forward, asked for on Tuesdays and

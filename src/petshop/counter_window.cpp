@@ -406,18 +406,18 @@ void ClientesPetShop::SelecionaFolhaDaImpressora() {
 void ClientesPetShop::ComboFolha_Click() {
     const int indice = ComboFolha.ListIndex();
     if (indice < 0) return;
-    try {
-        print::Printer& impressora = print::CurrentPrinter();
-        const int codigo = kFolhas[static_cast<std::size_t>(indice)].codigo;
-        if (impressora.PaperSize() != codigo) {
-            ui::Screen().SetMousePointer(ui::vbHourglass);
-            impressora.SetPaperSize(codigo);
-            ui::Screen().SetMousePointer(ui::vbDefault);
-        }
-    } catch (const std::exception& erro) {
-        ui::Screen().SetMousePointer(ui::vbDefault);
-        ui::ErrorBox(erro, "ComboFolha_Click");
-    }
+    ui::ReportErrors(
+        "ComboFolha_Click",
+        [&] {
+            print::Printer& impressora = print::CurrentPrinter();
+            const int codigo = kFolhas[static_cast<std::size_t>(indice)].codigo;
+            if (impressora.PaperSize() != codigo) {
+                ui::Screen().SetMousePointer(ui::vbHourglass);
+                impressora.SetPaperSize(codigo);
+                ui::Screen().SetMousePointer(ui::vbDefault);
+            }
+        },
+        [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
 void ClientesPetShop::Form_Paint() {

@@ -73,7 +73,7 @@ void ImprimeLivroCaixa(vb::Date primeiroDia, vb::Date ultimoDia) {
         return;
     }
 
-    try {
+    const bool listado = ui::ReportErrors("ImprimeLivroCaixa.", [&] {
         fs::TextFile listagem(kListagem, fs::TextFile::Mode::Output);
         vb::Currency creditos;
         vb::Currency debitos;
@@ -100,10 +100,8 @@ void ImprimeLivroCaixa(vb::Date primeiroDia, vb::Date ultimoDia) {
         listagem.PrintLine("Crédito:  R$ " + Quantia(creditos));
         listagem.PrintLine("Débito:   R$ " + Quantia(debitos));
         listagem.Close();
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "ImprimeLivroCaixa.");
-        return;
-    }
+    });
+    if (!listado) return;
     caixa.Close();
     banco.Close();
     common::AbreNoEditor(kListagem, true);

@@ -308,11 +308,7 @@ void TelaImpressos::TxtEspecie_Change() {
 }
 
 void TelaImpressos::TxtEspecie_DblClick() {
-    try {
-        TxtEspecie.SetText(ProximaEspecie(TxtEspecie.Text()));
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "txtEspecie_DblClick");
-    }
+    ui::ReportErrors("txtEspecie_DblClick", [&] { TxtEspecie.SetText(ProximaEspecie(TxtEspecie.Text())); });
 }
 
 void TelaImpressos::TxtEspecie_LostFocus() { PreencheRacas(); }
@@ -327,7 +323,7 @@ void TelaImpressos::Text2_KeyPress(int& keyAscii) {
 }
 
 void TelaImpressos::CmdPeriodo_Click() {
-    try {
+    ui::ReportErrors("CMDPERIODO_Click.", [&] {
         if (!ValidaPeriodo()) return;
         const vb::Date primeiroDia = vb::DateValue(vb::Trim(PrimeiraData.Text()));
         const vb::Date ultimoDia = vb::DateValue(vb::Trim(DataAte.Text()));
@@ -348,9 +344,7 @@ void TelaImpressos::CmdPeriodo_Click() {
             std::string busca = "X";
             ImprimeEtiqueta("VACINAS", primeiroDia, ultimoDia, "0", "X", busca);
         }
-    } catch (const std::exception& erro) {
-        ui::ErrorBox(erro, "CMDPERIODO_Click.");
-    }
+    });
 }
 
 void TelaImpressos::CmdOutros_Click() {

@@ -318,6 +318,16 @@ TEST_F(ManutencaoTest, ADiskFullWhileCompactingIsToldAsSuchAlsoInTheRepair) {
     EXPECT_EQ(Linhas(kBanco, "CLIENTES"), 1);
 }
 
+TEST_F(ManutencaoTest, ARepairThatCannotBeWrittenIsToldAndNothingIsCompacted) {
+    const FullDisk cheio("-repair");
+    dialogs.ExpectMessage("Aviso: " + db::ErrorDescription(db::err::DiskFull))
+        .WithTitle("Rotina ComandoReparar_Click")
+        .WithStyle(ui::vbCritical);
+    Janela().ComandoReparar.UserClick();  // and no compaction nor "Final da operação." after it
+    EXPECT_FALSE(fs::FileExists("C:\\QUORVAL.BAK"));
+    EXPECT_EQ(Linhas(kBanco, "CLIENTES"), 1);
+}
+
 TEST_F(ManutencaoTest, RepairRelinksAnimalsRewritesDueDatesThenCompacts) {
     Executa(kBanco, "INSERT INTO CLIENTES (NOMECOMPLETO) VALUES ('Ana D''Ávila')");
     Executa(kBanco, "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, DATAPROXVA, DATAPROXVA2) VALUES ('Ana D''Ávila', 'Rex', '5/3/2026', 'sem data')");
