@@ -155,12 +155,11 @@ public:
     explicit Raw(const std::string& path = kBanco) {
         if (sqlite3_open_v2(Host(path).c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot open " + path);
-        sqlite3_create_collation(db_, "VBTEXT", SQLITE_UTF8, nullptr,
-                                 [](void*, int n1, const void* a, int n2, const void* b) {
-                                     return db::detail::CompareText(
-                                         {static_cast<const char*>(a), static_cast<std::size_t>(n1)},
-                                         {static_cast<const char*>(b), static_cast<std::size_t>(n2)});
-                                 });
+        sqlite3_create_collation(
+            db_, "VBTEXT", SQLITE_UTF8, nullptr, [](void*, int n1, const void* a, int n2, const void* b) {
+                return db::detail::CompareText({static_cast<const char*>(a), static_cast<std::size_t>(n1)},
+                                               {static_cast<const char*>(b), static_cast<std::size_t>(n2)});
+            });
         Exec("PRAGMA journal_mode=DELETE");
         Exec("PRAGMA synchronous=FULL");
     }
@@ -263,17 +262,18 @@ void DiagnosesRaw() {
     document.Line(" ");
     document.Line();
     bool first = true;
-    raw.Each("SELECT NOMECOMPLETO, NOMEANIMAL, CLINICA FROM ANIMAIS WHERE CLINICA LIKE ? ORDER BY NOMECOMPLETO, CONTADOR",
-             {std::string("%") + bench::kDiagnosis + "%"}, [&](sqlite3_stmt* s) {
-                 if (!first) {
-                     document.Line();
-                     document.Line(std::string(24, '*'));
-                     document.Line();
-                 }
-                 first = false;
-                 document.Line(vb::LSet(Raw::Text(s, 0), 30) + " > " + Raw::Text(s, 1));
-                 document.Line(Raw::Text(s, 2));
-             });
+    raw.Each(
+        "SELECT NOMECOMPLETO, NOMEANIMAL, CLINICA FROM ANIMAIS WHERE CLINICA LIKE ? ORDER BY NOMECOMPLETO, CONTADOR",
+        {std::string("%") + bench::kDiagnosis + "%"}, [&](sqlite3_stmt* s) {
+            if (!first) {
+                document.Line();
+                document.Line(std::string(24, '*'));
+                document.Line();
+            }
+            first = false;
+            document.Line(vb::LSet(Raw::Text(s, 0), 30) + " > " + Raw::Text(s, 1));
+            document.Line(Raw::Text(s, 2));
+        });
 }
 
 void DueList(ui::OptionButton reports::TelaImpressos::*option) {
@@ -413,8 +413,9 @@ void CashListingRaw() {
     document.Line("Livro Caixa - Período de 01/01/2025 até 31/12/2025");
     document.Line();
     document.Line();
-    document.Line("Data       Nome                 Credito R$ Débito R$  Haver R$   Créd. US$  Débito US$ Haver US$  "
-                  "Referente");
+    document.Line(
+        "Data       Nome                 Credito R$ Débito R$  Haver R$   Créd. US$  Débito US$ Haver US$  "
+        "Referente");
     vb::Currency credit;
     vb::Currency debit;
     raw.Each(
@@ -480,8 +481,8 @@ void OwnerRaw(Raw& raw, const std::string& condition, const std::string& value) 
     raw.Each("SELECT CONTADOR, * FROM CLIENTES WHERE " + condition + " ORDER BY NOMECOMPLETO LIMIT 1", {value},
              [&](sqlite3_stmt* s) { owner = Raw::Text(s, 0); });
     std::optional<std::pair<std::string, std::string>> firstAnimal;  // species and identification
-    raw.Each("SELECT ESPECIE, IDENTIFICACAO, * FROM ANIMAIS WHERE CODPROP = ? ORDER BY NOMECOMPLETO, CONTADOR",
-             {owner}, [&](sqlite3_stmt* s) {
+    raw.Each("SELECT ESPECIE, IDENTIFICACAO, * FROM ANIMAIS WHERE CODPROP = ? ORDER BY NOMECOMPLETO, CONTADOR", {owner},
+             [&](sqlite3_stmt* s) {
                  if (!firstAnimal) firstAnimal.emplace(Raw::Text(s, 0), Raw::Text(s, 1));
              });
     if (!firstAnimal) return;
@@ -502,9 +503,10 @@ void RecordListsRaw(Raw& raw) {
 std::string OwnerSought() {
     std::string name;
     Raw raw;
-    raw.Each("SELECT NOMECOMPLETO FROM CLIENTES ORDER BY NOMECOMPLETO LIMIT 1 OFFSET (SELECT count(*) * 3 / 4 FROM "
-             "CLIENTES)",
-             {}, [&](sqlite3_stmt* s) { name = Raw::Text(s, 0); });
+    raw.Each(
+        "SELECT NOMECOMPLETO FROM CLIENTES ORDER BY NOMECOMPLETO LIMIT 1 OFFSET (SELECT count(*) * 3 / 4 FROM "
+        "CLIENTES)",
+        {}, [&](sqlite3_stmt* s) { name = Raw::Text(s, 0); });
     return name;
 }
 
@@ -630,9 +632,11 @@ void ArchiveRaw() {
     Raw raw;
     const std::string today = "julianday('2026-06-15')";
     raw.Exec("BEGIN IMMEDIATE");
-    raw.Exec("CREATE TEMP TABLE inativos AS SELECT rowid AS id, NOMECOMPLETO FROM ANIMAIS WHERE CASE WHEN OBITO <> 0 "
-             "THEN " + today + " - " + JulianOf("ULTALT") + " >= 60 ELSE " + today + " - " + JulianOf("ULTALT") +
-             " >= 730 AND " + today + " - " + JulianOf("DATAPROXVA") + " > 360 END");
+    raw.Exec(
+        "CREATE TEMP TABLE inativos AS SELECT rowid AS id, NOMECOMPLETO FROM ANIMAIS WHERE CASE WHEN OBITO <> 0 "
+        "THEN " +
+        today + " - " + JulianOf("ULTALT") + " >= 60 ELSE " + today + " - " + JulianOf("ULTALT") + " >= 730 AND " +
+        today + " - " + JulianOf("DATAPROXVA") + " > 360 END");
     const std::string owners = raw.Columns("CLIENTESVELHO");
     raw.Exec("INSERT INTO CLIENTESVELHO (" + owners + ") SELECT " + owners +
              " FROM CLIENTES WHERE NOMECOMPLETO IN (SELECT NOMECOMPLETO FROM temp.inativos) AND NOMECOMPLETO NOT IN "
@@ -697,8 +701,8 @@ Template ClinicOf(const Options& options, double fraction) {
     fsys::remove_all(folder);
     fsys::create_directories(folder);
     const bench::ClinicSize size = bench::SizeOf(fraction);
-    std::fprintf(stderr, "generating %ld owners, %ld animals, %ld cash-book entries in %s\n", size.owners,
-                 size.animals, size.cashBook, folder.c_str());
+    std::fprintf(stderr, "generating %ld owners, %ld animals, %ld cash-book entries in %s\n", size.owners, size.animals,
+                 size.cashBook, folder.c_str());
     bench::GenerateClinic(files.main, size);
     maintenance::CriaBancoDisquete(files.floppy.string(), files.main.string());
     return files;
@@ -1141,10 +1145,10 @@ int main(int argc, char** argv) {
         const std::vector<MenuRow> menus = MenuWindowsThroughQt(options, argc, argv, smallMenus);
 
         const bench::ClinicSize size = bench::SizeOf(options.fraction);
-        std::printf("Clinic at %.0f%%: %ld owners, %ld animals, %ld cash-book entries, %ld rates, %ld products; "
-                    "medians of up to %d runs.\n\n",
-                    options.fraction * 100, size.owners, size.animals, size.cashBook, size.rates, size.products,
-                    options.runs);
+        std::printf(
+            "Clinic at %.0f%%: %ld owners, %ld animals, %ld cash-book entries, %ld rates, %ld products; "
+            "medians of up to %d runs.\n\n",
+            options.fraction * 100, size.owners, size.animals, size.cashBook, size.rates, size.products, options.runs);
         std::printf("| operation | here | same answer, raw SQLite | ratio | k |\n|---|---|---|---|---|\n");
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const Row& row = rows[i];

@@ -21,9 +21,7 @@ constexpr int kCashBook = 1'000'000;
 
 std::string OwnerName(int i) { return "PROPRIETÁRIO D'ÁVILA " + std::to_string(i * 7919 % kOwners); }
 
-std::string DatabasePath() {
-    return (std::filesystem::temp_directory_path() / "quorval-bench-v1.mdb").string();
-}
+std::string DatabasePath() { return (std::filesystem::temp_directory_path() / "quorval-bench-v1.mdb").string(); }
 
 db::FieldDef Field(const db::TableDef& table, const char* name, db::FieldType type, int size = 0) {
     db::FieldDef field = table.CreateField(name, type);
@@ -115,26 +113,29 @@ void Build(const std::string& path) {
     auto text = [](sqlite3_stmt* s, int column, const std::string& value) {
         sqlite3_bind_text(s, column, value.c_str(), -1, SQLITE_TRANSIENT);
     };
-    fill("INSERT INTO CLIENTES (NOMECOMPLETO, ENDERECO, CIDADE, FONE, DIVIDA, OBSERVACAO) "
-         "VALUES (?, 'RUA DAS FLORES 123', 'CAMPINAS', '(19) 3232-0000', 0, 'cliente antigo')",
-         kOwners, [&](sqlite3_stmt* s, int i) { text(s, 1, OwnerName(i)); });
-    fill("INSERT INTO ANIMAIS (CODPROP, NOMECOMPLETO, NOMEANIMAL, ESPECIE, CLINICA, OBITO) "
-         "VALUES (?, ?, ?, 'CANINA', 'vacinado; sem queixas', 0)",
-         kAnimals, [&](sqlite3_stmt* s, int i) {
-             sqlite3_bind_int(s, 1, i % kOwners + 1);
-             text(s, 2, OwnerName(i % kOwners));
-             text(s, 3, "REX " + std::to_string(i));
-         });
+    fill(
+        "INSERT INTO CLIENTES (NOMECOMPLETO, ENDERECO, CIDADE, FONE, DIVIDA, OBSERVACAO) "
+        "VALUES (?, 'RUA DAS FLORES 123', 'CAMPINAS', '(19) 3232-0000', 0, 'cliente antigo')",
+        kOwners, [&](sqlite3_stmt* s, int i) { text(s, 1, OwnerName(i)); });
+    fill(
+        "INSERT INTO ANIMAIS (CODPROP, NOMECOMPLETO, NOMEANIMAL, ESPECIE, CLINICA, OBITO) "
+        "VALUES (?, ?, ?, 'CANINA', 'vacinado; sem queixas', 0)",
+        kAnimals, [&](sqlite3_stmt* s, int i) {
+            sqlite3_bind_int(s, 1, i % kOwners + 1);
+            text(s, 2, OwnerName(i % kOwners));
+            text(s, 3, "REX " + std::to_string(i));
+        });
     const double firstDay = vb::DateFromParts({2000, 1, 1}).serial;
-    fill("INSERT INTO LIVROCAIXA (ULTALT, NOMECOMPLETO, OBSDIVIDA, CREDITO, DEB1) "
-         "VALUES (?, ?, 'CONSULTA', 120.5, 0)",
-         kCashBook, [&](sqlite3_stmt* s, int i) {
-             const vb::DateParts day = vb::SplitDate(vb::Date{firstDay + i / 137});
-             char iso[16];
-             std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", day.year, day.month, day.day);
-             text(s, 1, iso);
-             text(s, 2, OwnerName(i % kOwners));
-         });
+    fill(
+        "INSERT INTO LIVROCAIXA (ULTALT, NOMECOMPLETO, OBSDIVIDA, CREDITO, DEB1) "
+        "VALUES (?, ?, 'CONSULTA', 120.5, 0)",
+        kCashBook, [&](sqlite3_stmt* s, int i) {
+            const vb::DateParts day = vb::SplitDate(vb::Date{firstDay + i / 137});
+            char iso[16];
+            std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", day.year, day.month, day.day);
+            text(s, 1, iso);
+            text(s, 2, OwnerName(i % kOwners));
+        });
     sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
     std::filesystem::rename(building, path);
@@ -253,9 +254,9 @@ void BM_AnimalsOfOwner(benchmark::State& state) {
     db::Database database = db::Database::Open(Fixture());
     std::mt19937 random(13);
     for (auto _ : state) {
-        db::Recordset animals = database.OpenRecordset("SELECT * FROM ANIMAIS WHERE CODPROP = ?",
-                                                       db::RecordsetType::Dynaset,
-                                                       {static_cast<std::int32_t>(random() % kOwners + 1)});
+        db::Recordset animals =
+            database.OpenRecordset("SELECT * FROM ANIMAIS WHERE CODPROP = ?", db::RecordsetType::Dynaset,
+                                   {static_cast<std::int32_t>(random() % kOwners + 1)});
         benchmark::DoNotOptimize(animals.RecordCount());
     }
 }
@@ -265,8 +266,8 @@ void BM_AnimalsOfOwnerRaw(benchmark::State& state) {
     RawDatabase raw;
     sqlite3_stmt* query = nullptr;
     sqlite3_prepare_v2(raw.handle,
-                       "SELECT rowid FROM ANIMAIS WHERE CODPROP = ? ORDER BY +NOMECOMPLETO, +CONTADOR, rowid",
-                       -1, &query, nullptr);
+                       "SELECT rowid FROM ANIMAIS WHERE CODPROP = ? ORDER BY +NOMECOMPLETO, +CONTADOR, rowid", -1,
+                       &query, nullptr);
     std::mt19937 random(13);
     for (auto _ : state) {
         sqlite3_bind_int(query, 1, static_cast<int>(random() % kOwners + 1));

@@ -19,25 +19,25 @@ namespace bench {
 namespace {
 
 constexpr std::array kFirstNames = {
-    "ANA",     "BRUNO",   "CARLA",   "DANIEL",  "EDUARDA", "FÁBIO",   "GABRIELA", "HEITOR",  "ISABEL",  "JOÃO",
-    "KARINA",  "LUCAS",   "MARIA",   "NÍCOLAS", "OLÍVIA",  "PAULO",   "QUITÉRIA", "RAFAEL",  "SÔNIA",   "TIAGO",
-    "ÚRSULA",  "VALTER",  "WAGNER",  "XÊNIA",   "YARA",    "ZÉLIA",   "ANTÔNIO",  "BEATRIZ", "CÉSAR",   "DÉBORA",
-    "ELIANE",  "FLÁVIO",  "GISELE",  "HELENA",  "IGOR",    "JÚLIA",   "LEANDRO",  "MÔNICA",  "NELSON",  "OTÁVIO"};
+    "ANA",    "BRUNO",  "CARLA",  "DANIEL",  "EDUARDA", "FÁBIO", "GABRIELA", "HEITOR",  "ISABEL", "JOÃO",
+    "KARINA", "LUCAS",  "MARIA",  "NÍCOLAS", "OLÍVIA",  "PAULO", "QUITÉRIA", "RAFAEL",  "SÔNIA",  "TIAGO",
+    "ÚRSULA", "VALTER", "WAGNER", "XÊNIA",   "YARA",    "ZÉLIA", "ANTÔNIO",  "BEATRIZ", "CÉSAR",  "DÉBORA",
+    "ELIANE", "FLÁVIO", "GISELE", "HELENA",  "IGOR",    "JÚLIA", "LEANDRO",  "MÔNICA",  "NELSON", "OTÁVIO"};
 constexpr std::array kSurnames = {
-    "SILVA",    "SANTOS",   "OLIVEIRA", "SOUZA",    "RODRIGUES", "FERREIRA", "ALVES",    "PEREIRA",  "LIMA",
-    "GOMES",    "COSTA",    "RIBEIRO",  "MARTINS",  "CARVALHO",  "D'ÁVILA",  "ALMEIDA",  "LOPES",    "SOARES",
-    "FERNANDES", "VIEIRA",  "BARBOSA",  "ROCHA",    "DIAS",      "NASCIMENTO", "ANDRADE", "MOREIRA", "NUNES",
-    "MARQUES",  "MACHADO",  "MENDES",   "FREITAS",  "CARDOSO",   "RAMOS",    "GONÇALVES", "SANT'ANA", "TEIXEIRA",
-    "CONCEIÇÃO", "ARAÚJO",  "PINTO",    "CASTRO"};
-constexpr std::array kAnimalNames = {"REX",   "TOTO",  "MIMI",  "BOLINHA", "LULU",  "THOR",  "MEL",    "NINA",
-                                     "PRETA", "BIDU",  "FAÍSCA", "PIPOCA", "LOLA", "SANSÃO", "BELINHA", "FRED",
-                                     "LUNA",  "SIMBA", "TOBIAS", "PANTERA"};
-constexpr std::array kBreeds = {"SRD", "POODLE", "PASTOR ALEMÃO", "LABRADOR", "SIAMÊS", "PERSA", "BOXER",
-                                "YORKSHIRE", "PINSCHER", "DACHSHUND"};
+    "SILVA",   "SANTOS",    "OLIVEIRA",  "SOUZA",    "RODRIGUES", "FERREIRA", "ALVES",   "PEREIRA",
+    "LIMA",    "GOMES",     "COSTA",     "RIBEIRO",  "MARTINS",   "CARVALHO", "D'ÁVILA", "ALMEIDA",
+    "LOPES",   "SOARES",    "FERNANDES", "VIEIRA",   "BARBOSA",   "ROCHA",    "DIAS",    "NASCIMENTO",
+    "ANDRADE", "MOREIRA",   "NUNES",     "MARQUES",  "MACHADO",   "MENDES",   "FREITAS", "CARDOSO",
+    "RAMOS",   "GONÇALVES", "SANT'ANA",  "TEIXEIRA", "CONCEIÇÃO", "ARAÚJO",   "PINTO",   "CASTRO"};
+constexpr std::array kAnimalNames = {"REX",     "TOTO",  "MIMI", "BOLINHA", "LULU",   "THOR",   "MEL",
+                                     "NINA",    "PRETA", "BIDU", "FAÍSCA",  "PIPOCA", "LOLA",   "SANSÃO",
+                                     "BELINHA", "FRED",  "LUNA", "SIMBA",   "TOBIAS", "PANTERA"};
+constexpr std::array kBreeds = {"SRD",   "POODLE", "PASTOR ALEMÃO", "LABRADOR", "SIAMÊS",
+                                "PERSA", "BOXER",  "YORKSHIRE",     "PINSCHER", "DACHSHUND"};
 constexpr std::array kCities = {"CAMPINAS", "SÃO PAULO", "JUNDIAÍ", "VALINHOS", "VINHEDO", "SUMARÉ"};
 constexpr std::array kDistricts = {"CENTRO", "CAMBUÍ", "TAQUARAL", "CASTELO", "GUANABARA", "BOSQUE"};
-constexpr std::array kReferences = {"CONSULTA", "VACINA V10", "ANTI-RÁBICA", "BANHO E TOSA", "RAÇÃO",
-                                    "CIRURGIA", "EXAME DE SANGUE", "HOTEL", "MEDICAMENTOS", "RETORNO"};
+constexpr std::array kReferences = {"CONSULTA", "VACINA V10",      "ANTI-RÁBICA", "BANHO E TOSA", "RAÇÃO",
+                                    "CIRURGIA", "EXAME DE SANGUE", "HOTEL",       "MEDICAMENTOS", "RETORNO"};
 constexpr std::array kVets = {"DRA. HELENA PRADO", "DR. OTÁVIO MENDES"};
 constexpr std::array kSentences = {
     "Animal chegou com vômito e diarréia há dois dias; prescrito soro e dieta leve. ",
@@ -205,11 +205,12 @@ std::string ClinicalNotes(Random& random, bool diagnosis) {
 }
 
 void Animals(Database& database, const ClinicSize& size, Random& random) {
-    Insert insert(database,
-                  "INSERT INTO ANIMAIS (CONTADOR, CODPROP, NOMECOMPLETO, NOMEANIMAL, SEXO, NASCDIA, NASCMES, NASCANO, "
-                  "ESPECIE, RACA, PESO, PELAGEM, IDENTIFICACAO, ULTALT, CLINICA, PROXVACINA, DATAPROXVA, PROXVACINA2, "
-                  "DATAPROXVA2, DTPROXTOSA, OBITO, VACDOM) VALUES (?, ?, ?, ?, ?, '10', '05', ?, ?, ?, ?, 'CARAMELO', ?, "
-                  "?, ?, ?, ?, ?, ?, ?, ?, 0)");
+    Insert insert(
+        database,
+        "INSERT INTO ANIMAIS (CONTADOR, CODPROP, NOMECOMPLETO, NOMEANIMAL, SEXO, NASCDIA, NASCMES, NASCANO, "
+        "ESPECIE, RACA, PESO, PELAGEM, IDENTIFICACAO, ULTALT, CLINICA, PROXVACINA, DATAPROXVA, PROXVACINA2, "
+        "DATAPROXVA2, DTPROXTOSA, OBITO, VACDOM) VALUES (?, ?, ?, ?, ?, '10', '05', ?, ?, ?, ?, 'CARAMELO', ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, 0)");
     for (long j = 0; j < size.animals; ++j) {
         const long owner = j < size.owners ? j : random.Below(size.owners);
         const vb::Date seen = DayOfTheData(random);

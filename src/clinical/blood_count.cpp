@@ -89,7 +89,8 @@ std::string ExplicacaoNormocitica(bool comMedulaIneficaz) {
 std::string ExplicacaoAnemia(const std::string& titulo) {
     if (titulo == "Anemia Macrocítica Normocrômica" || titulo == "Anemia Macrocítica Hipercrômica") {
         return Linhas({
-            "1) Deficiência de cobalto nas pastagens conduzindo a uma deficiência de Vit. B12 ou absorção inadequado e doenças hepáticas.",
+            "1) Deficiência de cobalto nas pastagens conduzindo a uma deficiência de Vit. B12 ou absorção inadequado e "
+            "doenças hepáticas.",
             "2) Porfinúria congênita. ",
             "3) Deficiência de ácido fólico (suíno, cão e gato) ",
             "4) Deficiência de Niacina (cão)",
@@ -168,8 +169,7 @@ void EstimaCanino(CaixasHemograma& c, const std::function<void(const std::string
     }
 }
 
-void SerieVermelha(CaixasHemograma& c, std::string& relatorio,
-                   const std::function<void(const std::string&)>& avisa) {
+void SerieVermelha(CaixasHemograma& c, std::string& relatorio, const std::function<void(const std::string&)>& avisa) {
     if (VazioOuZero(c.txtEritrocitosEncontrado)) return;
     ZeraSeVazio({&c.txtEritrocitosMinimo});
     if (c.txtVGMEncontrado.empty() && vb::CDbl(c.txtHematocritoEncontrado) > 0) {
@@ -208,8 +208,9 @@ void SerieVermelha(CaixasHemograma& c, std::string& relatorio,
 
     if (vb::CDbl(c.txtCHGMEncontrado) > vb::CDbl(c.txtCHGMMaximo)) {
         relatorio += kCrLf;
-        relatorio += "CHGM aumentado: Indicativo de amostra hemolizada; amostra lipêmica; destruição das "
-                     "hemácias por pressão osmótica excessiva (erros na coleta)";
+        relatorio +=
+            "CHGM aumentado: Indicativo de amostra hemolizada; amostra lipêmica; destruição das "
+            "hemácias por pressão osmótica excessiva (erros na coleta)";
         relatorio += kCrLf;
     }
     if (AnemiaPresente(c)) {
@@ -224,57 +225,64 @@ void SerieVermelha(CaixasHemograma& c, std::string& relatorio,
 
 void AchadosSerieBranca(const CaixasHemograma& c, std::string& relatorio) {
     if (LeucocitosAcima(c)) {
-        AcrescentaAchado(relatorio, "Leucocitose", Linhas({
-            "a) Infecções generalizadas (septcemias por pasterelose, leptospirose, salmonelose,etc)",
-            "b) Infecções localizadas bacterianas (staphylococus, streptococus, corynebacterium, etc)",
-            "c) Causas não infecciosas como, neoplasias, intoxicação quimica (chumbo, mercúrio, etc), disturbios metabolicos (uremia, diabetes mellitus, eclâmpsia), traumas, principalmente cirúrgico, hemorragia aguda, alguns venenos, hemólise",
-            "d)Leucemias",
-        }));
+        AcrescentaAchado(relatorio, "Leucocitose",
+                         Linhas({
+                             "a) Infecções generalizadas (septcemias por pasterelose, leptospirose, salmonelose,etc)",
+                             "b) Infecções localizadas bacterianas (staphylococus, streptococus, corynebacterium, etc)",
+                             "c) Causas não infecciosas como, neoplasias, intoxicação quimica (chumbo, mercúrio, etc), "
+                             "disturbios metabolicos (uremia, diabetes mellitus, eclâmpsia), traumas, principalmente "
+                             "cirúrgico, hemorragia aguda, alguns venenos, hemólise",
+                             "d)Leucemias",
+                         }));
     }
     if (NeutrofilosAbaixo(c)) {
-        AcrescentaAchado(relatorio, "Neutropenia", Linhas({
-            "3 mecanismos:",
-            "1) Produção diminuída pela MO",
-            "-> necrose da MO, drogas, agentes infecciosos, doenças mielo ou linfoproliferativas.",
-            "2) Desvio de neutrófilos para compartimento marginal",
-            "-> anafilaxia, endotoxemia",
-            "3) Demanda tecidual supera a produção pela MO",
-            "-> infecções bacterianas piogênicas",
-        }));
+        AcrescentaAchado(relatorio, "Neutropenia",
+                         Linhas({
+                             "3 mecanismos:",
+                             "1) Produção diminuída pela MO",
+                             "-> necrose da MO, drogas, agentes infecciosos, doenças mielo ou linfoproliferativas.",
+                             "2) Desvio de neutrófilos para compartimento marginal",
+                             "-> anafilaxia, endotoxemia",
+                             "3) Demanda tecidual supera a produção pela MO",
+                             "-> infecções bacterianas piogênicas",
+                         }));
     }
     if (LinfocitosAcima(c)) {
         if (NeutrofilosAbaixo(c)) {
             AcrescentaAchado(relatorio, "Linfocitose", "a) Linfocitose relativa associada a neutropenias");
         } else {
-            AcrescentaAchado(relatorio, "Linfocitose", Linhas({
-                "a) Leucemia linfocitica",
-                "b) Convalescência de doenças infecciosas",
-                "c) Alguma doença crônica",
-                "d) Insuficiência adrenocortical",
-                "e) Após vacinação",
-                "f) Hipertirieoidismo",
-            }));
+            AcrescentaAchado(relatorio, "Linfocitose",
+                             Linhas({
+                                 "a) Leucemia linfocitica",
+                                 "b) Convalescência de doenças infecciosas",
+                                 "c) Alguma doença crônica",
+                                 "d) Insuficiência adrenocortical",
+                                 "e) Após vacinação",
+                                 "f) Hipertirieoidismo",
+                             }));
         }
     }
     if (MonocitosAcima(c)) {
-        AcrescentaAchado(relatorio, "Mocitose", Linhas({
-            "a) Doença crônica (micose sistemica e infecções granulomatosas)",
-            "b) Erispela suína, listeriose em suínos e na brucelose",
-            "c) Leucemia monocitica em cães",
-            "d) Monocitose relativa a leucopenia e neutropenia",
-            "e) Após administração de ACTH e corticóides em cães, bovinos e felinos",
-        }));
+        AcrescentaAchado(relatorio, "Mocitose",
+                         Linhas({
+                             "a) Doença crônica (micose sistemica e infecções granulomatosas)",
+                             "b) Erispela suína, listeriose em suínos e na brucelose",
+                             "c) Leucemia monocitica em cães",
+                             "d) Monocitose relativa a leucopenia e neutropenia",
+                             "e) Após administração de ACTH e corticóides em cães, bovinos e felinos",
+                         }));
     }
     if (EosinofilosAcima(c)) {
-        AcrescentaAchado(relatorio, "Eosinofilia", Linhas({
-            "a) Reações alérgica (urticária, eczema alérgico, etc)",
-            "b) Parasitismo, principalmente quando penetram nos tecidos",
-            "c) Reações anafiláticas",
-            "d) Insuficiência adrenocortical",
-            "f) Leucemia granulocítica eosinofílica",
-            "g) Alguns neoplasmas ",
-            "h) Miosite eosinofílica",
-        }));
+        AcrescentaAchado(relatorio, "Eosinofilia",
+                         Linhas({
+                             "a) Reações alérgica (urticária, eczema alérgico, etc)",
+                             "b) Parasitismo, principalmente quando penetram nos tecidos",
+                             "c) Reações anafiláticas",
+                             "d) Insuficiência adrenocortical",
+                             "f) Leucemia granulocítica eosinofílica",
+                             "g) Alguns neoplasmas ",
+                             "h) Miosite eosinofílica",
+                         }));
     }
     if (BasofilosAcima(c)) {
         AcrescentaAchado(relatorio, "Basofilia",
@@ -282,37 +290,45 @@ void AchadosSerieBranca(const CaixasHemograma& c, std::string& relatorio) {
                          "leucemia granolocítica basofílica");
     }
     if (LeucocitosAbaixo(c)) {
-        AcrescentaAchado(relatorio, "Leucopenia", Linhas({
-            "As leucopenias geralmente refletem uma degeneração, destruição, depressão ou exaustão da medula óssea, devido:",
-            "a) infecções virais: cinomose (início da doença), hepatite infecciosa canina, panleucopenia dos felinos, peste suína, etc",
-            "b) infecções bacterianas super agudas (septcemias, peritonites difusas, etc)",
-            "c) Toxemias graves (bacterianas)",
-            "d) Doenças debilitantes e caquetizantes ",
-            "e) Agentes quimicos (chumbo, benzeno, bismuto, mercúrio), antibióticos (cloranfenicol, penicilina, estreptomicina, etc), analgésicos, cortisona, antihistamínicos, sulfonamidas, intoxicação por samambáia",
-            "f) Anemia aplástica e hipoplástica",
-            "g) Choque anafilático",
-            "h) Neutropenia cíclica dos cães.",
-        }));
+        AcrescentaAchado(relatorio, "Leucopenia",
+                         Linhas({
+                             "As leucopenias geralmente refletem uma degeneração, destruição, depressão ou exaustão da "
+                             "medula óssea, devido:",
+                             "a) infecções virais: cinomose (início da doença), hepatite infecciosa canina, "
+                             "panleucopenia dos felinos, peste suína, etc",
+                             "b) infecções bacterianas super agudas (septcemias, peritonites difusas, etc)",
+                             "c) Toxemias graves (bacterianas)",
+                             "d) Doenças debilitantes e caquetizantes ",
+                             "e) Agentes quimicos (chumbo, benzeno, bismuto, mercúrio), antibióticos (cloranfenicol, "
+                             "penicilina, estreptomicina, etc), analgésicos, cortisona, antihistamínicos, "
+                             "sulfonamidas, intoxicação por samambáia",
+                             "f) Anemia aplástica e hipoplástica",
+                             "g) Choque anafilático",
+                             "h) Neutropenia cíclica dos cães.",
+                         }));
     }
     if (LinfocitosAbaixo(c)) {
-        AcrescentaAchado(relatorio, "Linfocitopenia", Linhas({
-            "a) Certas viroses (cinomose, hepatite infecciosa canina, etc)",
-            "Stress (destruição dessas células por hormônios adrenocorticais",
-            "c) Uso de imuno-supressivo",
-        }));
+        AcrescentaAchado(relatorio, "Linfocitopenia",
+                         Linhas({
+                             "a) Certas viroses (cinomose, hepatite infecciosa canina, etc)",
+                             "Stress (destruição dessas células por hormônios adrenocorticais",
+                             "c) Uso de imuno-supressivo",
+                         }));
     }
     if (EosinofilosAbaixo(c)) {
-        AcrescentaAchado(relatorio, "Eosinopenia", Linhas({
-            "a) Processo infeccioso agudo ou super agudo",
-            "b) Administração de cortisona, adrenalina ou ACTH",
-        }));
+        AcrescentaAchado(relatorio, "Eosinopenia",
+                         Linhas({
+                             "a) Processo infeccioso agudo ou super agudo",
+                             "b) Administração de cortisona, adrenalina ou ACTH",
+                         }));
     }
     // Each test is asked, as all three take part whatever the first ones answer.
     const bool neutrofilia = NeutrofilosAcima(c);
     const bool linfopenia = LinfocitosAbaixo(c);
     const bool eosinopenia = EosinofilosAbaixo(c);
     if (neutrofilia && linfopenia && eosinopenia) {
-        AcrescentaAchado(relatorio, "Neutrofilia com linfocitopenia e eosinopenia", "Essa condição indica um processo severo");
+        AcrescentaAchado(relatorio, "Neutrofilia com linfocitopenia e eosinopenia",
+                         "Essa condição indica um processo severo");
     }
     if (BastonetesAcima(c)) {
         if (DesvioRegenerativo(c)) {
@@ -334,13 +350,11 @@ void AchadosSerieBranca(const CaixasHemograma& c, std::string& relatorio) {
 
 void SerieBranca(CaixasHemograma& c, std::string& relatorio) {
     if (VazioOuZero(c.LeucocitosEncontrado)) return;
-    ZeraSeVazio({&c.TextLeucocitosMaximo, &c.TextLeucocitosMinimo, &c.NeutrofiloEncontrado,
-                 &c.TextNeutrofilosMaximo, &c.TextSegmentadosMaximo, &c.TextSegmentadosMinimo,
-                 &c.SegmentadosEncontrado, &c.BastonetesEncontrado, &c.TextBastonetesMaximo,
-                 &c.MonocitosEncontrados, &c.TextMonocitosMaximo, &c.LinfocitosEncontrados,
-                 &c.TextLinfocitoMaximo, &c.TextLinfocitoMinimo, &c.EosinofilosEncontrados,
-                 &c.TextEosinofilosMaximo, &c.TextEosinofilosMinimo, &c.BasofilosEncontrados,
-                 &c.TextBasofilosMaximo});
+    ZeraSeVazio({&c.TextLeucocitosMaximo, &c.TextLeucocitosMinimo, &c.NeutrofiloEncontrado, &c.TextNeutrofilosMaximo,
+                 &c.TextSegmentadosMaximo, &c.TextSegmentadosMinimo, &c.SegmentadosEncontrado, &c.BastonetesEncontrado,
+                 &c.TextBastonetesMaximo, &c.MonocitosEncontrados, &c.TextMonocitosMaximo, &c.LinfocitosEncontrados,
+                 &c.TextLinfocitoMaximo, &c.TextLinfocitoMinimo, &c.EosinofilosEncontrados, &c.TextEosinofilosMaximo,
+                 &c.TextEosinofilosMinimo, &c.BasofilosEncontrados, &c.TextBasofilosMaximo});
     relatorio += kCrLf;
     relatorio += kCrLf;
     relatorio += LinhaValor("Leucocitos: ", c.LeucocitosEncontrado, " mil/ml     -   Normal: de ",
@@ -378,38 +392,41 @@ std::string Marca(const std::string& encontrado, const std::string& minimo, cons
 }
 
 void Bioquimico(CaixasHemograma& c, std::string& relatorio) {
-    ZeraSeVazio({&c.UreiaEncontrada, &c.TextUreiaMinimo, &c.TextUreiaMaximo, &c.GlicoseEncontrada,
-                 &c.TextGlicoseMinimo, &c.TextGlicoseMaximo, &c.TgpEncontrado, &c.TextTgpMinimo,
-                 &c.TextTgpMaximo});
+    ZeraSeVazio({&c.UreiaEncontrada, &c.TextUreiaMinimo, &c.TextUreiaMaximo, &c.GlicoseEncontrada, &c.TextGlicoseMinimo,
+                 &c.TextGlicoseMaximo, &c.TgpEncontrado, &c.TextTgpMinimo, &c.TextTgpMaximo});
     const std::string ureia = Marca(c.UreiaEncontrada, c.TextUreiaMinimo, c.TextUreiaMaximo);
     const std::string glicose = Marca(c.GlicoseEncontrada, c.TextGlicoseMinimo, c.TextGlicoseMaximo);
     const std::string tgp = Marca(c.TgpEncontrado, c.TextTgpMinimo, c.TextTgpMaximo);
     if (ureia == ">") {
-        AcrescentaAchado(relatorio, "Uremia", Linhas({
-            "a) Uremia Pré-renal: Devido desidratação, dieta alta em proteína.",
-            "b) Uremia renal: Nefrites agudas, subagudas ou crônicas",
-            "c) Uremia pós-renal: Obstrução das vias urinárias (urolitíases, estenoses, inflamação dos ureteres ou uretra, hipertrofia da próstata, tumor, etc)",
-        }));
+        AcrescentaAchado(relatorio, "Uremia",
+                         Linhas({
+                             "a) Uremia Pré-renal: Devido desidratação, dieta alta em proteína.",
+                             "b) Uremia renal: Nefrites agudas, subagudas ou crônicas",
+                             "c) Uremia pós-renal: Obstrução das vias urinárias (urolitíases, estenoses, inflamação "
+                             "dos ureteres ou uretra, hipertrofia da próstata, tumor, etc)",
+                         }));
     }
     if (ureia == "<") {
         AcrescentaAchado(relatorio, "Ureia Diminuida", "Insuficiência hepática grave ou dieta pobre em proteína");
     }
     if (glicose == ">") {
-        AcrescentaAchado(relatorio, "Hiperglicemia", Linhas({
-            "a) Diabetes mellitus",
-            "b)Hiper atividade da hipófise, supra renal ou tireóide",
-            "c) Anóxia",
-            "d) Convulsões: Epilepsia, tétano, eclâmpsia, traumas intra cranianos, etc",
-            "e) Após anestesia geral",
-            "f) Após injeção de adrenalina",
-        }));
+        AcrescentaAchado(relatorio, "Hiperglicemia",
+                         Linhas({
+                             "a) Diabetes mellitus",
+                             "b)Hiper atividade da hipófise, supra renal ou tireóide",
+                             "c) Anóxia",
+                             "d) Convulsões: Epilepsia, tétano, eclâmpsia, traumas intra cranianos, etc",
+                             "e) Após anestesia geral",
+                             "f) Após injeção de adrenalina",
+                         }));
     }
     if (glicose == "<") {
-        AcrescentaAchado(relatorio, "Hipoglicemia", Linhas({
-            "a) Hiperinsulinismo, geralmente por neoplasias do pancreas",
-            "b) Inanição, lactação e acetomia das vacas e ovelhas ",
-            "c) Insuficiências hormonais da hipófise, tireóide e suprarenal",
-        }));
+        AcrescentaAchado(relatorio, "Hipoglicemia",
+                         Linhas({
+                             "a) Hiperinsulinismo, geralmente por neoplasias do pancreas",
+                             "b) Inanição, lactação e acetomia das vacas e ovelhas ",
+                             "c) Insuficiências hormonais da hipófise, tireóide e suprarenal",
+                         }));
     }
     if (tgp == ">") {
         AcrescentaAchado(relatorio, "TGP Aumentado",
@@ -467,17 +484,39 @@ std::string ClasseAnemia(const CaixasHemograma& c) {
     }
 }
 
-bool LeucocitosAcima(const CaixasHemograma& c) { return vb::CDbl(c.LeucocitosEncontrado) > vb::CDbl(c.TextLeucocitosMaximo); }
-bool LeucocitosAbaixo(const CaixasHemograma& c) { return vb::CDbl(c.LeucocitosEncontrado) < vb::CDbl(c.TextLeucocitosMinimo); }
-bool NeutrofilosAcima(const CaixasHemograma& c) { return vb::CDbl(c.NeutrofiloEncontrado) > vb::CDbl(c.TextNeutrofilosMaximo); }
-bool NeutrofilosAbaixo(const CaixasHemograma& c) { return vb::CDbl(c.NeutrofiloEncontrado) < vb::CDbl(c.TextNeutrolfilosMinimo); }
-bool LinfocitosAcima(const CaixasHemograma& c) { return vb::CDbl(c.LinfocitosEncontrados) > vb::CDbl(c.TextLinfocitoMaximo); }
-bool LinfocitosAbaixo(const CaixasHemograma& c) { return vb::CDbl(c.LinfocitosEncontrados) < vb::CDbl(c.TextLinfocitoMinimo); }
-bool MonocitosAcima(const CaixasHemograma& c) { return vb::CDbl(c.MonocitosEncontrados) > vb::CDbl(c.TextMonocitosMaximo); }
-bool EosinofilosAcima(const CaixasHemograma& c) { return vb::CDbl(c.EosinofilosEncontrados) > vb::CDbl(c.TextEosinofilosMaximo); }
-bool EosinofilosAbaixo(const CaixasHemograma& c) { return vb::CDbl(c.EosinofilosEncontrados) < vb::CDbl(c.TextEosinofilosMinimo); }
-bool BasofilosAcima(const CaixasHemograma& c) { return vb::CDbl(c.BasofilosEncontrados) > vb::CDbl(c.TextBasofilosMaximo); }
-bool BastonetesAcima(const CaixasHemograma& c) { return vb::CDbl(c.BastonetesEncontrado) > vb::CDbl(c.TextBastonetesMaximo); }
+bool LeucocitosAcima(const CaixasHemograma& c) {
+    return vb::CDbl(c.LeucocitosEncontrado) > vb::CDbl(c.TextLeucocitosMaximo);
+}
+bool LeucocitosAbaixo(const CaixasHemograma& c) {
+    return vb::CDbl(c.LeucocitosEncontrado) < vb::CDbl(c.TextLeucocitosMinimo);
+}
+bool NeutrofilosAcima(const CaixasHemograma& c) {
+    return vb::CDbl(c.NeutrofiloEncontrado) > vb::CDbl(c.TextNeutrofilosMaximo);
+}
+bool NeutrofilosAbaixo(const CaixasHemograma& c) {
+    return vb::CDbl(c.NeutrofiloEncontrado) < vb::CDbl(c.TextNeutrolfilosMinimo);
+}
+bool LinfocitosAcima(const CaixasHemograma& c) {
+    return vb::CDbl(c.LinfocitosEncontrados) > vb::CDbl(c.TextLinfocitoMaximo);
+}
+bool LinfocitosAbaixo(const CaixasHemograma& c) {
+    return vb::CDbl(c.LinfocitosEncontrados) < vb::CDbl(c.TextLinfocitoMinimo);
+}
+bool MonocitosAcima(const CaixasHemograma& c) {
+    return vb::CDbl(c.MonocitosEncontrados) > vb::CDbl(c.TextMonocitosMaximo);
+}
+bool EosinofilosAcima(const CaixasHemograma& c) {
+    return vb::CDbl(c.EosinofilosEncontrados) > vb::CDbl(c.TextEosinofilosMaximo);
+}
+bool EosinofilosAbaixo(const CaixasHemograma& c) {
+    return vb::CDbl(c.EosinofilosEncontrados) < vb::CDbl(c.TextEosinofilosMinimo);
+}
+bool BasofilosAcima(const CaixasHemograma& c) {
+    return vb::CDbl(c.BasofilosEncontrados) > vb::CDbl(c.TextBasofilosMaximo);
+}
+bool BastonetesAcima(const CaixasHemograma& c) {
+    return vb::CDbl(c.BastonetesEncontrado) > vb::CDbl(c.TextBastonetesMaximo);
+}
 
 bool DesvioRegenerativo(const CaixasHemograma& c) {
     const bool abaixoDosSegmentados = vb::CDbl(c.BastonetesEncontrado) < vb::CDbl(c.TextSegmentadosMaximo);

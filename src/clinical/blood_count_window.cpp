@@ -25,29 +25,41 @@ struct Valor {
     int grupo;  // 0 red series, 1 white cells, 2 biochemistry (no key filter)
 };
 
-#define CLINICAL_VALOR(legenda, enc, min, max, campoMin, campoMax, grupo)                              \
-    Valor {                                                                                            \
-        legenda, &frmHemogram::enc, &frmHemogram::min, &frmHemogram::max, campoMin, campoMax,          \
-            &CaixasHemograma::enc, &CaixasHemograma::min, &CaixasHemograma::max, grupo                 \
+#define CLINICAL_VALOR(legenda, enc, min, max, campoMin, campoMax, grupo)                                            \
+    Valor {                                                                                                          \
+        legenda, &frmHemogram::enc, &frmHemogram::min, &frmHemogram::max, campoMin, campoMax, &CaixasHemograma::enc, \
+            &CaixasHemograma::min, &CaixasHemograma::max, grupo                                                      \
     }
 
 const std::array<Valor, 17> kValores = {
-    CLINICAL_VALOR("Eritrócitos (milhões/mm3):", txtEritrocitosEncontrado, txtEritrocitosMinimo, txtEritrocitosMaximo, "EritrocitosMinimo", "EritrocitosMaximo", 0),
-    CLINICAL_VALOR("Hemoglobina (g/dl):", txtHemoglobinaEncontrado, txtHemoglobinaMinimo, txtHemoglobinaMaximo, "HemoglobinaMinimo", "HemoglobinaMaximo", 0),
-    CLINICAL_VALOR("Hematócrito (VG) %:", txtHematocritoEncontrado, txtHematocritoMinimo, txtHematocritoMaximo, "HematocritoMinimo", "HematocritoMaximo", 0),
+    CLINICAL_VALOR("Eritrócitos (milhões/mm3):", txtEritrocitosEncontrado, txtEritrocitosMinimo, txtEritrocitosMaximo,
+                   "EritrocitosMinimo", "EritrocitosMaximo", 0),
+    CLINICAL_VALOR("Hemoglobina (g/dl):", txtHemoglobinaEncontrado, txtHemoglobinaMinimo, txtHemoglobinaMaximo,
+                   "HemoglobinaMinimo", "HemoglobinaMaximo", 0),
+    CLINICAL_VALOR("Hematócrito (VG) %:", txtHematocritoEncontrado, txtHematocritoMinimo, txtHematocritoMaximo,
+                   "HematocritoMinimo", "HematocritoMaximo", 0),
     CLINICAL_VALOR("VGM (u3):", txtVGMEncontrado, txtVGMMinimo, txtVGMMaximo, "VGMMinimo", "VGMMaximo", 0),
     CLINICAL_VALOR("HGM (uug):", txtHGMEncontrado, txtHGMMinimo, txtHGMMaximo, "HGMMinimo", "HGMMaximo", 0),
     CLINICAL_VALOR("CHGM (g/dl):", txtCHGMEncontrado, txtCHGMMinimo, txtCHGMMaximo, "CHGMMinimo", "CHGMMaximo", 0),
-    CLINICAL_VALOR("Leucócitos (mil/ml)", LeucocitosEncontrado, TextLeucocitosMinimo, TextLeucocitosMaximo, "LeucocitosMinimo", "LeucocitosMaximo", 1),
-    CLINICAL_VALOR("Neutrófilos (%)", NeutrofiloEncontrado, TextNeutrolfilosMinimo, TextNeutrofilosMaximo, "NeutrolfilosMinimo", "NeutrofilosMaximo", 1),
-    CLINICAL_VALOR("Neut. Segmentados (%)", SegmentadosEncontrado, TextSegmentadosMinimo, TextSegmentadosMaximo, "SegmentadosMinimo", "SegmentadosMaximo", 1),
-    CLINICAL_VALOR("Neut. Bastonetes (%)", BastonetesEncontrado, TextBastonetesMinimo, TextBastonetesMaximo, "BastonetesMinimo", "BastonetesMaximo", 1),
-    CLINICAL_VALOR("Eosinófilos (%)", EosinofilosEncontrados, TextEosinofilosMinimo, TextEosinofilosMaximo, "EosinofilosMinimo", "EosinofilosMaximo", 1),
-    CLINICAL_VALOR("Basófilos (%)", BasofilosEncontrados, TextBasofilosMinimo, TextBasofilosMaximo, "BasofilosMinimo", "BasofilosMaximo", 1),
-    CLINICAL_VALOR("Linfócitos (%)", LinfocitosEncontrados, TextLinfocitoMinimo, TextLinfocitoMaximo, "LinfocitosMinimo", "LinfocitosMaximo", 1),
-    CLINICAL_VALOR("Monócitos (%)", MonocitosEncontrados, TextMonocitosMinimo, TextMonocitosMaximo, "MonocitosMinimo", "MonocitosMaximo", 1),
+    CLINICAL_VALOR("Leucócitos (mil/ml)", LeucocitosEncontrado, TextLeucocitosMinimo, TextLeucocitosMaximo,
+                   "LeucocitosMinimo", "LeucocitosMaximo", 1),
+    CLINICAL_VALOR("Neutrófilos (%)", NeutrofiloEncontrado, TextNeutrolfilosMinimo, TextNeutrofilosMaximo,
+                   "NeutrolfilosMinimo", "NeutrofilosMaximo", 1),
+    CLINICAL_VALOR("Neut. Segmentados (%)", SegmentadosEncontrado, TextSegmentadosMinimo, TextSegmentadosMaximo,
+                   "SegmentadosMinimo", "SegmentadosMaximo", 1),
+    CLINICAL_VALOR("Neut. Bastonetes (%)", BastonetesEncontrado, TextBastonetesMinimo, TextBastonetesMaximo,
+                   "BastonetesMinimo", "BastonetesMaximo", 1),
+    CLINICAL_VALOR("Eosinófilos (%)", EosinofilosEncontrados, TextEosinofilosMinimo, TextEosinofilosMaximo,
+                   "EosinofilosMinimo", "EosinofilosMaximo", 1),
+    CLINICAL_VALOR("Basófilos (%)", BasofilosEncontrados, TextBasofilosMinimo, TextBasofilosMaximo, "BasofilosMinimo",
+                   "BasofilosMaximo", 1),
+    CLINICAL_VALOR("Linfócitos (%)", LinfocitosEncontrados, TextLinfocitoMinimo, TextLinfocitoMaximo,
+                   "LinfocitosMinimo", "LinfocitosMaximo", 1),
+    CLINICAL_VALOR("Monócitos (%)", MonocitosEncontrados, TextMonocitosMinimo, TextMonocitosMaximo, "MonocitosMinimo",
+                   "MonocitosMaximo", 1),
     CLINICAL_VALOR("Uréia (mg%)", UreiaEncontrada, TextUreiaMinimo, TextUreiaMaximo, "UreiaMinimo", "UreiaMaximo", 2),
-    CLINICAL_VALOR("Glicose (mg%)", GlicoseEncontrada, TextGlicoseMinimo, TextGlicoseMaximo, "GlicoseMinimo", "GlicoseMaximo", 2),
+    CLINICAL_VALOR("Glicose (mg%)", GlicoseEncontrada, TextGlicoseMinimo, TextGlicoseMaximo, "GlicoseMinimo",
+                   "GlicoseMaximo", 2),
     CLINICAL_VALOR("TGP (R F)", TgpEncontrado, TextTgpMinimo, TextTgpMaximo, "TGPMinimo", "TGPMaximo", 2),
 };
 
@@ -150,7 +162,6 @@ void frmHemogram::DispoeValores() {
     DefineAreaInterna(kLargura, kAltura);
 }
 
-
 void frmHemogram::cmdDelete_Click() {
     Executa("cmdDelete_Click", [this] { common::ExcluirRegistro(Data1, txtEspecie.Text(), Data1.RecordSource()); });
 }
@@ -166,8 +177,8 @@ void frmHemogram::cmdClose_Click() {
 
 void frmHemogram::MostraEntrada(bool entrada) {
     Text1.SetVisible(!entrada);
-    for (ui::VisualControl* controle :
-         std::initializer_list<ui::VisualControl*>{&FrameHeritograma, &FrameLeucograma, &FrameBioquimico, &txtEspecie}) {
+    for (ui::VisualControl* controle : std::initializer_list<ui::VisualControl*>{&FrameHeritograma, &FrameLeucograma,
+                                                                                 &FrameBioquimico, &txtEspecie}) {
         controle->SetVisible(entrada);
     }
     for (ui::CommandButton* botao : {&cmdAdd, &cmdDelete, &cmdRefresh, &cmdUpdate, &Interpretar}) {
@@ -189,9 +200,9 @@ CaixasHemograma frmHemogram::LeCaixas() const {
 // Only the boxes whose text differs are written: a range box written is an edit of the row.
 void frmHemogram::EscreveCaixas(const CaixasHemograma& caixas) {
     for (const Valor& valor : kValores) {
-        for (auto [caixa, texto] : {std::pair{valor.encontrado, valor.textoEncontrado},
-                                    std::pair{valor.minimo, valor.textoMinimo},
-                                    std::pair{valor.maximo, valor.textoMaximo}}) {
+        for (auto [caixa, texto] :
+             {std::pair{valor.encontrado, valor.textoEncontrado}, std::pair{valor.minimo, valor.textoMinimo},
+              std::pair{valor.maximo, valor.textoMaximo}}) {
             ui::TextBox& controle = this->*caixa;
             if (controle.Text() != caixas.*texto) controle.SetText(caixas.*texto);
         }

@@ -30,9 +30,7 @@ constexpr std::string_view kPapelPreImpresso = "´";
 
 std::string Campo(const auto& campo) { return vb::Trim(campo.Value()); }
 
-bool PapelPreImpresso() {
-    return vb::Left(common::Modulo().DadosClinica.NomeClinica.Value(), 1) == kPapelPreImpresso;
-}
+bool PapelPreImpresso() { return vb::Left(common::Modulo().DadosClinica.NomeClinica.Value(), 1) == kPapelPreImpresso; }
 
 std::string DataDeHoje() {
     std::string hoje;
@@ -91,9 +89,9 @@ void frmTelaRece::GeraReceitaRtf(std::string_view modo) {
             return;
         }
         print::Printer& impressora = print::CurrentPrinter();
-        const std::optional<int> papel = Combo1.ListIndex() >= 0
-                                             ? std::optional<int>(kCodigosPapel[static_cast<std::size_t>(Combo1.ListIndex())])
-                                             : std::nullopt;
+        const std::optional<int> papel =
+            Combo1.ListIndex() >= 0 ? std::optional<int>(kCodigosPapel[static_cast<std::size_t>(Combo1.ListIndex())])
+                                    : std::nullopt;
         const print::PrintJob trabalho(impressora, "Receita", papel);
         RichTextBox2.LoadFile(kDocumento, ui::rtfRTF);
         RichTextBox2.SelPrint(impressora);

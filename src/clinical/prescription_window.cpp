@@ -118,16 +118,16 @@ void frmTelaRece::Dispoe() {
 
 void frmTelaRece::MontaBarras() {
     // The record commands both bars share; the text bar adds the editor and the text styles.
-    static constexpr ui::ImageFile kFigurasDosComandos[] = {
-        {"adicionar", "adicionar.bmp"}, {"excluir", "excluir.bmp"}, {"restaurar", "restaurar.bmp"},
-        {"salvar", "salvar.bmp"},       {"imprimir", "imprimir.bmp"}, {"editor", "editor.bmp"},
-        {"memento", "memento.bmp"},     {"bula", "bula.bmp"},         {"dose", "dose.bmp"},
-        {"fechar", "fechar.bmp"}};
-    static constexpr ui::ImageFile kFigurasDoTexto[] = {
-        {"negrito", "negrito.bmp"}, {"italico", "italico.bmp"}, {"sublinhado", "sublinhado.bmp"},
-        {"negsubl", "negsubl.bmp"}, {"normal", "normal.bmp"},   {"maior", "maior.bmp"},
-        {"menor", "menor.bmp"},     {"centro", "centro.bmp"},   {"esquerda", "esquerda.bmp"},
-        {"direita", "direita.bmp"}};
+    static constexpr ui::ImageFile kFigurasDosComandos[] = {{"adicionar", "adicionar.bmp"}, {"excluir", "excluir.bmp"},
+                                                            {"restaurar", "restaurar.bmp"}, {"salvar", "salvar.bmp"},
+                                                            {"imprimir", "imprimir.bmp"},   {"editor", "editor.bmp"},
+                                                            {"memento", "memento.bmp"},     {"bula", "bula.bmp"},
+                                                            {"dose", "dose.bmp"},           {"fechar", "fechar.bmp"}};
+    static constexpr ui::ImageFile kFigurasDoTexto[] = {{"negrito", "negrito.bmp"},       {"italico", "italico.bmp"},
+                                                        {"sublinhado", "sublinhado.bmp"}, {"negsubl", "negsubl.bmp"},
+                                                        {"normal", "normal.bmp"},         {"maior", "maior.bmp"},
+                                                        {"menor", "menor.bmp"},           {"centro", "centro.bmp"},
+                                                        {"esquerda", "esquerda.bmp"},     {"direita", "direita.bmp"}};
     static constexpr ui::ToolbarEntry kComandos[] = {{nullptr, nullptr},
                                                      {"adicionar", "Adicionar nova receita"},
                                                      {"excluir", "Excluir receita"},
@@ -351,11 +351,11 @@ void frmTelaRece::MenuFechar_Click() {
 void frmTelaRece::Toolbar_ButtonClick(ui::ToolbarButton& botao, std::string_view procedimento) {
     const std::map<std::string, ui::Menu*> menus = {
         {"adicionar", &MenuAdicionar}, {"excluir", &MenuExcluir},       {"restaurar", &MenuAtualizar},
-        {"salvar", &MenuSalvar},       {"memento", &MenuMedicamentos}, {"bula", &MenuBulas},
-        {"dose", &MenuDose},           {"imprimir", &MenuImprimir},    {"editor", &MenuEditor},
+        {"salvar", &MenuSalvar},       {"memento", &MenuMedicamentos},  {"bula", &MenuBulas},
+        {"dose", &MenuDose},           {"imprimir", &MenuImprimir},     {"editor", &MenuEditor},
         {"negrito", &MenuNegrito},     {"sublinhado", &MenuSublinhado}, {"negsubl", &MenuNegSubl},
-        {"italico", &MenuItalico},     {"normal", &MenuNormal},        {"maior", &MenuMaior},
-        {"menor", &MenuMenor},         {"esquerda", &MenuEsquerda},    {"direita", &MenuDireita},
+        {"italico", &MenuItalico},     {"normal", &MenuNormal},         {"maior", &MenuMaior},
+        {"menor", &MenuMenor},         {"esquerda", &MenuEsquerda},     {"direita", &MenuDireita},
         {"centro", &MenuCentralizado}, {"fechar", &MenuFechar},
     };
     ui::ReportErrors(procedimento, [&] {

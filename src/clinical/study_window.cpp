@@ -133,8 +133,8 @@ void frmTelaTera::Dispoe() {
     Toolbar1.Move(0, 4395, 9315, 420);
     Data1.Move(0, 4815, 9315, 345);
     Frame2.Move(3240, 1320, 2415, 2295);
-    for (ui::VisualControl* dentro : std::initializer_list<ui::VisualControl*>{
-             &ComboLocalizar, &ComboNomesTerapias, &Frame1, &Command1}) {
+    for (ui::VisualControl* dentro :
+         std::initializer_list<ui::VisualControl*>{&ComboLocalizar, &ComboNomesTerapias, &Frame1, &Command1}) {
         dentro->SetContainer(&Frame2);
     }
     ComboLocalizar.Move(120, 240, 2175, 315);
@@ -427,13 +427,13 @@ void frmTelaTera::ComboEspMedica_LostFocus() {
 
 void frmTelaTera::Toolbar1_ButtonClick(ui::ToolbarButton& botao) {
     const std::map<std::string, ui::Menu*> menus = {
-        {"localizar", &MenuLocalizar}, {"adicionar", &MenuAdicionar}, {"excluir", &MenuExcluir},
-        {"restaurar", &MenuAtualizar}, {"salvar", &MenuSalvar},       {"memento", &MenuMedicamentos},
-        {"dose", &MenuDose},           {"imprimir", &MenuImprimir},   {"editor", &MenuEditor},
-        {"recortar", &MenuRecortar},   {"copiar", &MenuCopiar},       {"colar", &MenuColar},
+        {"localizar", &MenuLocalizar}, {"adicionar", &MenuAdicionar},   {"excluir", &MenuExcluir},
+        {"restaurar", &MenuAtualizar}, {"salvar", &MenuSalvar},         {"memento", &MenuMedicamentos},
+        {"dose", &MenuDose},           {"imprimir", &MenuImprimir},     {"editor", &MenuEditor},
+        {"recortar", &MenuRecortar},   {"copiar", &MenuCopiar},         {"colar", &MenuColar},
         {"negrito", &MenuNegrito},     {"sublinhado", &MenuSublinhado}, {"negsubl", &MenuNegSubl},
-        {"italico", &MenuItalico},     {"normal", &MenuNormal},       {"maior", &MenuMaior},
-        {"menor", &MenuMenor},         {"esquerda", &MenuEsquerda},   {"direita", &MenuDireita},
+        {"italico", &MenuItalico},     {"normal", &MenuNormal},         {"maior", &MenuMaior},
+        {"menor", &MenuMenor},         {"esquerda", &MenuEsquerda},     {"direita", &MenuDireita},
         {"centro", &MenuCentro},       {"fechar", &MenuFechar},
     };
     ui::ReportErrors("Toolbar1_ButtonClick", [&] {

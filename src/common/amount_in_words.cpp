@@ -7,17 +7,15 @@ namespace {
 
 using Palavras = std::array<const char*, 10>;
 
-constexpr Palavras kUnidades = {"ZERO",  "UM",   "DOIS", "TRES", "QUATRO",
-                                "CINCO", "SEIS", "SETE", "OITO", "NOVE"};
+constexpr Palavras kUnidades = {"ZERO", "UM", "DOIS", "TRES", "QUATRO", "CINCO", "SEIS", "SETE", "OITO", "NOVE"};
 constexpr Palavras kDezADezenove = {"DEZ",    "ONZE",      "DOZE",      "TREZE",   "QUATORZE",
                                     "QUINZE", "DEZESSEIS", "DEZESSETE", "DEZOITO", "DEZENOVE"};
 // Indexed by the tens digit, from 2.
 constexpr Palavras kDezenas = {"",          "",         "VINTE",   "TRINTA",  "QUARENTA",
                                "CINQUENTA", "SESSENTA", "SETENTA", "OITENTA", "NOVENTA"};
 // Indexed by the hundreds digit, from 2.
-constexpr Palavras kCentenas = {
-    "",           "",           "DUZENTOS",   "TREZENTOS",  "QUATROCENTOS",
-    "QUINHENTOS", "SEISCENTOS", "SETECENTOS", "OITOCENTOS", "NOVECENTOS"};
+constexpr Palavras kCentenas = {"",           "",           "DUZENTOS",   "TREZENTOS",  "QUATROCENTOS",
+                                "QUINHENTOS", "SEISCENTOS", "SETECENTOS", "OITOCENTOS", "NOVECENTOS"};
 
 constexpr int kTamanhoDigitos = 13;
 constexpr int kDigitosInteiros = 10;
@@ -38,9 +36,7 @@ std::string_view Trecho(std::string_view digitos, int posicao, int count) {
 bool EhDigito(char c) { return c >= '0' && c <= '9'; }
 bool EmUso(char c) { return c != 'X' && c != '0'; }
 
-std::string Junta(const std::string& parte, const std::string& resto) {
-    return parte + " E " + resto;
-}
+std::string Junta(const std::string& parte, const std::string& resto) { return parte + " E " + resto; }
 
 // The text form of the amount: a point before the decimals, trailing decimal zeros dropped,
 // no point for a whole amount ("12.5", "100").
@@ -62,8 +58,7 @@ struct FormaDigitos {
 
 FormaDigitos ConstroiDigitos(const std::string& texto) {
     const int tamanho = static_cast<int>(texto.size());
-    if (tamanho >= 3 && texto[tamanho - 3] == '.')
-        return {std::string(kTamanhoDigitos - tamanho, 'X') + texto, true};
+    if (tamanho >= 3 && texto[tamanho - 3] == '.') return {std::string(kTamanhoDigitos - tamanho, 'X') + texto, true};
     if (tamanho >= 3 && texto[tamanho - 2] == '.')
         return {std::string(kTamanhoDigitos - 1 - tamanho, 'X') + texto + "0", true};
     return {std::string(kDigitosInteiros - tamanho, 'X') + texto + ",00", false};
@@ -85,10 +80,8 @@ std::string Reais(std::string_view digitos) {
 
 // The part after a group's own words: what the positions from `primeira` on hold.
 std::string Resto(std::string_view digitos, const std::string& parte, int primeira) {
-    if (primeira <= 2 && Trecho(digitos, 2, 3) != "000")
-        return Junta(parte, MilhaoPorExtenso(digitos));
-    if (primeira <= 5 && Trecho(digitos, 5, 3) != "000")
-        return Junta(parte, MilharPorExtenso(digitos));
+    if (primeira <= 2 && Trecho(digitos, 2, 3) != "000") return Junta(parte, MilhaoPorExtenso(digitos));
+    if (primeira <= 5 && Trecho(digitos, 5, 3) != "000") return Junta(parte, MilharPorExtenso(digitos));
     if (Em(digitos, 8) != '0') return Junta(parte, CentenaPorExtenso(digitos, 10));
     if (Em(digitos, 9) != '0') return Junta(parte, DezenaPorExtenso(digitos, 10));
     if (Em(digitos, 10) != '0') return Junta(parte, UnidadePorExtenso(digitos, 10));
@@ -118,8 +111,7 @@ std::string CentenaPorExtenso(std::string_view digitos, int posicao) {
     if (!EhDigito(h) || !EhDigito(t) || !EhDigito(u) || h == '0') return {};
     if (t == '0' && u == '0') return h == '1' ? "CEM" : kCentenas[h - '0'];
     const std::string juncao = h == '1' ? "CENTO E " : std::string(kCentenas[h - '0']) + " E ";
-    return juncao +
-           (t == '0' ? UnidadePorExtenso(digitos, posicao) : DezenaPorExtenso(digitos, posicao));
+    return juncao + (t == '0' ? UnidadePorExtenso(digitos, posicao) : DezenaPorExtenso(digitos, posicao));
 }
 
 std::string MilharPorExtenso(std::string_view digitos) {

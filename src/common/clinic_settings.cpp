@@ -66,13 +66,9 @@ void GravaArquivo(const RegistroClinica& registro) {
 
 }  // namespace
 
-std::string EmbaralhaCampo(std::string& texto) {
-    return Desloca(texto, -kDeslocamentoEmbaralhador);
-}
+std::string EmbaralhaCampo(std::string& texto) { return Desloca(texto, -kDeslocamentoEmbaralhador); }
 
-std::string DesembaralhaCampo(std::string& texto) {
-    return Desloca(texto, kDeslocamentoEmbaralhador);
-}
+std::string DesembaralhaCampo(std::string& texto) { return Desloca(texto, kDeslocamentoEmbaralhador); }
 
 void CodificaDados() { Codifica(Modulo().DadosClinica); }
 

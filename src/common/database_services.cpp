@@ -7,8 +7,8 @@
 #include "platform/ui/lists.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
-#include "platform/vb/text.h"
 #include "platform/vb/like.h"
+#include "platform/vb/text.h"
 
 #include <exception>
 
@@ -20,8 +20,7 @@ constexpr const char* kPadraoCaninos = "CANINA*";
 
 // A bare table name opens as a table, as the engine's default did; a SELECT as a dynaset.
 db::RecordsetType TipoPadrao(const std::string& origem) {
-    return vb::UCase(vb::Left(vb::Trim(origem), 6)) == "SELECT" ? db::RecordsetType::Dynaset
-                                                                  : db::RecordsetType::Table;
+    return vb::UCase(vb::Left(vb::Trim(origem), 6)) == "SELECT" ? db::RecordsetType::Dynaset : db::RecordsetType::Table;
 }
 
 }  // namespace

@@ -21,14 +21,12 @@ bool ExcluirRegistro(ui::DataControl& controle, const std::string& nome, const s
 
 // The number of rows of a table or a SELECT in the database file at `banco`. Every error goes
 // to the caller; an empty table or query raises the engine's no-current-record error.
-long ContaRegistros(const std::string& banco, const std::string& origem,
-                    const db::Params& parametros = {});
+long ContaRegistros(const std::string& banco, const std::string& origem, const db::Params& parametros = {});
 
 // Binds the control to a new record set on the main database, opened on a table name or a
 // SELECT, and shows its first row. A source the engine refuses leaves the control as it was;
 // nothing is reported.
-void TrocaRecordset(ui::DataControl& controle, const std::string& origem,
-                    const db::Params& parametros = {});
+void TrocaRecordset(ui::DataControl& controle, const std::string& origem, const db::Params& parametros = {});
 // The same on a connection to the main database that the caller keeps open (a window that
 // re-binds at every change of row), so that no connection is opened for it.
 void TrocaRecordset(ui::DataControl& controle, db::Database& banco, const std::string& origem,

@@ -15,9 +15,8 @@
 namespace common {
 namespace {
 
-constexpr std::array<const char*, 7> kDiasDaSemana = {
-    "Domingo",      "Segunda Feira", "Terça Feira", "Quarta Feira",
-    "Quinta Feira", "Sexta Feira",   "Sabado"};
+constexpr std::array<const char*, 7> kDiasDaSemana = {"Domingo",      "Segunda Feira", "Terça Feira", "Quarta Feira",
+                                                      "Quinta Feira", "Sexta Feira",   "Sabado"};
 
 struct Feriado {
     int dia;
@@ -75,9 +74,7 @@ std::string DataPorExtenso(std::string& data) {
            std::to_string(vb::Year(valor));
 }
 
-std::string DiaDaSemana(std::string& data) {
-    return kDiasDaSemana[vb::Weekday(DataOuHoje(data)) - 1];
-}
+std::string DiaDaSemana(std::string& data) { return kDiasDaSemana[vb::Weekday(DataOuHoje(data)) - 1]; }
 
 std::string VerificaFeriado(std::string& data) {
     while (true) {
@@ -98,9 +95,8 @@ std::string VerificaFeriado(std::string& data) {
         if (!tipo || !anterior) return data;
 
         const std::string textoAnterior = vb::DateText(*anterior);
-        const auto resposta =
-            ui::MsgBox("Deseja alterá-la para " + textoAnterior + "?",
-                       ui::vbYesNo + ui::vbDefaultButton2 + ui::vbInformation, data + tipo);
+        const auto resposta = ui::MsgBox("Deseja alterá-la para " + textoAnterior + "?",
+                                         ui::vbYesNo + ui::vbDefaultButton2 + ui::vbInformation, data + tipo);
         if (resposta != ui::vbYes) return data;
         data = textoAnterior;
     }

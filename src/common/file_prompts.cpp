@@ -24,17 +24,15 @@ std::string LocalizarDiretorioArquivo(std::string_view titulo, std::string_view 
     std::string escolhido;
     ui::ReportErrors("LocalizarDiretorioArquivo", [&] {
         while (true) {
-            const std::string resposta =
-                ui::InputBox("Informe a localização do arquivo", titulo, padrao);
+            const std::string resposta = ui::InputBox("Informe a localização do arquivo", titulo, padrao);
             // Cancel gives up; any other answer must name one file, and a pattern such as
             // D:\*.* names none.
             if (resposta.empty() || !fs::FindFile(resposta).empty()) {
                 escolhido = resposta;
                 return;
             }
-            const auto escolha =
-                ui::MsgBox("O diretório " + resposta + " não é válido. Tentar novamente?",
-                           ui::vbRetryCancel + ui::vbCritical, "Mudança de Diretório");
+            const auto escolha = ui::MsgBox("O diretório " + resposta + " não é válido. Tentar novamente?",
+                                            ui::vbRetryCancel + ui::vbCritical, "Mudança de Diretório");
             if (escolha == ui::vbCancel) return;
         }
     });
@@ -51,9 +49,8 @@ std::string InformaCaminhoArquivo(std::string_view arquivo, std::string& pasta) 
         perguntar = true;
     }
     while (true) {
-        if (perguntar &&
-            ui::MsgBox("O caminho " + pasta + nome + " não é valido. Tentar novamente?",
-                       ui::vbYesNo, "Localização do arquivo " + nome) == ui::vbNo)
+        if (perguntar && ui::MsgBox("O caminho " + pasta + nome + " não é valido. Tentar novamente?", ui::vbYesNo,
+                                    "Localização do arquivo " + nome) == ui::vbNo)
             return {};
         pasta = ui::InputBox("Informe a localização do arquivo.", nome, pasta);
         if (vb::Right(pasta, 1) != "\\") pasta += "\\";

@@ -6,9 +6,9 @@
 namespace common {
 
 // Asks in an input box where a file lies (the caller's title and proposed answer) until the
-// answer names an ordinary file (wildcards match nothing), or the user cancels either box the retry question. Returns the answer
-// exactly as typed, or "" after Cancel or a failure (shown in the "Aviso: " box titled
-// "Rotina LocalizarDiretorioArquivo").
+// answer names an ordinary file (wildcards match nothing), or the user cancels either box the retry question. Returns
+// the answer exactly as typed, or "" after Cancel or a failure (shown in the "Aviso: " box titled "Rotina
+// LocalizarDiretorioArquivo").
 std::string LocalizarDiretorioArquivo(std::string_view titulo, std::string_view padrao);
 
 // The folder that holds `arquivo`: `pasta` itself when the file is there, else the folder the

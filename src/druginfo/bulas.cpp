@@ -150,8 +150,7 @@ void Bulas::Form_Load() {
     for (ui::DataControl* dados : {&Data1, &Data2, &Data3, &Data4, &Data5, &Data6, &Data7})
         dados->SetDatabaseName(banco);
     vb::ResumeNext([this] { PreencheUnidades(ComboApres, Apresentacao::Liquido, false); });
-    for (const ui::ImageFile& imagem : kImagens)
-        vb::ResumeNext([&] { ui::LoadImages(ImageList1, {&imagem, 1}); });
+    for (const ui::ImageFile& imagem : kImagens) vb::ResumeNext([&] { ui::LoadImages(ImageList1, {&imagem, 1}); });
     vb::ResumeNext([this] { MontaBarraDeFerramentas(); });
 }
 

@@ -185,11 +185,10 @@ private:
     void Command9_Click();
     void Command10_Click();
     void PoeMarcadores();
-    void MostraClassificacao(ui::ControlArray<ui::ComboBox>& vagas, ui::DataControl& classes,
-                             ui::DataControl& ligacoes, const std::string& campoCodigo,
-                             const std::string& marcador);
-    void GravaClassificacao(ui::ControlArray<ui::ComboBox>& vagas, ui::DataControl& classes,
-                            ui::DataControl& ligacoes, const std::string& campoCodigo, std::int32_t codigo);
+    void MostraClassificacao(ui::ControlArray<ui::ComboBox>& vagas, ui::DataControl& classes, ui::DataControl& ligacoes,
+                             const std::string& campoCodigo, const std::string& marcador);
+    void GravaClassificacao(ui::ControlArray<ui::ComboBox>& vagas, ui::DataControl& classes, ui::DataControl& ligacoes,
+                            const std::string& campoCodigo, std::int32_t codigo);
 
     // Leaflet import.
     void MenuBula_Click();

@@ -18,8 +18,7 @@ void Rotulo(ui::Label& rotulo, ui::ContainerControl& painel, std::string legenda
     Poe(rotulo, painel, left, top, 400, 195);
 }
 
-void Opcao(ui::OptionButton& opcao, ui::ContainerControl& painel, std::string legenda, int left, int top,
-           int width) {
+void Opcao(ui::OptionButton& opcao, ui::ContainerControl& painel, std::string legenda, int left, int top, int width) {
     opcao.SetCaption(std::move(legenda));
     Poe(opcao, painel, left, top, width, 255);
 }

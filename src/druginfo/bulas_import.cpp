@@ -36,7 +36,8 @@ std::string NomeDaBula(std::string_view caminho) {
 }
 
 void Bulas::MenuBula_Click() {
-    const std::string arquivo = common::LocalizarDiretorioArquivo("Nome e localização do arquivo (formato txt", "Bula.txt");
+    const std::string arquivo =
+        common::LocalizarDiretorioArquivo("Nome e localização do arquivo (formato txt", "Bula.txt");
     if (vb::Len(arquivo) < 5 || vb::UCase(vb::Right(arquivo, 4)) != ".TXT") return;
 
     std::string conteudo;

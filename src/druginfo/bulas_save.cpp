@@ -43,7 +43,8 @@ void Bulas::MontaSalvar() {
     Poe(Command9, FrameSalvar, 240, 3840, 2175, 375);
     Command10.SetCaption("C&ancelar - Salvar");
     Poe(Command10, FrameSalvar, 240, 4320, 2175, 375);
-    for (ui::VisualControl* controle : std::initializer_list<ui::VisualControl*>{&Label6, &Label7, &Command9, &Command10})
+    for (ui::VisualControl* controle :
+         std::initializer_list<ui::VisualControl*>{&Label6, &Label7, &Command9, &Command10})
         controle->SetFont(kFontePainel);
 
     // The first therapy is chosen from the list only.

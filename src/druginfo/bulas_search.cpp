@@ -55,9 +55,9 @@ void Bulas::MontaLocalizar() {
         Poe(*primeiro, FrameLocalizar, 120, topo + 360, 885, 255);
         Poe(*proximo, FrameLocalizar, 960, topo + 360, 700, 255);
         Poe(*anterior, FrameLocalizar, 1680, topo + 360, 700, 255);
-        for (ui::VisualControl* controle : {entrada, static_cast<ui::VisualControl*>(primeiro),
-                                            static_cast<ui::VisualControl*>(proximo),
-                                            static_cast<ui::VisualControl*>(anterior)})
+        for (ui::VisualControl* controle :
+             {entrada, static_cast<ui::VisualControl*>(primeiro), static_cast<ui::VisualControl*>(proximo),
+              static_cast<ui::VisualControl*>(anterior)})
             controle->SetFont(kFontePainel);
         anterior->SetCaption("Ant.");
         topo += 960;
@@ -113,24 +113,22 @@ namespace {
 
 void Procura(ui::DataRecordset& linhas, Busca busca, std::string_view criterio, const db::Params& valores) {
     switch (busca) {
-        case Busca::Primeiro: linhas.FindFirst(criterio, valores); return;
-        case Busca::Proximo: linhas.FindNext(criterio, valores); return;
-        case Busca::Anterior: linhas.FindPrevious(criterio, valores); return;
+    case Busca::Primeiro: linhas.FindFirst(criterio, valores); return;
+    case Busca::Proximo: linhas.FindNext(criterio, valores); return;
+    case Busca::Anterior: linhas.FindPrevious(criterio, valores); return;
     }
 }
 
 }  // namespace
 
 void Bulas::ProcuraPorNome(Busca busca) {
-    vb::ResumeNext([&] {
-        Procura(Data1.Recordset(), busca, "Nome like ?", {vb::Trim(Text1.Text()) + "*"});
-    });
+    vb::ResumeNext([&] { Procura(Data1.Recordset(), busca, "Nome like ?", {vb::Trim(Text1.Text()) + "*"}); });
 }
 
 // Each step goes on from the row the one before found; a class or link that is not there
 // ends the search, so that it never lands on another class's drug.
-void Bulas::ProcuraPorLigacao(Busca busca, ui::ComboBox& nome, ui::DataControl& classes,
-                              ui::DataControl& ligacoes, const std::string& campoCodigo) {
+void Bulas::ProcuraPorLigacao(Busca busca, ui::ComboBox& nome, ui::DataControl& classes, ui::DataControl& ligacoes,
+                              const std::string& campoCodigo) {
     vb::ResumeNext([&] {
         ui::DataRecordset& tabela = classes.Recordset();
         tabela.FindFirst("Nome = ?", {nome.Text()});

@@ -35,9 +35,7 @@ double Potencia(double base) { return Verificado(std::pow(base, 0.75), vb::err::
 std::string TextoPeso(double peso) { return vb::Format(peso, "###0.00") + " kg"; }
 
 // The grams rounded as the weights are, then written with a point and a leading blank.
-std::string TextoQuantidade(double gramas) {
-    return vb::Str(vb::CDbl(vb::Format(gramas, "###0.00"))) + " g/dia";
-}
+std::string TextoQuantidade(double gramas) { return vb::Str(vb::CDbl(vb::Format(gramas, "###0.00"))) + " g/dia"; }
 
 struct Coluna {
     std::string peso;
@@ -87,8 +85,9 @@ std::vector<std::string> PlanoDieta(const DadosDieta& dados) {
     linhas.push_back(
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 Courier New;}"
         "{\\f1\\fswiss\\fcharset0 Arial;}}");
-    linhas.push_back(dados.caes ? "\\par\\pard\\qc\\ul\\b\\fs16\\ DIETA DE EMAGRECIMENTO EM CÃES\\ulnone\\b0\\par\\pard\\par"
-                                : "\\par\\pard\\qc\\ul\\b\\fs16 DIETA DE EMAGRECIMENTO EM GATOS\\ulnone\\b0\\par\\pard\\par");
+    linhas.push_back(dados.caes
+                         ? "\\par\\pard\\qc\\ul\\b\\fs16\\ DIETA DE EMAGRECIMENTO EM CÃES\\ulnone\\b0\\par\\pard\\par"
+                         : "\\par\\pard\\qc\\ul\\b\\fs16 DIETA DE EMAGRECIMENTO EM GATOS\\ulnone\\b0\\par\\pard\\par");
     linhas.push_back("\\pard\\ql\\ Níveis de garantia da ração: \\par");
     linhas.push_back("\\pard Proteína:      " + vb::CStr(dados.proteina) + "% \\par");
     linhas.push_back("\\pard Gordura:       " + vb::CStr(dados.gordura) + "% \\par");

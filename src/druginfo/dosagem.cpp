@@ -19,8 +19,8 @@ void Rotulo(ui::Label& rotulo, ui::ContainerControl* moldura, std::string legend
     Poe(rotulo, moldura, left, top, 1000, 195);
 }
 
-void Opcao(ui::OptionButton& opcao, ui::ContainerControl& moldura, std::string legenda, int left, int top,
-           int width, int height) {
+void Opcao(ui::OptionButton& opcao, ui::ContainerControl& moldura, std::string legenda, int left, int top, int width,
+           int height) {
     opcao.SetCaption(std::move(legenda));
     Poe(opcao, &moldura, left, top, width, height);
 }
@@ -95,8 +95,8 @@ void Dosagem::Form_Paint() {
 }
 
 void Dosagem::CalcularDose() {
-    if (const auto resultado = druginfo::CalculaDose(TextPeso.Text(), TextDose.Text(), TextConcentracao.Text(),
-                                                     Combo1.Text()))
+    if (const auto resultado =
+            druginfo::CalculaDose(TextPeso.Text(), TextDose.Text(), TextConcentracao.Text(), Combo1.Text()))
         LabelResultado.SetCaption(*resultado);
 }
 

@@ -57,18 +57,18 @@ std::string Mostra(double quantidade) { return vb::Format(quantidade, "##0.0#");
 
 std::vector<std::string> UnidadesDaApresentacao(Apresentacao apresentacao, bool doseEmUI) {
     switch (apresentacao) {
-        case Apresentacao::Liquido:
-            if (doseEmUI) return {"UI/ml", "UI/L", "%"};
-            return {"mg/ml", "mg/5 ml", "mg/L", "%", "G/L", "G/ml"};
-        case Apresentacao::Po:
-            if (doseEmUI) return {"UI/G", "UI/kg"};
-            return {"mg/G", "mg/kg", "G/kg"};
-        case Apresentacao::Comprimidos:
-            if (doseEmUI) return {"UI/Comprimido"};
-            return {"mg/Comprimido", "G/Comprimido"};
-        case Apresentacao::Ampolas:
-            if (doseEmUI) return {"UI/Ampola"};
-            return {"mg/Ampola", "G/Ampola"};
+    case Apresentacao::Liquido:
+        if (doseEmUI) return {"UI/ml", "UI/L", "%"};
+        return {"mg/ml", "mg/5 ml", "mg/L", "%", "G/L", "G/ml"};
+    case Apresentacao::Po:
+        if (doseEmUI) return {"UI/G", "UI/kg"};
+        return {"mg/G", "mg/kg", "G/kg"};
+    case Apresentacao::Comprimidos:
+        if (doseEmUI) return {"UI/Comprimido"};
+        return {"mg/Comprimido", "G/Comprimido"};
+    case Apresentacao::Ampolas:
+        if (doseEmUI) return {"UI/Ampola"};
+        return {"mg/Ampola", "G/Ampola"};
     }
     return {};
 }
@@ -86,8 +86,8 @@ std::string PalavraDaUnidade(std::string_view unidade, double quantidade) {
     return {};
 }
 
-std::optional<std::string> CalculaDose(std::string_view peso, std::string_view dose,
-                                       std::string_view concentracao, std::string_view unidade) {
+std::optional<std::string> CalculaDose(std::string_view peso, std::string_view dose, std::string_view concentracao,
+                                       std::string_view unidade) {
     if (peso.empty() || dose.empty() || concentracao.empty()) return std::nullopt;
     const auto w = vb::ParseNumber(peso);
     const auto d = vb::ParseNumber(dose);
@@ -113,7 +113,6 @@ std::optional<std::string> CalculaFaixaDose(std::string_view peso, std::string_v
     if (!de || !ate) return std::string();
     return "De " + Mostra(*de) + " até " + Mostra(*ate) + " " + PalavraDaUnidade(unidade, *de);
 }
-
 
 void ReescreveNumero(ui::TextBox& caixa, std::string_view mascara) {
     const auto numero = vb::ParseNumber(caixa.Text());

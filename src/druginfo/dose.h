@@ -30,8 +30,8 @@ std::string PalavraDaUnidade(std::string_view unidade, double quantidade);
 // What the result label shows after a change of the calculator's boxes: nullopt while the
 // weight, the dose or the concentration is empty (the label keeps what it shows), "" when the
 // numbers cannot give an amount, else the amount with its unit.
-std::optional<std::string> CalculaDose(std::string_view peso, std::string_view dose,
-                                       std::string_view concentracao, std::string_view unidade);
+std::optional<std::string> CalculaDose(std::string_view peso, std::string_view dose, std::string_view concentracao,
+                                       std::string_view unidade);
 
 // The same for a range of doses: "De <min> até <max> <unit>". An empty maximum gives "".
 std::optional<std::string> CalculaFaixaDose(std::string_view peso, std::string_view doseMinima,
@@ -46,8 +46,7 @@ inline constexpr std::string_view kMascaraDose = "#,###,##0.0###";
 
 // The presentation whose option is chosen, if any.
 std::optional<Apresentacao> ApresentacaoEscolhida(const ui::OptionButton& liquido, const ui::OptionButton& po,
-                                                  const ui::OptionButton& comprimidos,
-                                                  const ui::OptionButton& ampolas);
+                                                  const ui::OptionButton& comprimidos, const ui::OptionButton& ampolas);
 
 // Fills the unit box anew and shows its first unit, which recalculates through its Change.
 void PreencheUnidades(ui::ComboBox& caixa, Apresentacao apresentacao, bool doseEmUI);

@@ -4,7 +4,6 @@
 #include "druginfo/drug_database.h"
 #include "platform/vb/resume_next.h"
 
-
 namespace druginfo {
 
 namespace {
@@ -43,9 +42,7 @@ void CadastroDeBulas::Form_Load() {
 }
 
 void CadastroDeBulas::cmdDelete_Click() {
-    vb::ResumeNext([&] {
-        common::ExcluirRegistro(Data1, txtFields[nome_].Text(), Data1.RecordSource());
-    });
+    vb::ResumeNext([&] { common::ExcluirRegistro(Data1, txtFields[nome_].Text(), Data1.RecordSource()); });
 }
 
 // The engine numbers a row as soon as it is added, so its code box already holds its code.

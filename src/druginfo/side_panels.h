@@ -14,8 +14,7 @@ inline constexpr int kEsquerdaPainel = 7440;
 inline const ui::Font kFontePainel{.name = "MS Sans Serif", .size = 8.25, .bold = true};
 
 // Puts a control into a frame of the window at its place.
-inline void Poe(ui::VisualControl& controle, ui::ContainerControl& moldura, int left, int top, int width,
-                int height) {
+inline void Poe(ui::VisualControl& controle, ui::ContainerControl& moldura, int left, int top, int width, int height) {
     controle.SetContainer(&moldura);
     controle.Move(left, top, width, height);
 }

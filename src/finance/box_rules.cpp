@@ -6,7 +6,6 @@
 
 namespace finance {
 
-
 std::string FormaMonetaria(const std::string& texto) {
     const std::optional<double> valor = vb::ParseNumber(texto);
     if (texto.empty() || !valor) return texto;

@@ -75,8 +75,7 @@ bool Casa(const vb::Variant& valor, const std::string& padrao) {
 
 bool PassaVeterinario(const vb::Variant& veterinario, const std::string& filtro) {
     if (filtro.empty()) return true;
-    return !vb::IsNull(veterinario) &&
-           vb::Like(vb::UCase(vb::CStr(veterinario)), vb::UCase(vb::Trim(filtro)) + "*");
+    return !vb::IsNull(veterinario) && vb::Like(vb::UCase(vb::CStr(veterinario)), vb::UCase(vb::Trim(filtro)) + "*");
 }
 
 bool SumOfPeriod(db::Recordset& livro, const std::string& filtro, Rendimento& soma) {
@@ -142,7 +141,7 @@ void frmTelaLivr::DispoeControles() {
         {&Label1, "Saída (-) R$:"},
         {&Label2, "Haver R$:"},
     }};
-    const std::array<ui::TextBox*, 8> caixas = {&txtData,        &txtNome,       &Text1,          &txtReferente,
+    const std::array<ui::TextBox*, 8> caixas = {&txtData,        &txtNome,        &Text1,         &txtReferente,
                                                 &TxtVeterinario, &txtCreditoReal, &txtDebitoReal, &txtHaverReal};
     for (std::size_t linha = 0; linha < caixas.size(); ++linha) {
         const int topo = 240 + 360 * static_cast<int>(linha);
@@ -218,7 +217,8 @@ void frmTelaLivr::LigaEventos() {
     };
     padrao(txtData, [] { return vb::ShortDate(vb::Today()); });
     padrao(txtNome, [] { return std::string(kSemNome); });
-    padrao(Text1, [] { return vb::Trim(vb::Left(vb::UCase(common::Modulo().DadosClinica.CidadeClinica.Value()), 15)); });
+    padrao(Text1,
+           [] { return vb::Trim(vb::Left(vb::UCase(common::Modulo().DadosClinica.CidadeClinica.Value()), 15)); });
     padrao(txtReferente, [] { return std::string("VENDA PET SHOP"); });
     padrao(TxtVeterinario,
            [] { return vb::Trim(vb::Left(vb::UCase(common::Modulo().DadosClinica.NomeVeterinario1.Value()), 25)); });
@@ -249,8 +249,8 @@ void frmTelaLivr::LigaEventos() {
 }
 
 void frmTelaLivr::MostraComandos(bool ativos) {
-    for (ui::Menu* item : {&MenuAdicionar, &MenuSalvar, &MenuExcluir, &MenuAtualizar, &MenuLocalizar, &MenuPesquisas,
-                           &MenuAcessar})
+    for (ui::Menu* item :
+         {&MenuAdicionar, &MenuSalvar, &MenuExcluir, &MenuAtualizar, &MenuLocalizar, &MenuPesquisas, &MenuAcessar})
         item->SetEnabled(ativos);
     Data1.SetEnabled(ativos);
     FramePrincipal.SetVisible(ativos);
@@ -273,8 +273,8 @@ void frmTelaLivr::Form_Load() {
 void frmTelaLivr::PreencheVeterinarios() {
     const common::RegistroClinica& dados = common::Modulo().DadosClinica;
     Combo1.Clear();
-    for (const std::string& nome : {dados.NomeVeterinario1.Value(), dados.NomeVeterinario2.Value(),
-                                    dados.NomeVeterinario3.Value()})
+    for (const std::string& nome :
+         {dados.NomeVeterinario1.Value(), dados.NomeVeterinario2.Value(), dados.NomeVeterinario3.Value()})
         Combo1.AddItem(vb::LSet(vb::UCase(nome), 25));
 }
 
@@ -527,8 +527,8 @@ void frmTelaLivr::ComandoDia_Click() {
         const std::string titulo = vb::Trim(Combo1.Text()).empty()
                                        ? "Rendimento - " + diaTexto
                                        : "Rendimento de " + Combo1.Text() + " - " + diaTexto;
-        ui::MsgBox("Crédito: R$ " + Dinheiro(soma.credito) + "  Débito: R$ " + Dinheiro(soma.debito) +
-                       "  Haver: R$ " + Dinheiro(soma.haver) + "  Líquido: R$ " + Dinheiro(soma.credito - soma.debito),
+        ui::MsgBox("Crédito: R$ " + Dinheiro(soma.credito) + "  Débito: R$ " + Dinheiro(soma.debito) + "  Haver: R$ " +
+                       Dinheiro(soma.haver) + "  Líquido: R$ " + Dinheiro(soma.credito - soma.debito),
                    ui::vbOKOnly, titulo);
     });
 }

@@ -29,7 +29,8 @@ vb::Currency ValorDigitado(const std::string& texto) {
 // going to the even neighbour; beyond 16 bits it is the overflow error.
 int NumeroDePrestacoes(const std::string& texto) {
     const double arredondado = std::nearbyint(vb::Val(texto));
-    if (arredondado < std::numeric_limits<std::int16_t>::min() || arredondado > std::numeric_limits<std::int16_t>::max())
+    if (arredondado < std::numeric_limits<std::int16_t>::min() ||
+        arredondado > std::numeric_limits<std::int16_t>::max())
         vb::Raise(vb::err::Overflow);
     return static_cast<int>(arredondado);
 }
@@ -80,7 +81,8 @@ double TaxaEmbutida(const std::vector<vb::Currency>& prestacoes, vb::Currency fi
     do {
         x = (inferior + superior) / 2.0;
         double valorPresente = 0.0;
-        for (auto k = prestacoes.rbegin(); k != prestacoes.rend(); ++k) valorPresente = (vb::ToDouble(*k) + valorPresente) / x;
+        for (auto k = prestacoes.rbegin(); k != prestacoes.rend(); ++k)
+            valorPresente = (vb::ToDouble(*k) + valorPresente) / x;
         if (valorPresente > s)
             inferior = x;
         else

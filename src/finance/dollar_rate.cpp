@@ -11,9 +11,9 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/errors.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number.h"
-#include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
 namespace finance {

@@ -38,7 +38,8 @@ std::string TextoRtf(const std::string& texto) {
 
 void AbreDocumento(fs::TextFile& rtf) {
     rtf.PrintLine("{\\rtf1\\ansi \\deff4\\deflang1033");
-    rtf.PrintLine("{\\fonttbl{\\f4\\froman\\fcharset0\\fprq2 Times New Roman;}{\\f11\\fmodern\\fcharset0\\fprq1 Courier New;}}");
+    rtf.PrintLine(
+        "{\\fonttbl{\\f4\\froman\\fcharset0\\fprq2 Times New Roman;}{\\f11\\fmodern\\fcharset0\\fprq1 Courier New;}}");
     rtf.PrintLine(
         "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;\\red0\\green255\\blue0;"
         "\\red255\\green0\\blue255;\\red255\\green0\\blue0;\\red255\\green255\\blue0;\\red255\\green255\\blue255;"
@@ -58,8 +59,9 @@ void AbreDocumento(fs::TextFile& rtf) {
         "\\paperw8392\\paperh11907\\margl567\\margr567\\margt567\\margb663 \\widowctrl\\ftnbj\\aenddoc\\hyphcaps0"
         "\\formshade \\fet0\\sectd \\psz11\\linex0\\headery709\\footery709\\cols2\\colsx709\\endnhere ");
     rtf.PrintLine("{\\header \\pard\\plain");
-    rtf.PrintLine("\\s15\\qc\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 \\f4\\fs20\\lang1046 {\\ul TABELA DE HONOR\\'c1RIOS - " +
-                  vb::ShortDate(vb::Today()) + " \\par }");
+    rtf.PrintLine(
+        "\\s15\\qc\\widctlpar\\tqc\\tx4320\\tqr\\tx8640 \\f4\\fs20\\lang1046 {\\ul TABELA DE HONOR\\'c1RIOS - " +
+        vb::ShortDate(vb::Today()) + " \\par }");
     rtf.PrintLine(
         "\\par }{\\*\\pnseclvl1\\pnucrm\\pnstart1\\pnindent720\\pnhang{\\pntxta .}}"
         "{\\*\\pnseclvl2\\pnucltr\\pnstart1\\pnindent720\\pnhang{\\pntxta .}}"
@@ -208,7 +210,8 @@ void TabelaHonorarios::Carrega() {
     try {
         fs::TextFile arquivo(ArquivoTabela(), fs::TextFile::Mode::Input);
         try {
-            for (int linha = 0; linha < kLinhasTabela; ++linha) itens.push_back(vb::LSet(arquivo.LineInput(), kLarguraItem));
+            for (int linha = 0; linha < kLinhasTabela; ++linha)
+                itens.push_back(vb::LSet(arquivo.LineInput(), kLarguraItem));
         } catch (const vb::RuntimeError&) {
             ui::MsgBox("Nao foi possível carregar os itens.");
             return;
@@ -231,7 +234,8 @@ void TabelaHonorarios::Carrega() {
 }
 
 bool TabelaHonorarios::Salva(std::string_view procedimento) {
-    if (ui::MsgBox("Salvar as alterações na tabela?", ui::vbYesNo | ui::vbQuestion, "Confirmação de dados") != ui::vbYes)
+    if (ui::MsgBox("Salvar as alterações na tabela?", ui::vbYesNo | ui::vbQuestion, "Confirmação de dados") !=
+        ui::vbYes)
         return true;
     return ui::ReportErrors(procedimento, [this] { Grava(); });
 }
@@ -279,8 +283,8 @@ void TabelaHonorarios::Item_DblClick(int index) {
     const std::string linha = std::to_string(index + 1);
     const std::string item = Item[index].Text();
     const int pergunta = ui::vbYesNo | ui::vbQuestion;
-    if (ui::MsgBox("Deseja INSERIR um item na linha " + linha + " (" + item + ")?", pergunta, "INSERIR ou EXCLUIR item") ==
-        ui::vbYes) {
+    if (ui::MsgBox("Deseja INSERIR um item na linha " + linha + " (" + item + ")?", pergunta,
+                   "INSERIR ou EXCLUIR item") == ui::vbYes) {
         if (ui::MsgBox("A inserção de um item causa a exclusão do último item. Deseja continuar?", pergunta,
                        "Adicionar item na linha (" + item + ") - nº" + linha) != ui::vbYes)
             return;

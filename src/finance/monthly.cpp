@@ -30,7 +30,7 @@ constexpr const char* kTituloPergunta = "Pesquisa no Livro Caixa";
 constexpr const char* kCabecalho = "Mês/Ano> Crédito    Débito     Líquido (R$)";
 constexpr const char* kFimDeLinha = "\r\n";
 constexpr std::array<const char*, 12> kMeses = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
-                                                 "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+                                                "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 
 std::string Dinheiro(vb::Currency valor) { return vb::Format(valor, "#,##0.00"); }
 
@@ -65,7 +65,8 @@ std::optional<TotaisDoMes> TotaisDoLivro(db::Database& banco, int mes, int ano) 
         for (; !linhas.Eof(); linhas.MoveNext()) {
             const vb::Date data = vb::CDate(linhas.Value("ULTALT"));
             if (vb::Month(data) != mes || vb::Year(data) != ano) break;
-            if (const vb::Variant credito = linhas.Value("CREDITO"); !vb::IsNull(credito)) totais.credito += vb::CCur(credito);
+            if (const vb::Variant credito = linhas.Value("CREDITO"); !vb::IsNull(credito))
+                totais.credito += vb::CCur(credito);
             if (const vb::Variant debito = linhas.Value("DEB1"); !vb::IsNull(debito)) totais.debito += vb::CCur(debito);
         }
         return totais;
@@ -146,8 +147,8 @@ void frmTelamens::DispoeControles() {
     Frame1.SetCaption("Localizar/Listar");
     Frame1.Move(1560, 0, 3855, 855);
     Frame1.SetFont(negrito);
-    for (ui::VisualControl* controle :
-         std::initializer_list<ui::VisualControl*>{&Label1, &TxtLocalizarAno, &Label2, &TxtLocalizarMes, &LocalizarAnoMes}) {
+    for (ui::VisualControl* controle : std::initializer_list<ui::VisualControl*>{&Label1, &TxtLocalizarAno, &Label2,
+                                                                                 &TxtLocalizarMes, &LocalizarAnoMes}) {
         controle->SetContainer(&Frame1);
         controle->SetFont(negrito);
     }
@@ -457,8 +458,8 @@ void frmTelamens::LocalizarAnoMes_Click() {
             const vb::Currency linhaCredito = vb::CCur(mensal.Value("CRED_REAL"));
             const vb::Currency linhaDebito = vb::CCur(mensal.Value("DEB_REAL"));
             const vb::Currency linhaLiquido = vb::CCur(mensal.Value("LIQ_REAL"));
-            lista += kFimDeLinha + LinhaMensal(mensal.Value("MES"), mensal.Value("ANO"), linhaCredito, linhaDebito,
-                                               linhaLiquido);
+            lista += kFimDeLinha +
+                     LinhaMensal(mensal.Value("MES"), mensal.Value("ANO"), linhaCredito, linhaDebito, linhaLiquido);
             ListaAnual.SetText(lista);
             credito += linhaCredito;
             debito += linhaDebito;

@@ -9,9 +9,9 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
+#include "platform/vb/like.h"
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
-#include "platform/vb/like.h"
 
 #include <array>
 #include <exception>
@@ -35,9 +35,7 @@ double LeCaixa(const ui::TextBox& caixa) { return vb::ParseNumber(caixa.Text()).
 
 }  // namespace
 
-Balanceamento::Balanceamento()
-    : Form("Balanceamento")
-{
+Balanceamento::Balanceamento() : Form("Balanceamento") {
     SetCaption("Cálculo de balancemento de ração                    F1 - Ajuda");
     SetBorderStyle(ui::BorderStyle::FixedSingle);
     SetMaxButton(false);
@@ -81,7 +79,8 @@ Balanceamento::Balanceamento()
     }
 
     int topo = 300;
-    for (auto [opcao, legenda] : {std::pair{&Opcao13, "13 %"}, {&Opcao15, "15%"}, {&Opcao18, "18%"}, {&Opcao21, "21%"}}) {
+    for (auto [opcao, legenda] :
+         {std::pair{&Opcao13, "13 %"}, {&Opcao15, "15%"}, {&Opcao18, "18%"}, {&Opcao21, "21%"}}) {
         opcao->SetContainer(&Frame1[3]);
         opcao->SetCaption(legenda);
         opcao->Move(120, topo, 1095, 255);
@@ -111,8 +110,7 @@ Balanceamento::Balanceamento()
     Distribuicao.SetFont({.name = "Times New Roman", .size = 8.25});
     Distribuicao.Move(120, 4200, 6015, 1095);
     std::string tabela;
-    for (const char* linha : kDistribuicao)
-        tabela += std::string(linha) + "\r\n";
+    for (const char* linha : kDistribuicao) tabela += std::string(linha) + "\r\n";
     Distribuicao.SetText(tabela);
 
     ComandoCalcular.SetCaption("&Calcular");
@@ -156,8 +154,7 @@ Balanceamento::Balanceamento()
     ComandoFechar.Click = [this] { ComandoFechar_Click(); };
 }
 
-void Balanceamento::Form_Load()
-{
+void Balanceamento::Form_Load() {
     Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
     ui::App().SetHelpFile("GRADIX.HLP");
     ui::ReportErrors("Form_Load", [this] {
@@ -168,37 +165,31 @@ void Balanceamento::Form_Load()
     });
 }
 
-void Balanceamento::PreencheListas()
-{
+void Balanceamento::PreencheListas() {
     Combo1.Clear();
     Combo2.Clear();
     PreencheLista(Combo1, "B");
-    for (int item = 0; item < Combo1.ListCount(); ++item)
-        Combo2.AddItem(Combo1.List(item));
+    for (int item = 0; item < Combo1.ListCount(); ++item) Combo2.AddItem(Combo1.List(item));
     Combo3.Clear();
     PreencheLista(Combo3, "P");
 }
 
 // The run of feeds from the first whose type begins with `inicial`, in either case, while
 // their types begin with it in capitals.
-void Balanceamento::PreencheLista(ui::ComboBox& lista, const std::string& inicial)
-{
+void Balanceamento::PreencheLista(ui::ComboBox& lista, const std::string& inicial) {
     ui::DataRecordset& racao = Data1.Recordset();
     racao.FindFirst("Tipo LIKE ?", {vb::Variant(inicial + "*")});
-    if (racao.NoMatch())
-        return;
+    if (racao.NoMatch()) return;
     while (!racao.Eof()) {
         const vb::Variant tipo = racao.Value("TIPO");
-        if (tipo.IsNull() || vb::Left(vb::CStr(tipo), 1) != inicial)
-            break;
+        if (tipo.IsNull() || vb::Left(vb::CStr(tipo), 1) != inicial) break;
         const vb::Variant alimento = racao.Value("ALIMENTO");
         lista.AddItem(vb::TextOrEmpty(alimento));
         racao.MoveNext();
     }
 }
 
-void Balanceamento::EscolheAlimento(int alimento)
-{
+void Balanceamento::EscolheAlimento(int alimento) {
     const ui::ComboBox* listas[] = {&Combo1, &Combo2, &Combo3};
     const std::string escolhido = vb::Trim(listas[alimento]->Text());
     ui::DataRecordset& racao = Data1.Recordset();
@@ -214,14 +205,12 @@ void Balanceamento::EscolheAlimento(int alimento)
     Label1[15 + alimento].SetCaption("% " + vb::Left(listas[alimento]->Text(), 9));
 }
 
-void Balanceamento::EscolheOpcao(const std::string& titulo, const std::string& texto, const std::string& alvo)
-{
+void Balanceamento::EscolheOpcao(const std::string& titulo, const std::string& texto, const std::string& alvo) {
     ui::MsgBox(texto, ui::vbOKOnly, titulo);
     TxtPorcentagem.SetText(alvo);
 }
 
-void Balanceamento::ComandoCalcular_Click()
-{
+void Balanceamento::ComandoCalcular_Click() {
     const std::optional<double> alvo = vb::ParseNumber(TxtPorcentagem.Text());
     if (vb::Trim(TxtPorcentagem.Text()).empty() || !alvo) {
         ui::MsgBox("Porcentagem inválida", ui::vbOKOnly);
@@ -241,8 +230,7 @@ void Balanceamento::ComandoCalcular_Click()
     NDTRacao.SetText(vb::CStr(vb::Variant(vb::Round(100 * balanco.ndt))));
 }
 
-void Balanceamento::BotaoImprimir_Click()
-{
+void Balanceamento::BotaoImprimir_Click() {
     const std::string regra34(34, '_');
     const std::string regra46(46, '_');
     const std::string regra48(48, '_');
@@ -255,8 +243,7 @@ void Balanceamento::BotaoImprimir_Click()
     impressora.NewPage();
     impressora.Print(regra46);
     impressora.Print();
-    impressora.Print("RAÇÃO COM " + TxtPorcentagem.Text() + " % DE PROTEÍNA BRUTA E " + NDTRacao.Text() +
-                     " % DE NDT");
+    impressora.Print("RAÇÃO COM " + TxtPorcentagem.Text() + " % DE PROTEÍNA BRUTA E " + NDTRacao.Text() + " % DE NDT");
     impressora.Print(regra46);
     impressora.Print();
     impressora.Print();

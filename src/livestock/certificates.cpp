@@ -16,8 +16,8 @@
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
 #include "platform/vb/errors.h"
-#include "platform/vb/text.h"
 #include "platform/vb/like.h"
+#include "platform/vb/text.h"
 
 #include <array>
 #include <exception>
@@ -33,107 +33,101 @@ constexpr const char* kAtestadoMarcaFerro = "C:\\IMPRESSOS\\AtVacBrucMarcaFerro.
 
 struct LeituraTitulo {
     const char* titulo;
-    const char* estrita;   // animals not vaccinated
-    const char* branda;    // vaccinated animals
+    const char* estrita;  // animals not vaccinated
+    const char* branda;   // vaccinated animals
 };
 
 constexpr std::array<LeituraTitulo, 15> kTitulos{{
-    {"0:0", "NEGATIVO", "NEGATIVO"},   {"0:00", "NEGATIVO", "NEGATIVO"},  {"0:000", "NEGATIVO", "NEGATIVO"},
-    {"1:0", "NEGATIVO", "NEGATIVO"},   {"1:00", "NEGATIVO", "NEGATIVO"},  {"1:000", "NEGATIVO", "NEGATIVO"},
-    {"1:025", "NEGATIVO", "NEGATIVO"}, {"1:25", "NEGATIVO", "NEGATIVO"},  {" ", "NEGATIVO", "NEGATIVO"},
-    {"1: ", "NEGATIVO", "NEGATIVO"},   {"1:050", "SUSPEITO", ""},         {"1:50", "SUSPEITO", "NEGATIVO"},
-    {"1:100", "POSITIVO", "SUSPEITO"}, {"1:200", "POSITIVO", "POSITIVO"},  {"1:400", "POSITIVO", "POSITIVO"},
+    {"0:0", "NEGATIVO", "NEGATIVO"},
+    {"0:00", "NEGATIVO", "NEGATIVO"},
+    {"0:000", "NEGATIVO", "NEGATIVO"},
+    {"1:0", "NEGATIVO", "NEGATIVO"},
+    {"1:00", "NEGATIVO", "NEGATIVO"},
+    {"1:000", "NEGATIVO", "NEGATIVO"},
+    {"1:025", "NEGATIVO", "NEGATIVO"},
+    {"1:25", "NEGATIVO", "NEGATIVO"},
+    {" ", "NEGATIVO", "NEGATIVO"},
+    {"1: ", "NEGATIVO", "NEGATIVO"},
+    {"1:050", "SUSPEITO", ""},
+    {"1:50", "SUSPEITO", "NEGATIVO"},
+    {"1:100", "POSITIVO", "SUSPEITO"},
+    {"1:200", "POSITIVO", "POSITIVO"},
+    {"1:400", "POSITIVO", "POSITIVO"},
 }};
 
 // Left-aligned in `largura` characters, cut at the width.
 std::string Coluna(std::string_view texto, int largura) { return vb::LSet(texto, largura); }
 
-std::string Linhas(std::initializer_list<std::string> linhas)
-{
+std::string Linhas(std::initializer_list<std::string> linhas) {
     std::string texto;
     bool primeira = true;
     for (const std::string& linha : linhas) {
-        if (!primeira)
-            texto += "\r\n";
+        if (!primeira) texto += "\r\n";
         texto += linha;
         primeira = false;
     }
     return texto;
 }
 
-std::string PorExtenso(vb::Date data)
-{
+std::string PorExtenso(vb::Date data) {
     std::string texto = vb::ShortDate(data);
     return common::DataPorExtenso(texto);
 }
 
 std::string CidadeDaClinica() { return rtf::Escape(vb::Trim(common::Modulo().DadosClinica.CidadeClinica.Value())); }
 
-
 bool Vacinado(const vb::Variant& marca) { return !marca.IsNull() && vb::CBool(marca); }
 
-
 // The first row of the view whose field begins with the text, or false.
-bool Encontra(ui::DataRecordset& linhas, const char* campo, const std::string& texto)
-{
+bool Encontra(ui::DataRecordset& linhas, const char* campo, const std::string& texto) {
     linhas.FindFirst(std::string(campo) + " LIKE ?", {vb::Variant(vb::LikeLiteral(texto) + "*")});
     return !linhas.NoMatch();
 }
 
 }  // namespace
 
-std::string InterpretaTitulo(const vb::Variant& titulo, bool vacinado)
-{
-    if (titulo.IsNull())
-        return {};
+std::string InterpretaTitulo(const vb::Variant& titulo, bool vacinado) {
+    if (titulo.IsNull()) return {};
     const std::string texto = vb::CStr(titulo);
     for (const LeituraTitulo& leitura : kTitulos)
-        if (texto == leitura.titulo)
-            return vacinado ? leitura.branda : leitura.estrita;
+        if (texto == leitura.titulo) return vacinado ? leitura.branda : leitura.estrita;
     return {};
 }
 
 std::string LinhaExame(const vb::Variant& numero, const vb::Variant& nome, const vb::Variant& sexo,
                        const vb::Variant& raca, std::optional<int> idadeAnos, const vb::Variant& titulo,
-                       const std::string& interpretacao)
-{
+                       const std::string& interpretacao) {
     const std::string idade = idadeAnos ? std::to_string(*idadeAnos) + " a" : std::string();
     return rtf::Escape(Coluna(vb::TextOrEmpty(numero), 5) + " " + Coluna(vb::TextOrEmpty(nome), 15) + " " +
-                       Coluna(vb::TextOrEmpty(sexo) == "M" ? "MASC" : "FEM", 4) + " " + Coluna(vb::TextOrEmpty(raca), 15) + " " +
-                       Coluna(idade, 5) + " " + Coluna(vb::TextOrEmpty(titulo), 7) + " " + Coluna(interpretacao, 13));
+                       Coluna(vb::TextOrEmpty(sexo) == "M" ? "MASC" : "FEM", 4) + " " +
+                       Coluna(vb::TextOrEmpty(raca), 15) + " " + Coluna(idade, 5) + " " +
+                       Coluna(vb::TextOrEmpty(titulo), 7) + " " + Coluna(interpretacao, 13));
 }
 
-std::string LinhaVacinada(int ordem, const vb::Variant& numero, const vb::Variant& nome, const vb::Variant& raca)
-{
+std::string LinhaVacinada(int ordem, const vb::Variant& numero, const vb::Variant& nome, const vb::Variant& raca) {
     const auto ouEspaco = [](const vb::Variant& valor) {
         const std::string texto = vb::TextOrEmpty(valor);
         return texto.empty() ? std::string(" ") : rtf::Escape(texto);
     };
-    return Coluna(vb::Str(static_cast<double>(ordem)), 3) + ". " + rtf::Escape(Coluna(vb::TextOrEmpty(numero), 5)) + "\\tab " +
-           ouEspaco(nome) + "\\tab\\tab " + ouEspaco(raca) + " \\par";
+    return Coluna(vb::Str(static_cast<double>(ordem)), 3) + ". " + rtf::Escape(Coluna(vb::TextOrEmpty(numero), 5)) +
+           "\\tab " + ouEspaco(nome) + "\\tab\\tab " + ouEspaco(raca) + " \\par";
 }
 
 void PercorreRebanho(ui::DataRecordset& bovinos, const std::string& proprietario, const std::string& fazenda,
-                     const std::function<void()>& porLinha)
-{
-    if (bovinos.Eof() && bovinos.Bof())
-        return;
+                     const std::function<void()>& porLinha) {
+    if (bovinos.Eof() && bovinos.Bof()) return;
     bovinos.MoveFirst();
-    if (!Encontra(bovinos, "NOMEPROPRI", proprietario))
-        return;
-    if (!ComecaCom(bovinos.Value("FAZENDA"), fazenda) && !Encontra(bovinos, "FAZENDA", fazenda))
-        return;
+    if (!Encontra(bovinos, "NOMEPROPRI", proprietario)) return;
+    if (!ComecaCom(bovinos.Value("FAZENDA"), fazenda) && !Encontra(bovinos, "FAZENDA", fazenda)) return;
     for (; !bovinos.Eof(); bovinos.MoveNext()) {
         const vb::Variant dono = bovinos.Value("NOMEPROPRI");
         const vb::Variant lugar = bovinos.Value("FAZENDA");
-        if (!ComecaCom(dono, proprietario) || (!lugar.IsNull() && !ComecaCom(lugar, fazenda)))
-            return;
+        if (!ComecaCom(dono, proprietario) || (!lugar.IsNull() && !ComecaCom(lugar, fazenda))) return;
         porLinha();
     }
 }
 
-void AtestadoExame(frmTelaBovi& janela)
-{
+void AtestadoExame(frmTelaBovi& janela) {
     const std::optional<vb::Date> exame = vb::ParseDate(janela.txtFields[caixa::DataBrucelose].Text());
     if (!exame) {
         ui::MsgBox("A data do exame não é válida", ui::vbOKOnly);
@@ -157,8 +151,7 @@ void AtestadoExame(frmTelaBovi& janela)
         ui::DataRecordset& bovinos = janela.Bovino2.Recordset();
         int examinados = 0;
         PercorreRebanho(bovinos, proprietario, fazenda, [&] {
-            if (ComecaCom(bovinos.Value("DATABRUCEL"), dataExame))
-                ++examinados;
+            if (ComecaCom(bovinos.Value("DATABRUCEL"), dataExame)) ++examinados;
         });
 
         fs::TextFile arquivo(kAtestadoExame, fs::TextFile::Mode::Output);
@@ -166,12 +159,10 @@ void AtestadoExame(frmTelaBovi& janela)
         std::string relacao;
         PercorreRebanho(bovinos, proprietario, fazenda, [&] {
             const std::optional<vb::Date> data = vb::ParseDate(vb::TextOrEmpty(bovinos.Value("DATABRUCEL")));
-            if (!data || vb::DateDiff("d", *data, *exame) != 0)
-                return;
+            if (!data || vb::DateDiff("d", *data, *exame) != 0) return;
             const std::optional<vb::Date> nascimento = vb::ParseDate(vb::TextOrEmpty(bovinos.Value("NASCIMENTO")));
             std::optional<int> idade;
-            if (nascimento)
-                idade = vb::Year(*exame) - vb::Year(*nascimento);
+            if (nascimento) idade = vb::Year(*exame) - vb::Year(*nascimento);
             const vb::Variant titulo = bovinos.Value("RESBRUCELO");
             relacao += LinhaExame(bovinos.Value("Numero"), bovinos.Value("NOMEANIMAL"), bovinos.Value("SEXO"),
                                   bovinos.Value("RACABOVINO"), idade, titulo,
@@ -182,7 +173,8 @@ void AtestadoExame(frmTelaBovi& janela)
         const std::string asteriscos(70, '*');
         std::string texto = Linhas({
             "",
-            "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fcharset0 Courier New;}{\\f1\\fnil\\fcharset0 "
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fcharset0 Courier "
+            "New;}{\\f1\\fnil\\fcharset0 "
             "Times New Roman;}}",
             "\\viewkind4\\uc1\\pard\\f0\\fs20\\par",
             "\\pard\\qc\\ul\\b ATESTADO DE EXAME DE BRUCELOSE\\ulnone\\b0\\par",
@@ -219,8 +211,7 @@ void AtestadoExame(frmTelaBovi& janela)
     }
 }
 
-void AtestadoVacinaSemMarca(frmTelaBovi& janela)
-{
+void AtestadoVacinaSemMarca(frmTelaBovi& janela) {
     const std::optional<vb::Date> vacina = vb::ParseDate(janela.txtFields[caixa::DataVacinaBrucelose].Text());
     if (!vacina) {
         ui::MsgBox("A data da vacina não é válida", ui::vbOKOnly);
@@ -249,8 +240,7 @@ void AtestadoVacinaSemMarca(frmTelaBovi& janela)
         };
         int vacinadas = 0;
         PercorreRebanho(bovinos, proprietario, fazenda, [&] {
-            if (vacinada())
-                ++vacinadas;
+            if (vacinada()) ++vacinadas;
         });
         std::string relacao;
         int ordem = 0;
@@ -262,14 +252,16 @@ void AtestadoVacinaSemMarca(frmTelaBovi& janela)
         });
 
         std::string texto = Linhas({
-            "{\\rtf\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\fnil\\fcharset0 "
+            "{\\rtf\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
+            "Arial;}{\\f1\\fnil\\fcharset0 "
             "Times New Roman;}}",
-            "\\viewkind4\\uc1\\pard\\qc\\ul\\b\\f0\\fs24 ATESTADO DE VACINA\\'c7\\'c3O CONTRA BRUCELOSE\\b0\\ulnone\\par",
+            "\\viewkind4\\uc1\\pard\\qc\\ul\\b\\f0\\fs24 ATESTADO DE VACINA\\'c7\\'c3O CONTRA "
+            "BRUCELOSE\\b0\\ulnone\\par",
             "\\pard\\par\\par\\tab\\par\\par\\par\\par",
             "\\tab\\tab Atesto que foram vacinadas " + std::to_string(vacinadas) +
                 " (          ) bezerras contra brucelose de propriedade de ",
-            rtf::Escape(proprietario) + "  na propriedade " + rtf::Escape(fazenda) + " localizada no munic\\'edpio de " +
-                rtf::Escape(cidade) + "-" + rtf::Escape(estado) + ". \\par",
+            rtf::Escape(proprietario) + "  na propriedade " + rtf::Escape(fazenda) +
+                " localizada no munic\\'edpio de " + rtf::Escape(cidade) + "-" + rtf::Escape(estado) + ". \\par",
             "\\par\\tab\\tab A vacina utilizada foi a B19, do laborat\\'f3rio (                ) partida n.\\'ba (   ) "
             "fabricada em (       ) e com validade at\\'e9 (     ), adquirida na (loja   )  no munic\\'edpio de  "
             "(            ).\\par",
@@ -292,8 +284,7 @@ void AtestadoVacinaSemMarca(frmTelaBovi& janela)
     }
 }
 
-void AtestadoVacinaMarcaFerro(frmTelaBovi& janela)
-{
+void AtestadoVacinaMarcaFerro(frmTelaBovi& janela) {
     try {
         const std::string proprietario = rtf::Escape(janela.ComboProprietario.Text());
         const std::string fazenda = rtf::Escape(janela.ComboFazenda.Text());
@@ -313,15 +304,19 @@ void AtestadoVacinaMarcaFerro(frmTelaBovi& janela)
             "{\\footerf\\pard\\qc\\plain\\f0\\fs16 2 vias (1.\\'aa via Criador;  2.\\'aa via emitente)",
             "\\par}\\pard\\qc\\plain\\f0\\fs24\\b ATESTADO DE VACINA\\'c7\\'c3O CONTRA BRUCELOSE      n.\\'ba 0000",
             "\\par\\plain\\f0\\fs24\\par\\par\\pard\\par\\tab\\tab ",
-            "Atesto \\plain\\f0\\fs24 que\\plain\\f0\\fs24  \\plain\\f0\\fs24 foram\\plain\\f0\\fs24  vacinadas (     )  "
+            "Atesto \\plain\\f0\\fs24 que\\plain\\f0\\fs24  \\plain\\f0\\fs24 foram\\plain\\f0\\fs24  vacinadas (     "
+            ")  "
             "Bezerras bov.[  ] bub. [  ] contra brucelose e ",
             "\\plain\\f0\\fs24 marcadas\\plain\\f0\\fs24  com V" + marca + " de propriedade de " + proprietario,
             " na propriedade " + fazenda + " localizada no munic\\'edpio de (         -SP).",
-            "\\par\\par\\tab\\tab A \\plain\\f0\\fs24 vacina\\plain\\f0\\fs24  \\plain\\f0\\fs24 utilizada\\plain\\f0\\fs24  "
-            "foi a B19, do laborat\\'f3rio (     ) partida n.\\'ba (   ) fabricada em (        ) e com validade at\\'e9   "
+            "\\par\\par\\tab\\tab A \\plain\\f0\\fs24 vacina\\plain\\f0\\fs24  \\plain\\f0\\fs24 "
+            "utilizada\\plain\\f0\\fs24  "
+            "foi a B19, do laborat\\'f3rio (     ) partida n.\\'ba (   ) fabricada em (        ) e com validade "
+            "at\\'e9   "
             "(    ), adquirida na (loja                ) no munic\\'edpio de (       ).",
             "\\par\\par\\par\\par\\par\\par\\par\\tab " + CidadeDaClinica() + ", " + PorExtenso(vacina) +
-                "\\par\\par\\par\\par\\par\\par                  \\par\\par\\par\\par\\par\\par\\par\\par\\par\\par\\par\\pard\\qc"
+                "\\par\\par\\par\\par\\par\\par                  "
+                "\\par\\par\\par\\par\\par\\par\\par\\par\\par\\par\\par\\pard\\qc"
                 "                  \\plain\\f0\\fs24 carimbo - 2 vias\\plain\\f0\\fs24",
             "\\par\\pard\\par\\par\\par\\par\\par\\pard\\qc\\par }",
         });
@@ -344,21 +339,22 @@ constexpr const char* kReceituario = "C:\\IMPRESSOS\\RecVacBruc.rtf";
 
 }  // namespace
 
-void ReceituarioVacina(frmTelaBovi& janela)
-{
+void ReceituarioVacina(frmTelaBovi& janela) {
     try {
         if (fs::Dir(kReceituario) != "RecVacBruc.rtf") {
             const common::RegistroClinica& clinica = common::Modulo().DadosClinica;
             const vb::Date vacina = vb::DateValue(janela.txtFields[caixa::DataVacinaBrucelose].Text());
             const std::string texto = Linhas({
                 "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab1134{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}}",
-                "\\viewkind4\\uc1\\pard\\qc\\lang1046\\b\\f0\\fs24 RECEITU\\'c1RIO PARA COMPRA DE VACINA CONTRA BRUCELOSE"
+                "\\viewkind4\\uc1\\pard\\qc\\lang1046\\b\\f0\\fs24 RECEITU\\'c1RIO PARA COMPRA DE VACINA CONTRA "
+                "BRUCELOSE"
                 "      n.\\'ba 0000\\par",
                 "\\b0\\par\\par\\pard\\par",
                 "M\\'e9dico Veterin\\'e1rio: " + rtf::Escape(clinica.NomeVeterinario1.Value()) + "\\par\\par",
                 "Registro CDA Nº 0000-000/00 " + rtf::Escape(clinica.CrmvVeterinario1.Value()) + "\\par\\par",
                 "Finalidade: \\par",
-                "\\pard\\li1704\\b\\fs20 Respons\\'e1bilidade t\\'e9cnica pela vacina\\'e7\\'e3o contra brucelose - Projeto de "
+                "\\pard\\li1704\\b\\fs20 Respons\\'e1bilidade t\\'e9cnica pela vacina\\'e7\\'e3o contra brucelose - "
+                "Projeto de "
                 "Controle e Erradica\\'e7\\'e3o da Brucelose e Tuberculose \\par",
                 "\\pard\\b0\\fs24\\par\\par",
                 "Endere\\'e7o: " + rtf::Escape(clinica.EnderecoClinica.Value()) + "\\par\\par",
@@ -366,7 +362,8 @@ void ReceituarioVacina(frmTelaBovi& janela)
                 "Vacina B19 \\par\\par",
                 "\\tab N\\'famero de doses 000 (               )\\par",
                 "\\par\\par\\par\\par\\par\\par\\par\\tab " + CidadeDaClinica() + ", " + PorExtenso(vacina) +
-                    "\\par\\par\\par\\par\\par\\par\\pard\\qc\\plain\\f0\\fs24 carimbo - 2 vias\\plain\\f0\\fs24\\pard\\qc\\par }",
+                    "\\par\\par\\par\\par\\par\\par\\pard\\qc\\plain\\f0\\fs24 carimbo - 2 "
+                    "vias\\plain\\f0\\fs24\\pard\\qc\\par }",
             });
             fs::TextFile arquivo(kReceituario, fs::TextFile::Mode::Output);
             arquivo.PrintLine(texto);
@@ -378,8 +375,7 @@ void ReceituarioVacina(frmTelaBovi& janela)
     }
 }
 
-void RelatorioMensalVacina(frmTelaBovi& janela)
-{
+void RelatorioMensalVacina(frmTelaBovi& janela) {
     try {
         for (const std::string nome : {"RelMensalVacBruc.sxc", "RelatVacBruc.xls"}) {
             const std::string caminho = "C:\\IMPRESSOS\\" + nome;

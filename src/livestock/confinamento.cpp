@@ -16,8 +16,7 @@ constexpr const char* kAjuda = "GRADIX.HLP";
 
 // Places a labelled box inside a frame, its label to the left.
 void Coloca(ui::Label& rotulo, ui::VisualControl& caixa, ui::Frame& quadro, int topo, std::string legenda,
-            int larguraRotulo, int larguraCaixa)
-{
+            int larguraRotulo, int larguraCaixa) {
     rotulo.SetContainer(&quadro);
     rotulo.SetCaption(std::move(legenda));
     rotulo.Move(120, topo + 30, larguraRotulo, 255);
@@ -27,9 +26,7 @@ void Coloca(ui::Label& rotulo, ui::VisualControl& caixa, ui::Frame& quadro, int 
 
 }  // namespace
 
-Confinamento::Confinamento()
-    : Form("Confinamento")
-{
+Confinamento::Confinamento() : Form("Confinamento") {
     SetCaption("Silagem para confinamento de bovinos                    F1 - Ajuda");
     SetBorderStyle(ui::BorderStyle::FixedSingle);
     SetMaxButton(false);
@@ -59,14 +56,12 @@ Confinamento::Confinamento()
     Coloca(Label1[11], Topo, Frame1[2], 1320, "Topo (m):", 1935, 1455);
     Coloca(Label1[12], Fundo, Frame1[2], 1680, "Fundo (m):", 1935, 1455);
 
-    for (const char* consumo : {"20 kg - Vacas em lactaçao", "15 kg - Vacas secas", "6   kg - Novilhas e Garrotes",
-                                "2   kg - Bezerros", "10 kg - Touros", "15 kg - Bois de carro",
-                                "13 kg - Gado de engorda"})
+    for (const char* consumo :
+         {"20 kg - Vacas em lactaçao", "15 kg - Vacas secas", "6   kg - Novilhas e Garrotes", "2   kg - Bezerros",
+          "10 kg - Touros", "15 kg - Bois de carro", "13 kg - Gado de engorda"})
         ComboConsumo.AddItem(consumo);
-    for (const char* dias : {"100", "120", "150"})
-        Periodo.AddItem(dias);
-    for (int toneladas = 18; toneladas <= 40; toneladas += 2)
-        Producao.AddItem(std::to_string(toneladas));
+    for (const char* dias : {"100", "120", "150"}) Periodo.AddItem(dias);
+    for (int toneladas = 18; toneladas <= 40; toneladas += 2) Producao.AddItem(std::to_string(toneladas));
 
     BotaoCalcular.SetCaption("&Calcular");
     BotaoCalcular.Move(2280, 4320, 1095, 375);
@@ -86,20 +81,17 @@ Confinamento::Confinamento()
     BotaoFechar.Click = [this] { BotaoFechar_Click(); };
 }
 
-void Confinamento::Form_Load()
-{
+void Confinamento::Form_Load() {
     Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
     ui::App().SetHelpFile(kAjuda);
 }
 
-void Confinamento::HabilitaCalculo()
-{
+void Confinamento::HabilitaCalculo() {
     BotaoCalcular.SetEnabled(LeEntrada(TotalBovinos.Text()) > 0 && LeEntrada(ComboConsumo.Text()) > 0 &&
                              LeEntrada(Periodo.Text()) > 0 && LeEntrada(Producao.Text()) > 0);
 }
 
-void Confinamento::BotaoCalcular_Click()
-{
+void Confinamento::BotaoCalcular_Click() {
     const ResultadoSilagem resultado = CalculaSilagem(LeEntrada(TotalBovinos.Text()), LeEntrada(ComboConsumo.Text()),
                                                       LeEntrada(Periodo.Text()), LeEntrada(Producao.Text()));
     PesoTotal.SetText(FormataResultado(resultado.pesoTotal));
@@ -113,8 +105,7 @@ void Confinamento::BotaoCalcular_Click()
     CorteDiario.SetText(FormataResultado(resultado.corteDiario));
 }
 
-void Confinamento::BotaoImprimir_Click()
-{
+void Confinamento::BotaoImprimir_Click() {
     const std::string regra46(46, '_');
     const std::string regra37(37, '_');
     print::Printer& impressora = print::CurrentPrinter();

@@ -13,9 +13,9 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/errors.h"
+#include "platform/vb/like.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
-#include "platform/vb/like.h"
 
 #include <array>
 #include <exception>
@@ -30,18 +30,18 @@ constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 constexpr int kDelete = 127;
 
-constexpr std::array<int, 8> kCaixasDeData{caixa::Nascimento,      caixa::DataCobertura, caixa::DataDiagnostico,
-                                           caixa::PartoProvavel,   caixa::DataParto,     caixa::DataTuberculina,
-                                           caixa::DataBrucelose,   caixa::DataVacinaBrucelose};
+constexpr std::array<int, 8> kCaixasDeData{caixa::Nascimento,    caixa::DataCobertura,      caixa::DataDiagnostico,
+                                           caixa::PartoProvavel, caixa::DataParto,          caixa::DataTuberculina,
+                                           caixa::DataBrucelose, caixa::DataVacinaBrucelose};
 
 constexpr std::array<const char*, 24> kRacas{
-    "AYRSHIRE",     "CARACU",         "CHAROLESA", "DEVON",      "DINAMARQUESA VERMELHA", "FLAMENGA",
-    "GIR",          "GUERNSEY",       "GUZERA",    "HEREFORD",   "HOLANDESA",             "INDUBRASIL",
-    "JERSEY",       "MESTICO",        "MOCHA NACIONAL", "NELORE", "NORMANDA",             "POLLED ANGUS",
-    "RED POLLED",   "SANTA GERTRUDIS", "SCHWYS",   "SHORTHORN",  "SIMMENTAL",             "SINDI"};
+    "AYRSHIRE",  "CARACU",     "CHAROLESA",    "DEVON",      "DINAMARQUESA VERMELHA",
+    "FLAMENGA",  "GIR",        "GUERNSEY",     "GUZERA",     "HEREFORD",
+    "HOLANDESA", "INDUBRASIL", "JERSEY",       "MESTICO",    "MOCHA NACIONAL",
+    "NELORE",    "NORMANDA",   "POLLED ANGUS", "RED POLLED", "SANTA GERTRUDIS",
+    "SCHWYS",    "SHORTHORN",  "SIMMENTAL",    "SINDI"};
 
-registers::ModeloCadastro Modelo()
-{
+registers::ModeloCadastro Modelo() {
     return {.nome = "frmTelaBovi",
             .titulo = "Bovinos                                      F1 - Ajuda",
             .tabela = "Bovinos",
@@ -74,17 +74,15 @@ registers::ModeloCadastro Modelo()
 // The labels after those of the boxes.
 constexpr int kRotuloProprietario = 22;
 
-int Maiuscula(int keyAscii)
-{
-    const bool minuscula = (keyAscii >= 'a' && keyAscii <= 'z') || (keyAscii >= 0xE0 && keyAscii <= 0xFE && keyAscii != 0xF7);
+int Maiuscula(int keyAscii) {
+    const bool minuscula =
+        (keyAscii >= 'a' && keyAscii <= 'z') || (keyAscii >= 0xE0 && keyAscii <= 0xFE && keyAscii != 0xF7);
     return minuscula ? keyAscii - 32 : keyAscii;
 }
 
 }  // namespace
 
-frmTelaBovi::frmTelaBovi()
-    : CadastroPadrao(Modelo())
-{
+frmTelaBovi::frmTelaBovi() : CadastroPadrao(Modelo()) {
     SetBorderStyle(ui::BorderStyle::FixedSingle);
     SetMaxButton(false);
     SetMinButton(false);
@@ -106,10 +104,8 @@ frmTelaBovi::frmTelaBovi()
     ComboFazenda.SetDataField("FAZENDA");
     ComboRaca.SetDataSource(&Data1);
     ComboRaca.SetDataField("RACABOVINO");
-    for (const char* raca : kRacas)
-        ComboRaca.AddItem(raca);
-    for (const char* unidade : {"anos", "meses", "dias"})
-        Combotempo.AddItem(unidade);
+    for (const char* raca : kRacas) ComboRaca.AddItem(raca);
+    for (const char* unidade : {"anos", "meses", "dias"}) Combotempo.AddItem(unidade);
     Combotempo.SetListIndex(0);
     Check1.SetDataSource(&Data1);
     Check1.SetDataField("COBERTURA");
@@ -137,8 +133,7 @@ frmTelaBovi::frmTelaBovi()
     OpcaoFazenda.SetCaption("Fazenda");
     OpcaoNome.SetCaption("Nome");
     OpcaoNumero.SetCaption("Número");
-    for (const char* aba : {"Proprietário", "Animal", "Produção", "Sanidade"})
-        TabStrip1.AddTab(aba);
+    for (const char* aba : {"Proprietário", "Animal", "Produção", "Sanidade"}) TabStrip1.AddTab(aba);
     DispoeControles();
 
     MenuEstudos.Click = [] { ui::App().Window<clinical::frmTelaTera>().Show(); };
@@ -158,19 +153,16 @@ frmTelaBovi::frmTelaBovi()
     }
     for (const int indice : kCaixasDeData) {
         txtFields[indice].LostFocus = [this, indice] {
-            if (ConfereData(indice) && indice == caixa::Nascimento)
-                AtualizaIdade();
+            if (ConfereData(indice) && indice == caixa::Nascimento) AtualizaIdade();
         };
     }
     for (ui::ComboBox* lista : {&ComboProprietario, &ComboFazenda}) {
         lista->KeyPress = [](int& keyAscii) {
-            if (keyAscii != kBackspace && keyAscii != kDelete)
-                keyAscii = 0;
+            if (keyAscii != kBackspace && keyAscii != kDelete) keyAscii = 0;
         };
     }
     Combotempo.KeyPress = [](int& keyAscii) {
-        if (keyAscii != kEnter && keyAscii != kDelete)
-            keyAscii = 0;
+        if (keyAscii != kEnter && keyAscii != kDelete) keyAscii = 0;
     };
     Combotempo.Click = [this] { AtualizaIdade(); };
     ComboRaca.LostFocus = [this] { ComboRaca.SetText(vb::Left(ComboRaca.Text(), 15)); };
@@ -182,14 +174,12 @@ frmTelaBovi::frmTelaBovi()
     ComboLocalizar.Click = [this] { ComboLocalizar_Change(); };
     Check1.Click = [this] { MostraDependentes(); };
     Check2.Click = [this] { MostraDependentes(); };
-    for (ui::CheckBox& marca : chkFields)
-        marca.Click = [this] { MostraDependentes(); };
+    for (ui::CheckBox& marca : chkFields) marca.Click = [this] { MostraDependentes(); };
     TabStrip1.Click = [this] { TabStrip1_Click(); };
     MenuSair.Click = [this] { MenuSair_Click(); };
 }
 
-void frmTelaBovi::DispoeControles()
-{
+void frmTelaBovi::DispoeControles() {
     DefineAreaInterna(7695, 5280);
     TabStrip1.Move(120, 120, 7455, 3975);
     for (int pagina = 1; pagina <= 4; ++pagina) {
@@ -240,13 +230,13 @@ void frmTelaBovi::DispoeControles()
         LabelNome[pagina].Move(1440, 60, 2415, 285);
     }
     const std::array<std::pair<int, const char*>, 8> grupos{{{2, "Inseminação/Cobertura"},
-                                                              {2, "Exame para diagnóstico de gestação"},
-                                                              {2, "Parto"},
-                                                              {3, "Produção média de kg de leite por dia"},
-                                                              {4, "Exame de Tuberculose"},
-                                                              {4, "Brucelose"},
-                                                              {4, "Vacina"},
-                                                              {4, "Exame "}}};
+                                                             {2, "Exame para diagnóstico de gestação"},
+                                                             {2, "Parto"},
+                                                             {3, "Produção média de kg de leite por dia"},
+                                                             {4, "Exame de Tuberculose"},
+                                                             {4, "Brucelose"},
+                                                             {4, "Vacina"},
+                                                             {4, "Exame "}}};
     for (int grupo = 1; grupo <= 8; ++grupo) {
         Frame1[grupo].SetCaption(grupos[grupo - 1].second);
         Frame1[grupo].SetContainer(&FrameTab[grupos[grupo - 1].first]);
@@ -298,13 +288,11 @@ void frmTelaBovi::DispoeControles()
     OLE1.SetVisible(false);
 }
 
-void frmTelaBovi::Form_Load()
-{
+void frmTelaBovi::Form_Load() {
     ui::App().SetHelpFile("GRADIX.HLP");
     CentralizaNaTela();
     const std::string banco = common::Modulo().DiretorioBanco + "gradix.mdb";
-    for (ui::DataControl* visao : {&Data1, &Bovino2, &Data2, &Data3})
-        visao->SetDatabaseName(banco);
+    for (ui::DataControl* visao : {&Data1, &Bovino2, &Data2, &Data3}) visao->SetDatabaseName(banco);
     ui::ReportErrors("Form_Load", [this] {
         PreencheLista(ComboProprietario, Data2, "NOMEPROPRI");
         PreencheLista(ComboFazenda, Data3, "FAZENDA");
@@ -314,20 +302,17 @@ void frmTelaBovi::Form_Load()
 }
 
 // Every name of the view's rows, in their order; rows without a name are left out.
-void frmTelaBovi::PreencheLista(ui::ComboBox& lista, ui::DataControl& origem, const char* campo)
-{
+void frmTelaBovi::PreencheLista(ui::ComboBox& lista, ui::DataControl& origem, const char* campo) {
     lista.Clear();
     origem.Refresh();
     ui::DataRecordset& linhas = origem.Recordset();
     for (; !linhas.Eof(); linhas.MoveNext()) {
         const vb::Variant nome = linhas.Value(campo);
-        if (!nome.IsNull() && !vb::CStr(nome).empty())
-            lista.AddItem(vb::CStr(nome));
+        if (!nome.IsNull() && !vb::CStr(nome).empty()) lista.AddItem(vb::CStr(nome));
     }
 }
 
-void frmTelaBovi::PreencheListaLocalizar()
-{
+void frmTelaBovi::PreencheListaLocalizar() {
     try {
         if (OpcaoProprietario.Value())
             PreencheLista(ComboLocalizar, Data2, "NOMEPROPRI");
@@ -338,8 +323,7 @@ void frmTelaBovi::PreencheListaLocalizar()
     }
 }
 
-void frmTelaBovi::ComboLocalizar_Change()
-{
+void frmTelaBovi::ComboLocalizar_Change() {
     const char* campo = OpcaoProprietario.Value() ? "NOMEPROPRI"
                         : OpcaoFazenda.Value()    ? "FAZENDA"
                         : OpcaoNome.Value()       ? "NOMEANIMAL"
@@ -351,11 +335,9 @@ void frmTelaBovi::ComboLocalizar_Change()
 }
 
 // False, with the focus back in the box, when the box holds a text that is not a date.
-bool frmTelaBovi::ConfereData(int indice)
-{
+bool frmTelaBovi::ConfereData(int indice) {
     ui::TextBox& data = txtFields[indice];
-    if (data.Text().empty() || vb::ParseDate(data.Text()))
-        return true;
+    if (data.Text().empty() || vb::ParseDate(data.Text())) return true;
     ui::MsgBox("A data " + data.Text() + " não é válida", ui::vbOKOnly);
     try {
         data.SetFocus();
@@ -365,16 +347,13 @@ bool frmTelaBovi::ConfereData(int indice)
     return false;
 }
 
-void frmTelaBovi::AtualizaIdade()
-{
+void frmTelaBovi::AtualizaIdade() {
     txtIdade.SetText(IdadeTexto(txtFields[caixa::Nascimento].Text(), Combotempo.Text(), vb::Today()));
 }
 
-void frmTelaBovi::txtIdade_LostFocus()
-{
+void frmTelaBovi::txtIdade_LostFocus() {
     try {
-        if (!IdadeInformada(txtIdade.Text()))
-            return;
+        if (!IdadeInformada(txtIdade.Text())) return;
         ui::TextBox& nascimento = txtFields[caixa::Nascimento];
         if (nascimento.Text() != "11/11/1111" &&
             ui::MsgBox("Confirma alteração?", ui::vbYesNo, "Data de Nascimento") == ui::vbNo) {
@@ -386,46 +365,29 @@ void frmTelaBovi::txtIdade_LostFocus()
     }
 }
 
-void frmTelaBovi::txtFields_DblClick(int indice)
-{
+void frmTelaBovi::txtFields_DblClick(int indice) {
     ui::TextBox& alvo = txtFields[indice];
     const std::string& texto = alvo.Text();
     const vb::Date hoje = vb::Today();
     switch (indice) {
-    case caixa::Nascimento:
-        alvo.SetText(CicloNascimento(texto, hoje));
-        break;
+    case caixa::Nascimento: alvo.SetText(CicloNascimento(texto, hoje)); break;
     case caixa::DataCobertura:
     case caixa::DataDiagnostico:
     case caixa::DataParto:
     case caixa::DataTuberculina:
     case caixa::DataBrucelose:
-    case caixa::DataVacinaBrucelose:
-        alvo.SetText(CicloDataVazia(texto, hoje));
-        break;
-    case caixa::PartoProvavel:
-        alvo.SetText(CicloPartoProvavel(texto, txtFields[caixa::DataCobertura].Text()));
-        break;
+    case caixa::DataVacinaBrucelose: alvo.SetText(CicloDataVazia(texto, hoje)); break;
+    case caixa::PartoProvavel: alvo.SetText(CicloPartoProvavel(texto, txtFields[caixa::DataCobertura].Text())); break;
     case caixa::Sexo:
-    case caixa::SexoFilho:
-        alvo.SetText(CicloSexo(texto));
-        break;
-    case caixa::Resultado:
-        alvo.SetText(CicloDiagnostico(texto));
-        break;
-    case caixa::ResultadoTuberculina:
-        alvo.SetText(CicloTuberculina(texto));
-        break;
-    case caixa::ResultadoBrucelose:
-        alvo.SetText(CicloTitulo(texto));
-        break;
-    default:
-        break;
+    case caixa::SexoFilho: alvo.SetText(CicloSexo(texto)); break;
+    case caixa::Resultado: alvo.SetText(CicloDiagnostico(texto)); break;
+    case caixa::ResultadoTuberculina: alvo.SetText(CicloTuberculina(texto)); break;
+    case caixa::ResultadoBrucelose: alvo.SetText(CicloTitulo(texto)); break;
+    default: break;
     }
 }
 
-void frmTelaBovi::MostraDependentes()
-{
+void frmTelaBovi::MostraDependentes() {
     const std::vector<std::pair<const ui::CheckBox*, std::vector<int>>> dependentes{
         {&Check1, {caixa::DataCobertura, caixa::Touro}},
         {&Check2, {caixa::DataDiagnostico, caixa::Resultado, caixa::PartoProvavel}},
@@ -442,15 +404,12 @@ void frmTelaBovi::MostraDependentes()
     }
 }
 
-void frmTelaBovi::TabStrip1_Click()
-{
+void frmTelaBovi::TabStrip1_Click() {
     const int escolhida = TabStrip1.SelectedItem().Index();
-    for (int pagina = 1; pagina <= 4; ++pagina)
-        FrameTab[pagina].SetVisible(pagina == escolhida);
+    for (int pagina = 1; pagina <= 4; ++pagina) FrameTab[pagina].SetVisible(pagina == escolhida);
 }
 
-void frmTelaBovi::cmdAdd_Click()
-{
+void frmTelaBovi::cmdAdd_Click() {
     const std::string proprietario = ComboProprietario.Text();
     const std::string fazenda = ComboFazenda.Text();
     const std::string raca = ComboRaca.Text();
@@ -462,8 +421,7 @@ void frmTelaBovi::cmdAdd_Click()
     });
 }
 
-void frmTelaBovi::cmdDelete_Click()
-{
+void frmTelaBovi::cmdDelete_Click() {
     try {
         Bovino2.Refresh();
         ui::DataRecordset& todos = Bovino2.Recordset();
@@ -486,18 +444,15 @@ void frmTelaBovi::cmdDelete_Click()
     }
 }
 
-void frmTelaBovi::Data1_Reposition()
-{
+void frmTelaBovi::Data1_Reposition() {
     CadastroPadrao::Data1_Reposition();
     vb::ResumeNext([&] {
-        if (ConfereData(caixa::Nascimento))
-            AtualizaIdade();
+        if (ConfereData(caixa::Nascimento)) AtualizaIdade();
         MostraDependentes();
     });
 }
 
-void frmTelaBovi::MenuSair_Click()
-{
+void frmTelaBovi::MenuSair_Click() {
     Executa("MenuSair_Click", [this] {
         Salva();
         Unload();

@@ -8,8 +8,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
-#include "platform/vb/text.h"
 #include "platform/vb/like.h"
+#include "platform/vb/text.h"
 
 #include <array>
 #include <exception>
@@ -25,30 +25,25 @@ constexpr const char* kLegendaRegistro = "Registro: ";
 
 std::string BancoDoRebanho() { return common::Modulo().DiretorioBanco + "gradix.mdb"; }
 
-void JanelaFixa(ui::Form& janela)
-{
+void JanelaFixa(ui::Form& janela) {
     janela.SetBorderStyle(ui::BorderStyle::FixedSingle);
     janela.SetMaxButton(false);
     janela.SetMinButton(false);
 }
 
 // Moves the view to the first row whose field begins with the text; without one it stays.
-void Localiza(ui::DataControl& visao, const std::string& campo, const std::string& texto)
-{
+void Localiza(ui::DataControl& visao, const std::string& campo, const std::string& texto) {
     visao.Recordset().FindFirst(campo + " LIKE ?", {vb::Variant(vb::LikeLiteral(vb::Trim(texto)) + "*")});
 }
 
 // The rows of a view, counted from its last.
-long ContaLinhas(ui::DataRecordset& linhas)
-{
-    if (linhas.Eof() && linhas.Bof())
-        return 0;
+long ContaLinhas(ui::DataRecordset& linhas) {
+    if (linhas.Eof() && linhas.Bof()) return 0;
     linhas.MoveLast();
     return linhas.AbsolutePosition() + 1;
 }
 
-bool ConfirmaExclusao()
-{
+bool ConfirmaExclusao() {
     return ui::MsgBox("Excluir o registro?", ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2,
                       "Exclusão de registro") == ui::vbYes;
 }
@@ -70,8 +65,7 @@ frmTelaProp::frmTelaProp()
                                   {"FONERES", 14, "Fone Res.:"},
                                   {"FONECOM", 14, "Comercial:"},
                                   {"OBSERVACAO", 0, "Observações:"}},
-                      .legendaRegistro = kLegendaRegistro})
-{
+                      .legendaRegistro = kLegendaRegistro}) {
     JanelaFixa(*this);
     txtFields[8].SetMultiLine(true);
     txtFields[8].SetScrollBars(ui::ScrollBars::Vertical);
@@ -83,20 +77,17 @@ frmTelaProp::frmTelaProp()
     DefineAreaInterna(5520, Data1.Top() + 345 + 300);
 }
 
-void frmTelaProp::Form_Load()
-{
+void frmTelaProp::Form_Load() {
     ui::App().SetHelpFile("GRADIX.HLP");
     CentralizaNaTela();
     Data1.SetDatabaseName(BancoDoRebanho());
 }
 
-void frmTelaProp::cmdDelete_Click()
-{
+void frmTelaProp::cmdDelete_Click() {
     ui::DataRecordset& linhas = Data1.Recordset();
     const bool gravada = ui::ReportErrors("cmdDelete_Click", [&] {
         // Written as it stands, so that it is the row last written whether changed or not.
-        if (linhas.GetEditMode() == db::EditMode::None)
-            linhas.Edit();
+        if (linhas.GetEditMode() == db::EditMode::None) linhas.Edit();
         linhas.Update();
     });
     if (!gravada) return;
@@ -116,36 +107,21 @@ void frmTelaProp::cmdDelete_Click()
 }
 
 frmTelaFaze::frmTelaFaze()
-    : CadastroPadrao({.nome = "frmTelaFaze",
-                      .titulo = "Fazendas                            F1 - Ajuda",
-                      .tabela = "Fazendas",
-                      .colunas = {{"FAZENDA", 30, "Fazenda:"},
-                                  {"MUNICIPIO", 20, "Município:"},
-                                  {"ESTADO", 2, "UF:"},
-                                  {"FONE", 14, "Telefone:"},
-                                  {"VACINABEZE", 10, "Aplicada:"},
-                                  {"DATAVACBEZ", 0, "em:"},
-                                  {"PROXVACBEZ", 10, "Próxima:"},
-                                  {"DATAPVACBE", 0, "em:"},
-                                  {"VERMIFBEZE", 10, "Aplicado:"},
-                                  {"DATAVERMBE", 0, "em:"},
-                                  {"PROXVERMBE", 10, "Próximo:"},
-                                  {"DATAPROXVE", 0, "em:"},
-                                  {"VACBOVINOS", 10, "Aplicada:"},
-                                  {"DATAVACBOV", 0, "em:"},
-                                  {"PROXVACBOV", 10, "Próxima:"},
-                                  {"DPROXVACBO", 0, "em:"},
-                                  {"VERMIFBOVI", 10, "Aplicado:"},
-                                  {"DATAVERMIF", 0, "em:"},
-                                  {"PROXVERMIF", 10, "Próximo:"},
-                                  {"DPROXVERMI", 0, "em:"},
-                                  {"DATATUBERC", 0, "em:"},
-                                  {"PROXTUBERC", 0, "Próximo:"},
-                                  {"DATABRUCEL", 0, "em:"},
-                                  {"PROXBRUCEL", 0, "Próximo:"}},
-                      .outrosRotulos = {"Proprietário:", "Observações:"},
-                      .legendaRegistro = kLegendaRegistro})
-{
+    : CadastroPadrao(
+          {.nome = "frmTelaFaze",
+           .titulo = "Fazendas                            F1 - Ajuda",
+           .tabela = "Fazendas",
+           .colunas =
+               {{"FAZENDA", 30, "Fazenda:"},     {"MUNICIPIO", 20, "Município:"}, {"ESTADO", 2, "UF:"},
+                {"FONE", 14, "Telefone:"},       {"VACINABEZE", 10, "Aplicada:"}, {"DATAVACBEZ", 0, "em:"},
+                {"PROXVACBEZ", 10, "Próxima:"},  {"DATAPVACBE", 0, "em:"},        {"VERMIFBEZE", 10, "Aplicado:"},
+                {"DATAVERMBE", 0, "em:"},        {"PROXVERMBE", 10, "Próximo:"},  {"DATAPROXVE", 0, "em:"},
+                {"VACBOVINOS", 10, "Aplicada:"}, {"DATAVACBOV", 0, "em:"},        {"PROXVACBOV", 10, "Próxima:"},
+                {"DPROXVACBO", 0, "em:"},        {"VERMIFBOVI", 10, "Aplicado:"}, {"DATAVERMIF", 0, "em:"},
+                {"PROXVERMIF", 10, "Próximo:"},  {"DPROXVERMI", 0, "em:"},        {"DATATUBERC", 0, "em:"},
+                {"PROXTUBERC", 0, "Próximo:"},   {"DATABRUCEL", 0, "em:"},        {"PROXBRUCEL", 0, "Próximo:"}},
+           .outrosRotulos = {"Proprietário:", "Observações:"},
+           .legendaRegistro = kLegendaRegistro}) {
     JanelaFixa(*this);
     for (ui::DataControl* visao : {&Data2, &Data3}) {
         visao->SetExclusive(false);
@@ -169,22 +145,18 @@ frmTelaFaze::frmTelaFaze()
         LabelFazenda[pagina].SetDataField("FAZENDA");
         LabelFazenda[pagina].SetFont({.name = "MS Sans Serif", .size = 9.75, .bold = true, .italic = true});
     }
-    for (const char* aba : {"Fazenda", "Bezerros", "Adultos", "Exames"})
-        TabStrip1.AddTab(aba);
+    for (const char* aba : {"Fazenda", "Bezerros", "Adultos", "Exames"}) TabStrip1.AddTab(aba);
     DispoeControles();
 
     ComboProprietario.KeyPress = [](int& keyAscii) {
-        if (keyAscii != kBackspace && keyAscii != kDelete)
-            keyAscii = 0;
+        if (keyAscii != kBackspace && keyAscii != kDelete) keyAscii = 0;
     };
-    for (ui::CheckBox& exame : chkFields)
-        exame.Click = [this] { MostraExames(); };
+    for (ui::CheckBox& exame : chkFields) exame.Click = [this] { MostraExames(); };
     TabStrip1.Click = [this] { TabStrip1_Click(); };
     TxtLocalizar.Change = [this] { TxtLocalizar_Change(); };
 }
 
-void frmTelaFaze::DispoeControles()
-{
+void frmTelaFaze::DispoeControles() {
     constexpr int kRotuloProprietario = 24;
     DefineAreaInterna(7215, 5160);
     TabStrip1.Move(120, 120, 6975, 3615);
@@ -250,12 +222,10 @@ void frmTelaFaze::DispoeControles()
     Data1.Move(0, 4515, 7215, 345);
 }
 
-void frmTelaFaze::Form_Load()
-{
+void frmTelaFaze::Form_Load() {
     ui::App().SetHelpFile("GRADIX.HLP");
     CentralizaNaTela();
-    for (ui::DataControl* visao : {&Data1, &Data2, &Data3})
-        visao->SetDatabaseName(BancoDoRebanho());
+    for (ui::DataControl* visao : {&Data1, &Data2, &Data3}) visao->SetDatabaseName(BancoDoRebanho());
     try {
         ComboProprietario.Clear();
         Data2.Refresh();
@@ -263,8 +233,7 @@ void frmTelaFaze::Form_Load()
         donos.MoveFirst();
         for (; !donos.Eof(); donos.MoveNext()) {
             const vb::Variant nome = donos.Value("NOMEPROPRI");
-            if (!nome.IsNull() && !vb::CStr(nome).empty())
-                ComboProprietario.AddItem(vb::CStr(nome));
+            if (!nome.IsNull() && !vb::CStr(nome).empty()) ComboProprietario.AddItem(vb::CStr(nome));
         }
     } catch (const vb::RuntimeError&) {
         // The owners listed so far stay.
@@ -273,8 +242,7 @@ void frmTelaFaze::Form_Load()
 
 void frmTelaFaze::Form_Paint() { MostraExames(); }
 
-void frmTelaFaze::MostraExames()
-{
+void frmTelaFaze::MostraExames() {
     for (int exame = 0; exame < 2; ++exame) {
         const bool visivel = chkFields[exame].Value() == 1;
         for (const int indice : {20 + exame * 2, 21 + exame * 2}) {
@@ -284,20 +252,16 @@ void frmTelaFaze::MostraExames()
     }
 }
 
-void frmTelaFaze::TabStrip1_Click()
-{
+void frmTelaFaze::TabStrip1_Click() {
     const int escolhida = TabStrip1.SelectedItem().Index();
-    for (int pagina = 1; pagina <= 4; ++pagina)
-        FrameTab[pagina].SetVisible(pagina == escolhida);
+    for (int pagina = 1; pagina <= 4; ++pagina) FrameTab[pagina].SetVisible(pagina == escolhida);
 }
 
-void frmTelaFaze::TxtLocalizar_Change()
-{
+void frmTelaFaze::TxtLocalizar_Change() {
     Executa("TxtLocalizar_Change", [this] { Localiza(Data1, "FAZENDA", TxtLocalizar.Text()); });
 }
 
-void frmTelaFaze::cmdDelete_Click()
-{
+void frmTelaFaze::cmdDelete_Click() {
     try {
         Data3.Refresh();
         if (ContaLinhas(Data3.Recordset()) < 2) {
@@ -326,8 +290,7 @@ frmTelaRaca::frmTelaRaca()
                                   {"LMAX", 0, "Kg/cabeça"},
                                   {"PMAX", 0, "%"}},
                       .outrosRotulos = {"Tipo:", "por dia", "na ração"},
-                      .legendaRegistro = kLegendaRegistro})
-{
+                      .legendaRegistro = kLegendaRegistro}) {
     JanelaFixa(*this);
     const ui::Font negrito{.name = "MS Sans Serif", .size = 8.25, .bold = true};
     txtFields[0].SetFont(negrito);
@@ -377,47 +340,39 @@ frmTelaRaca::frmTelaRaca()
     Data1.Move(0, 3795, 6495, 345);
 
     ComboTipo.KeyPress = [](int& keyAscii) {
-        if (keyAscii >= 'a' && keyAscii <= 'z')
-            keyAscii -= 32;
+        if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 32;
     };
     ComboTipo.Change = [this] { ComboTipo_Change(); };
     ComboTipo.LostFocus = [this] { ComboTipo.SetText(vb::UCase(ComboTipo.Text())); };
     TxtLocaliza.Change = [this] { TxtLocaliza_Change(); };
 }
 
-void frmTelaRaca::Form_Load()
-{
+void frmTelaRaca::Form_Load() {
     ui::App().SetHelpFile("GRADIX.HLP");
     CentralizaNaTela();
     Data1.SetDatabaseName(BancoDoRebanho());
     OpcaoAlimento.SetValue(true);
 }
 
-void frmTelaRaca::ComboTipo_Change()
-{
-    if (vb::Len(ComboTipo.Text()) > 10)
-        ComboTipo.SetText(vb::Left(ComboTipo.Text(), 10));
+void frmTelaRaca::ComboTipo_Change() {
+    if (vb::Len(ComboTipo.Text()) > 10) ComboTipo.SetText(vb::Left(ComboTipo.Text(), 10));
 }
 
-void frmTelaRaca::TxtLocaliza_Change()
-{
+void frmTelaRaca::TxtLocaliza_Change() {
     Executa("TxtLocaliza_Change",
             [this] { Localiza(Data1, OpcaoTipo.Value() ? "TIPO" : "ALIMENTO", TxtLocaliza.Text()); });
 }
 
-void frmTelaRaca::cmdDelete_Click()
-{
+void frmTelaRaca::cmdDelete_Click() {
     Executa("cmdDelete_Click", [this] {
         ui::DataRecordset& linhas = Data1.Recordset();
         linhas.Delete();
         try {
             linhas.MoveNext();
-            if (linhas.Eof())
-                linhas.MoveLast();
+            if (linhas.Eof()) linhas.MoveLast();
         } catch (const vb::RuntimeError& erro) {
             // The last feed went: the table is empty and there is no row to show.
-            if (erro.Number() != db::err::NoCurrentRecord)
-                throw;
+            if (erro.Number() != db::err::NoCurrentRecord) throw;
         }
     });
 }

@@ -29,16 +29,13 @@ namespace {
 
 std::string PastaDoPrograma() { return fs::AppPath(); }
 
-void TornaPastaDoProgramaAtual()
-{
+void TornaPastaDoProgramaAtual() {
     fs::ChDrive(PastaDoPrograma());
     fs::ChDir(PastaDoPrograma());
 }
 
-std::string ComBarra(std::string pasta)
-{
-    if (vb::Right(pasta, 1) != "\\")
-        pasta += "\\";
+std::string ComBarra(std::string pasta) {
+    if (vb::Right(pasta, 1) != "\\") pasta += "\\";
     return pasta;
 }
 
@@ -46,23 +43,19 @@ std::string ComBarra(std::string pasta)
 // searched (a drive without a disk, an unreachable share) raises instead of answering.
 bool Encontra(const std::string& caminho, const std::string& nome) { return vb::UCase(fs::Dir(caminho)) == nome; }
 
-std::string PerguntaCriar()
-{
+std::string PerguntaCriar() {
     return "Não foi encontrado o Banco de Dados " + common::Modulo().DiretorioBanco + kBancoRebanho +
            ". Deseja criar o arquivo vazio?";
 }
 
 template <typename Janela>
-void Abre()
-{
+void Abre() {
     ui::App().Window<Janela>().Show();
 }
 
 }  // namespace
 
-MenuInicial::MenuInicial()
-    : Form("MenuInicial")
-{
+MenuInicial::MenuInicial() : Form("MenuInicial") {
     SetCaption("Gradix");
     SetBorderStyle(ui::BorderStyle::FixedSingle);
     SetMaxButton(false);
@@ -83,22 +76,17 @@ MenuInicial::MenuInicial()
     MenuVersao.Click = [this] { RecuperaVersaoAnterior(CommonDialog1); };
 }
 
-bool MenuInicial::BancoPresente() const
-{
+bool MenuInicial::BancoPresente() const {
     return Encontra(common::Modulo().DiretorioBanco + kBancoRebanho, kBancoRebanho);
 }
 
-void MenuInicial::Form_Load()
-{
+void MenuInicial::Form_Load() {
     ui::App().SetHelpFile("GRADIX.HLP");
-    vb::ResumeNext([&] {
-        fs::ChDir(PastaDoPrograma());
-    });
+    vb::ResumeNext([&] { fs::ChDir(PastaDoPrograma()); });
     Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
     vb::ResumeNext([&] {
         const std::string figura = PastaDoPrograma() + "\\gradix_ini.jpg";
-        if (Encontra(figura, "GRADIX_INI.JPG"))
-            SetPicture(ui::LoadPicture(figura));
+        if (Encontra(figura, "GRADIX_INI.JPG")) SetPicture(ui::LoadPicture(figura));
     });
     vb::ResumeNext([&] {
         if (Encontra("dadosp.cfg", "DADOSP.CFG"))
@@ -118,8 +106,7 @@ void MenuInicial::Form_Load()
                        ui::vbOKOnly + ui::vbCritical, "Ausência de Banco de Dados");
             LocalizarBancoRebanho();
         }
-        if (BancoPresente())
-            return;
+        if (BancoPresente()) return;
     } catch (const vb::RuntimeError&) {
         RecuperaBanco();
         return;
@@ -128,13 +115,11 @@ void MenuInicial::Form_Load()
 }
 
 // The last resort: the program folder, where an empty database may be made.
-void MenuInicial::ProcuraNaPastaDoPrograma()
-{
+void MenuInicial::ProcuraNaPastaDoPrograma() {
     try {
         TornaPastaDoProgramaAtual();
         common::Modulo().DiretorioBanco = PastaDoPrograma() + "\\";
-        if (BancoPresente())
-            return;
+        if (BancoPresente()) return;
         if (ui::MsgBox(PerguntaCriar(), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2,
                        "Erro na mudança de diretório de trabalho") == ui::vbYes) {
             CriarBancoRebanho();
@@ -145,12 +130,10 @@ void MenuInicial::ProcuraNaPastaDoPrograma()
 }
 
 // After a folder that could not be read or searched: the locator, then the offer to create.
-void MenuInicial::RecuperaBanco()
-{
+void MenuInicial::RecuperaBanco() {
     try {
         LocalizarBancoRebanho();
-        if (BancoPresente())
-            return;
+        if (BancoPresente()) return;
         if (ui::MsgBox(PerguntaCriar(), ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2,
                        "Ausência de Banco de Dados") == ui::vbYes) {
             CriarBancoRebanho();
@@ -163,9 +146,7 @@ void MenuInicial::RecuperaBanco()
     }
 }
 
-
-void MenuInicial::LocalizarBancoRebanho()
-{
+void MenuInicial::LocalizarBancoRebanho() {
     common::DadosPessoais& modulo = common::Modulo();
     ui::MsgBox("Informe a localização do banco de dados (GRADIX.MDB)", ui::vbOKOnly, "Mudança de Diretório");
     for (;;) {
@@ -191,15 +172,13 @@ void MenuInicial::LocalizarBancoRebanho()
     }
 }
 
-void MenuInicial::MenuSair_Click()
-{
+void MenuInicial::MenuSair_Click() {
     auto& caixa = ui::App().Window<common::TelaSobre>();
     caixa.SetCaption(kLegendaSairGradix);
     caixa.Show();
 }
 
-void MenuInicial::MenuSobre_Click()
-{
+void MenuInicial::MenuSobre_Click() {
     auto& caixa = ui::App().Window<common::TelaSobre>();
     caixa.SetCaption(kLegendaSobreGradix);
     caixa.Show();
@@ -208,8 +187,7 @@ void MenuInicial::MenuSobre_Click()
 void MenuInicial::MenuAuxilio_Click() { ui::MsgBox("Pressione F1 para Help", ui::vbOKOnly); }
 
 // Hands the program folder's database to WinZip, which the user points at.
-void MenuInicial::MenuBackup_Click()
-{
+void MenuInicial::MenuBackup_Click() {
     constexpr const char* kTitulo = "Backup do banco de dados";
     ui::ReportErrors("MenuBackup_Click", [&] {
         const std::string pastaAtual = fs::CurDir();
@@ -223,8 +201,8 @@ void MenuInicial::MenuBackup_Click()
             if (Encontra(pastaWinzip + "WINZIP32.EXE", "WINZIP32.EXE")) {
                 const std::string programa = PastaDoPrograma();
                 // The short form keeps the old command line; a host folder has none.
-                const std::string pasta = programa.size() > 1 && programa[1] == ':' ? common::CaminhoCurto(programa)
-                                                                                    : programa;
+                const std::string pasta =
+                    programa.size() > 1 && programa[1] == ':' ? common::CaminhoCurto(programa) : programa;
                 shell::Shell(pastaWinzip + "winzip32.exe", {pasta + "\\GRADIX.MDB"}, shell::WindowStyle::NormalFocus);
                 return;
             }

@@ -31,12 +31,16 @@ struct TabelaAnterior {
     std::vector<std::string> marcasDbase;  // Yes/No columns that dBASE holds as "S" or "N"
 };
 
-const std::array<TabelaAnterior, 4>& Tabelas()
-{
+const std::array<TabelaAnterior, 4>& Tabelas() {
     static const std::array<TabelaAnterior, 4> tabelas{{
         {"FAZENDAS", "FAZENDA.DBF", "Fazendas", 3, "fazendas", "fazendas", {"TUBERCULIN", "BRUCELOSE"}},
         {"PROPRIETARIOS", "PROPRIET.DBF", "Proprietarios", 3, "proprietários", "proprietários", {}},
-        {"BOVINOS", "BOVINOS.DBF", "Bovinos", 30, "bovinos", "bovinos",
+        {"BOVINOS",
+         "BOVINOS.DBF",
+         "Bovinos",
+         30,
+         "bovinos",
+         "bovinos",
          {"TUBERCULIN", "BRUCELOSE", "DIAGGEST", "COBERTURA", "VACBRUCELO"}},
         {"RACAO", "RACAO.DBF", "RACAO", 50, "alimentos", "ração", {}},
     }};
@@ -52,32 +56,25 @@ public:
     Ampulheta& operator=(const Ampulheta&) = delete;
 };
 
-std::string ComBarra(std::string pasta)
-{
-    if (vb::Right(pasta, 1) != "\\")
-        pasta += "\\";
+std::string ComBarra(std::string pasta) {
+    if (vb::Right(pasta, 1) != "\\") pasta += "\\";
     return pasta;
 }
 
-long ContaLinhas(db::Recordset& linhas)
-{
-    if (linhas.Eof())
-        return 0;
+long ContaLinhas(db::Recordset& linhas) {
+    if (linhas.Eof()) return 0;
     linhas.MoveLast();
     return linhas.AbsolutePosition() + 1;
 }
 
-bool EhMarca(const TabelaAnterior& tabela, const std::string& campo)
-{
+bool EhMarca(const TabelaAnterior& tabela, const std::string& campo) {
     for (const std::string& marca : tabela.marcasDbase)
-        if (vb::UCase(marca) == vb::UCase(campo))
-            return true;
+        if (vb::UCase(marca) == vb::UCase(campo)) return true;
     return false;
 }
 
 // Copies every row of the source table in one transaction; the rows saved.
-long Copia(db::Database& destino, db::Database& origem, const TabelaAnterior& tabela, bool dbase)
-{
+long Copia(db::Database& destino, db::Database& origem, const TabelaAnterior& tabela, bool dbase) {
     db::Recordset fonte = origem.OpenRecordset(dbase ? tabela.arquivoDbase : tabela.tabelaAnterior);
     db::Recordset alvo = destino.OpenRecordset(tabela.destino);
     db::Transaction transacao(destino);
@@ -88,8 +85,7 @@ long Copia(db::Database& destino, db::Database& origem, const TabelaAnterior& ta
             const std::string& campo = fonte.Field(coluna).name;
             const vb::Variant valor = fonte.Value(coluna);
             if (dbase && EhMarca(tabela, campo)) {
-                if (!valor.IsNull() && vb::CStr(valor) == "S")
-                    alvo.SetValue(campo, vb::Variant(true));
+                if (!valor.IsNull() && vb::CStr(valor) == "S") alvo.SetValue(campo, vb::Variant(true));
             } else {
                 alvo.SetValue(campo, valor);
             }
@@ -103,8 +99,7 @@ long Copia(db::Database& destino, db::Database& origem, const TabelaAnterior& ta
 
 }  // namespace
 
-void RecuperaVersaoAnterior(ui::CommonDialog& dialogo)
-{
+void RecuperaVersaoAnterior(ui::CommonDialog& dialogo) {
     const std::string pastaAtual = fs::CurDir();
     if (ui::MsgBox("Você tem certeza que deseja recuperar registros de versões anteriores?",
                    ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2,
@@ -123,23 +118,22 @@ void RecuperaVersaoAnterior(ui::CommonDialog& dialogo)
             fs::ChDrive(pastaAtual);
             fs::ChDir(pastaAtual);
             const std::string escolhido = dialogo.FileName();
-            if (vb::UCase(pastaOrigem) + "GRADIX.MDB" == vb::UCase(escolhido) &&
-                pastaOrigem != ComBarra(pastaAtual)) {
+            if (vb::UCase(pastaOrigem) + "GRADIX.MDB" == vb::UCase(escolhido) && pastaOrigem != ComBarra(pastaAtual)) {
                 dbase = false;
                 break;
             }
-            if (!fs::Dir(pastaOrigem + "*.dbf").empty())
-                break;
+            if (!fs::Dir(pastaOrigem + "*.dbf").empty()) break;
             if (ui::MsgBox("O diretório '" + pastaOrigem + "BOVINOS.DBF' não é válido. Tentar novamente?",
-                           ui::vbRetryCancel + ui::vbCritical, "Recuperação de dados de versão anterior") != ui::vbRetry) {
+                           ui::vbRetryCancel + ui::vbCritical,
+                           "Recuperação de dados de versão anterior") != ui::vbRetry) {
                 return;
             }
         }
 
         // Read-only: an older database opens as a private copy, a dBASE folder always does.
-        db::Database origem = dbase ? db::Database::Open(pastaOrigem, {}, db::kDbaseIII)
-                                    : db::Database::Open(pastaOrigem + "GRADIX.MDB",
-                                                         {.readOnly = true, .legacyCopy = true});
+        db::Database origem =
+            dbase ? db::Database::Open(pastaOrigem, {}, db::kDbaseIII)
+                  : db::Database::Open(pastaOrigem + "GRADIX.MDB", {.readOnly = true, .legacyCopy = true});
         for (const TabelaAnterior& tabela : Tabelas()) {
             db::Recordset alvo = destino.OpenRecordset(tabela.destino);
             const long existentes = ContaLinhas(alvo);

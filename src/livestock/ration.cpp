@@ -7,8 +7,7 @@
 
 namespace livestock {
 
-double NivelNdtRacao(double ndtBasal1, double ndtBasal2, double ndtProteica)
-{
+double NivelNdtRacao(double ndtBasal1, double ndtBasal2, double ndtProteica) {
     const double media = (ndtBasal2 + ndtProteica + ndtBasal1) / 3;
     const auto algumAcima = [&](double limite) {
         return ndtBasal1 > limite || ndtBasal2 > limite || ndtProteica > limite;
@@ -18,14 +17,12 @@ double NivelNdtRacao(double ndtBasal1, double ndtBasal2, double ndtProteica)
         double topo;
     };
     for (const Faixa faixa : std::array<Faixa, 4>{{{0.75, 0.80}, {0.70, 0.75}, {0.65, 0.70}, {0.60, 0.65}}})
-        if (media >= faixa.piso)
-            return algumAcima(faixa.topo) ? faixa.topo : faixa.piso;
+        if (media >= faixa.piso) return algumAcima(faixa.topo) ? faixa.topo : faixa.piso;
     return 0.60;
 }
 
 Balanco BalanceiaRacao(const AlimentoRacao& basal1, const AlimentoRacao& basal2, const AlimentoRacao& proteica,
-                       double proteinaAlvo)
-{
+                       double proteinaAlvo) {
     const double b1 = basal1.proteinaBruta, b2 = basal2.proteinaBruta, b3 = proteica.proteinaBruta;
     const double e1 = basal1.ndt, e2 = basal2.ndt, e3 = proteica.ndt;
     const double p = proteinaAlvo;
@@ -54,8 +51,7 @@ Balanco BalanceiaRacao(const AlimentoRacao& basal1, const AlimentoRacao& basal2,
     return balanco;
 }
 
-std::string FormataParticipacao(double fracao)
-{
+std::string FormataParticipacao(double fracao) {
     return std::to_string(static_cast<std::int64_t>(vb::Round(100 * fracao)));
 }
 

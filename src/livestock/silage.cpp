@@ -34,16 +34,13 @@ constexpr double kMaiorSilo = 246;
 
 }  // namespace
 
-const Silo& SiloParaTonelagem(double toneladas)
-{
+const Silo& SiloParaTonelagem(double toneladas) {
     for (const Silo& silo : kTabelaSilos)
-        if (toneladas <= silo.ateToneladas)
-            return silo;
+        if (toneladas <= silo.ateToneladas) return silo;
     return kTabelaSilos.back();
 }
 
-ResultadoSilagem CalculaSilagem(double bovinos, double consumo, double periodo, double producao)
-{
+ResultadoSilagem CalculaSilagem(double bovinos, double consumo, double periodo, double producao) {
     const double consumido = periodo * bovinos * consumo;
     const double comSobra = consumido + consumido * 0.1;
 
@@ -53,8 +50,7 @@ ResultadoSilagem CalculaSilagem(double bovinos, double consumo, double periodo, 
     resultado.areaPlantio = (consumido / producao) / 1000;
 
     double toneladas = comSobra / 1000;
-    while (toneladas > kMaiorSilo)
-        toneladas /= 2;
+    while (toneladas > kMaiorSilo) toneladas /= 2;
     resultado.silo = SiloParaTonelagem(toneladas);
     resultado.corteDiario = resultado.silo.comprimento / periodo * 100;
     return resultado;

@@ -25,12 +25,12 @@ constexpr std::size_t kLinhasPorTransacao = 20000;
 // The fields of `destino` that `origem` has too, in `destino`'s order, as a list for SQL;
 // without those named in `excluidos`.
 std::string CamposComuns(db::Database& banco, const std::string& destino, const std::string& origem,
-                         std::initializer_list<const char*> excluidos)
-{
+                         std::initializer_list<const char*> excluidos) {
     const db::TableDef fonte = banco.GetTableDef(origem);
     const db::TableDef alvo = banco.GetTableDef(destino);
     const auto naFonte = [&](const std::string& nome) {
-        return std::ranges::any_of(fonte.Fields(), [&](const db::FieldDef& campo) { return db::SameName(campo.name, nome); });
+        return std::ranges::any_of(fonte.Fields(),
+                                   [&](const db::FieldDef& campo) { return db::SameName(campo.name, nome); });
     };
     std::string campos;
     for (const db::FieldDef& campo : alvo.Fields()) {
@@ -45,15 +45,13 @@ std::string CamposComuns(db::Database& banco, const std::string& destino, const 
 // Calls `faz` for each piece of at most kLinhasPorComando counters, with the piece and the
 // criterion "CONTADOR IN (?, ...)" that selects it.
 template <typename Faz>
-void PorPartes(const std::vector<vb::Variant>& contadores, Faz&& faz)
-{
+void PorPartes(const std::vector<vb::Variant>& contadores, Faz&& faz) {
     for (std::size_t inicio = 0; inicio < contadores.size(); inicio += kLinhasPorComando) {
         const std::size_t fim = std::min(contadores.size(), inicio + kLinhasPorComando);
         const db::Params parte(contadores.begin() + static_cast<std::ptrdiff_t>(inicio),
                                contadores.begin() + static_cast<std::ptrdiff_t>(fim));
         std::string escolhidos = "CONTADOR IN (";
-        for (std::size_t i = 0; i < parte.size(); ++i)
-            escolhidos += i == 0 ? "?" : ", ?";
+        for (std::size_t i = 0; i < parte.size(); ++i) escolhidos += i == 0 ? "?" : ", ?";
         faz(parte, escolhidos + ")");
     }
 }
@@ -61,8 +59,7 @@ void PorPartes(const std::vector<vb::Variant>& contadores, Faz&& faz)
 // Copies the rows of `origem` with the given counters into `destino` (the fields `campos`,
 // the counters included) and deletes them from `origem`. The caller holds the transaction.
 void MoveLinhas(db::Database& banco, const std::string& origem, const std::string& destino, const std::string& campos,
-                const std::vector<vb::Variant>& contadores)
-{
+                const std::vector<vb::Variant>& contadores) {
     PorPartes(contadores, [&](const db::Params& parte, const std::string& escolhidos) {
         banco.Execute("INSERT INTO " + destino + " (" + campos + ") SELECT " + campos + " FROM " + origem + " WHERE " +
                           escolhidos,
@@ -71,22 +68,19 @@ void MoveLinhas(db::Database& banco, const std::string& origem, const std::strin
     });
 }
 
-bool Inativo(const db::Recordset& animal, const ParametrosArquivoVelho& parametros, vb::Date hoje)
-{
+bool Inativo(const db::Recordset& animal, const ParametrosArquivoVelho& parametros, vb::Date hoje) {
     const vb::Date visita = LeData(animal.Value("ULTALT")).value_or(DataVazia());
     const vb::Variant proxima = animal.Value("DATAPROXVA");
     const vb::Date vacina = proxima.IsNull() ? DataVazia() : vb::CDate(proxima);
     const long idadeVisita = Dias(visita, hoje);
     const vb::Variant obito = animal.Value("OBITO");
-    if (!obito.IsNull() && vb::CBool(obito))
-        return idadeVisita >= 30 * parametros.mesesObito;
+    if (!obito.IsNull() && vb::CBool(obito)) return idadeVisita >= 30 * parametros.mesesObito;
     return idadeVisita >= 365 * parametros.anos && Dias(vacina, hoje) > 30 * parametros.meses;
 }
 
 }  // namespace
 
-long EnviaLivroCaixaVelho(db::Database& banco, int anoAtual)
-{
+long EnviaLivroCaixaVelho(db::Database& banco, int anoAtual) {
     const std::string campos = CamposComuns(banco, "LIVROCAIXAVELHO", "LIVROCAIXA", {});
     db::Recordset livro = banco.OpenRecordset("SELECT CONTADOR, ULTALT FROM LIVROCAIXA");
     livro.MoveFirst();
@@ -122,8 +116,7 @@ long EnviaLivroCaixaVelho(db::Database& banco, int anoAtual)
     std::optional<double> diaAtual;
     for (; !livro.Eof(); livro.MoveNext()) {
         const vb::Date data = LeData(livro.Value("ULTALT")).value_or(DataVazia());
-        if (vb::Year(data) >= anoAtual)
-            break;
+        if (vb::Year(data) >= anoAtual) break;
         const double dia = vb::DateSerial(vb::Year(data), vb::Month(data), vb::Day(data)).serial;
         if (diaAtual != dia) {
             if (linhas >= kLinhasPorTransacao) enviaDias();
@@ -138,8 +131,7 @@ long EnviaLivroCaixaVelho(db::Database& banco, int anoAtual)
 }
 
 long EnviaArquivoVelho(db::Database& banco, const ParametrosArquivoVelho& parametros, vb::Date hoje,
-                       const Progresso& progresso)
-{
+                       const Progresso& progresso) {
     const std::string camposDono = CamposComuns(banco, "CLIENTESVELHO", "CLIENTES", {"CONTADOR"});
     const std::string camposAnimal = CamposComuns(banco, "ANIMAISVELHO", "ANIMAIS", {"CONTADOR", "CODPROP"});
     db::Recordset animais = banco.OpenRecordset("SELECT CONTADOR, ULTALT, DATAPROXVA, OBITO FROM ANIMAIS");
@@ -156,7 +148,8 @@ long EnviaArquivoVelho(db::Database& banco, const ParametrosArquivoVelho& parame
         PorPartes(inativos, [&](const db::Params& parte, const std::string& escolhidos) {
             banco.Execute("INSERT INTO CLIENTESVELHO (" + camposDono + ") SELECT " + camposDono +
                               " FROM CLIENTES WHERE NOMECOMPLETO IN (SELECT NOMECOMPLETO FROM ANIMAIS WHERE " +
-                              escolhidos + ") AND NOMECOMPLETO NOT IN (SELECT NOMECOMPLETO FROM CLIENTESVELHO) "
+                              escolhidos +
+                              ") AND NOMECOMPLETO NOT IN (SELECT NOMECOMPLETO FROM CLIENTESVELHO) "
                               "ORDER BY NOMECOMPLETO",
                           parte);
             // An animal whose owner is on neither side stays where it is.
@@ -166,8 +159,8 @@ long EnviaArquivoVelho(db::Database& banco, const ParametrosArquivoVelho& parame
             enviados += banco.Execute(
                 "INSERT INTO ANIMAISVELHO (" + camposAnimal + ", CODPROP) SELECT " + camposAnimal +
                     ", (SELECT CONTADOR FROM CLIENTESVELHO WHERE CLIENTESVELHO.NOMECOMPLETO = ANIMAIS.NOMECOMPLETO "
-                    "ORDER BY NOMECOMPLETO, CONTADOR LIMIT 1) FROM ANIMAIS WHERE " + comDono +
-                    " ORDER BY NOMECOMPLETO, CONTADOR",
+                    "ORDER BY NOMECOMPLETO, CONTADOR LIMIT 1) FROM ANIMAIS WHERE " +
+                    comDono + " ORDER BY NOMECOMPLETO, CONTADOR",
                 parte);
             banco.Execute("DELETE FROM ANIMAIS WHERE " + comDono, parte);
         });
@@ -176,10 +169,8 @@ long EnviaArquivoVelho(db::Database& banco, const ParametrosArquivoVelho& parame
     };
     try {
         for (; !animais.Eof(); animais.MoveNext()) {
-            if (progresso)
-                progresso(std::floor(animais.PercentPosition()));
-            if (Inativo(animais, parametros, hoje))
-                inativos.push_back(animais.Value("CONTADOR"));
+            if (progresso) progresso(std::floor(animais.PercentPosition()));
+            if (Inativo(animais, parametros, hoje)) inativos.push_back(animais.Value("CONTADOR"));
         }
     } catch (...) {
         // The animals before the one that failed are moved, as they would have been one by one.
@@ -189,8 +180,7 @@ long EnviaArquivoVelho(db::Database& banco, const ParametrosArquivoVelho& parame
     return envia();
 }
 
-long ExcluiLivroCaixaVelho(db::Database& banco)
-{
+long ExcluiLivroCaixaVelho(db::Database& banco) {
     db::Recordset velho = banco.OpenRecordset("LIVROCAIXAVELHO");
     velho.MoveFirst();
     velho.MoveNext();

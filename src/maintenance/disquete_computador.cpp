@@ -24,21 +24,16 @@ constexpr const char* kDisquete = "DISQUETE.MDB";
 constexpr const char* kDriveA = "A:\\";
 constexpr const char* kNaoExiste = "Não existe 'A:\\DISQUETE.MDB'. Criaremos o arquivo";
 
-vb::Date InicioProposto()
-{
+vb::Date InicioProposto() {
     const vb::Date hoje = vb::Today();
     return vb::DateAdd("d", vb::Weekday(hoje) == vb::Monday ? -6 : -5, hoje);
 }
 
-bool DisqueteEm(const std::string& pasta)
-{
-    return vb::UCase(fs::Dir(pasta + kDisquete)) == kDisquete;
-}
+bool DisqueteEm(const std::string& pasta) { return vb::UCase(fs::Dir(pasta + kDisquete)) == kDisquete; }
 
 }  // namespace
 
-DisqueteComputador::DisqueteComputador() : Form("DisqueteComputador")
-{
+DisqueteComputador::DisqueteComputador() : Form("DisqueteComputador") {
     SetCaption("Disquete.mdb <> Quorval.mdb");
     SetBorderStyle(ui::BorderStyle::FixedSingle);
     SetStartUpPosition(ui::StartUpPosition::CenterScreen);
@@ -93,18 +88,15 @@ DisqueteComputador::DisqueteComputador() : Form("DisqueteComputador")
 
 // A question box closing repaints the window; asking again at every repaint would loop on an
 // unreadable drive, so the paint checks only when the window first shows.
-void DisqueteComputador::Form_Paint()
-{
-    if (verificado_)
-        return;
+void DisqueteComputador::Form_Paint() {
+    if (verificado_) return;
     verificado_ = true;
     VerificaAcesso();
 }
 
 std::string DisqueteComputador::Disquete() const { return TextAcesso.Text() + kDisquete; }
 
-void DisqueteComputador::VerificaAcesso()
-{
+void DisqueteComputador::VerificaAcesso() {
     try {
         fs::Dir(TextAcesso.Text());
         return;
@@ -112,19 +104,16 @@ void DisqueteComputador::VerificaAcesso()
         // The drive cannot be read: the user is asked for another.
     }
     try {
-        if (TextAcesso.Text().empty())
-            TextAcesso.SetText(kDriveA);
+        if (TextAcesso.Text().empty()) TextAcesso.SetText(kDriveA);
         std::string pasta = TextAcesso.Text();
         TextAcesso.SetText(common::InformaCaminhoArquivo(kDisquete, pasta));
-        if (vb::Len(TextAcesso.Text()) < 3)
-            TextAcesso.SetText(kDriveA);
+        if (vb::Len(TextAcesso.Text()) < 3) TextAcesso.SetText(kDriveA);
     } catch (const vb::RuntimeError&) {
         TextAcesso.SetText(kDriveA);
     }
 }
 
-void DisqueteComputador::CriarArquivo()
-{
+void DisqueteComputador::CriarArquivo() {
     ui::ReportErrors("CriarArquivo", [&] {
         TextAcesso.SetText(ui::InputBox("Informe o local para criar o arquivo.", kDisquete, TextAcesso.Text()));
         CriaBancoDisquete(Disquete(), common::MainDatabasePath());
@@ -132,23 +121,19 @@ void DisqueteComputador::CriarArquivo()
     });
 }
 
-std::optional<vb::Date> DisqueteComputador::PerguntaInicio(std::string_view titulo, vb::Date proposta)
-{
+std::optional<vb::Date> DisqueteComputador::PerguntaInicio(std::string_view titulo, vb::Date proposta) {
     const auto inicio = vb::ParseDate(ui::InputBox("A partir de: ", titulo, vb::ShortDate(proposta)));
-    if (!inicio)
-        ui::MsgBox("A data não é válida");
+    if (!inicio) ui::MsgBox("A data não é válida");
     return inicio;
 }
 
-db::Database DisqueteComputador::AbreDisqueteEm(const std::string& caminho, std::string_view tabela)
-{
+db::Database DisqueteComputador::AbreDisqueteEm(const std::string& caminho, std::string_view tabela) {
     db::Database disquete = db::Database::Open(caminho);
     disquete.GetTableDef(tabela);
     return disquete;
 }
 
-std::optional<DisqueteComputador::Bancos> DisqueteComputador::AbreClientes(std::string_view naoLocalizado)
-{
+std::optional<DisqueteComputador::Bancos> DisqueteComputador::AbreClientes(std::string_view naoLocalizado) {
     const auto abre = [this] {
         Bancos bancos{db::Database::Open(common::MainDatabasePath()), AbreDisqueteEm(Disquete(), "CLIENTES")};
         bancos.principal.GetTableDef("CLIENTES");
@@ -179,8 +164,7 @@ std::optional<DisqueteComputador::Bancos> DisqueteComputador::AbreClientes(std::
 }
 
 DisqueteComputador::Bancos DisqueteComputador::AbreTabela(std::string_view tabela, Procura procura,
-                                                          std::string_view naoExiste)
-{
+                                                          std::string_view naoExiste) {
     db::Database principal = db::Database::Open(common::MainDatabasePath());
     principal.GetTableDef(tabela);
 
@@ -189,8 +173,7 @@ DisqueteComputador::Bancos DisqueteComputador::AbreTabela(std::string_view tabel
         const bool presente = procura != Procura::PeloServico && DisqueteEm(pasta);
         const std::string lugar = presente ? pasta : common::InformaCaminhoArquivo(kDisquete, pasta);
         TextAcesso.SetText(lugar);
-        if (vb::Len(lugar) <= 2)
-            return std::nullopt;
+        if (vb::Len(lugar) <= 2) return std::nullopt;
         return AbreDisqueteEm(lugar + kDisquete, tabela);
     };
 
@@ -215,21 +198,18 @@ DisqueteComputador::Bancos DisqueteComputador::AbreTabela(std::string_view tabel
     return Bancos{std::move(principal), std::move(*disquete)};
 }
 
-void DisqueteComputador::Progride(float percent)
-{
+void DisqueteComputador::Progride(float percent) {
     ProgressBar1.SetValue(percent);
     ui::Screen().SetMousePointer(ui::vbHourglass);
 }
 
-void DisqueteComputador::Conclui(const std::string& mensagem)
-{
+void DisqueteComputador::Conclui(const std::string& mensagem) {
     ui::Screen().SetMousePointer(ui::vbDefault);
     ui::MsgBox(mensagem, ui::vbOKOnly, "Novas Consultas");
     ProgressBar1.SetValue(0);
 }
 
-void DisqueteComputador::Command1_Click()
-{
+void DisqueteComputador::Command1_Click() {
     const auto progresso = [this](float percent) { Progride(percent); };
     ui::ReportErrors(
         "Command1_Click",
@@ -246,8 +226,7 @@ void DisqueteComputador::Command1_Click()
         [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
-void DisqueteComputador::Command2_Click()
-{
+void DisqueteComputador::Command2_Click() {
     const auto progresso = [this](float percent) { Progride(percent); };
     ui::ReportErrors(
         "Command2_Click",
@@ -261,8 +240,7 @@ void DisqueteComputador::Command2_Click()
         [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
-void DisqueteComputador::Command3_Click()
-{
+void DisqueteComputador::Command3_Click() {
     const auto progresso = [this](float percent) { Progride(percent); };
     ui::ReportErrors(
         "Command3_Click",
@@ -277,8 +255,7 @@ void DisqueteComputador::Command3_Click()
         [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
-void DisqueteComputador::Command4_Click()
-{
+void DisqueteComputador::Command4_Click() {
     const auto progresso = [this](float percent) { Progride(percent); };
     ui::ReportErrors(
         "Command4_Click",
@@ -296,8 +273,7 @@ void DisqueteComputador::Command4_Click()
         [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
-void DisqueteComputador::Command5_Click()
-{
+void DisqueteComputador::Command5_Click() {
     const auto progresso = [this](float percent) { Progride(percent); };
     ui::ReportErrors(
         "Command5_Click",
@@ -314,8 +290,7 @@ void DisqueteComputador::Command5_Click()
         [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
-void DisqueteComputador::Command6_Click()
-{
+void DisqueteComputador::Command6_Click() {
     const auto progresso = [this](float percent) { ProgressBar1.SetValue(percent); };
     const auto aviso = [](const std::string& texto) { ui::MsgBox(texto); };
     ui::ReportErrors(
@@ -330,8 +305,7 @@ void DisqueteComputador::Command6_Click()
         [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
-void DisqueteComputador::Command7_Click()
-{
+void DisqueteComputador::Command7_Click() {
     const auto progresso = [this](float percent) { ProgressBar1.SetValue(percent); };
     const auto aviso = [](const std::string& texto) { ui::MsgBox(texto); };
     ui::ReportErrors(
@@ -347,8 +321,7 @@ void DisqueteComputador::Command7_Click()
         [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
-void DisqueteComputador::Command8_Click()
-{
+void DisqueteComputador::Command8_Click() {
     const auto progresso = [this](float percent) { ProgressBar1.SetValue(percent); };
     ui::ReportErrors(
         "Command8_Click",
@@ -363,8 +336,7 @@ void DisqueteComputador::Command8_Click()
         [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
-void DisqueteComputador::MenuAutomatico_Click()
-{
+void DisqueteComputador::MenuAutomatico_Click() {
     Command2_Click();
     Command3_Click();
     Command1_Click();

@@ -17,38 +17,30 @@ struct TabelaDisquete {
     schema::IndexSpec indice;
 };
 
-bool ECampoDeLigacao(const std::string& nome)
-{
+bool ECampoDeLigacao(const std::string& nome) {
     return db::SameName(nome, "CONTADOR") || db::SameName(nome, "CODPROP");
 }
 
-schema::FieldSpec CampoDisquete(const db::FieldDef& origem)
-{
+schema::FieldSpec CampoDisquete(const db::FieldDef& origem) {
     schema::FieldSpec campo;
     campo.name = origem.name;
     campo.type = origem.type;
     campo.size = origem.type == db::FieldType::Text ? origem.size : 0;
     switch (origem.type) {
     case db::FieldType::Text:
-    case db::FieldType::Memo:
-        campo.allowZeroLength = true;
-        break;
+    case db::FieldType::Memo: campo.allowZeroLength = true; break;
     case db::FieldType::Integer:
     case db::FieldType::Long:
     case db::FieldType::Currency:
-    case db::FieldType::Double:
-        campo.defaultValue = std::int32_t{0};
-        break;
-    default:
-        break;
+    case db::FieldType::Double: campo.defaultValue = std::int32_t{0}; break;
+    default: break;
     }
     return campo;
 }
 
 }  // namespace
 
-void CriaBancoDisquete(const std::string& destino, const std::string& principal)
-{
+void CriaBancoDisquete(const std::string& destino, const std::string& principal) {
     const std::vector<TabelaDisquete> tabelas = {
         {"CLIENTES", {"IndiceNome", {"NOMECOMPLETO"}}},
         {"ANIMAIS", {"IndiceNome", {"NOMECOMPLETO"}}},
@@ -64,8 +56,7 @@ void CriaBancoDisquete(const std::string& destino, const std::string& principal)
             const db::TableDef origem = banco.GetTableDef(tabela.nome);
             schema::TableSpec especificacao{tabela.nome, {}, {tabela.indice}};
             for (const db::FieldDef& campo : origem.Fields())
-                if (!ECampoDeLigacao(campo.name))
-                    especificacao.fields.push_back(CampoDisquete(campo));
+                if (!ECampoDeLigacao(campo.name)) especificacao.fields.push_back(CampoDisquete(campo));
             especificacoes.push_back(std::move(especificacao));
         }
     }

@@ -16,65 +16,51 @@ namespace maintenance {
 
 namespace {
 
-constexpr std::array<const char*, 11> kCamposMedicamento = {
-    "ESPFARM", "NOME", "PRINCATIVO", "APRESENTAC", "DOSEPRINC", "DOSEAPRES",
-    "USO", "INDICACAO", "OBSERVACAO", "LABORATORI", "LINHA"};
+constexpr std::array<const char*, 11> kCamposMedicamento = {"ESPFARM",    "NOME",       "PRINCATIVO", "APRESENTAC",
+                                                            "DOSEPRINC",  "DOSEAPRES",  "USO",        "INDICACAO",
+                                                            "OBSERVACAO", "LABORATORI", "LINHA"};
 
 // Every stored field of a cash-book entry but its counter: the date, four texts, three amounts.
-constexpr std::array<const char*, 8> kCamposLivroCaixa = {
-    "ULTALT", "NOMECOMPLETO", "CIDADE", "OBSDIVIDA", "VETERINARIO", "CREDITO", "DEB1", "VALORATUAL"};
+constexpr std::array<const char*, 8> kCamposLivroCaixa = {"ULTALT",      "NOMECOMPLETO", "CIDADE", "OBSDIVIDA",
+                                                          "VETERINARIO", "CREDITO",      "DEB1",   "VALORATUAL"};
 
-bool ECampoDeLigacao(const std::string& nome)
-{
+bool ECampoDeLigacao(const std::string& nome) {
     return db::SameName(nome, "CONTADOR") || db::SameName(nome, "CODPROP");
 }
 
-void Avisa(const Progresso& progresso, const db::Recordset& linhas)
-{
-    if (progresso)
-        progresso(linhas.PercentPosition());
+void Avisa(const Progresso& progresso, const db::Recordset& linhas) {
+    if (progresso) progresso(linhas.PercentPosition());
 }
 
 // A new row of `destino` holding, field by field, the value of `origem`'s field of the same
 // name; the counters stay the target's own.
-void AcrescentaCopia(const db::Recordset& origem, db::Recordset& destino)
-{
+void AcrescentaCopia(const db::Recordset& origem, db::Recordset& destino) {
     const db::PendingRow pendente(destino);
     destino.AddNew();
     for (int i = 0; i < destino.FieldCount(); ++i) {
         const std::string& nome = destino.Field(i).name;
-        if (!ECampoDeLigacao(nome) && TemCampo(origem, nome))
-            destino.SetValue(nome, origem.Value(nome));
+        if (!ECampoDeLigacao(nome) && TemCampo(origem, nome)) destino.SetValue(nome, origem.Value(nome));
     }
     destino.Update();
 }
 
 // Overwrites the current row of `destino` (or fills its AddNew buffer) with the fields of the
 // floppy row `origem` that it has.
-void CopiaCampos(const db::Recordset& origem, db::Recordset& destino)
-{
+void CopiaCampos(const db::Recordset& origem, db::Recordset& destino) {
     for (int i = 0; i < origem.FieldCount(); ++i) {
         const std::string& nome = origem.Field(i).name;
-        if (!ECampoDeLigacao(nome) && TemCampo(destino, nome))
-            destino.SetValue(nome, origem.Value(nome));
+        if (!ECampoDeLigacao(nome) && TemCampo(destino, nome)) destino.SetValue(nome, origem.Value(nome));
     }
 }
 
 vb::Variant TextoOuVazio(const vb::Variant& valor) { return Vazio(valor) ? vb::Variant("") : valor; }
 
-vb::Variant MoedaOuZero(const vb::Variant& valor)
-{
-    return Vazio(valor) ? vb::CurrencyFromUnits(0) : vb::CCur(valor);
-}
+vb::Variant MoedaOuZero(const vb::Variant& valor) { return Vazio(valor) ? vb::CurrencyFromUnits(0) : vb::CCur(valor); }
 
 // The four-decimal money a price passes through, back as the table's Double.
-vb::Variant Preco(const vb::Variant& valor)
-{
-    return Vazio(valor) ? 0.0 : vb::ToDouble(vb::CCur(valor));
-}
+vb::Variant Preco(const vb::Variant& valor) { return Vazio(valor) ? 0.0 : vb::ToDouble(vb::CCur(valor)); }
 
-void EscreveProduto(const db::Recordset& origem, db::Recordset& destino, vb::Date data)
-{
+void EscreveProduto(const db::Recordset& origem, db::Recordset& destino, vb::Date data) {
     destino.SetValue("DATA", data);
     destino.SetValue("ITEM", TextoOuVazio(origem.Value("ITEM")));
     destino.SetValue("FORNECEDOR", TextoOuVazio(origem.Value("FORNECEDOR")));
@@ -91,27 +77,22 @@ vb::Date DataOuVazia(const vb::Variant& valor) { return LeData(valor).value_or(D
 // A cash-book entry as the floppy carries it: no Null, an empty text or a zero in its place.
 using Entrada = std::array<vb::Variant, kCamposLivroCaixa.size()>;
 
-Entrada LeEntrada(const db::Recordset& livro)
-{
+Entrada LeEntrada(const db::Recordset& livro) {
     Entrada entrada;
     entrada[0] = DataOuVazia(livro.Value(kCamposLivroCaixa[0]));
-    for (std::size_t i = 1; i <= 4; ++i)
-        entrada[i] = TextoOuVazio(livro.Value(kCamposLivroCaixa[i]));
+    for (std::size_t i = 1; i <= 4; ++i) entrada[i] = TextoOuVazio(livro.Value(kCamposLivroCaixa[i]));
     for (std::size_t i = 5; i < kCamposLivroCaixa.size(); ++i)
         entrada[i] = MoedaOuZero(livro.Value(kCamposLivroCaixa[i]));
     return entrada;
 }
 
 // Equal in every field: texts letter for letter, amounts as amounts, dates to the second.
-bool MesmaEntrada(const Entrada& a, const Entrada& b)
-{
+bool MesmaEntrada(const Entrada& a, const Entrada& b) {
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (const std::string* texto = a[i].Get<std::string>()) {
-            if (vb::CStr(b[i]) != *texto)
-                return false;
+            if (vb::CStr(b[i]) != *texto) return false;
         } else if (const vb::Date* data = a[i].Get<vb::Date>()) {
-            if (vb::SplitDate(vb::CDate(b[i])) != vb::SplitDate(*data))
-                return false;
+            if (vb::SplitDate(vb::CDate(b[i])) != vb::SplitDate(*data)) return false;
         } else if (vb::CCur(a[i]) != vb::CCur(b[i])) {
             return false;
         }
@@ -122,14 +103,12 @@ bool MesmaEntrada(const Entrada& a, const Entrada& b)
 // The owner's counter on the computer for a floppy animal, adding or refreshing the owner
 // from the floppy; nothing when neither side has an owner of that name.
 std::optional<std::int32_t> DonoNoComputador(db::Database& principal, db::Recordset& donosDisquete,
-                                             const std::string& chaveDono)
-{
+                                             const std::string& chaveDono) {
     db::Recordset donos = principal.OpenRecordset("SELECT * FROM CLIENTES WHERE NOMECOMPLETO = ?",
                                                   db::RecordsetType::Dynaset, {chaveDono});
     donosDisquete.FindFirst("NOMECOMPLETO = ?", {chaveDono});
     if (donosDisquete.NoMatch()) {
-        if (donos.Eof())
-            return std::nullopt;
+        if (donos.Eof()) return std::nullopt;
         return vb::CLng(donos.Value("CONTADOR"));
     }
     if (donos.Eof()) {
@@ -152,8 +131,7 @@ std::optional<std::int32_t> DonoNoComputador(db::Database& principal, db::Record
 }  // namespace
 
 long ClientesParaDisquete(db::Database& principal, db::Database& disquete, vb::Date inicio,
-                          const Progresso& progresso)
-{
+                          const Progresso& progresso) {
     db::Transaction lote(disquete);
     disquete.Execute("DELETE FROM CLIENTES");
     disquete.Execute("DELETE FROM ANIMAIS");
@@ -169,14 +147,12 @@ long ClientesParaDisquete(db::Database& principal, db::Database& disquete, vb::D
         Avisa(progresso, animais);
         const vb::Date data = DataOuVazia(animais.Value("ULTALT"));
         const vb::Variant dono = animais.Value("NOMECOMPLETO");
-        if (Dias(inicio, data) < 0 || Vazio(dono) || Vazio(animais.Value("NOMEANIMAL")))
-            continue;
+        if (Dias(inicio, data) < 0 || Vazio(dono) || Vazio(animais.Value("NOMEANIMAL"))) continue;
         try {
             AcrescentaCopia(animais, animaisDisquete);
             ++copiados;
             donos.FindFirst("NOMECOMPLETO = ?", {dono});
-            if (!donos.NoMatch())
-                AcrescentaCopia(donos, donosDisquete);
+            if (!donos.NoMatch()) AcrescentaCopia(donos, donosDisquete);
         } catch (const vb::RuntimeError&) {
             // A row the floppy refuses is left out; the batch goes on.
         }
@@ -185,8 +161,7 @@ long ClientesParaDisquete(db::Database& principal, db::Database& disquete, vb::D
     return copiados;
 }
 
-long ClientesDoDisquete(db::Database& principal, db::Database& disquete, const Progresso& progresso)
-{
+long ClientesDoDisquete(db::Database& principal, db::Database& disquete, const Progresso& progresso) {
     db::Recordset animaisDisquete = disquete.OpenRecordset("ANIMAIS");
     db::Recordset donosDisquete = disquete.OpenRecordset("CLIENTES");
     ContaTodas(animaisDisquete);
@@ -197,27 +172,26 @@ long ClientesDoDisquete(db::Database& principal, db::Database& disquete, const P
         const vb::Variant dono = animaisDisquete.Value("NOMECOMPLETO");
         const std::string chaveDono = Vazio(dono) ? "0000" : vb::CStr(dono);
         const vb::Variant nomeAnimal = animaisDisquete.Value("NOMEANIMAL");
-        const std::string chaveAnimal = TextIfPresent(nomeAnimal) ? (Vazio(nomeAnimal) ? "XXXX" : vb::CStr(nomeAnimal)) : "XXX";
+        const std::string chaveAnimal =
+            TextIfPresent(nomeAnimal) ? (Vazio(nomeAnimal) ? "XXXX" : vb::CStr(nomeAnimal)) : "XXX";
         const auto dataDisquete = LeData(animaisDisquete.Value("ULTALT"));
 
         try {
             db::Transaction unidade(principal);
             // Owner and animal names compare as the owner search does, without regard to
             // letter case: "ANA" and "Ana" hold the same REX.
-            db::Recordset gemeo = principal.OpenRecordset(
-                "SELECT * FROM ANIMAIS WHERE NOMECOMPLETO = ? AND NOMEANIMAL = ?", db::RecordsetType::Dynaset,
-                {chaveDono, chaveAnimal});
+            db::Recordset gemeo =
+                principal.OpenRecordset("SELECT * FROM ANIMAIS WHERE NOMECOMPLETO = ? AND NOMEANIMAL = ?",
+                                        db::RecordsetType::Dynaset, {chaveDono, chaveAnimal});
             const bool achado = !gemeo.Eof();
             if (achado) {
                 // A floppy row without a usable date never overwrites the computer's.
                 const auto dataComputador = LeData(gemeo.Value("ULTALT"));
-                if (!dataDisquete || (dataComputador && Dias(*dataDisquete, *dataComputador) >= 0))
-                    continue;
+                if (!dataDisquete || (dataComputador && Dias(*dataDisquete, *dataComputador) >= 0)) continue;
             }
 
             const auto contadorDono = DonoNoComputador(principal, donosDisquete, chaveDono);
-            if (!contadorDono)
-                continue;
+            if (!contadorDono) continue;
 
             if (achado)
                 gemeo.Edit();
@@ -225,11 +199,9 @@ long ClientesDoDisquete(db::Database& principal, db::Database& disquete, const P
                 gemeo.AddNew();
             for (int i = 0; i < animaisDisquete.FieldCount(); ++i) {
                 const std::string& nome = animaisDisquete.Field(i).name;
-                if (ECampoDeLigacao(nome) || !TemCampo(gemeo, nome))
-                    continue;
+                if (ECampoDeLigacao(nome) || !TemCampo(gemeo, nome)) continue;
                 if (db::SameName(nome, "ULTALT")) {
-                    if (dataDisquete)
-                        gemeo.SetValue(nome, vb::ShortDate(*dataDisquete));
+                    if (dataDisquete) gemeo.SetValue(nome, vb::ShortDate(*dataDisquete));
                 } else {
                     gemeo.SetValue(nome, animaisDisquete.Value(nome));
                 }
@@ -246,14 +218,14 @@ long ClientesDoDisquete(db::Database& principal, db::Database& disquete, const P
 }
 
 long LivroCaixaParaDisquete(db::Database& principal, db::Database& disquete, vb::Date inicio,
-                            const Progresso& progresso)
-{
+                            const Progresso& progresso) {
     db::Transaction lote(disquete);
     disquete.Execute("DELETE FROM LIVROCAIXA");
     // Every entry of the period, whether or not its first day has one; the time of day the
     // start was typed with does not count.
-    db::Recordset livro = principal.OpenRecordset("SELECT * FROM LIVROCAIXA WHERE ULTALT >= ?",
-                                                  db::RecordsetType::Dynaset, {vb::DateSerial(vb::Year(inicio), vb::Month(inicio), vb::Day(inicio))});
+    db::Recordset livro =
+        principal.OpenRecordset("SELECT * FROM LIVROCAIXA WHERE ULTALT >= ?", db::RecordsetType::Dynaset,
+                                {vb::DateSerial(vb::Year(inicio), vb::Month(inicio), vb::Day(inicio))});
     db::Recordset destino = disquete.OpenRecordset("LIVROCAIXA");
     ContaTodas(livro);
 
@@ -262,8 +234,7 @@ long LivroCaixaParaDisquete(db::Database& principal, db::Database& disquete, vb:
         Avisa(progresso, livro);
         const Entrada entrada = LeEntrada(livro);
         destino.AddNew();
-        for (std::size_t i = 0; i < kCamposLivroCaixa.size(); ++i)
-            destino.SetValue(kCamposLivroCaixa[i], entrada[i]);
+        for (std::size_t i = 0; i < kCamposLivroCaixa.size(); ++i) destino.SetValue(kCamposLivroCaixa[i], entrada[i]);
         destino.Update();
         ++copiados;
     }
@@ -271,8 +242,7 @@ long LivroCaixaParaDisquete(db::Database& principal, db::Database& disquete, vb:
     return copiados;
 }
 
-long LivroCaixaDoDisquete(db::Database& principal, db::Database& disquete, const Progresso& progresso)
-{
+long LivroCaixaDoDisquete(db::Database& principal, db::Database& disquete, const Progresso& progresso) {
     db::Recordset origem = disquete.OpenRecordset("LIVROCAIXA");
     db::Recordset livro = principal.OpenRecordset("LIVROCAIXA");
     ContaTodas(origem);
@@ -285,22 +255,19 @@ long LivroCaixaDoDisquete(db::Database& principal, db::Database& disquete, const
         Avisa(progresso, origem);
         try {
             const Entrada entrada = LeEntrada(origem);
-            db::Recordset mesmoMomento = principal.OpenRecordset(
-                "SELECT * FROM LIVROCAIXA WHERE ULTALT = ?", db::RecordsetType::Dynaset, {entrada[0]});
+            db::Recordset mesmoMomento = principal.OpenRecordset("SELECT * FROM LIVROCAIXA WHERE ULTALT = ?",
+                                                                 db::RecordsetType::Dynaset, {entrada[0]});
             bool registrado = false;
             for (; !registrado && !mesmoMomento.Eof(); mesmoMomento.MoveNext()) {
                 const std::int32_t contador = vb::CLng(mesmoMomento.Value("CONTADOR"));
                 registrado = !pareados.contains(contador) && MesmaEntrada(LeEntrada(mesmoMomento), entrada);
-                if (registrado)
-                    pareados.insert(contador);
+                if (registrado) pareados.insert(contador);
             }
-            if (registrado)
-                continue;
+            if (registrado) continue;
 
             const db::PendingRow pendente(livro);
             livro.AddNew();
-            for (std::size_t i = 0; i < kCamposLivroCaixa.size(); ++i)
-                livro.SetValue(kCamposLivroCaixa[i], entrada[i]);
+            for (std::size_t i = 0; i < kCamposLivroCaixa.size(); ++i) livro.SetValue(kCamposLivroCaixa[i], entrada[i]);
             livro.Update();
             livro.SetBookmark(livro.LastModified());
             pareados.insert(vb::CLng(livro.Value("CONTADOR")));
@@ -312,8 +279,7 @@ long LivroCaixaDoDisquete(db::Database& principal, db::Database& disquete, const
     return recebidos;
 }
 
-long MedicamentosParaDisquete(db::Database& principal, db::Database& disquete, const Progresso& progresso)
-{
+long MedicamentosParaDisquete(db::Database& principal, db::Database& disquete, const Progresso& progresso) {
     db::Transaction lote(disquete);
     disquete.Execute("DELETE FROM MEDICAMENTOS");
     db::Recordset origem = principal.OpenRecordset("MEDICAMENTOS");
@@ -324,8 +290,7 @@ long MedicamentosParaDisquete(db::Database& principal, db::Database& disquete, c
     for (; !origem.Eof(); origem.MoveNext()) {
         Avisa(progresso, origem);
         destino.AddNew();
-        for (const char* campo : kCamposMedicamento)
-            destino.SetValue(campo, origem.Value(campo));
+        for (const char* campo : kCamposMedicamento) destino.SetValue(campo, origem.Value(campo));
         destino.Update();
         ++copiados;
     }
@@ -334,8 +299,7 @@ long MedicamentosParaDisquete(db::Database& principal, db::Database& disquete, c
 }
 
 long MedicamentosDoDisquete(db::Database& principal, db::Database& disquete, const Progresso& progresso,
-                            const Aviso& aviso)
-{
+                            const Aviso& aviso) {
     db::Recordset origem = disquete.OpenRecordset("MEDICAMENTOS");
     db::Recordset lista = principal.OpenRecordset("MEDICAMENTOS");
     ContaTodas(origem);
@@ -346,22 +310,18 @@ long MedicamentosDoDisquete(db::Database& principal, db::Database& disquete, con
         const vb::Variant nome = origem.Value("NOME");
         const std::string procurado = Vazio(nome) ? "XX" : vb::CStr(nome);
         lista.FindFirst("NOME = ?", {procurado});
-        if (!lista.NoMatch())
-            continue;
+        if (!lista.NoMatch()) continue;
         aviso("Não encontrado e vamos gravar " + procurado);
         const db::PendingRow pendente(lista);
         lista.AddNew();
-        for (const char* campo : kCamposMedicamento)
-            lista.SetValue(campo, origem.Value(campo));
+        for (const char* campo : kCamposMedicamento) lista.SetValue(campo, origem.Value(campo));
         lista.Update();
         ++adicionados;
     }
     return adicionados;
 }
 
-long PetShopParaDisquete(db::Database& principal, db::Database& disquete, vb::Date inicio,
-                         const Progresso& progresso)
-{
+long PetShopParaDisquete(db::Database& principal, db::Database& disquete, vb::Date inicio, const Progresso& progresso) {
     db::Transaction lote(disquete);
     disquete.Execute("DELETE FROM PETSHOP");
     db::Recordset produtos = principal.OpenRecordset("PETSHOP");
@@ -372,8 +332,7 @@ long PetShopParaDisquete(db::Database& principal, db::Database& disquete, vb::Da
     for (; !produtos.Eof(); produtos.MoveNext()) {
         Avisa(progresso, produtos);
         const vb::Date data = DataOuVazia(produtos.Value("DATA"));
-        if (Dias(inicio, data) < 0)
-            continue;
+        if (Dias(inicio, data) < 0) continue;
         try {
             const db::PendingRow pendente(destino);
             destino.AddNew();
@@ -389,8 +348,7 @@ long PetShopParaDisquete(db::Database& principal, db::Database& disquete, vb::Da
 }
 
 long PetShopDoDisquete(db::Database& principal, db::Database& disquete, const Progresso& progresso,
-                       const Aviso& aviso)
-{
+                       const Aviso& aviso) {
     db::Recordset origem = disquete.OpenRecordset("PETSHOP");
     db::Recordset produtos = principal.OpenRecordset("PETSHOP");
     ContaTodas(origem);

@@ -20,12 +20,11 @@ using Aviso = std::function<void(const std::string& texto)>;
 
 // The animals last seen on or after `inicio` (with a name and an owner name), each with its
 // owner's row, into the floppy's ANIMAIS and CLIENTES.
-long ClientesParaDisquete(db::Database& principal, db::Database& disquete, vb::Date inicio,
-                          const Progresso& progresso);
+long ClientesParaDisquete(db::Database& principal, db::Database& disquete, vb::Date inicio, const Progresso& progresso);
 
 // The floppy's animals into the main database: a missing animal is added, one seen earlier on
-// the computer is overwritten (owner and animal names matched without regard to letter case); its owner is added, or overwritten when the floppy's is newer,
-// and the animal is linked to the owner's counter.
+// the computer is overwritten (owner and animal names matched without regard to letter case); its owner is added, or
+// overwritten when the floppy's is newer, and the animal is linked to the owner's counter.
 long ClientesDoDisquete(db::Database& principal, db::Database& disquete, const Progresso& progresso);
 
 // Every cash-book entry dated on or after the day of `inicio`. A failure reaches the caller.
@@ -46,12 +45,10 @@ long MedicamentosDoDisquete(db::Database& principal, db::Database& disquete, con
                             const Aviso& aviso);
 
 // The products dated on or after `inicio`.
-long PetShopParaDisquete(db::Database& principal, db::Database& disquete, vb::Date inicio,
-                         const Progresso& progresso);
+long PetShopParaDisquete(db::Database& principal, db::Database& disquete, vb::Date inicio, const Progresso& progresso);
 
 // Adds the floppy's products that the computer lacks and overwrites those the floppy dates at
 // least a day later; every other one is announced and skipped.
-long PetShopDoDisquete(db::Database& principal, db::Database& disquete, const Progresso& progresso,
-                       const Aviso& aviso);
+long PetShopDoDisquete(db::Database& principal, db::Database& disquete, const Progresso& progresso, const Aviso& aviso);
 
 }  // namespace maintenance

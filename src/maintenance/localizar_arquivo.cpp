@@ -20,11 +20,9 @@ namespace maintenance {
 
 namespace {
 
-void CopiaSeExistir(const std::string& origem, const std::string& destino)
-{
+void CopiaSeExistir(const std::string& origem, const std::string& destino) {
     try {
-        if (fs::FileExists(origem))
-            fs::FileCopy(origem, destino);
+        if (fs::FileExists(origem)) fs::FileCopy(origem, destino);
     } catch (const vb::RuntimeError&) {
         // A side file that cannot be copied is simply not carried over.
     }
@@ -32,8 +30,7 @@ void CopiaSeExistir(const std::string& origem, const std::string& destino)
 
 }  // namespace
 
-LocalizarArquivo::LocalizarArquivo() : Form("LocalizarArquivo")
-{
+LocalizarArquivo::LocalizarArquivo() : Form("LocalizarArquivo") {
     SetBorderStyle(ui::BorderStyle::FixedSingle);
     SetStartUpPosition(ui::StartUpPosition::CenterScreen);
     Move(0, 0, 7470, 2355);
@@ -75,16 +72,13 @@ LocalizarArquivo::LocalizarArquivo() : Form("LocalizarArquivo")
     CmdCancelar.Click = [this] { Unload(); };
 }
 
-void LocalizarArquivo::Form_Paint()
-{
+void LocalizarArquivo::Form_Paint() {
     padrao_ = Caption().starts_with("Banco") ? common::kMainDatabaseFile : Caption();
     File1.SetPattern(padrao_);
 }
 
-void LocalizarArquivo::Drive1_Change()
-{
-    if (seguindoCaminho_)
-        return;
+void LocalizarArquivo::Drive1_Change() {
+    if (seguindoCaminho_) return;
     try {
         Dir1.SetPath(Drive1.Drive());
     } catch (const vb::RuntimeError&) {
@@ -92,8 +86,7 @@ void LocalizarArquivo::Drive1_Change()
     }
 }
 
-void LocalizarArquivo::Dir1_Change()
-{
+void LocalizarArquivo::Dir1_Change() {
     File1.SetPattern(padrao_);
     File1.SetPath(Dir1.Path());
     Text1.SetText(Dir1.Path());
@@ -101,8 +94,7 @@ void LocalizarArquivo::Dir1_Change()
 
 void LocalizarArquivo::File1_Click() { Text1.SetText(Dir1.Path() + "\\" + File1.FileName()); }
 
-void LocalizarArquivo::Text1_Change()
-{
+void LocalizarArquivo::Text1_Change() {
     try {
         const std::string texto = Text1.Text();
         if (vb::UCase(vb::Right(texto, 3)) == vb::UCase(vb::Right(padrao_, 3))) {
@@ -122,8 +114,7 @@ void LocalizarArquivo::Text1_Change()
     }
 }
 
-void LocalizarArquivo::CmdOk_Click()
-{
+void LocalizarArquivo::CmdOk_Click() {
     const std::string modo = vb::UCase(Caption());
     if (modo == vb::UCase(kLegendaCep))
         CarregaCep();
@@ -131,8 +122,7 @@ void LocalizarArquivo::CmdOk_Click()
         VersaoAnterior();
 }
 
-void LocalizarArquivo::CarregaCep()
-{
+void LocalizarArquivo::CarregaCep() {
     db::Database banco;
     db::Recordset cep;
     db::Database fonte;
@@ -169,8 +159,7 @@ void LocalizarArquivo::CarregaCep()
             cep.AddNew();
             for (int k = 0; k < cep.FieldCount() && k < cidade.FieldCount(); ++k) {
                 const std::string& nome = cidade.Field(k).name;
-                if (db::SameName(nome, "CONTADOR") || !TemCampo(cep, nome))
-                    continue;
+                if (db::SameName(nome, "CONTADOR") || !TemCampo(cep, nome)) continue;
                 try {
                     cep.SetValue(nome, cidade.Value(k));
                 } catch (const vb::RuntimeError&) {
@@ -184,15 +173,12 @@ void LocalizarArquivo::CarregaCep()
         }
     }
 
-    vb::ResumeNext([&] {
-        cep.MoveFirst();
-    });
+    vb::ResumeNext([&] { cep.MoveFirst(); });
     for (; !cep.Eof(); cep.MoveNext()) {
         try {
             const vb::Variant valor = cep.Value("CEP");
             const std::string* codigo = valor.Get<std::string>();
-            if (!codigo || vb::Len(*codigo) >= 10)
-                continue;
+            if (!codigo || vb::Len(*codigo) >= 10) continue;
             const std::string formatado =
                 vb::Mid(*codigo, 1, 2) + "." + vb::Mid(*codigo, 3, 3) + "-" + vb::Mid(*codigo, 6, 3);
             const db::PendingRow pendente(cep);
@@ -214,8 +200,7 @@ void LocalizarArquivo::CarregaCep()
     Unload();
 }
 
-void LocalizarArquivo::VersaoAnterior()
-{
+void LocalizarArquivo::VersaoAnterior() {
     const bool recuperado = ui::ReportErrors(
         "VersaoAnterior",
         [&] {

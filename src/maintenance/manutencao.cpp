@@ -42,8 +42,7 @@ long Arredonda(double valor) { return static_cast<long>(std::nearbyint(valor)); 
 
 }  // namespace
 
-Manutencao::Manutencao() : Form("Manutencao")
-{
+Manutencao::Manutencao() : Form("Manutencao") {
     SetCaption("Manutenção");
     SetBorderStyle(ui::BorderStyle::FixedSingle);
     SetMinButton(false);
@@ -110,21 +109,18 @@ Manutencao::Manutencao() : Form("Manutencao")
     Command3.Click = [] { ui::App().Window<registers::frmTosadores>().Show(); };
 }
 
-void Manutencao::Form_Load()
-{
+void Manutencao::Form_Load() {
     ui::App().SetHelpFile("QUORVAL.HLP");
     SetHelpContextID(10);
 }
 
-void Manutencao::AbreLocalizador(const std::string& legenda)
-{
+void Manutencao::AbreLocalizador(const std::string& legenda) {
     LocalizarArquivo& localizador = ui::App().Window<LocalizarArquivo>();
     localizador.SetCaption(legenda);
     localizador.Show();
 }
 
-void Manutencao::ComandoBackup_Click()
-{
+void Manutencao::ComandoBackup_Click() {
     const std::string arquivoComando = ui::App().Path() + "\\kzn\\CmdBackup.kzn";
     if (fs::FileExists(arquivoComando)) {
         try {
@@ -133,7 +129,8 @@ void Manutencao::ComandoBackup_Click()
             arquivo.Close();
             if (!vb::Trim(linha).empty()) {
                 shell::Shell(shell::SplitCommandLine(linha));
-                ui::MsgBox("Linha de comando utilizada: \r\n" + linha, ui::vbOKOnly, "Backup do Banco de dados Quorval.mdb");
+                ui::MsgBox("Linha de comando utilizada: \r\n" + linha, ui::vbOKOnly,
+                           "Backup do Banco de dados Quorval.mdb");
                 return;
             }
         } catch (const vb::RuntimeError&) {
@@ -162,8 +159,7 @@ void Manutencao::ComandoBackup_Click()
             {winzip, {"-a", fs::HostPath(arquivo).string(), fs::HostPath(common::MainDatabasePath()).string()}});
         if (resultado.exitCode != 0 || !fs::FileExists(arquivo)) {
             std::string motivo = resultado.output;
-            while (!motivo.empty() && std::isspace(static_cast<unsigned char>(motivo.back())))
-                motivo.pop_back();
+            while (!motivo.empty() && std::isspace(static_cast<unsigned char>(motivo.back()))) motivo.pop_back();
             ui::MsgBox("O backup não foi gravado em " + arquivo + "." + (motivo.empty() ? "" : "\r\n" + motivo),
                        ui::vbCritical, "Backup - QUORVAL.MDB >> QuorvalBackup.zip");
         }
@@ -172,8 +168,7 @@ void Manutencao::ComandoBackup_Click()
 
 void Manutencao::ComandoCompactar_Click() { Compacta(); }
 
-bool Manutencao::Compacta()
-{
+bool Manutencao::Compacta() {
     const std::string pasta = common::Modulo().DiretorioBanco;
     try {
         db::CompactInPlace(pasta + common::kMainDatabaseFile, pasta + "QuorvalTemp.mdb", pasta + "QUORVAL.BAK");
@@ -190,8 +185,7 @@ bool Manutencao::Compacta()
     return true;
 }
 
-void Manutencao::ComandoReparar_Click()
-{
+void Manutencao::ComandoReparar_Click() {
     const std::string banco = common::MainDatabasePath();
     {
         db::Database exclusivo;
@@ -212,26 +206,21 @@ void Manutencao::ComandoReparar_Click()
                 for (const char* campo : {"DATAPROXVA", "DATAPROXVA2"}) {
                     const vb::Variant valor = animais.Value(campo);
                     if (const std::string* texto = valor.Get<std::string>())
-                        if (const auto data = vb::ParseDate(*texto))
-                            animais.SetValue(campo, vb::ShortDate(*data));
+                        if (const auto data = vb::ParseDate(*texto)) animais.SetValue(campo, vb::ShortDate(*data));
                 }
                 animais.Update();
             } catch (const vb::RuntimeError&) {
-                if (animais.GetEditMode() != db::EditMode::None)
-                    animais.CancelUpdate();
+                if (animais.GetEditMode() != db::EditMode::None) animais.CancelUpdate();
             }
         }
 
-        vb::ResumeNext([&] {
-            animais.MoveFirst();
-        });
+        vb::ResumeNext([&] { animais.MoveFirst(); });
         for (; !animais.Eof(); animais.MoveNext()) {
             try {
                 const vb::Variant dono = animais.Value("NOMECOMPLETO");
                 donos.FindFirst("NOMECOMPLETO = ?", {dono});
                 if (donos.NoMatch()) {
-                    if (ui::MsgBox("Não achado " + vb::CStr(dono), ui::vbYesNo, "Continuar?") == ui::vbNo)
-                        return;
+                    if (ui::MsgBox("Não achado " + vb::CStr(dono), ui::vbYesNo, "Continuar?") == ui::vbNo) return;
                     continue;
                 }
                 const vb::Variant contador = donos.Value("CONTADOR");
@@ -242,8 +231,7 @@ void Manutencao::ComandoReparar_Click()
                     animais.Update();
                 }
             } catch (const vb::RuntimeError&) {
-                if (animais.GetEditMode() != db::EditMode::None)
-                    animais.CancelUpdate();
+                if (animais.GetEditMode() != db::EditMode::None) animais.CancelUpdate();
             }
         }
     }
@@ -252,8 +240,7 @@ void Manutencao::ComandoReparar_Click()
         ui::MsgBox("Final da operação.", ui::vbOKOnly, "QUORVAL.MDB - Reparação e Compactação do Banco de Dados");
 }
 
-void Manutencao::ComandoLivroVelho_Click()
-{
+void Manutencao::ComandoLivroVelho_Click() {
     ui::ReportErrors(
         "ComandoLivroVelho_Click.",
         [&] {
@@ -272,8 +259,7 @@ void Manutencao::ComandoLivroVelho_Click()
         [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
-void Manutencao::ComandoVelho_Click()
-{
+void Manutencao::ComandoVelho_Click() {
     constexpr const char* kTitulo = "Parâmetros de pesquisa para envio ao arquivo velho";
     ui::ReportErrors(
         "ComandoVelho_Click",
@@ -306,8 +292,7 @@ void Manutencao::ComandoVelho_Click()
         [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
-void Manutencao::LivCaixExcluir_Click()
-{
+void Manutencao::LivCaixExcluir_Click() {
     ui::ReportErrors(
         "LivCaixExcluir_Click.",
         [&] {
@@ -325,8 +310,7 @@ void Manutencao::LivCaixExcluir_Click()
         [] { ui::Screen().SetMousePointer(ui::vbDefault); });
 }
 
-void Manutencao::Command9_Click()
-{
+void Manutencao::Command9_Click() {
     try {
         shell::Shell(shell::Environ("PROGRAMFILES") + "\\Internet Explorer\\IEXPLORE.EXE", {kPaginaAtualizacao});
     } catch (const vb::RuntimeError&) {

@@ -21,65 +21,53 @@ namespace maintenance {
 
 namespace {
 
-std::vector<std::string> ListaDeTabelas(const db::Database& banco)
-{
+std::vector<std::string> ListaDeTabelas(const db::Database& banco) {
     std::vector<std::string> nomes;
     for (const db::TableDef& tabela : banco.TableDefs())
-        if (!vb::Trim(tabela.Name()).empty())
-            nomes.push_back(vb::UCase(tabela.Name()));
+        if (!vb::Trim(tabela.Name()).empty()) nomes.push_back(vb::UCase(tabela.Name()));
     return nomes;
 }
 
-bool Contem(const std::vector<std::string>& lista, const std::string& nome)
-{
+bool Contem(const std::vector<std::string>& lista, const std::string& nome) {
     return std::find(lista.begin(), lista.end(), nome) != lista.end();
 }
 
-long ContaLinhas(db::Database& banco, const std::string& tabela)
-{
+long ContaLinhas(db::Database& banco, const std::string& tabela) {
     db::Recordset linhas = banco.OpenRecordset(tabela);
-    if (linhas.Eof())
-        return 0;
+    if (linhas.Eof()) return 0;
     linhas.MoveLast();
     return linhas.RecordCount();
 }
 
-std::string Recusa(const std::string& tabela, long linhas)
-{
+std::string Recusa(const std::string& tabela, long linhas) {
     return "A sua pasta '" + tabela + "' contém " + std::to_string(linhas) +
            " registros, portanto, essa operação já teve ter sido efetuada anteriormente.";
 }
 
-std::string Recuperado(long linhas, const std::string& tabela)
-{
+std::string Recuperado(long linhas, const std::string& tabela) {
     return "Recuperado " + std::to_string(linhas) + " registros da pasta '" + tabela + "' da versão anterior.";
 }
 
 // The owner's first name or surname of an older-layout row; one left without a value counts
 // as ".", as the earlier version filled it in.
-std::string ParteDoNome(const db::Recordset& linha, const char* campo)
-{
+std::string ParteDoNome(const db::Recordset& linha, const char* campo) {
     const vb::Variant valor = linha.Value(campo);
     return valor.IsNull() || valor.IsEmpty() ? "." : vb::CStr(valor);
 }
 
-std::string NomeCompleto(const db::Recordset& linha)
-{
+std::string NomeCompleto(const db::Recordset& linha) {
     return ParteDoNome(linha, "NOME") + " " + ParteDoNome(linha, "SOBRENOME");
 }
 
 // The field copy: each source field into the first target field of its name, a text cut to
 // the target's size (a date written as dd/mm/yyyy first); a value the target refuses is skipped.
-void CopiaCampos(const db::Recordset& origem, db::Recordset& destino)
-{
+void CopiaCampos(const db::Recordset& origem, db::Recordset& destino) {
     for (int i = 0; i < origem.FieldCount(); ++i) {
         const std::string& nome = origem.Field(i).name;
-        if (db::SameName(nome, "CONTADOR"))
-            continue;
+        if (db::SameName(nome, "CONTADOR")) continue;
         for (int j = 0; j < destino.FieldCount(); ++j) {
             const db::FieldDef& campo = destino.Field(j);
-            if (!db::SameName(campo.name, nome))
-                continue;
+            if (!db::SameName(campo.name, nome)) continue;
             vb::ResumeNext([&] {
                 vb::Variant valor = origem.Value(i);
                 if (campo.type == db::FieldType::Text && !valor.IsNull()) {
@@ -96,8 +84,7 @@ void CopiaCampos(const db::Recordset& origem, db::Recordset& destino)
 
 // Adds one row built by `preenche` after the field copy; false when the table refuses it.
 template <typename Preenche>
-bool AcrescentaLinha(const db::Recordset& origem, db::Recordset& destino, Preenche preenche)
-{
+bool AcrescentaLinha(const db::Recordset& origem, db::Recordset& destino, Preenche preenche) {
     try {
         const db::PendingRow pendente(destino);
         destino.AddNew();
@@ -117,15 +104,13 @@ public:
         : atual_(db::Database::Open(principal)),
           anterior_(db::Database::Open(fonte, {.readOnly = true, .legacyCopy = true})),
           progresso_(progresso),
-          mensagem_(mensagem)
-    {
+          mensagem_(mensagem) {
         tabelasAtuais_ = ListaDeTabelas(atual_);
         tabelasAnteriores_ = ListaDeTabelas(anterior_);
         layoutAtual_ = Contem(tabelasAnteriores_, "ANIMAIS");
     }
 
-    void Executa()
-    {
+    void Executa() {
         if (!layoutAtual_) {
             const long animais = ContaLinhas(atual_, "ANIMAIS");
             if (animais > 10) {
@@ -152,30 +137,24 @@ public:
     }
 
 private:
-    std::optional<db::Recordset> Fonte(const std::string& tabela)
-    {
-        if (!Contem(tabelasAnteriores_, tabela))
-            return std::nullopt;
+    std::optional<db::Recordset> Fonte(const std::string& tabela) {
+        if (!Contem(tabelasAnteriores_, tabela)) return std::nullopt;
         db::Recordset linhas = anterior_.OpenRecordset(tabela);
         ContaTodas(linhas);
         return linhas;
     }
 
-    void Avanca(const db::Recordset& linhas)
-    {
-        if (progresso_)
-            progresso_(linhas.PercentPosition());
+    void Avanca(const db::Recordset& linhas) {
+        if (progresso_) progresso_(linhas.PercentPosition());
         ui::Screen().SetMousePointer(ui::vbHourglass);
     }
 
-    void Informa(const std::string& texto)
-    {
+    void Informa(const std::string& texto) {
         ui::Screen().SetMousePointer(ui::vbDefault);
         mensagem_(texto);
     }
 
-    void SeparaAnimais(const std::string& origem, const std::string& destino)
-    {
+    void SeparaAnimais(const std::string& origem, const std::string& destino) {
         long recuperados = 0;
         if (auto linhas = Fonte(origem)) {
             db::Recordset animais = atual_.OpenRecordset(destino);
@@ -195,26 +174,22 @@ private:
         Informa(Recuperado(recuperados, "ANIMAIS"));
     }
 
-    void DonosArquivados()
-    {
+    void DonosArquivados() {
         long recuperados = 0;
         if (auto linhas = Fonte("VELHO")) {
             db::Recordset donos = atual_.OpenRecordset("CLIENTESVELHO");
             for (; !linhas->Eof(); linhas->MoveNext()) {
                 Avanca(*linhas);
-                recuperados += AcrescentaLinha(*linhas, donos, [&](db::Recordset& novo) {
-                    novo.SetValue("NOMECOMPLETO", NomeCompleto(*linhas));
-                });
+                recuperados += AcrescentaLinha(
+                    *linhas, donos, [&](db::Recordset& novo) { novo.SetValue("NOMECOMPLETO", NomeCompleto(*linhas)); });
             }
         }
         Informa(Recuperado(recuperados, "CLIENTESVELHO"));
     }
 
-    void TabelaPorTabela()
-    {
+    void TabelaPorTabela() {
         for (const std::string& tabela : tabelasAnteriores_) {
-            if (tabela == "MEDICAMENTOS" || !Contem(tabelasAtuais_, tabela))
-                continue;
+            if (tabela == "MEDICAMENTOS" || !Contem(tabelasAtuais_, tabela)) continue;
             const long existentes = ContaLinhas(atual_, tabela);
             if (existentes > 10 && layoutAtual_) {
                 mensagem_(Recusa(tabela, existentes));
@@ -228,8 +203,7 @@ private:
             for (; !linhas->Eof(); linhas->MoveNext()) {
                 Avanca(*linhas);
                 recuperados += AcrescentaLinha(*linhas, destino, [&](db::Recordset& novo) {
-                    if (juntaNome)
-                        novo.SetValue("NOMECOMPLETO", NomeCompleto(*linhas));
+                    if (juntaNome) novo.SetValue("NOMECOMPLETO", NomeCompleto(*linhas));
                 });
             }
             Informa(Recuperado(recuperados, tabela));
@@ -246,10 +220,8 @@ private:
         vb::Date ultimaDivida = DataVazia();
     };
 
-    static vb::Currency Valor(const vb::Variant& valor)
-    {
-        if (Vazio(valor))
-            return {};
+    static vb::Currency Valor(const vb::Variant& valor) {
+        if (Vazio(valor)) return {};
         try {
             return vb::CCur(valor);
         } catch (const vb::RuntimeError&) {
@@ -257,19 +229,15 @@ private:
         }
     }
 
-    void Contabilidade(const std::string& origem, const std::string& destino)
-    {
+    void Contabilidade(const std::string& origem, const std::string& destino) {
         auto linhas = Fonte(origem);
-        if (!linhas)
-            return;
+        if (!linhas) return;
         db::Recordset donos = atual_.OpenRecordset(destino);
         std::optional<Grupo> grupo;
         const auto grava = [&] {
-            if (!grupo)
-                return;
+            if (!grupo) return;
             donos.FindFirst("NOMECOMPLETO = ?", {grupo->nome + " " + grupo->sobrenome});
-            if (donos.NoMatch())
-                return;
+            if (donos.NoMatch()) return;
             try {
                 const db::PendingRow pendente(donos);
                 donos.Edit();
@@ -299,8 +267,7 @@ private:
             grupo->divida += Valor(linhas->Value("VALORDIVID"));
             grupo->credito += Valor(linhas->Value("CREDITO"));
             const vb::Variant visita = linhas->Value("ULTALT");
-            if (!grupo->nota.empty())
-                grupo->nota += "\r\n";
+            if (!grupo->nota.empty()) grupo->nota += "\r\n";
             grupo->nota += (visita.IsNull() ? "" : vb::CStr(visita)) + " (" +
                            vb::TextOrEmpty(linhas->Value("NOMEANIMAL")) + "). " +
                            vb::TextOrEmpty(linhas->Value("OBSDIVIDA"));
@@ -312,13 +279,12 @@ private:
         grava();
     }
 
-    void Sincroniza(const std::string& tabelaAnimais, const std::string& tabelaDonos, const std::string& donosAnteriores)
-    {
+    void Sincroniza(const std::string& tabelaAnimais, const std::string& tabelaDonos,
+                    const std::string& donosAnteriores) {
         db::Recordset animais = atual_.OpenRecordset(tabelaAnimais);
         db::Recordset donos = atual_.OpenRecordset(tabelaDonos);
         std::optional<db::Recordset> anteriores;
-        if (layoutAtual_)
-            anteriores = Fonte(donosAnteriores);
+        if (layoutAtual_) anteriores = Fonte(donosAnteriores);
         ContaTodas(animais);
         for (; !animais.Eof(); animais.MoveNext()) {
             Avanca(animais);
@@ -326,14 +292,11 @@ private:
                 donos.FindFirst("NOMECOMPLETO = ?", {animais.Value("NOMECOMPLETO")});
                 if (donos.NoMatch()) {
                     const vb::Variant ligacao = animais.Value("CODPROP");
-                    if (!anteriores || ligacao.IsNull())
-                        continue;
+                    if (!anteriores || ligacao.IsNull()) continue;
                     anteriores->FindFirst("CONTADOR = ?", {ligacao});
-                    if (anteriores->NoMatch())
-                        continue;
+                    if (anteriores->NoMatch()) continue;
                     donos.FindFirst("NOMECOMPLETO = ?", {anteriores->Value("NOMECOMPLETO")});
-                    if (donos.NoMatch())
-                        continue;
+                    if (donos.NoMatch()) continue;
                 }
                 const db::PendingRow pendente(animais);
                 animais.Edit();
@@ -346,8 +309,7 @@ private:
         ui::Screen().SetMousePointer(ui::vbDefault);
     }
 
-    void Medicamentos()
-    {
+    void Medicamentos() {
         long adicionados = 0;
         if (auto linhas = Fonte("MEDICAMENTOS")) {
             db::Recordset lista = atual_.OpenRecordset("MEDICAMENTOS");
@@ -355,8 +317,7 @@ private:
                 Avanca(*linhas);
                 const vb::Variant nome = linhas->Value("NOME");
                 lista.FindFirst("NOME = ?", {Vazio(nome) ? vb::Variant("XX") : nome});
-                if (!lista.NoMatch())
-                    continue;
+                if (!lista.NoMatch()) continue;
                 try {
                     const db::PendingRow pendente(lista);
                     lista.AddNew();
@@ -387,8 +348,7 @@ private:
 }  // namespace
 
 void RecuperaVersaoAnterior(const std::string& fonte, const std::string& principal, const Progresso& progresso,
-                            const Aviso& mensagem)
-{
+                            const Aviso& mensagem) {
     Importacao(fonte, principal, progresso, mensagem).Executa();
     mensagem("Término da recuperação.");
 }

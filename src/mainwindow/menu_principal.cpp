@@ -53,8 +53,8 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
     SetBackColor(kAreaDeTrabalho);
     Move(0, 0, 10230, 6060);
 
-    for (ui::Menu* item : {&MenuClientes, &MenuContabilidade, &MenuLivroCaixa, &MenuMensal,
-                           &MenuTabelaHonorarios, &MenuDolar, &MenuCrediario}) {
+    for (ui::Menu* item : {&MenuClientes, &MenuContabilidade, &MenuLivroCaixa, &MenuMensal, &MenuTabelaHonorarios,
+                           &MenuDolar, &MenuCrediario}) {
         item->SetHelpContextID(2);
     }
     MenuTelefones.SetHelpContextID(4);
@@ -103,9 +103,7 @@ MenuPrincipal::MenuPrincipal() : Form("MenuPrincipal") {
 }
 
 void MenuPrincipal::Form_Load() {
-    vb::ResumeNext([&] {
-        Centraliza();
-    });
+    vb::ResumeNext([&] { Centraliza(); });
 }
 
 void MenuPrincipal::Form_Activate() { AtivarArqComp(); }

@@ -83,15 +83,11 @@ constexpr const char* kPerguntaBancoAusente =
 
 }  // namespace
 
-void MenuPrincipal::Centraliza() {
-    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
-}
+void MenuPrincipal::Centraliza() { Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2); }
 
 void MenuPrincipal::MDIForm_Initialize() {
     PreparaPastaImpressos();
-    vb::ResumeNext([&] {
-        TornaPastaDoProgramaAtual();
-    });
+    vb::ResumeNext([&] { TornaPastaDoProgramaAtual(); });
     ui::App().SetHelpFile("QUORVAL.HLP");
     Centraliza();
     CarregaDadosClinica();
@@ -139,9 +135,8 @@ void MenuPrincipal::MDIForm_Initialize() {
 // False when the user chose to do nothing about a missing database.
 bool MenuPrincipal::ProcuraBancoDeDados() {
     if (fs::FileExists(common::MainDatabasePath())) return true;
-    const ui::MsgBoxResult resposta =
-        ui::MsgBox(kPerguntaBancoAusente, ui::vbYesNoCancel + ui::vbQuestion,
-                   "Não foi localizado o arquivo de banco de dados - QUORVAL.MDB");
+    const ui::MsgBoxResult resposta = ui::MsgBox(kPerguntaBancoAusente, ui::vbYesNoCancel + ui::vbQuestion,
+                                                 "Não foi localizado o arquivo de banco de dados - QUORVAL.MDB");
     if (resposta == ui::vbCancel) return false;
     try {
         if (resposta == ui::vbNo) {
@@ -209,8 +204,7 @@ void MenuPrincipal::RegistraDolarDoDia(db::Database& banco) {
         while (perguntar || taxa == zero) {
             perguntar = false;
             const std::optional<std::string> resposta = ui::App().Dialogs().AskText(
-                {"R$: ", vb::FormatDateTime(hoje, vb::DateFormat::ShortDate) + " - Valor do dólar",
-                 vb::CStr(taxa)});
+                {"R$: ", vb::FormatDateTime(hoje, vb::DateFormat::ShortDate) + " - Valor do dólar", vb::CStr(taxa)});
             if (!resposta) {
                 if (taxa == zero) {
                     dolar.CancelUpdate();

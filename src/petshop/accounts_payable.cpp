@@ -88,7 +88,8 @@ ContasPagar::ContasPagar()
     ui::TextBox& data = txtFields[kData];
     data.DblClick = [&data] { data.SetText(vb::ShortDate(vb::Today())); };
     data.KeyDown = [&data](int& keyCode, int /*shift*/) {
-        if (keyCode == ui::vbKeyUp || keyCode == ui::vbKeyDown) data.SetText(common::MudaDataComSeta(keyCode, data.Text()));
+        if (keyCode == ui::vbKeyUp || keyCode == ui::vbKeyDown)
+            data.SetText(common::MudaDataComSeta(keyCode, data.Text()));
     };
     for (const int valor : {kValorCompra, kValorDespesas}) {
         txtFields[valor].KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii, ","); };
@@ -188,14 +189,17 @@ void ContasPagar::CmdContab_Click(int index) {
     const std::optional<vb::Date> vencimento = vb::ParseDate(txtFields[kData].Text());
     if (!vencimento) return;
     try {
-        const sales::ParteDespesa parte = index == 0 ? sales::ParteDespesa::Compras : sales::ParteDespesa::OutrasDespesas;
-        const std::optional<double> valor = vb::ParseNumber(txtFields[index == 0 ? kValorCompra : kValorDespesas].Text());
+        const sales::ParteDespesa parte =
+            index == 0 ? sales::ParteDespesa::Compras : sales::ParteDespesa::OutrasDespesas;
+        const std::optional<double> valor =
+            vb::ParseNumber(txtFields[index == 0 ? kValorCompra : kValorDespesas].Text());
         if (!valor) vb::Raise(vb::err::TypeMismatch);
         if (*valor == 0) return;
-        if (ui::MsgBox("Copiar valores para contabilidade?", ui::vbYesNo, "Contabilidade do Pet Shop") == ui::vbNo) return;
+        if (ui::MsgBox("Copiar valores para contabilidade?", ui::vbYesNo, "Contabilidade do Pet Shop") == ui::vbNo)
+            return;
         db::Database banco = db::Database::Open(common::MainDatabasePath());
         sales::LancaDespesaNoDia(banco, *vencimento, parte, vb::CurrencyFromDouble(*valor),
-                          txtFields[index == 0 ? kRelCompra : kRelDespesas].Text());
+                                 txtFields[index == 0 ? kRelCompra : kRelDespesas].Text());
     } catch (const vb::RuntimeError& erro) {
         ui::MsgBox(erro.what(), ui::vbOKOnly, "CmdContab");
     }

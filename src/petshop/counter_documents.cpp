@@ -21,12 +21,12 @@
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
 
-
 namespace petshop {
 
 namespace {
 
-constexpr const char* kRegua = "\\pard\\plain \\widctlpar\\brdrb\\brdrs\\brdrw15\\brsp20 \\f4\\fs20\\lang1046 \\par \\pard \\widctlpar ";
+constexpr const char* kRegua =
+    "\\pard\\plain \\widctlpar\\brdrb\\brdrs\\brdrw15\\brsp20 \\f4\\fs20\\lang1046 \\par \\pard \\widctlpar ";
 
 // Outside text made safe inside the RTF documents.
 std::string E(std::string_view texto) { return rtf::Escape(texto); }
@@ -48,7 +48,6 @@ std::string Formatado(vb::Currency valor, std::string_view padrao = "#,##0.00") 
 }
 
 std::string PorExtenso(std::string data) { return common::DataPorExtenso(data); }
-
 
 }  // namespace
 
@@ -73,12 +72,14 @@ void ClientesPetShop::MenuCartaCobranca_Click() {
         const vb::Currency divida = Quantia(txtHaver.Text());
         std::string nome = vb::Trim(txtNome.Text());
         std::string extenso = common::ValorPorExtenso(divida);
-        f.PrintLine("\\pard\\par\\par\\fs24\\qr " + E(Clinica(dados.CidadeClinica)) + ", " + PorExtenso(vb::ShortDate(vb::Today())) + " \\par");
+        f.PrintLine("\\pard\\par\\par\\fs24\\qr " + E(Clinica(dados.CidadeClinica)) + ", " +
+                    PorExtenso(vb::ShortDate(vb::Today())) + " \\par");
         f.PrintLine("\\pard\\par\\ Prezado cliente \\par");
         f.PrintLine("\\pard\\par");
         f.PrintLine(
             "\\pard\\qj\\par\\tab\\tab\\tab Tomamos a liberdade de levar ao seu conhecimento que, verificando nossos "
-            "arquivos constatamos que sua ficha apresenta saldo devedor. Solicitamos suas providências no sentido de ser "
+            "arquivos constatamos que sua ficha apresenta saldo devedor. Solicitamos suas providências no sentido de "
+            "ser "
             "liquidado o débito em questão, considerando o fato que temos compromissos inadiáveis perante terceiros. "
             "\\par");
         f.PrintLine("\\par\\par");
@@ -141,8 +142,8 @@ void ClientesPetShop::MenuFicha_Click() {
         f.PrintLine(kRegua);
         f.PrintLine("\\b Contabilidade:\\b0\\par");
         f.PrintLine(std::string("\\pard Devedor: ") + (ChkDevedor.Value() == 1 ? "Sim" : "Não") + " (" +
-                    E(common::LimpaDataVazia(txtDataDivida.Text())) + " - Valor R$: " + Formatado(Quantia(txtHaver.Text())) +
-                    ")\\par");
+                    E(common::LimpaDataVazia(txtDataDivida.Text())) +
+                    " - Valor R$: " + Formatado(Quantia(txtHaver.Text())) + ")\\par");
         f.PrintLine(kRegua);
         f.PrintLine("\\b Compras:\\b0\\par");
         f.PrintLine(E(txtCompras.Text()) + "\\par");
@@ -177,15 +178,16 @@ void ClientesPetShop::MenuNota_Click() {
         f.PrintLine("\\pard\\par");
         f.PrintLine("Em " + E(PorExtenso(vencimento)) + " pagarei por esta única via de NOTA PROMISSÓRIA a " +
                     E(Clinica(dados.NomeVeterinario1)) + " CPF " + E(Clinica(dados.CpfVeterinario1)) +
-                    " ou a sua ordem a quantia de " + common::ValorPorExtenso(valor) + " em moeda corrente deste país.");
+                    " ou a sua ordem a quantia de " + common::ValorPorExtenso(valor) +
+                    " em moeda corrente deste país.");
         f.PrintLine("\\pard\\par");
         f.PrintLine("\\pard\\par");
         f.PrintLine("Pagável em " + E(Clinica(dados.CidadeClinica)) + "-" + E(Clinica(dados.EstadoClinica)));
         for (int i = 0; i < 4; ++i) f.PrintLine("\\pard\\par");
         f.PrintLine("Emitente:  " + E(vb::Trim(txtNome.Text())) + " \\par");
         f.PrintLine("CPF:  " + E(TxtCPF.Text()) + " \\par");
-        f.PrintLine("Endereço:  " + E(txtEndereco.Text()) + " " + E(TxtBairro.Text()) + " " + E(vb::Trim(TxtCidade.Text())) +
-                    "-" + E(TxtEstado.Text()));
+        f.PrintLine("Endereço:  " + E(txtEndereco.Text()) + " " + E(TxtBairro.Text()) + " " +
+                    E(vb::Trim(TxtCidade.Text())) + "-" + E(TxtEstado.Text()));
         f.PrintLine(" }");
     });
 }

@@ -185,7 +185,8 @@ void ClientesPetShop::MenuRelatorioMensal_Click() {
                 linhas.push_back("Outras Despesas: R$ " + *v + " \\par");
             if (const vb::Variant vendas = dias.Value("RELATVENDAS"); !vb::IsNull(vendas))
                 linhas.push_back(vb::CStr(vendas) + " \\par");
-            if (const vb::Variant compras = dias.Value("RELATCOMPRAS"); !vb::IsNull(compras) && !vb::CStr(compras).empty())
+            if (const vb::Variant compras = dias.Value("RELATCOMPRAS");
+                !vb::IsNull(compras) && !vb::CStr(compras).empty())
                 colecaoCompras += " \\par " + dataDoDia + " \\par " + vb::CStr(compras);
             if (const vb::Variant despesas = dias.Value("RELATDESPESAS");
                 !vb::IsNull(despesas) && !vb::CStr(despesas).empty())

@@ -24,9 +24,9 @@ void ClientesPetShop::ImpDuplicata_Click() {
         const print::PrintJob trabalho(impressora, "Duplicata", posicoes.papel);
         impressora.SetScaleMode(print::scale::Millimeters);
 
-        const DadosDuplicata dados{txtNome.Text(),  TxtCPF.Text(),   txtEndereco.Text(), TxtBairro.Text(),
-                                   TxtCEP.Text(),   TxtCidade.Text(), txtFone.Text(),     TxtEstado.Text(),
-                                   txtSubTotal.Text()};
+        const DadosDuplicata dados{txtNome.Text(),   TxtCPF.Text(),    txtEndereco.Text(),
+                                   TxtBairro.Text(), TxtCEP.Text(),    TxtCidade.Text(),
+                                   txtFone.Text(),   TxtEstado.Text(), txtSubTotal.Text()};
         const std::string hoje = vb::ShortDate(vb::Today());
         const std::string vencimento = vb::ShortDate(vb::DateAdd("d", 30, vb::Today()));
         std::array<std::string, kCamposDuplicata> campos{};
@@ -35,8 +35,8 @@ void ClientesPetShop::ImpDuplicata_Click() {
             const CampoDuplicata campo = CampoDaDuplicata(n, dados, hoje, vencimento);
             campos[static_cast<std::size_t>(n - 1)] = ui::InputBox(campo.legenda, "Duplicata", campo.padrao);
         }
-        while (ui::MsgBox("Rever campos", ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, "Preenchimento de campos") ==
-               ui::vbYes) {
+        while (ui::MsgBox("Rever campos", ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
+                          "Preenchimento de campos") == ui::vbYes) {
             for (int n = 1; n <= kCamposDuplicata; ++n) {
                 if (n == kCampoItens) continue;
                 std::string& texto = campos[static_cast<std::size_t>(n - 1)];

@@ -61,7 +61,6 @@ void MostraUltimoAlterado(ui::DataControl& controle) {
     controle.Recordset().SetBookmark(ultimo);
 }
 
-
 // The sales text as the reports read it: Courier New 8, bold, caret at the start. Only the
 // display changes: the text is written by the sales alone, never back from the screen.
 void FormataMovimento(ui::RichTextBox& caixa) {
@@ -106,9 +105,9 @@ ClientesPetShop::ClientesPetShop() : Form("ClientesPetShop") {
     CheckCliente.SetCaption("Cliente");
     CheckCliente.SetToolTipText("Copia dados da venda para a ficha cliente");
     CheckAPrazo.SetCaption("Prazo");
-    const std::array<const char*, 15> rotulosVenda = {"Est.:",    "Unid.:", "Item:",     "Unitário: R$", "Parcial: R$",
-                                                       "Total: R$", "Unid.",  "Item",      "Unitário",     "Parcial",
-                                                       "Total",     "Estoque", "Recebido: ", "Troco",       "Vendedor: "};
+    const std::array<const char*, 15> rotulosVenda = {
+        "Est.:",    "Unid.:",  "Item:", "Unitário: R$", "Parcial: R$", "Total: R$", "Unid.",     "Item",
+        "Unitário", "Parcial", "Total", "Estoque",      "Recebido: ",  "Troco",     "Vendedor: "};
     for (int i = 0; i < 15; ++i) LabelVenda[i].SetCaption(rotulosVenda[static_cast<std::size_t>(i)]);
     txtEstoque.SetEnabled(false);
     txtSubTotal.SetEnabled(false);
@@ -128,17 +127,21 @@ ClientesPetShop::ClientesPetShop() : Form("ClientesPetShop") {
         ui::DataControl* fonte;
         const char* campo;
     };
-    for (const auto& [controle, fonte, campo] : std::initializer_list<Ligacao>{
-             {&txtData, &Data2, "ULTALT"}, {&txtAVista, &Data2, "AVISTA"},
-             {&txtAPrazo, &Data2, "APRAZO"}, {&txtComprasReal, &Data2, "DESPESASCOMPRAS"},
-             {&TxtDespesasReal, &Data2, "OUTRASDESPESAS"}, {&RichMovimentoDoCaixa, &Data2, "RELATVENDAS"},
-             {&RichRelatCompras, &Data2, "RELATCOMPRAS"}, {&RichRelatOutrasDesp, &Data2, "RELATDESPESAS"}}) {
+    for (const auto& [controle, fonte, campo] :
+         std::initializer_list<Ligacao>{{&txtData, &Data2, "ULTALT"},
+                                        {&txtAVista, &Data2, "AVISTA"},
+                                        {&txtAPrazo, &Data2, "APRAZO"},
+                                        {&txtComprasReal, &Data2, "DESPESASCOMPRAS"},
+                                        {&TxtDespesasReal, &Data2, "OUTRASDESPESAS"},
+                                        {&RichMovimentoDoCaixa, &Data2, "RELATVENDAS"},
+                                        {&RichRelatCompras, &Data2, "RELATCOMPRAS"},
+                                        {&RichRelatOutrasDesp, &Data2, "RELATDESPESAS"}}) {
         controle->SetDataSource(fonte);
         controle->SetDataField(campo);
     }
-    const std::array<const char*, 9> rotulosCaixa = {"Data:",       "Vista R$:", "Prazo R$:",        "Vendas",
-                                                      "Anotações:", "Compras R$:", "Despesas R$:", "Compras:",
-                                                      "Outras Despesas:"};
+    const std::array<const char*, 9> rotulosCaixa = {
+        "Data:",       "Vista R$:",    "Prazo R$:", "Vendas",          "Anotações:",
+        "Compras R$:", "Despesas R$:", "Compras:",  "Outras Despesas:"};
     FrameLocalizar.SetCaption("Localizar data: dd/mm/aaaa");
     for (int i = 0; i < 9; ++i) LabelCaixa[i].SetCaption(rotulosCaixa[static_cast<std::size_t>(i)]);
     TextAnotacoes.SetMultiLine(true);
@@ -170,37 +173,37 @@ void ClientesPetShop::Dispoe() {
         int left, top, width, height;
     };
     const std::initializer_list<Posicao> painelVenda = {
-        {&LabelComprador, 120, 120, 5000, 255}, {&CheckCliente, 5280, 100, 1000, 255},
-        {&CheckAPrazo, 6360, 100, 900, 255},    {&LabelVenda[14], 120, 480, 900, 255},
-        {&ComboVend, 1080, 450, 3000, 315},     {&LabelVenda[0], 4320, 480, 500, 255},
-        {&txtEstoque, 4860, 450, 800, 315},     {&LabelVenda[1], 120, 900, 600, 255},
-        {&TextoUnidades, 720, 870, 600, 315},   {&LabelVenda[2], 1440, 900, 500, 255},
-        {&ComboItem, 1980, 870, 3600, 315},     {&LabelVenda[3], 5700, 900, 1100, 255},
-        {&TextPreco, 6840, 870, 1200, 315},     {&LabelVenda[4], 120, 1320, 1000, 255},
-        {&txtParcial, 1140, 1290, 1200, 315},   {&LabelVenda[5], 2520, 1320, 900, 255},
-        {&txtSubTotal, 3420, 1290, 1200, 315},  {&LabelVenda[12], 4800, 1320, 900, 255},
-        {&Recebido, 5760, 1290, 1100, 315},     {&LabelVenda[13], 7020, 1320, 600, 255},
-        {&Troco, 7620, 1290, 1100, 315},        {&LabelVenda[6], 120, 1740, 600, 255},
-        {&LabelVenda[7], 720, 1740, 2000, 255}, {&LabelVenda[8], 2880, 1740, 800, 255},
-        {&LabelVenda[9], 3600, 1740, 800, 255}, {&LabelVenda[10], 4320, 1740, 800, 255},
+        {&LabelComprador, 120, 120, 5000, 255},  {&CheckCliente, 5280, 100, 1000, 255},
+        {&CheckAPrazo, 6360, 100, 900, 255},     {&LabelVenda[14], 120, 480, 900, 255},
+        {&ComboVend, 1080, 450, 3000, 315},      {&LabelVenda[0], 4320, 480, 500, 255},
+        {&txtEstoque, 4860, 450, 800, 315},      {&LabelVenda[1], 120, 900, 600, 255},
+        {&TextoUnidades, 720, 870, 600, 315},    {&LabelVenda[2], 1440, 900, 500, 255},
+        {&ComboItem, 1980, 870, 3600, 315},      {&LabelVenda[3], 5700, 900, 1100, 255},
+        {&TextPreco, 6840, 870, 1200, 315},      {&LabelVenda[4], 120, 1320, 1000, 255},
+        {&txtParcial, 1140, 1290, 1200, 315},    {&LabelVenda[5], 2520, 1320, 900, 255},
+        {&txtSubTotal, 3420, 1290, 1200, 315},   {&LabelVenda[12], 4800, 1320, 900, 255},
+        {&Recebido, 5760, 1290, 1100, 315},      {&LabelVenda[13], 7020, 1320, 600, 255},
+        {&Troco, 7620, 1290, 1100, 315},         {&LabelVenda[6], 120, 1740, 600, 255},
+        {&LabelVenda[7], 720, 1740, 2000, 255},  {&LabelVenda[8], 2880, 1740, 800, 255},
+        {&LabelVenda[9], 3600, 1740, 800, 255},  {&LabelVenda[10], 4320, 1740, 800, 255},
         {&LabelVenda[11], 5040, 1740, 800, 255}, {&List1, 120, 1980, 6135, 2775},
-        {&Adicionar, 6480, 1980, 1335, 375},    {&CmdExcluirLinha, 6480, 2400, 1335, 375},
-        {&Limpar, 6480, 2820, 1335, 375},       {&ComandoVender, 6480, 3240, 1335, 375},
-        {&Imprimir, 6480, 3660, 1335, 375},     {&CmdEditar, 6480, 4080, 1335, 375}};
+        {&Adicionar, 6480, 1980, 1335, 375},     {&CmdExcluirLinha, 6480, 2400, 1335, 375},
+        {&Limpar, 6480, 2820, 1335, 375},        {&ComandoVender, 6480, 3240, 1335, 375},
+        {&Imprimir, 6480, 3660, 1335, 375},      {&CmdEditar, 6480, 4080, 1335, 375}};
     for (const auto& [controle, left, top, width, height] : painelVenda) {
         controle->SetContainer(&venda);
         controle->Move(left, top, width, height);
     }
 
     const std::initializer_list<Posicao> painelCaixa = {
-        {&LabelCaixa[0], 120, 150, 1100, 255},    {&txtData, 1260, 120, 1200, 315},
-        {&LabelCaixa[1], 120, 510, 1100, 255},    {&txtAVista, 1260, 480, 1200, 315},
-        {&LabelCaixa[2], 120, 870, 1100, 255},    {&txtAPrazo, 1260, 840, 1200, 315},
-        {&LabelCaixa[5], 120, 1230, 1100, 255},   {&txtComprasReal, 1260, 1200, 1200, 315},
-        {&LabelCaixa[6], 120, 1590, 1100, 255},   {&TxtDespesasReal, 1260, 1560, 1200, 315},
-        {&FrameLocalizar, 120, 1980, 2340, 700},  {&LabelCaixa[3], 2640, 120, 1000, 255},
+        {&LabelCaixa[0], 120, 150, 1100, 255},          {&txtData, 1260, 120, 1200, 315},
+        {&LabelCaixa[1], 120, 510, 1100, 255},          {&txtAVista, 1260, 480, 1200, 315},
+        {&LabelCaixa[2], 120, 870, 1100, 255},          {&txtAPrazo, 1260, 840, 1200, 315},
+        {&LabelCaixa[5], 120, 1230, 1100, 255},         {&txtComprasReal, 1260, 1200, 1200, 315},
+        {&LabelCaixa[6], 120, 1590, 1100, 255},         {&TxtDespesasReal, 1260, 1560, 1200, 315},
+        {&FrameLocalizar, 120, 1980, 2340, 700},        {&LabelCaixa[3], 2640, 120, 1000, 255},
         {&RichMovimentoDoCaixa, 2640, 360, 6540, 2300}, {&LabelCaixa[7], 120, 2760, 2000, 255},
-        {&RichRelatCompras, 120, 3000, 3000, 1740}, {&LabelCaixa[8], 3240, 2760, 2000, 255},
+        {&RichRelatCompras, 120, 3000, 3000, 1740},     {&LabelCaixa[8], 3240, 2760, 2000, 255},
         {&RichRelatOutrasDesp, 3240, 3000, 3000, 1740}, {&LabelCaixa[4], 6360, 2760, 1100, 255},
         {&TextAnotacoes, 6360, 3000, 2820, 1740}};
     for (const auto& [controle, left, top, width, height] : painelCaixa) {
@@ -338,12 +341,8 @@ void ClientesPetShop::Form_Load() {
     Data2.SetDatabaseName(common::MainDatabasePath());
     ui::App().SetHelpFile("QUORVAL.HLP");
     Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
-    vb::ResumeNext([&] {
-        CarregaListas();
-    });
-    vb::ResumeNext([&] {
-        GaranteDiaDeHoje();
-    });
+    vb::ResumeNext([&] { CarregaListas(); });
+    vb::ResumeNext([&] { GaranteDiaDeHoje(); });
     MontaBarraDeFerramentas();
     SelecionaFolhaDaImpressora();
 }
@@ -534,8 +533,8 @@ void ClientesPetShop::SomaAoValor(ui::TextBox& caixa, const std::string& pergunt
         {
             db::Database banco = db::Database::Open(common::MainDatabasePath());
             db::Transaction transacao(banco);
-            db::Recordset linha = banco.OpenRecordset("SELECT * FROM CaixaPetShop WHERE CONTADOR = ?",
-                                                      db::RecordsetType::Dynaset, {dia});
+            db::Recordset linha =
+                banco.OpenRecordset("SELECT * FROM CaixaPetShop WHERE CONTADOR = ?", db::RecordsetType::Dynaset, {dia});
             if (linha.Eof()) return;
             const vb::Variant atual = linha.Value(campo);
             linha.Edit();

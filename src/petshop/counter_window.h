@@ -206,7 +206,8 @@ private:
     void MenuRecibo_Click();
     void MenuEmailGeral_Click();
     // Opens C:\Impressos\<arquivo> and starts it with the standard head; the caller adds the rest.
-    void EscreveDocumento(const std::string& arquivo, const std::function<void(fs::TextFile&)>& corpo, bool cabecalho = true);
+    void EscreveDocumento(const std::string& arquivo, const std::function<void(fs::TextFile&)>& corpo,
+                          bool cabecalho = true);
 
     // Trade bill.
     void ImpDuplicata_Click();

@@ -36,9 +36,15 @@ std::optional<std::string> FormataCep(std::string_view texto) {
 
 std::string PrefixoRua(std::string_view tipo, bool naLista) {
     const std::string codigo = vb::UCase(vb::Trim(tipo));
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kComuns = {
-        {{"R", "RUA "}, {"RU", "RUA "}, {"AV", "AV. "}, {"PQ", "PQ. "}, {"TV", "TV. "}, {"RO", "ROD "}, {"PC", "PC. "},
-         {"AL", "AL. "}, {"LG", "LG. "}}};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kComuns = {{{"R", "RUA "},
+                                                                                              {"RU", "RUA "},
+                                                                                              {"AV", "AV. "},
+                                                                                              {"PQ", "PQ. "},
+                                                                                              {"TV", "TV. "},
+                                                                                              {"RO", "ROD "},
+                                                                                              {"PC", "PC. "},
+                                                                                              {"AL", "AL. "},
+                                                                                              {"LG", "LG. "}}};
     for (const auto& [de, prefixo] : kComuns)
         if (codigo == de) return std::string(prefixo);
     if (codigo == "PÇ") return naLista ? "PÇ. " : "PC. ";
@@ -49,8 +55,8 @@ std::string PrefixoRua(std::string_view tipo, bool naLista) {
 
 std::string LinhaCep(std::string_view tipo, std::string_view endereco, std::string_view bairro, std::string_view cidade,
                      std::string_view cep) {
-    return vb::UCase(vb::LSet(PrefixoRua(tipo, true) + std::string(endereco), 35) + " | " + vb::LSet(bairro, 20) + " | " +
-                     vb::LSet(vb::Left(cidade, 5), 5) + " | " + vb::LSet(cep, 10));
+    return vb::UCase(vb::LSet(PrefixoRua(tipo, true) + std::string(endereco), 35) + " | " + vb::LSet(bairro, 20) +
+                     " | " + vb::LSet(vb::Left(cidade, 5), 5) + " | " + vb::LSet(cep, 10));
 }
 
 std::string PropostaRua(std::string_view endereco, std::string_view estadoClinica) {
@@ -62,16 +68,17 @@ std::string PropostaRua(std::string_view endereco, std::string_view estadoClinic
 }
 
 CriterioCliente CriterioPesquisa(std::string_view campo, std::string_view texto) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kCampos = {{{"FONE", "Fone"},
-                                                                                               {"ENDEREÇO", "Endereco"},
-                                                                                               {"CPF", "CPF"},
-                                                                                               {"CIDADE", "CIDADE"},
-                                                                                               {"ESTADO", "ESTADO"},
-                                                                                               {"BAIRRO", "BAIRRO"},
-                                                                                               {"CEP", "CEP"},
-                                                                                               {"EMAIL", "RESP"},
-                                                                                               {"COMPRAS", "OBSDIVIDA"},
-                                                                                               {"NOME", "NOMECOMPLETO"}}};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kCampos = {
+        {{"FONE", "Fone"},
+         {"ENDEREÇO", "Endereco"},
+         {"CPF", "CPF"},
+         {"CIDADE", "CIDADE"},
+         {"ESTADO", "ESTADO"},
+         {"BAIRRO", "BAIRRO"},
+         {"CEP", "CEP"},
+         {"EMAIL", "RESP"},
+         {"COMPRAS", "OBSDIVIDA"},
+         {"NOME", "NOMECOMPLETO"}}};
     const std::string nome = vb::UCase(campo);
     if (nome == "DEVEDOR") return {"Divida = ?", {vb::Variant(true)}};
     std::string_view coluna = "NOMECOMPLETO";

@@ -34,7 +34,6 @@ void Maiuscula(int& keyAscii) {
     if (vb::Len(letra) == 1) keyAscii = vb::Asc(letra);
 }
 
-
 // The postal service's postal-code search page.
 constexpr const char* kPaginaCep = "https://www.correios.com.br/servicos/cep/cep_default.cfm";
 
@@ -51,12 +50,22 @@ void ClientesPetShop::MontaPainelCliente() {
         const char* campo;
         int limite;
     };
-    for (const auto& [controle, campo, limite] : std::initializer_list<Ligacao>{
-             {&txtNome, "NOMECOMPLETO", 45}, {&TxtCPF, "CPF", 14}, {&TxtCidade, "CIDADE", 15}, {&TxtEstado, "ESTADO", 2},
-             {&txtEndereco, "ENDERECO", 35}, {&TxtBairro, "BAIRRO", 15}, {&TxtCEP, "CEP", 10}, {&txtFone, "FONE", 23},
-             {&txtResponsavel, "RESP", 30}, {&TxtLembrete, "LEMBRETE", 30}, {&TxtScore, "CATEGORIA", 1},
-             {&ChkDevedor, "DIVIDA", 0}, {&txtDataDivida, "DATADIVIDA", 10}, {&txtHaver, "VALORDIVID", 0},
-             {&ComboConvenio, "CONVENIO", 0}, {&txtCompras, "OBSDIVIDA", 0}}) {
+    for (const auto& [controle, campo, limite] : std::initializer_list<Ligacao>{{&txtNome, "NOMECOMPLETO", 45},
+                                                                                {&TxtCPF, "CPF", 14},
+                                                                                {&TxtCidade, "CIDADE", 15},
+                                                                                {&TxtEstado, "ESTADO", 2},
+                                                                                {&txtEndereco, "ENDERECO", 35},
+                                                                                {&TxtBairro, "BAIRRO", 15},
+                                                                                {&TxtCEP, "CEP", 10},
+                                                                                {&txtFone, "FONE", 23},
+                                                                                {&txtResponsavel, "RESP", 30},
+                                                                                {&TxtLembrete, "LEMBRETE", 30},
+                                                                                {&TxtScore, "CATEGORIA", 1},
+                                                                                {&ChkDevedor, "DIVIDA", 0},
+                                                                                {&txtDataDivida, "DATADIVIDA", 10},
+                                                                                {&txtHaver, "VALORDIVID", 0},
+                                                                                {&ComboConvenio, "CONVENIO", 0},
+                                                                                {&txtCompras, "OBSDIVIDA", 0}}) {
         controle->SetDataSource(&Data1);
         controle->SetDataField(campo);
         if (auto* caixa = dynamic_cast<ui::TextBox*>(controle); caixa && limite > 0) caixa->SetMaxLength(limite);
@@ -64,9 +73,9 @@ void ClientesPetShop::MontaPainelCliente() {
     FrameCadastro.SetCaption("Cadastro");
     FrameContabilidade.SetCaption("Contabilidade");
     FramePesquisa.SetCaption("Localizar");
-    const std::array<const char*, 15> rotulos = {"Nome:", "CPF:",        "Cidade:", "-",     "Endereço:",
-                                                 "Bairro:", "CEP:",      "Fone:",   "E-mail:", "Observação:",
-                                                 "Score:", "Convênio:", "Compras", "=",     "Devedor:"};
+    const std::array<const char*, 15> rotulos = {
+        "Nome:",   "CPF:",        "Cidade:", "-",         "Endereço:", "Bairro:", "CEP:",    "Fone:",
+        "E-mail:", "Observação:", "Score:",  "Convênio:", "Compras",   "=",       "Devedor:"};
     for (int i = 0; i < 15; ++i) LabelCliente[i].SetCaption(rotulos[static_cast<std::size_t>(i)]);
     ChkDevedor.SetCaption("");
     LabelDevedorData.SetCaption("Data:");
@@ -79,8 +88,8 @@ void ClientesPetShop::MontaPainelCliente() {
     txtCompras.SetScrollBars(ui::ScrollBars::Vertical);
     txtCompras.SetFont({.name = "Courier New", .size = 8.25, .bold = true});
     ComboPesquisa.SetSorted(true);
-    for (const char* campo : {"Bairro", "CEP", "Cidade", "Compras", "CPF", "Devedor", "Email", "Endereço", "Estado", "Fone",
-                              "Nome", "Óbito"})
+    for (const char* campo : {"Bairro", "CEP", "Cidade", "Compras", "CPF", "Devedor", "Email", "Endereço", "Estado",
+                              "Fone", "Nome", "Óbito"})
         ComboPesquisa.AddItem(campo);
     ComboPesquisa.SetText("Nome");
     ComandoPrimeiro.SetCaption("&Primeiro");
@@ -104,26 +113,43 @@ void ClientesPetShop::MontaPainelCliente() {
         ui::Frame* frame;
         int left, top, width;
     };
-    for (const auto& [controle, frame, left, top, width] : std::initializer_list<Posicao>{
-             {&LabelCliente[0], &FrameCadastro, 120, 270, 1000},   {&txtNome, &FrameCadastro, 1140, 240, 4600},
-             {&LabelCliente[1], &FrameCadastro, 120, 630, 1000},   {&TxtCPF, &FrameCadastro, 1140, 600, 1700},
-             {&LabelCliente[10], &FrameCadastro, 3000, 630, 600},  {&TxtScore, &FrameCadastro, 3600, 600, 400},
-             {&LabelCliente[4], &FrameCadastro, 120, 990, 1000},   {&txtEndereco, &FrameCadastro, 1140, 960, 4600},
-             {&LabelCliente[5], &FrameCadastro, 120, 1350, 1000},  {&TxtBairro, &FrameCadastro, 1140, 1320, 1800},
-             {&LabelCliente[6], &FrameCadastro, 3060, 1350, 500},  {&TxtCEP, &FrameCadastro, 3600, 1320, 1300},
-             {&LabelCliente[2], &FrameCadastro, 120, 1710, 1000},  {&TxtCidade, &FrameCadastro, 1140, 1680, 1800},
-             {&LabelCliente[3], &FrameCadastro, 3000, 1710, 150},  {&TxtEstado, &FrameCadastro, 3180, 1680, 400},
-             {&LabelCliente[7], &FrameContabilidade, 120, 270, 800}, {&txtFone, &FrameContabilidade, 960, 240, 2175},
-             {&LabelCliente[8], &FrameContabilidade, 120, 630, 800}, {&txtResponsavel, &FrameContabilidade, 960, 600, 2175},
-             {&LabelCliente[9], &FrameContabilidade, 120, 990, 800}, {&TxtLembrete, &FrameContabilidade, 960, 960, 2175},
-             {&LabelCliente[14], &FrameContabilidade, 120, 1350, 800}, {&ChkDevedor, &FrameContabilidade, 960, 1350, 300},
-             {&LabelDevedorData, &FrameContabilidade, 1320, 1350, 500}, {&txtDataDivida, &FrameContabilidade, 1860, 1320, 1275},
-             {&LabelDevedorValor, &FrameContabilidade, 120, 1710, 800}, {&txtHaver, &FrameContabilidade, 960, 1680, 1000},
-             {&LabelCliente[11], &FrameContabilidade, 2040, 1710, 10},
-             {&TxtLocalizar, &FramePesquisa, 2520, 270, 2300},     {&LabelCliente[13], &FramePesquisa, 2280, 300, 200},
-             {&ComboPesquisa, &FramePesquisa, 120, 270, 2100},     {&ComandoPrimeiro, &FramePesquisa, 4920, 240, 1000},
-             {&ComandoProximo, &FramePesquisa, 5980, 240, 1000},   {&ComandoAnterior, &FramePesquisa, 7040, 240, 1000},
-             {&ComandoUltimo, &FramePesquisa, 8100, 240, 1000}}) {
+    for (const auto& [controle, frame, left, top, width] :
+         std::initializer_list<Posicao>{{&LabelCliente[0], &FrameCadastro, 120, 270, 1000},
+                                        {&txtNome, &FrameCadastro, 1140, 240, 4600},
+                                        {&LabelCliente[1], &FrameCadastro, 120, 630, 1000},
+                                        {&TxtCPF, &FrameCadastro, 1140, 600, 1700},
+                                        {&LabelCliente[10], &FrameCadastro, 3000, 630, 600},
+                                        {&TxtScore, &FrameCadastro, 3600, 600, 400},
+                                        {&LabelCliente[4], &FrameCadastro, 120, 990, 1000},
+                                        {&txtEndereco, &FrameCadastro, 1140, 960, 4600},
+                                        {&LabelCliente[5], &FrameCadastro, 120, 1350, 1000},
+                                        {&TxtBairro, &FrameCadastro, 1140, 1320, 1800},
+                                        {&LabelCliente[6], &FrameCadastro, 3060, 1350, 500},
+                                        {&TxtCEP, &FrameCadastro, 3600, 1320, 1300},
+                                        {&LabelCliente[2], &FrameCadastro, 120, 1710, 1000},
+                                        {&TxtCidade, &FrameCadastro, 1140, 1680, 1800},
+                                        {&LabelCliente[3], &FrameCadastro, 3000, 1710, 150},
+                                        {&TxtEstado, &FrameCadastro, 3180, 1680, 400},
+                                        {&LabelCliente[7], &FrameContabilidade, 120, 270, 800},
+                                        {&txtFone, &FrameContabilidade, 960, 240, 2175},
+                                        {&LabelCliente[8], &FrameContabilidade, 120, 630, 800},
+                                        {&txtResponsavel, &FrameContabilidade, 960, 600, 2175},
+                                        {&LabelCliente[9], &FrameContabilidade, 120, 990, 800},
+                                        {&TxtLembrete, &FrameContabilidade, 960, 960, 2175},
+                                        {&LabelCliente[14], &FrameContabilidade, 120, 1350, 800},
+                                        {&ChkDevedor, &FrameContabilidade, 960, 1350, 300},
+                                        {&LabelDevedorData, &FrameContabilidade, 1320, 1350, 500},
+                                        {&txtDataDivida, &FrameContabilidade, 1860, 1320, 1275},
+                                        {&LabelDevedorValor, &FrameContabilidade, 120, 1710, 800},
+                                        {&txtHaver, &FrameContabilidade, 960, 1680, 1000},
+                                        {&LabelCliente[11], &FrameContabilidade, 2040, 1710, 10},
+                                        {&TxtLocalizar, &FramePesquisa, 2520, 270, 2300},
+                                        {&LabelCliente[13], &FramePesquisa, 2280, 300, 200},
+                                        {&ComboPesquisa, &FramePesquisa, 120, 270, 2100},
+                                        {&ComandoPrimeiro, &FramePesquisa, 4920, 240, 1000},
+                                        {&ComandoProximo, &FramePesquisa, 5980, 240, 1000},
+                                        {&ComandoAnterior, &FramePesquisa, 7040, 240, 1000},
+                                        {&ComandoUltimo, &FramePesquisa, 8100, 240, 1000}}) {
         controle->SetContainer(frame);
         controle->Move(left, top, width, 315);
     }
@@ -134,8 +160,10 @@ void ClientesPetShop::MontaPainelCliente() {
     LabelCEP.Move(4740, 30, 1100, 255);
     for (const auto& [controle, left, top, width, height] :
          std::initializer_list<std::tuple<ui::VisualControl*, int, int, int, int>>{
-             {&LabelCliente[12], 120, 2280, 1000, 255}, {&txtCompras, 120, 2520, 6975, 1500},
-             {&ComboConvenio, 7200, 2520, 2055, 315},   {&ComandoBeneficio, 7200, 2900, 2055, 375}}) {
+             {&LabelCliente[12], 120, 2280, 1000, 255},
+             {&txtCompras, 120, 2520, 6975, 1500},
+             {&ComboConvenio, 7200, 2520, 2055, 315},
+             {&ComandoBeneficio, 7200, 2900, 2055, 375}}) {
         controle->SetContainer(&painel);
         controle->Move(left, top, width, height);
     }
@@ -233,7 +261,9 @@ void ClientesPetShop::LigaPainelCliente() {
         txtDataDivida.SetText(common::MudaDataComSeta(keyCode, txtDataDivida.Text()));
     };
     ComboConvenio.KeyPress = [](int& keyAscii) { keyAscii = 0; };
-    ComboConvenio.LostFocus = [this] { ComboConvenio.SetText(vb::UCase(vb::Left(vb::Trim(ComboConvenio.Text()), 30))); };
+    ComboConvenio.LostFocus = [this] {
+        ComboConvenio.SetText(vb::UCase(vb::Left(vb::Trim(ComboConvenio.Text()), 30)));
+    };
     ComandoBeneficio.Click = [this] { ComandoBeneficio_Click(); };
 }
 
@@ -277,8 +307,8 @@ void ClientesPetShop::ChkDevedor_Click() {
 
 void ClientesPetShop::ChkDevedor_LostFocus() {
     if (ChkDevedor.Value() == 1) return;
-    if (ui::MsgBox("O Sr(a) " + txtNome.Text() + " pagou o valor em haver? ", ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
-                   "DEVEDOR") == ui::vbNo) {
+    if (ui::MsgBox("O Sr(a) " + txtNome.Text() + " pagou o valor em haver? ",
+                   ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, "DEVEDOR") == ui::vbNo) {
         ChkDevedor.SetValue(1);
         return;
     }
@@ -289,7 +319,8 @@ void ClientesPetShop::ChkDevedor_LostFocus() {
 void ClientesPetShop::TxtScore_Change() {
     const std::string arquivo = ArquivoBola(TxtScore.Text());
     try {
-        PictureBola.SetPicture(arquivo.empty() ? ui::Picture{} : ui::LoadPicture(ui::App().Path() + "\\bmp\\" + arquivo));
+        PictureBola.SetPicture(arquivo.empty() ? ui::Picture{}
+                                               : ui::LoadPicture(ui::App().Path() + "\\bmp\\" + arquivo));
     } catch (const vb::RuntimeError&) {
         // A ball that cannot be loaded leaves the picture as it was.
     }
@@ -320,13 +351,15 @@ void ClientesPetShop::PesqCepRua(bool& pesquisaPorCep) {
     const bool aberta = ui::ReportErrors("PesqCepRua", [&] {
         banco.emplace(db::Database::Open(common::MainDatabasePath()));
         if (pesquisaPorCep) {
-            ceps.emplace(banco->OpenRecordset("SELECT * FROM CEP WHERE CEP = ?", db::RecordsetType::Dynaset, {TxtCEP.Text()}));
+            ceps.emplace(
+                banco->OpenRecordset("SELECT * FROM CEP WHERE CEP = ?", db::RecordsetType::Dynaset, {TxtCEP.Text()}));
         } else {
             const std::string proposta = PropostaRua(txtEndereco.Text(), vb::Trim(dados.EstadoClinica.Value()));
-            const std::string resposta = vb::Trim(ui::InputBox(
-                "Dica: Use a função inversa. Deixe o campo endereço vazio e preencha o campo CEP. Os campos relacionados "
-                "serão preechidos automaticamente.\r\n\r\nDigite o endereço a ser pesquisado:",
-                "CEP", proposta));
+            const std::string resposta =
+                vb::Trim(ui::InputBox("Dica: Use a função inversa. Deixe o campo endereço vazio e preencha o campo "
+                                      "CEP. Os campos relacionados "
+                                      "serão preechidos automaticamente.\r\n\r\nDigite o endereço a ser pesquisado:",
+                                      "CEP", proposta));
             if (resposta.empty()) return;
             ceps.emplace(banco->OpenRecordset("SELECT * FROM CEP WHERE ENDERECO LIKE ?", db::RecordsetType::Dynaset,
                                               {"*" + vb::UCase(resposta) + "*"}));

@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-
 const std::array<std::string, 13> kOrientacao = {
     "O cálculo da margem de lucro pode ser feito baseando-se no preço de ",
     "compra ou no preço da venda. ",
@@ -56,10 +55,15 @@ frmTelaPetS::frmTelaPetS()
         ui::BoundControl* controle;
         const char* campo;
     };
-    for (const auto& [controle, campo] : std::initializer_list<Ligacao>{
-             {&txtItem, "ITEM"}, {&TxtCodigo, "CODIGO"}, {&txtData, "DATA"}, {&ComboFornecedor, "FORNECEDOR"},
-             {&txtCompraReal, "PRECO"}, {&ComboPCPV, "CALCULO"}, {&txtLucro, "LUCRO"}, {&txtVenda, "PVENDA"},
-             {&txtEstoque, "ESTOQUE"}}) {
+    for (const auto& [controle, campo] : std::initializer_list<Ligacao>{{&txtItem, "ITEM"},
+                                                                        {&TxtCodigo, "CODIGO"},
+                                                                        {&txtData, "DATA"},
+                                                                        {&ComboFornecedor, "FORNECEDOR"},
+                                                                        {&txtCompraReal, "PRECO"},
+                                                                        {&ComboPCPV, "CALCULO"},
+                                                                        {&txtLucro, "LUCRO"},
+                                                                        {&txtVenda, "PVENDA"},
+                                                                        {&txtEstoque, "ESTOQUE"}}) {
         controle->SetDataSource(&Data1);
         controle->SetDataField(campo);
     }
@@ -133,20 +137,20 @@ void frmTelaPetS::Dispoe() {
         ui::VisualControl* controle;
         int left, top, width;
     };
-    for (const auto& [controle, left, top, width] : std::initializer_list<Posicao>{
-             {&txtItem, 1380, 270, 4575},
-             {&TxtCodigo, 1380, 630, 2655},
-             {&txtData, 1380, 990, 1335},
-             {&CmdFornecedor, 120, 1350, 1215},
-             {&ComboFornecedor, 1380, 1350, 4575},
-             {&txtCompraReal, 1380, 1710, 1335},
-             {&ComboPCPV, 1380, 2070, 1335},
-             {&ComandoLucro, 120, 2430, 1215},
-             {&txtLucro, 1380, 2430, 1335},
-             {&ComandoVendaLucro, 120, 2790, 1215},
-             {&txtVenda, 1380, 2790, 1335},
-             {&ComandoEstoque, 3000, 2790, 1215},
-             {&txtEstoque, 4260, 2790, 1335}}) {
+    for (const auto& [controle, left, top, width] :
+         std::initializer_list<Posicao>{{&txtItem, 1380, 270, 4575},
+                                        {&TxtCodigo, 1380, 630, 2655},
+                                        {&txtData, 1380, 990, 1335},
+                                        {&CmdFornecedor, 120, 1350, 1215},
+                                        {&ComboFornecedor, 1380, 1350, 4575},
+                                        {&txtCompraReal, 1380, 1710, 1335},
+                                        {&ComboPCPV, 1380, 2070, 1335},
+                                        {&ComandoLucro, 120, 2430, 1215},
+                                        {&txtLucro, 1380, 2430, 1335},
+                                        {&ComandoVendaLucro, 120, 2790, 1215},
+                                        {&txtVenda, 1380, 2790, 1335},
+                                        {&ComandoEstoque, 3000, 2790, 1215},
+                                        {&txtEstoque, 4260, 2790, 1335}}) {
         controle->SetContainer(&FrameProduto);
         controle->Move(left, top, width, 315);
     }
@@ -332,14 +336,11 @@ void frmTelaPetS::ComandoVendaLucro_Click() {
     if (!margem || !compra) return;
     const PrecoCalculado calculado = PrecoDeVenda(*compra, *margem, ComboPCPV.Text());
     switch (calculado.resultado) {
-        case PrecoCalculado::Resultado::SemMudanca:
-            return;
-        case PrecoCalculado::Resultado::MargemExcessiva:
-            ui::MsgBox("O valor máximo para a margem de lucro é 99%");
-            return;
-        case PrecoCalculado::Resultado::Preco:
-            txtVenda.SetText(vb::Format(vb::Variant(calculado.preco), "#,##0.00"));
-            return;
+    case PrecoCalculado::Resultado::SemMudanca: return;
+    case PrecoCalculado::Resultado::MargemExcessiva: ui::MsgBox("O valor máximo para a margem de lucro é 99%"); return;
+    case PrecoCalculado::Resultado::Preco:
+        txtVenda.SetText(vb::Format(vb::Variant(calculado.preco), "#,##0.00"));
+        return;
     }
 }
 
@@ -366,8 +367,8 @@ void frmTelaPetS::ComandoEstoque_Click() {
         {
             db::Database banco = db::Database::Open(common::MainDatabasePath());
             db::Transaction transacao(banco);
-            db::Recordset linha = banco.OpenRecordset("SELECT * FROM PetShop WHERE CONTADOR = ?",
-                                                      db::RecordsetType::Dynaset, {produto});
+            db::Recordset linha =
+                banco.OpenRecordset("SELECT * FROM PetShop WHERE CONTADOR = ?", db::RecordsetType::Dynaset, {produto});
             if (linha.Eof()) return;
             const vb::Variant atual = linha.Value("ESTOQUE");
             linha.Edit();
@@ -397,7 +398,8 @@ void frmTelaPetS::txtData_Change() {
 void frmTelaPetS::FormataPreco(ui::TextBox& caixa) {
     const std::string texto = caixa.Text();
     if (texto.empty()) return;
-    if (const std::optional<double> valor = vb::ParseNumber(texto)) caixa.SetText(vb::Format(vb::Variant(*valor), "#,##0.00"));
+    if (const std::optional<double> valor = vb::ParseNumber(texto))
+        caixa.SetText(vb::Format(vb::Variant(*valor), "#,##0.00"));
 }
 
 void frmTelaPetS::txtCompraReal_LostFocus() {

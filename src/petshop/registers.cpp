@@ -45,9 +45,7 @@ void Fornecedores::Form_Load() {
 void Fornecedores::Form_Unload(bool& /*cancel*/) { ui::Screen().SetMousePointer(ui::vbDefault); }
 
 void Fornecedores::cmdClose_Click() {
-    vb::ResumeNext([&] {
-        Unload();
-    });
+    vb::ResumeNext([&] { Unload(); });
 }
 
 void Fornecedores::ReportaFalha(std::string_view procedimento, const std::exception& erro) {

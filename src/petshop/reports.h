@@ -14,7 +14,8 @@ struct TotalVendedor {
 };
 
 // Adds to each salesperson the amounts after "Vendedor:<name> >> R$ " up to the next "> " in one
-// day's sales text, the name matched whole and with its letter case. A key without a "> " after it ends that salesperson's search in the text.
+// day's sales text, the name matched whole and with its letter case. A key without a "> " after it ends that
+// salesperson's search in the text.
 void SomaComissoes(const std::string& textoVendas, std::vector<TotalVendedor>& totais);
 
 // The month's figures of the monthly result.

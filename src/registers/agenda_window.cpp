@@ -34,10 +34,9 @@ frmAgenda::frmAgenda()
     for (ui::Frame& pagina : Frame1) pagina.Move(120, 480, 5655, 4575);
     Frame1[1].SetVisible(false);
 
-    for (ui::VisualControl* controle :
-         std::initializer_list<ui::VisualControl*>{&lblLabels[0], &Combo1, &Label2, &FrameLocalizar, &lblLabels[1],
-                                                   &Compromisso, &cmdAdd, &cmdDelete, &cmdRefresh, &cmdUpdate,
-                                                   &cmdClose}) {
+    for (ui::VisualControl* controle : std::initializer_list<ui::VisualControl*>{
+             &lblLabels[0], &Combo1, &Label2, &FrameLocalizar, &lblLabels[1], &Compromisso, &cmdAdd, &cmdDelete,
+             &cmdRefresh, &cmdUpdate, &cmdClose}) {
         controle->SetContainer(&Frame1[0]);
     }
     lblLabels[0].Move(120, 240, 615, 195);

@@ -98,8 +98,7 @@ void CadastroPadrao::cmdAdd_Click() {
 }
 
 void CadastroPadrao::cmdDelete_Click() {
-    Executa("cmdDelete_Click",
-            [this] { common::ExcluirRegistro(Data1, txtFields[0].Text(), Data1.RecordSource()); });
+    Executa("cmdDelete_Click", [this] { common::ExcluirRegistro(Data1, txtFields[0].Text(), Data1.RecordSource()); });
 }
 
 void CadastroPadrao::cmdRefresh_Click() {

@@ -4,8 +4,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/errors.h"
-#include "platform/vb/text.h"
 #include "platform/vb/like.h"
+#include "platform/vb/text.h"
 
 #include <algorithm>
 
@@ -101,9 +101,7 @@ void frmTelaCep::cmdUpdate_Click() {
     CadastroPadrao::cmdUpdate_Click();
 }
 
-void frmTelaCep::TxtCep_KeyPress(int& keyAscii) {
-    ui::KeepNumberKeys(keyAscii);
-}
+void frmTelaCep::TxtCep_KeyPress(int& keyAscii) { ui::KeepNumberKeys(keyAscii); }
 
 void frmTelaCep::TxtCep_Change() {
     const std::string formatado = FormataCep(TxtCep.Text());

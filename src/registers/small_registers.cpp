@@ -16,10 +16,8 @@ void frmRacas::cmdDelete_Click() {
 }
 
 frmVacinas::frmVacinas()
-    : CadastroPadrao({.nome = "frmVacinas",
-                      .titulo = "VACINAS",
-                      .tabela = "VACINAS",
-                      .colunas = {{"VACINA", 17, "VACINA:"}}}) {}
+    : CadastroPadrao(
+          {.nome = "frmVacinas", .titulo = "VACINAS", .tabela = "VACINAS", .colunas = {{"VACINA", 17, "VACINA:"}}}) {}
 
 frmTosadores::frmTosadores()
     : CadastroPadrao({.nome = "frmTosadores",

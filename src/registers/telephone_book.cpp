@@ -8,9 +8,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/errors.h"
-#include "platform/vb/text.h"
 #include "platform/vb/like.h"
-
+#include "platform/vb/text.h"
 
 namespace registers {
 

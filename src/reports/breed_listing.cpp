@@ -8,10 +8,10 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
+#include "platform/vb/like.h"
 #include "platform/vb/number.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
-#include "platform/vb/like.h"
 #include "reports/list_support.h"
 #include "reports/mailing_labels.h"
 
@@ -72,13 +72,13 @@ bool Seleciona(const db::Recordset& animal, const Selecao& selecao) {
 // The first list: owner, animal and coat of every animal selected.
 void ListaAnimais(db::Database& banco, const std::string& raca, const Selecao& selecao, ArquivoLista& lista) {
     vb::ResumeNext([&] {
-        db::Recordset animais =
-            banco.OpenRecordset("SELECT * FROM ANIMAIS WHERE RACA LIKE ?", db::RecordsetType::Dynaset, {"*" + vb::LikeLiteral(raca) + "*"});
+        db::Recordset animais = banco.OpenRecordset("SELECT * FROM ANIMAIS WHERE RACA LIKE ?",
+                                                    db::RecordsetType::Dynaset, {"*" + vb::LikeLiteral(raca) + "*"});
         for (; !animais.Eof(); animais.MoveNext()) {
             vb::ResumeNext([&] {
                 if (!Seleciona(animais, selecao)) return;
-                lista.Linha(Coluna(animais.Value("NOMECOMPLETO"), 50) + " : " + Coluna(animais.Value("NOMEANIMAL"), 10) +
-                            " : " + Coluna(animais.Value("PELAGEM"), 10));
+                lista.Linha(Coluna(animais.Value("NOMECOMPLETO"), 50) + " : " +
+                            Coluna(animais.Value("NOMEANIMAL"), 10) + " : " + Coluna(animais.Value("PELAGEM"), 10));
             });
         }
     });
@@ -95,7 +95,8 @@ void AcrescentaContatos(db::Database& banco, ArquivoLista& lista) {
             vb::ResumeNext([&] {
                 clientes.FindFirst("NOMECOMPLETO = ?", {vb::RTrim(vb::Left(linha, 50))});
                 if (clientes.NoMatch()) return;
-                completa = linha + " : " + Coluna(clientes.Value("FONE"), 10) + " : " + vb::TextOrEmpty(clientes.Value("ENDERECO"));
+                completa = linha + " : " + Coluna(clientes.Value("FONE"), 10) + " : " +
+                           vb::TextOrEmpty(clientes.Value("ENDERECO"));
             });
             lista.Linha(completa);
         }

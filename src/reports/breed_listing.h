@@ -11,10 +11,10 @@ namespace reports {
 struct FiltroRaca {
     std::string especie;
     std::string raca;
-    std::string sexo;        // "Masculino" or "Feminino": its first letter counts
+    std::string sexo;  // "Masculino" or "Feminino": its first letter counts
     std::string idadeMinima;
     std::string idadeMaxima;
-    std::string unidade;     // "anos", "meses", anything else days
+    std::string unidade;  // "anos", "meses", anything else days
 };
 
 // The age at `hoje` of an animal born on `nascimento`, in calendar boundaries of the unit

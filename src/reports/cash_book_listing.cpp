@@ -64,11 +64,12 @@ void ImprimeLivroCaixa(vb::Date primeiroDia, vb::Date ultimoDia) {
     try {
         banco = AbreBancoPrincipal();
         // Only the period's entries and the fields the listing prints, in book order.
-        caixa = banco.OpenRecordset("SELECT ULTALT, NOMECOMPLETO, OBSDIVIDA, CREDITO, DEB1, VALORATUAL FROM LIVROCAIXA "
-                                    "WHERE ULTALT >= ? AND ULTALT < ?",
-                                    db::RecordsetType::Dynaset,
-                                    {vb::DateSerial(vb::Year(primeiroDia), vb::Month(primeiroDia), vb::Day(primeiroDia)),
-                                     vb::DateSerial(vb::Year(ultimoDia), vb::Month(ultimoDia), vb::Day(ultimoDia) + 1)});
+        caixa = banco.OpenRecordset(
+            "SELECT ULTALT, NOMECOMPLETO, OBSDIVIDA, CREDITO, DEB1, VALORATUAL FROM LIVROCAIXA "
+            "WHERE ULTALT >= ? AND ULTALT < ?",
+            db::RecordsetType::Dynaset,
+            {vb::DateSerial(vb::Year(primeiroDia), vb::Month(primeiroDia), vb::Day(primeiroDia)),
+             vb::DateSerial(vb::Year(ultimoDia), vb::Month(ultimoDia), vb::Day(ultimoDia) + 1)});
     } catch (const vb::RuntimeError&) {
         return;
     }

@@ -10,7 +10,6 @@
 #include "platform/vb/text.h"
 #include "reports/list_support.h"
 
-
 namespace reports {
 const AvisoDeVencimento& AvisoDeVacinas() {
     static const AvisoDeVencimento aviso{
@@ -65,9 +64,7 @@ void OfereceAvisoPorEmail(const ListaEnderecos& lista, vb::Date primeiroDia, vb:
     if (ui::MsgBox("Deseja enviar e-mail com aviso de vencimento?", ui::vbYesNo + ui::vbQuestion, "Enviar Email") !=
         ui::vbYes)
         return;
-    vb::ResumeNext([&] {
-        shell::StartMailProgram(MailtoDoAviso(lista.Enderecos(), primeiroDia, ultimoDia, aviso));
-    });
+    vb::ResumeNext([&] { shell::StartMailProgram(MailtoDoAviso(lista.Enderecos(), primeiroDia, ultimoDia, aviso)); });
 }
 
 }  // namespace reports

@@ -50,8 +50,8 @@ void ImprimeTosa(vb::Date primeiroDia, vb::Date ultimoDia) {
                         const Contato contato = ContatoDoDono(clientes, dono);
                         enderecos.Acrescenta(contato.email);
                         lista.Linha(ColunaAnimal(animais.Value("NOMEANIMAL")) + " " + vb::LSet(dono, 30) + " " +
-                                    vb::LSet(contato.fone, 30) + " " + Coluna(animais.Value("DTPROXTOSA"), 10) +
-                                    " " + contato.email);
+                                    vb::LSet(contato.fone, 30) + " " + Coluna(animais.Value("DTPROXTOSA"), 10) + " " +
+                                    contato.email);
                         lista.Linha();
                     });
                 }

@@ -55,23 +55,17 @@ Criterio VacinaPodeVencer(vb::Date primeiro, vb::Date ultimo) {
 }
 
 ArquivoLista::ArquivoLista(std::string_view caminho) {
-    vb::ResumeNext([&] {
-        arquivo_.emplace(caminho, fs::TextFile::Mode::Output);
-    });
+    vb::ResumeNext([&] { arquivo_.emplace(caminho, fs::TextFile::Mode::Output); });
 }
 
 void ArquivoLista::Linha(std::string_view texto) {
     if (!arquivo_) return;
-    vb::ResumeNext([&] {
-        arquivo_->PrintLine(texto);
-    });
+    vb::ResumeNext([&] { arquivo_->PrintLine(texto); });
 }
 
 void ArquivoLista::Fecha() {
     if (!arquivo_) return;
-    vb::ResumeNext([&] {
-        arquivo_->Close();
-    });
+    vb::ResumeNext([&] { arquivo_->Close(); });
     arquivo_.reset();
 }
 

@@ -8,7 +8,6 @@
 #include "platform/vb/text.h"
 #include "reports/mailing_labels.h"
 
-
 namespace reports {
 namespace {
 

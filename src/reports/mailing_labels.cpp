@@ -7,9 +7,9 @@
 #include "platform/vb/convert.h"
 #include "platform/vb/datetime.h"
 #include "platform/vb/errors.h"
+#include "platform/vb/like.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
-#include "platform/vb/like.h"
 #include "reports/list_support.h"
 
 #include <functional>
@@ -36,8 +36,9 @@ struct Exportacao {
 // The mail-merge line: the owner's values as stored, a missing one leaving its separators
 // side by side.
 std::string LinhaEtiqueta(const std::string& nome, const db::Recordset& dono) {
-    return nome + " ; " + vb::TextOrEmpty(dono.Value("ENDERECO")) + " ; " + vb::TextOrEmpty(dono.Value("BAIRRO")) + " ; " +
-           vb::TextOrEmpty(dono.Value("CIDADE")) + "-" + vb::TextOrEmpty(dono.Value("ESTADO")) + " ; " + vb::TextOrEmpty(dono.Value("CEP"));
+    return nome + " ; " + vb::TextOrEmpty(dono.Value("ENDERECO")) + " ; " + vb::TextOrEmpty(dono.Value("BAIRRO")) +
+           " ; " + vb::TextOrEmpty(dono.Value("CIDADE")) + "-" + vb::TextOrEmpty(dono.Value("ESTADO")) + " ; " +
+           vb::TextOrEmpty(dono.Value("CEP"));
 }
 
 void CopiaEndereco(const db::Recordset& dono, db::Recordset& etiqueta) {
@@ -132,8 +133,8 @@ bool VacinaNoPeriodo(const db::Recordset& animal, vb::Date primeiroDia, vb::Date
 }
 
 // Refills the table and the file; the number of owners listed.
-long Exporta(const std::string& tipo, vb::Date primeiroDia, vb::Date ultimoDia,
-             const std::string& mesNascimento, const std::string& categoriaDono, std::string& busca) {
+long Exporta(const std::string& tipo, vb::Date primeiroDia, vb::Date ultimoDia, const std::string& mesNascimento,
+             const std::string& categoriaDono, std::string& busca) {
     Exportacao exportacao;
     vb::ResumeNext([&] { exportacao.banco = AbreBancoPrincipal(); });
     if (!exportacao.banco.IsOpen()) return 0;
@@ -153,7 +154,8 @@ long Exporta(const std::string& tipo, vb::Date primeiroDia, vb::Date ultimoDia,
     } else if (tipo == "ANIVERSARIO") {
         AdicionaDonos(exportacao, "SELECT * FROM ANIMAIS WHERE NASCMES = ?", {mesNascimento}, qualquerAnimal);
     } else if (tipo == "RAÇAS") {
-        AdicionaDonos(exportacao, "SELECT * FROM ANIMAIS WHERE RACA LIKE ?", {"*" + vb::LikeLiteral(busca) + "*"}, qualquerAnimal);
+        AdicionaDonos(exportacao, "SELECT * FROM ANIMAIS WHERE RACA LIKE ?", {"*" + vb::LikeLiteral(busca) + "*"},
+                      qualquerAnimal);
     } else if (tipo == "BAIRRO") {
         busca = vb::UCase(vb::Trim(busca));
         CopiaDonos(exportacao, "SELECT * FROM CLIENTES WHERE BAIRRO LIKE ?", {"*" + vb::LikeLiteral(busca) + "*"});
@@ -171,16 +173,15 @@ long Exporta(const std::string& tipo, vb::Date primeiroDia, vb::Date ultimoDia,
 vb::Date DataVazia() { return vb::DateFromParts({.year = 1111, .month = 11, .day = 11}); }
 
 void ImprimeEtiqueta(const std::string& categoria, vb::Date primeiroDia, vb::Date ultimoDia,
-                     const std::string& mesNascimento, const std::string& categoriaDono,
-                     std::string& busca) {
+                     const std::string& mesNascimento, const std::string& categoriaDono, std::string& busca) {
     ui::Screen().SetMousePointer(ui::vbHourglass);
     const std::string tipo = vb::UCase(categoria);
     const long copiados = Exporta(tipo, primeiroDia, ultimoDia, mesNascimento, categoriaDono, busca);
     ui::Screen().SetMousePointer(ui::vbDefault);
 
     const std::string relato = "Copiado " + std::to_string(copiados) + " registros para:\r\n" +
-                               "1)Tabela ETIQUETAS do arquivo " + common::Modulo().DiretorioBanco +
-                               "QUORVAL.MDB\r\n" + "2)Arquivo C:\\IMPRESSOS\\ETIQUETAS.TXT\r\n" +
+                               "1)Tabela ETIQUETAS do arquivo " + common::Modulo().DiretorioBanco + "QUORVAL.MDB\r\n" +
+                               "2)Arquivo C:\\IMPRESSOS\\ETIQUETAS.TXT\r\n" +
                                "Use a opção MALA DIRETA de seu editor de texto para importar um desses arquivos.";
     const bool porDono = tipo == "BAIRRO" || tipo == "TOSA";
     ui::MsgBox(relato, ui::vbInformation + ui::vbOKOnly,

@@ -15,8 +15,7 @@ namespace reports {
 // C:\Impressos\Etiquetas.txt, one line per owner, and ends with the report box; arguments
 // that a category does not read are placeholders. A step that fails is passed over.
 void ImprimeEtiqueta(const std::string& categoria, vb::Date primeiroDia, vb::Date ultimoDia,
-                     const std::string& mesNascimento, const std::string& categoriaDono,
-                     std::string& busca);
+                     const std::string& mesNascimento, const std::string& categoriaDono, std::string& busca);
 
 // The empty date "11/11/1111" that the callers put in the places of the unused dates.
 vb::Date DataVazia();

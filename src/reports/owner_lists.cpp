@@ -28,10 +28,10 @@ std::string ValorDevido(const vb::Variant& valor) {
 }
 
 void ListaDevedor(ArquivoLista& lista, const db::Recordset& devedor) {
-    LinhaDocumentoLista(lista, Coluna(devedor.Value("ULTALT"), 10) + " " + vb::TextOrEmpty(devedor.Value("NOMECOMPLETO")) +
-                                   " " + Coluna(devedor.Value("FONE"), 30) + " R$ " +
-                                   ValorDevido(devedor.Value("VALORDIVID")) + " " + Coluna(devedor.Value("CIDADE"), 6) +
-                                   " " + Coluna(devedor.Value("ENDERECO"), 35));
+    LinhaDocumentoLista(
+        lista, Coluna(devedor.Value("ULTALT"), 10) + " " + vb::TextOrEmpty(devedor.Value("NOMECOMPLETO")) + " " +
+                   Coluna(devedor.Value("FONE"), 30) + " R$ " + ValorDevido(devedor.Value("VALORDIVID")) + " " +
+                   Coluna(devedor.Value("CIDADE"), 6) + " " + Coluna(devedor.Value("ENDERECO"), 35));
     LinhaDocumentoLista(lista, vb::TextOrEmpty(devedor.Value("OBSDIVIDA")));
     LinhaDocumentoLista(lista, std::string(83, '*'));
 }
@@ -56,8 +56,7 @@ void ImprimeDevedores() {
 void ImprimeEmails() {
     {
         db::Database banco = AbreBancoPrincipal();
-        db::Recordset enderecos =
-            banco.OpenRecordset("SELECT NOMECOMPLETO, RESP FROM CLIENTES WHERE RESP like '*@*'");
+        db::Recordset enderecos = banco.OpenRecordset("SELECT NOMECOMPLETO, RESP FROM CLIENTES WHERE RESP like '*@*'");
 
         ArquivoLista lista(kEmails);
         lista.Linha(common::AberturaRtf() + " ");
@@ -109,7 +108,8 @@ void ImprimeDiagnosticos() {
                         lista.Linha();
                     }
                     primeiro = false;
-                    lista.Linha(Coluna(animais.Value("NOMECOMPLETO"), 30) + " > " + vb::TextOrEmpty(animais.Value("NOMEANIMAL")));
+                    lista.Linha(Coluna(animais.Value("NOMECOMPLETO"), 30) + " > " +
+                                vb::TextOrEmpty(animais.Value("NOMEANIMAL")));
                     lista.Linha(vb::TextOrEmpty(animais.Value("CLINICA")));
                 }
             });

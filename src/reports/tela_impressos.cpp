@@ -55,9 +55,7 @@ void Opcao(ui::OptionButton& opcao, ui::ContainerControl& moldura, const char* l
 
 }  // namespace
 
-vb::Date PrimeiroDiaPadrao(vb::Date hoje) {
-    return vb::DateAdd("d", -vb::Day(vb::DateAdd("d", -1, hoje)), hoje);
-}
+vb::Date PrimeiroDiaPadrao(vb::Date hoje) { return vb::DateAdd("d", -vb::Day(vb::DateAdd("d", -1, hoje)), hoje); }
 
 std::string ProximaEspecie(const std::string& especie) {
     for (std::size_t i = 0; i < kEspecies.size(); ++i) {
@@ -244,7 +242,8 @@ void TelaImpressos::PeriodoKeyPress(ui::TextBox& caixa, int& keyAscii) {
 }
 
 void TelaImpressos::PeriodoKeyDown(ui::TextBox& caixa, int keyCode) {
-    if (keyCode == ui::vbKeyUp || keyCode == ui::vbKeyDown) caixa.SetText(common::MudaDataComSeta(keyCode, caixa.Text()));
+    if (keyCode == ui::vbKeyUp || keyCode == ui::vbKeyDown)
+        caixa.SetText(common::MudaDataComSeta(keyCode, caixa.Text()));
 }
 
 void TelaImpressos::PeriodoLostFocus(ui::TextBox& caixa) {
@@ -277,13 +276,15 @@ void TelaImpressos::OpcaoVacina_Click() {
 }
 
 void TelaImpressos::OpcaoLivroCaixa_Click() {
-    for (ui::OptionButton* opcao : {&OpcaoCarta, &OpcaoEtiquetasVacinas, &OpcaoEnvelopes, &OpcaoListagem, &OpcaoListaTosa})
+    for (ui::OptionButton* opcao :
+         {&OpcaoCarta, &OpcaoEtiquetasVacinas, &OpcaoEnvelopes, &OpcaoListagem, &OpcaoListaTosa})
         opcao->SetValue(false);
     HabilitaPeriodoComDatas();
 }
 
 void TelaImpressos::OpcaoListaTosa_Click() {
-    for (ui::OptionButton* opcao : {&OpcaoCarta, &OpcaoEtiquetasVacinas, &OpcaoEnvelopes, &OpcaoListagem, &OpcaoLivroCaixa})
+    for (ui::OptionButton* opcao :
+         {&OpcaoCarta, &OpcaoEtiquetasVacinas, &OpcaoEnvelopes, &OpcaoListagem, &OpcaoLivroCaixa})
         opcao->SetValue(false);
     HabilitaPeriodoComDatas();
 }

@@ -23,8 +23,7 @@ struct Vacina {
     const char* nome;
     const char* data;
 };
-constexpr Vacina kVacinas[] = {{"Vacinas 1", "PROXVACINA", "DATAPROXVA"},
-                               {"Vacinas 2", "PROXVACINA2", "DATAPROXVA2"}};
+constexpr Vacina kVacinas[] = {{"Vacinas 1", "PROXVACINA", "DATAPROXVA"}, {"Vacinas 2", "PROXVACINA2", "DATAPROXVA2"}};
 
 bool Devida(const db::Recordset& animal, const Vacina& vacina, vb::Date primeiroDia, vb::Date ultimoDia) {
     if (Falecido(animal.Value("OBITO"))) return false;

@@ -28,9 +28,9 @@ void LowerStock(db::Database& database, const ListaVenda& lines, std::map<long, 
     for (int n = 1; n <= lines.Count(); ++n) {
         const ItemVenda& line = lines.Entrada(n);
         if (!line.produto) continue;
-        db::Recordset product = database.OpenRecordset("SELECT * FROM PetShop WHERE CONTADOR = ?",
-                                                       db::RecordsetType::Dynaset,
-                                                       {static_cast<std::int32_t>(*line.produto)});
+        db::Recordset product =
+            database.OpenRecordset("SELECT * FROM PetShop WHERE CONTADOR = ?", db::RecordsetType::Dynaset,
+                                   {static_cast<std::int32_t>(*line.produto)});
         // A product deleted since its line was added has no stock left to lower.
         if (product.Eof()) continue;
         const vb::Variant stored = product.Value("ESTOQUE");

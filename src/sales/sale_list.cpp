@@ -53,8 +53,8 @@ bool ListaVenda::Adiciona(const ItemVenda& valores) {
     if (Cheia()) return false;
     entradas_.push_back({Campo(valores.unidades, kLarguraUnidades), Campo(valores.item, kLarguraItem),
                          Campo(valores.precoUnitario, kLarguraValor), Campo(valores.parcial, kLarguraValor),
-                         Campo(valores.subTotal, kLarguraValor),
-                         Campo(valores.estoque, kLarguraEstoque), valores.produto});
+                         Campo(valores.subTotal, kLarguraValor), Campo(valores.estoque, kLarguraEstoque),
+                         valores.produto});
     return true;
 }
 

@@ -19,15 +19,12 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-db::TableDef MakeTableDef(const db::Database& database, const TableSpec& spec)
-{
+db::TableDef MakeTableDef(const db::Database& database, const TableSpec& spec) {
     db::TableDef table = database.CreateTableDef(spec.name);
     for (const FieldSpec& fieldSpec : spec.fields) {
         db::FieldDef field = table.CreateField(fieldSpec.name, fieldSpec.type);
-        if (fieldSpec.size > 0)
-            field.size = fieldSpec.size;
-        if (fieldSpec.autoIncrement)
-            field.attributes |= db::kAutoIncrField;
+        if (fieldSpec.size > 0) field.size = fieldSpec.size;
+        if (fieldSpec.autoIncrement) field.attributes |= db::kAutoIncrField;
         field.required = fieldSpec.required;
         field.allowZeroLength = fieldSpec.allowZeroLength;
         field.defaultValue = fieldSpec.defaultValue;
@@ -44,18 +41,14 @@ db::TableDef MakeTableDef(const db::Database& database, const TableSpec& spec)
 }
 
 db::Database Build(const std::string& path, const std::vector<TableSpec>& tables, const std::vector<SeedRow>& seedRows,
-                   const std::vector<LookupSpec>& lookups)
-{
+                   const std::vector<LookupSpec>& lookups) {
     db::Database database = db::Database::Create(path);
-    for (const TableSpec& table : tables)
-        database.AppendTableDef(MakeTableDef(database, table));
-    for (const LookupSpec& lookup : lookups)
-        database.CreateLookupIndex(lookup.table, lookup.fields);
+    for (const TableSpec& table : tables) database.AppendTableDef(MakeTableDef(database, table));
+    for (const LookupSpec& lookup : lookups) database.CreateLookupIndex(lookup.table, lookup.fields);
     for (const SeedRow& row : seedRows) {
         db::Recordset recordset = database.OpenRecordset(row.table);
         recordset.AddNew();
-        for (const auto& [field, value] : row.values)
-            recordset.SetValue(field, value);
+        for (const auto& [field, value] : row.values) recordset.SetValue(field, value);
         recordset.Update();
     }
     return database;
@@ -65,11 +58,8 @@ db::Database Build(const std::string& path, const std::vector<TableSpec>& tables
 class BuildingFile {
 public:
     explicit BuildingFile(const stdfs::path& target)
-        : path_(target.parent_path() / ("~" + target.filename().string() + "." + RandomSuffix()))
-    {
-    }
-    ~BuildingFile()
-    {
+        : path_(target.parent_path() / ("~" + target.filename().string() + "." + RandomSuffix())) {}
+    ~BuildingFile() {
         std::error_code ignored;
         stdfs::remove(path_, ignored);
         stdfs::remove(path_.string() + "-journal", ignored);
@@ -80,8 +70,7 @@ public:
     const stdfs::path& Path() const { return path_; }
 
 private:
-    static std::string RandomSuffix()
-    {
+    static std::string RandomSuffix() {
         std::random_device random;
         return std::to_string(random());
     }
@@ -90,23 +79,18 @@ private:
 };
 
 // Gives the finished file its name; a file that appeared there meanwhile is not replaced.
-void PutInPlace(const stdfs::path& built, const stdfs::path& target)
-{
+void PutInPlace(const stdfs::path& built, const stdfs::path& target) {
     std::error_code error;
     stdfs::create_hard_link(built, target, error);
-    if (error == std::errc::file_exists)
-        db::Raise(db::err::DatabaseExists);
-    if (error)
-        db::Raise(db::err::InvalidPath, target.string());
+    if (error == std::errc::file_exists) db::Raise(db::err::DatabaseExists);
+    if (error) db::Raise(db::err::InvalidPath, target.string());
 }
 
 }  // namespace
 
-void CreateDatabase(std::string_view path, const std::vector<TableSpec>& tables,
-                    const std::vector<SeedRow>& seedRows, const std::vector<LookupSpec>& lookups)
-{
-    if (fs::FindHostPath(path))
-        db::Raise(db::err::DatabaseExists);
+void CreateDatabase(std::string_view path, const std::vector<TableSpec>& tables, const std::vector<SeedRow>& seedRows,
+                    const std::vector<LookupSpec>& lookups) {
+    if (fs::FindHostPath(path)) db::Raise(db::err::DatabaseExists);
     const stdfs::path target = fs::HostPath(path);
     db::RemoveLeftovers(target.string());
     const BuildingFile building(target);
@@ -115,16 +99,13 @@ void CreateDatabase(std::string_view path, const std::vector<TableSpec>& tables,
     PutInPlace(building.Path(), target);
 }
 
-void CreateMainDatabase(std::string_view path)
-{
+void CreateMainDatabase(std::string_view path) {
     CreateDatabase(path, MainDatabaseTables(), MainDatabaseSeedRows(vb::Today()), MainDatabaseLookups());
 }
 
-void CreateDrugDatabase(std::string_view path)
-{
+void CreateDrugDatabase(std::string_view path) {
     const std::string folder = fs::SplitLastComponent(path).first;
-    if (!folder.empty() && !fs::FolderExists(folder))
-        fs::MkDir(folder.substr(0, folder.size() - 1));
+    if (!folder.empty() && !fs::FolderExists(folder)) fs::MkDir(folder.substr(0, folder.size() - 1));
     CreateDatabase(path, DrugDatabaseTables(), DrugDatabaseSeedRows());
 }
 

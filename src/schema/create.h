@@ -20,7 +20,7 @@ void CreateDrugDatabase(std::string_view path);
 
 // The database `tables` describe, holding `seedRows`, each added in order, with the file's own
 // indexes for `lookups`.
-void CreateDatabase(std::string_view path, const std::vector<TableSpec>& tables,
-                    const std::vector<SeedRow>& seedRows, const std::vector<LookupSpec>& lookups = {});
+void CreateDatabase(std::string_view path, const std::vector<TableSpec>& tables, const std::vector<SeedRow>& seedRows,
+                    const std::vector<LookupSpec>& lookups = {});
 
 }  // namespace schema

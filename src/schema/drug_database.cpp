@@ -9,8 +9,7 @@ namespace {
 // A link code that no window has set names no row: codes start at 1.
 const vb::Variant kNoCode{std::int32_t{0}};
 
-TableSpec Medic()
-{
+TableSpec Medic() {
     return {"Medic",
             {
                 Counter("CodMed"),
@@ -23,8 +22,7 @@ TableSpec Medic()
             }};
 }
 
-TableSpec Substancia()
-{
+TableSpec Substancia() {
     return {"Substancia",
             {
                 Counter("CodSubst"),
@@ -35,8 +33,7 @@ TableSpec Substancia()
             }};
 }
 
-TableSpec Terapeutica()
-{
+TableSpec Terapeutica() {
     return {"Terapeutica",
             {
                 Counter("CodTerap"),
@@ -47,8 +44,7 @@ TableSpec Terapeutica()
             }};
 }
 
-TableSpec Laboratorio()
-{
+TableSpec Laboratorio() {
     return {"Laboratorio",
             {
                 Counter("CodLab"),
@@ -65,8 +61,7 @@ TableSpec Laboratorio()
 }
 
 // The link tables have no index.
-TableSpec Link(std::string name, std::string classificationCode)
-{
+TableSpec Link(std::string name, std::string classificationCode) {
     return {std::move(name),
             {
                 Counter("CONTADOR"),
@@ -78,8 +73,7 @@ TableSpec Link(std::string name, std::string classificationCode)
 
 }  // namespace
 
-std::vector<TableSpec> DrugDatabaseTables()
-{
+std::vector<TableSpec> DrugDatabaseTables() {
     return {
         Medic(),
         Substancia(),
@@ -91,8 +85,7 @@ std::vector<TableSpec> DrugDatabaseTables()
     };
 }
 
-std::vector<SeedRow> DrugDatabaseSeedRows()
-{
+std::vector<SeedRow> DrugDatabaseSeedRows() {
     return {
         {"Medic", {}},
         {"Substancia", {}},

@@ -13,8 +13,7 @@ const vb::Variant kZeroAmount{std::int16_t{0}};
 
 // Owners, animals and cash book
 
-TableSpec LivroCaixa()
-{
+TableSpec LivroCaixa() {
     return {"LIVROCAIXA",
             {
                 Counter("CONTADOR"),
@@ -32,8 +31,7 @@ TableSpec LivroCaixa()
             }};
 }
 
-TableSpec Animais()
-{
+TableSpec Animais() {
     return {"ANIMAIS",
             {
                 Counter("CONTADOR"),
@@ -76,8 +74,7 @@ TableSpec Animais()
             }};
 }
 
-TableSpec Clientes()
-{
+TableSpec Clientes() {
     return {"CLIENTES",
             {
                 Counter("CONTADOR"),
@@ -109,8 +106,7 @@ TableSpec Clientes()
             }};
 }
 
-TableSpec Etiquetas()
-{
+TableSpec Etiquetas() {
     return {"ETIQUETAS",
             {
                 Counter("CONTADOR"),
@@ -128,8 +124,7 @@ TableSpec Etiquetas()
 
 // Products, payables, telephone book, postal codes, rates and lookup tables
 
-TableSpec PetShop()
-{
+TableSpec PetShop() {
     return {"PetShop",
             {
                 Counter("CONTADOR"),
@@ -149,8 +144,7 @@ TableSpec PetShop()
             }};
 }
 
-TableSpec ContasPagar()
-{
+TableSpec ContasPagar() {
     return {"ContasPagar",
             {
                 Counter("Contador"),
@@ -168,8 +162,7 @@ TableSpec ContasPagar()
             }};
 }
 
-TableSpec Telefones()
-{
+TableSpec Telefones() {
     return {"Telefones",
             {
                 Counter("CONTADOR"),
@@ -187,8 +180,7 @@ TableSpec Telefones()
             }};
 }
 
-TableSpec Cep()
-{
+TableSpec Cep() {
     return {"CEP",
             {
                 Counter("CONTADOR"),
@@ -204,8 +196,7 @@ TableSpec Cep()
             }};
 }
 
-TableSpec Dolar()
-{
+TableSpec Dolar() {
     return {"DOLAR",
             {
                 Counter("CONTADOR"),
@@ -217,8 +208,7 @@ TableSpec Dolar()
             }};
 }
 
-TableSpec Racas()
-{
+TableSpec Racas() {
     return {"RACAS",
             {
                 Text("ESPECIE", 6).Required(),
@@ -229,8 +219,7 @@ TableSpec Racas()
             }};
 }
 
-TableSpec Receitas()
-{
+TableSpec Receitas() {
     return {"RECEITAS",
             {
                 Counter("CONTADOR"),
@@ -242,8 +231,7 @@ TableSpec Receitas()
             }};
 }
 
-TableSpec Agenda()
-{
+TableSpec Agenda() {
     return {"AGENDA",
             {
                 Counter("CONTADOR"),
@@ -255,8 +243,7 @@ TableSpec Agenda()
             }};
 }
 
-TableSpec Referente()
-{
+TableSpec Referente() {
     return {"REFERENTE",
             {
                 Counter("CONTADOR"),
@@ -267,8 +254,7 @@ TableSpec Referente()
             }};
 }
 
-TableSpec Terapeuticas()
-{
+TableSpec Terapeuticas() {
     return {"TERAPEUTICAS",
             {
                 Counter("CONTADOR"),
@@ -281,8 +267,7 @@ TableSpec Terapeuticas()
             }};
 }
 
-TableSpec Vacinas()
-{
+TableSpec Vacinas() {
     return {"VACINAS",
             {
                 Counter("CONTADOR"),
@@ -293,8 +278,7 @@ TableSpec Vacinas()
             }};
 }
 
-TableSpec Convenios()
-{
+TableSpec Convenios() {
     return {"CONVENIOS",
             {
                 Counter("CONTADOR"),
@@ -308,54 +292,34 @@ TableSpec Convenios()
 
 // Blood count, drug list, monthly totals, day cash and small registers
 
-TableSpec Hemograma()
-{
+TableSpec Hemograma() {
     return {"HEMOGRAMA",
             {
-                Counter("CONTADOR"),
-                Text("ESPECIE", 15).Required(),
-                Single("EritrocitosMinimo"),
-                Single("HemoglobinaMinimo"),
-                Single("HematocritoMinimo"),
-                Single("VGMMinimo"),
-                Single("HGMMinimo"),
-                Single("EritrocitosMaximo"),
-                Single("HematocritoMaximo"),
-                Single("HemoglobinaMaximo"),
-                Single("VGMMaximo"),
-                Single("HGMMaximo"),
-                Single("CHGMMinimo"),
-                Single("CHGMMaximo"),
-                Single("LeucocitosMinimo"),
-                Single("LeucocitosMaximo"),
-                Single("NeutrolfilosMinimo"),
-                Single("NeutrofilosMaximo"),
-                Single("BastonetesMinimo"),
-                Single("BastonetesMaximo"),
-                Single("SegmentadosMinimo"),
-                Single("SegmentadosMaximo"),
-                Single("EosinofilosMinimo"),
-                Single("EosinofilosMaximo"),
-                Single("BasofilosMinimo"),
-                Single("BasofilosMaximo"),
-                Single("LinfocitosMinimo"),
-                Single("LinfocitosMaximo"),
-                Single("MonocitosMinimo"),
-                Single("MonocitosMaximo"),
-                Single("UreiaMinimo"),
-                Single("UreiaMaximo"),
-                Single("GlicoseMinimo"),
-                Single("GlicoseMaximo"),
-                Single("TGPMinimo"),
-                Single("TGPMaximo"),
+                Counter("CONTADOR"),          Text("ESPECIE", 15).Required(),
+                Single("EritrocitosMinimo"),  Single("HemoglobinaMinimo"),
+                Single("HematocritoMinimo"),  Single("VGMMinimo"),
+                Single("HGMMinimo"),          Single("EritrocitosMaximo"),
+                Single("HematocritoMaximo"),  Single("HemoglobinaMaximo"),
+                Single("VGMMaximo"),          Single("HGMMaximo"),
+                Single("CHGMMinimo"),         Single("CHGMMaximo"),
+                Single("LeucocitosMinimo"),   Single("LeucocitosMaximo"),
+                Single("NeutrolfilosMinimo"), Single("NeutrofilosMaximo"),
+                Single("BastonetesMinimo"),   Single("BastonetesMaximo"),
+                Single("SegmentadosMinimo"),  Single("SegmentadosMaximo"),
+                Single("EosinofilosMinimo"),  Single("EosinofilosMaximo"),
+                Single("BasofilosMinimo"),    Single("BasofilosMaximo"),
+                Single("LinfocitosMinimo"),   Single("LinfocitosMaximo"),
+                Single("MonocitosMinimo"),    Single("MonocitosMaximo"),
+                Single("UreiaMinimo"),        Single("UreiaMaximo"),
+                Single("GlicoseMinimo"),      Single("GlicoseMaximo"),
+                Single("TGPMinimo"),          Single("TGPMaximo"),
             },
             {
                 {.name = "IndiceEspecieRaca", .fields = {"ESPECIE", "CONTADOR"}, .primary = true, .unique = true},
             }};
 }
 
-TableSpec Medicamentos()
-{
+TableSpec Medicamentos() {
     return {"MEDICAMENTOS",
             {
                 Counter("CONTADOR"),
@@ -376,8 +340,7 @@ TableSpec Medicamentos()
             }};
 }
 
-TableSpec Mensal()
-{
+TableSpec Mensal() {
     return {"MENSAL",
             {
                 Counter("CONTADOR"),
@@ -395,8 +358,7 @@ TableSpec Mensal()
             }};
 }
 
-TableSpec CaixaPetShop()
-{
+TableSpec CaixaPetShop() {
     return {"CaixaPetShop",
             {
                 Counter("CONTADOR"),
@@ -414,8 +376,7 @@ TableSpec CaixaPetShop()
             }};
 }
 
-TableSpec Vendedores()
-{
+TableSpec Vendedores() {
     return {"VENDEDORES",
             {
                 Counter("CONTADOR"),
@@ -426,8 +387,7 @@ TableSpec Vendedores()
             }};
 }
 
-TableSpec Tosadores()
-{
+TableSpec Tosadores() {
     return {"TOSADORES",
             {
                 Counter("CONTADOR"),
@@ -438,8 +398,7 @@ TableSpec Tosadores()
             }};
 }
 
-TableSpec Fornecedores()
-{
+TableSpec Fornecedores() {
     return {"FORNECEDORES",
             {
                 Counter("CONTADOR"),
@@ -456,8 +415,7 @@ TableSpec Fornecedores()
             }};
 }
 
-TableSpec LinksInternet()
-{
+TableSpec LinksInternet() {
     return {"LinksInternet",
             {
                 Counter("CONTADOR"),
@@ -471,51 +429,33 @@ TableSpec LinksInternet()
 
 }  // namespace
 
-std::vector<LookupSpec> MainDatabaseLookups()
-{
-    return {{"ANIMAIS", {"CODPROP"}}, {"ANIMAISVELHO", {"CODPROP"}}};
-}
+std::vector<LookupSpec> MainDatabaseLookups() { return {{"ANIMAIS", {"CODPROP"}}, {"ANIMAISVELHO", {"CODPROP"}}}; }
 
-std::vector<TableSpec> MainDatabaseTables()
-{
+std::vector<TableSpec> MainDatabaseTables() {
     const TableSpec livroCaixa = LivroCaixa();
     const TableSpec animais = Animais();
     const TableSpec clientes = Clientes();
     return {
-        livroCaixa,
-        ArchiveTwin(livroCaixa),
-        animais,
-        ArchiveTwin(animais),
-        clientes,
-        ArchiveTwin(clientes),
+        livroCaixa,     ArchiveTwin(livroCaixa),
+        animais,        ArchiveTwin(animais),
+        clientes,       ArchiveTwin(clientes),
         Etiquetas(),
 
-        PetShop(),
-        ContasPagar(),
-        Telefones(),
-        Cep(),
-        Dolar(),
-        Racas(),
-        Receitas(),
-        Agenda(),
-        Referente(),
-        Terapeuticas(),
-        Vacinas(),
-        Convenios(),
+        PetShop(),      ContasPagar(),
+        Telefones(),    Cep(),
+        Dolar(),        Racas(),
+        Receitas(),     Agenda(),
+        Referente(),    Terapeuticas(),
+        Vacinas(),      Convenios(),
 
-        Hemograma(),
-        Medicamentos(),
-        Mensal(),
-        CaixaPetShop(),
-        Vendedores(),
-        Tosadores(),
-        Fornecedores(),
-        LinksInternet(),
+        Hemograma(),    Medicamentos(),
+        Mensal(),       CaixaPetShop(),
+        Vendedores(),   Tosadores(),
+        Fornecedores(), LinksInternet(),
     };
 }
 
-std::vector<SeedRow> MainDatabaseSeedRows(vb::Date today)
-{
+std::vector<SeedRow> MainDatabaseSeedRows(vb::Date today) {
     const vb::Date dolarSeedDate = vb::DateFromParts({.year = 1111, .month = 11, .day = 11});
     return {
         {"CLIENTES", {{"NOMECOMPLETO", "CLIENTE 1"}}},

@@ -78,7 +78,8 @@ std::vector<std::string> Titulos(const std::string& relatorio, const std::vector
     std::vector<std::pair<std::size_t, std::string>> achados;
     for (const std::string& candidato : candidatos) {
         const std::string bloco = "\r\n\r\n" + candidato + "\r\n";
-        for (std::size_t onde = relatorio.find(bloco); onde != std::string::npos; onde = relatorio.find(bloco, onde + 1)) {
+        for (std::size_t onde = relatorio.find(bloco); onde != std::string::npos;
+             onde = relatorio.find(bloco, onde + 1)) {
             achados.emplace_back(onde, candidato);
         }
     }
@@ -88,10 +89,18 @@ std::vector<std::string> Titulos(const std::string& relatorio, const std::vector
     return titulos;
 }
 
-const std::vector<std::string> kTitulosBrancos = {
-    "Leucocitose", "Neutropenia", "Linfocitose", "Mocitose", "Eosinofilia", "Basofilia", "Leucopenia",
-    "Linfocitopenia", "Eosinopenia", "Neutrofilia com linfocitopenia e eosinopenia",
-    "DESVIO A ESQUERDA REGENERATIVO", "DESVIO A ESQUERDA DEGENERATIVO"};
+const std::vector<std::string> kTitulosBrancos = {"Leucocitose",
+                                                  "Neutropenia",
+                                                  "Linfocitose",
+                                                  "Mocitose",
+                                                  "Eosinofilia",
+                                                  "Basofilia",
+                                                  "Leucopenia",
+                                                  "Linfocitopenia",
+                                                  "Eosinopenia",
+                                                  "Neutrofilia com linfocitopenia e eosinopenia",
+                                                  "DESVIO A ESQUERDA REGENERATIVO",
+                                                  "DESVIO A ESQUERDA DEGENERATIVO"};
 
 TEST(BloodCountEstimates, ADogsHaematocritAloneGivesEveryRedIndexWithAMessageEach) {
     CaixasHemograma c;
@@ -164,8 +173,8 @@ TEST(BloodCountRedSeries, ErythrocytesAgainstTheirLimits) {
         std::string titulo;
     };
     const std::vector<std::string> titulos = {"Série Vermelha", "Policitemia", "Anemia Normocítica Normocrômica"};
-    for (const Caso& caso : {Caso{"5,5", "Série Vermelha"}, Caso{"8,5", "Série Vermelha"},
-                             Caso{"9,5", "Policitemia"}, Caso{"5,4", "Anemia Normocítica Normocrômica"}}) {
+    for (const Caso& caso : {Caso{"5,5", "Série Vermelha"}, Caso{"8,5", "Série Vermelha"}, Caso{"9,5", "Policitemia"},
+                             Caso{"5,4", "Anemia Normocítica Normocrômica"}}) {
         CaixasHemograma c = SerieVermelhaNormal();
         c.txtEritrocitosEncontrado = caso.eritrocitos;
         EXPECT_EQ(Titulos(Interpreta(c), titulos), std::vector<std::string>{caso.titulo}) << caso.eritrocitos;
@@ -212,8 +221,9 @@ TEST(BloodCountRedSeries, AnaemiaTitleFromVolumeAndHaemoglobinClasses) {
     // Only the normocytic normochromic anaemia adds the ineffective marrow.
     CaixasHemograma normo = SerieVermelhaNormal();
     normo.txtEritrocitosEncontrado = "4";
-    EXPECT_TRUE(Interpreta(normo).ends_with("10) Deficiências de vitaminas: Niocina (suíno), Acido Pantotênico (cão).\r\n"
-                                            "11) Medula óssea ineficaz"));
+    EXPECT_TRUE(
+        Interpreta(normo).ends_with("10) Deficiências de vitaminas: Niocina (suíno), Acido Pantotênico (cão).\r\n"
+                                    "11) Medula óssea ineficaz"));
     normo = SerieVermelhaNormal();
     normo.txtEritrocitosEncontrado = "4";
     normo.txtHGMEncontrado = "18";
@@ -261,9 +271,25 @@ TEST(BloodCountRedSeries, BoxesThatMustHoldANumberEndTheInterpretation) {
     };
     const std::vector<Caso> casos = {
         {"CHGM maximum never filled", [](CaixasHemograma& c) { c.txtCHGMMaximo = ""; }, vb::err::TypeMismatch},
-        {"erythrocytes read as zero", [](CaixasHemograma& c) { c.txtEritrocitosEncontrado = "0,0"; c.txtVGMEncontrado = ""; }, vb::err::DivisionByZero},
-        {"haematocrit zero for CHGM", [](CaixasHemograma& c) { c.txtHematocritoEncontrado = "00"; c.txtCHGMEncontrado = ""; c.txtVGMEncontrado = "70"; }, vb::err::DivisionByZero},
-        {"haematocrit empty for VGM", [](CaixasHemograma& c) { c.txtHematocritoEncontrado = ""; c.txtVGMEncontrado = ""; }, vb::err::TypeMismatch},
+        {"erythrocytes read as zero",
+         [](CaixasHemograma& c) {
+             c.txtEritrocitosEncontrado = "0,0";
+             c.txtVGMEncontrado = "";
+         },
+         vb::err::DivisionByZero},
+        {"haematocrit zero for CHGM",
+         [](CaixasHemograma& c) {
+             c.txtHematocritoEncontrado = "00";
+             c.txtCHGMEncontrado = "";
+             c.txtVGMEncontrado = "70";
+         },
+         vb::err::DivisionByZero},
+        {"haematocrit empty for VGM",
+         [](CaixasHemograma& c) {
+             c.txtHematocritoEncontrado = "";
+             c.txtVGMEncontrado = "";
+         },
+         vb::err::TypeMismatch},
     };
     for (const Caso& caso : casos) {
         CaixasHemograma c = SerieVermelhaNormal();
@@ -283,14 +309,15 @@ TEST(BloodCountWhiteSeries, HeaderFillsEmptyBoxesWithZerosAndListsEachCell) {
     c.LeucocitosEncontrado = "10";
     c.TextNeutrolfilosMinimo = "60";
     const std::string relatorio = Interpreta(c);
-    EXPECT_TRUE(relatorio.starts_with("\r\n\r\nLeucocitos: 10 mil/ml     -   Normal: de 0 até 0\r\n"
-                                      "Neutrofilos: 0 %     -   Normal: de 60 até 0\r\n"
-                                      "Segmentados: 0 %     -   Normal: de 0 até 0\r\n"
-                                      "Bastonetes: 0 %     -   Normal: de  até 0\r\n"
-                                      "Monocitos: 0 %     -   Normal: de  até 0\r\n"
-                                      "Linfocitos: 0 %     -   Normal: de 0 até 0\r\n"
-                                      "Eosinofilos: 0 %     -   Normal: de 0 até 0\r\n"
-                                      "Basofilos: 0 %     -   Normal: de  até 0\r\n\r\n"))
+    EXPECT_TRUE(
+        relatorio.starts_with("\r\n\r\nLeucocitos: 10 mil/ml     -   Normal: de 0 até 0\r\n"
+                              "Neutrofilos: 0 %     -   Normal: de 60 até 0\r\n"
+                              "Segmentados: 0 %     -   Normal: de 0 até 0\r\n"
+                              "Bastonetes: 0 %     -   Normal: de  até 0\r\n"
+                              "Monocitos: 0 %     -   Normal: de  até 0\r\n"
+                              "Linfocitos: 0 %     -   Normal: de 0 até 0\r\n"
+                              "Eosinofilos: 0 %     -   Normal: de 0 até 0\r\n"
+                              "Basofilos: 0 %     -   Normal: de  até 0\r\n\r\n"))
         << relatorio;
     EXPECT_EQ(c.TextBastonetesMinimo, "");
     EXPECT_EQ(c.TextMonocitosMinimo, "");
@@ -314,16 +341,50 @@ TEST(BloodCountWhiteSeries, FindingsInTheirOrder) {
     };
     const std::vector<Caso> casos = {
         {"all normal", [](CaixasHemograma&) {}, {}},
-        {"at every limit", [](CaixasHemograma& c) { c.LeucocitosEncontrado = "17"; c.NeutrofiloEncontrado = "60"; c.LinfocitosEncontrados = "30"; c.EosinofilosEncontrados = "2"; c.BastonetesEncontrado = "3"; }, {}},
+        {"at every limit",
+         [](CaixasHemograma& c) {
+             c.LeucocitosEncontrado = "17";
+             c.NeutrofiloEncontrado = "60";
+             c.LinfocitosEncontrados = "30";
+             c.EosinofilosEncontrados = "2";
+             c.BastonetesEncontrado = "3";
+         },
+         {}},
         {"leucocytosis", [](CaixasHemograma& c) { c.LeucocitosEncontrado = "18"; }, {"Leucocitose"}},
         {"leucopenia", [](CaixasHemograma& c) { c.LeucocitosEncontrado = "5"; }, {"Leucopenia"}},
         {"neutrophilia alone", [](CaixasHemograma& c) { c.NeutrofiloEncontrado = "80"; }, {}},
-        {"neutropenia and lymphocytosis", [](CaixasHemograma& c) { c.NeutrofiloEncontrado = "50"; c.LinfocitosEncontrados = "40"; }, {"Neutropenia", "Linfocitose"}},
-        {"monocytosis, eosinophilia, basophilia", [](CaixasHemograma& c) { c.MonocitosEncontrados = "11"; c.EosinofilosEncontrados = "11"; c.BasofilosEncontrados = "2"; }, {"Mocitose", "Eosinofilia", "Basofilia"}},
-        {"severe process", [](CaixasHemograma& c) { c.NeutrofiloEncontrado = "80"; c.LinfocitosEncontrados = "10"; c.EosinofilosEncontrados = "1"; }, {"Linfocitopenia", "Eosinopenia", "Neutrofilia com linfocitopenia e eosinopenia"}},
-        {"regenerative shift", [](CaixasHemograma& c) { c.BastonetesEncontrado = "5"; }, {"DESVIO A ESQUERDA REGENERATIVO"}},
-        {"bands at the segmented maximum", [](CaixasHemograma& c) { c.BastonetesEncontrado = "77"; }, {"DESVIO A ESQUERDA DEGENERATIVO"}},
-        {"bands with leucopenia", [](CaixasHemograma& c) { c.BastonetesEncontrado = "5"; c.LeucocitosEncontrado = "5"; }, {"Leucopenia", "DESVIO A ESQUERDA DEGENERATIVO"}},
+        {"neutropenia and lymphocytosis",
+         [](CaixasHemograma& c) {
+             c.NeutrofiloEncontrado = "50";
+             c.LinfocitosEncontrados = "40";
+         },
+         {"Neutropenia", "Linfocitose"}},
+        {"monocytosis, eosinophilia, basophilia",
+         [](CaixasHemograma& c) {
+             c.MonocitosEncontrados = "11";
+             c.EosinofilosEncontrados = "11";
+             c.BasofilosEncontrados = "2";
+         },
+         {"Mocitose", "Eosinofilia", "Basofilia"}},
+        {"severe process",
+         [](CaixasHemograma& c) {
+             c.NeutrofiloEncontrado = "80";
+             c.LinfocitosEncontrados = "10";
+             c.EosinofilosEncontrados = "1";
+         },
+         {"Linfocitopenia", "Eosinopenia", "Neutrofilia com linfocitopenia e eosinopenia"}},
+        {"regenerative shift",
+         [](CaixasHemograma& c) { c.BastonetesEncontrado = "5"; },
+         {"DESVIO A ESQUERDA REGENERATIVO"}},
+        {"bands at the segmented maximum",
+         [](CaixasHemograma& c) { c.BastonetesEncontrado = "77"; },
+         {"DESVIO A ESQUERDA DEGENERATIVO"}},
+        {"bands with leucopenia",
+         [](CaixasHemograma& c) {
+             c.BastonetesEncontrado = "5";
+             c.LeucocitosEncontrado = "5";
+         },
+         {"Leucopenia", "DESVIO A ESQUERDA DEGENERATIVO"}},
     };
     for (const Caso& caso : casos) {
         CaixasHemograma c = SerieBrancaNormal();
@@ -347,8 +408,9 @@ TEST(BloodCountWhiteSeries, ExplanationsThatDependOnOtherFindings) {
     c.BastonetesEncontrado = "5";
     c.LeucocitosEncontrado = "18";
     c.NeutrofiloEncontrado = "80";
-    EXPECT_TRUE(Interpreta(c).ends_with("\r\n\r\nDESVIO A ESQUERDA REGENERATIVO\r\nAumento de bastonetes sem atingir "
-                                        "metamielócitos - Revela boa resposta da medula óssea"));
+    EXPECT_TRUE(
+        Interpreta(c).ends_with("\r\n\r\nDESVIO A ESQUERDA REGENERATIVO\r\nAumento de bastonetes sem atingir "
+                                "metamielócitos - Revela boa resposta da medula óssea"));
 
     c = SerieBrancaNormal();
     c.BastonetesEncontrado = "5";
@@ -357,9 +419,10 @@ TEST(BloodCountWhiteSeries, ExplanationsThatDependOnOtherFindings) {
     c = SerieBrancaNormal();
     c.BastonetesEncontrado = "78";
     c.NeutrofiloEncontrado = "80";
-    EXPECT_TRUE(Interpreta(c).ends_with("DESVIO A ESQUERDA DEGENERATIVO\r\nAusência ou discreta leucocitose, com "
-                                        "aumento de bastonetes, atingindo metamielócitos e formas mais imaturas - "
-                                        "Revela incapacidade da medula óssea frente a infecção"));
+    EXPECT_TRUE(
+        Interpreta(c).ends_with("DESVIO A ESQUERDA DEGENERATIVO\r\nAusência ou discreta leucocitose, com "
+                                "aumento de bastonetes, atingindo metamielócitos e formas mais imaturas - "
+                                "Revela incapacidade da medula óssea frente a infecção"));
 }
 
 TEST(BloodCountBiochemistry, MarksAgainstTheRanges) {
@@ -367,8 +430,8 @@ TEST(BloodCountBiochemistry, MarksAgainstTheRanges) {
         std::string ureia, glicose, tgp;
         std::vector<std::string> titulos;
     };
-    const std::vector<std::string> titulos = {"Uremia", "Ureia Diminuida", "Hiperglicemia", "Hipoglicemia",
-                                              "TGP Aumentado", "TGP diminuido"};
+    const std::vector<std::string> titulos = {"Uremia",       "Ureia Diminuida", "Hiperglicemia",
+                                              "Hipoglicemia", "TGP Aumentado",   "TGP diminuido"};
     const std::vector<Caso> casos = {
         {"30", "100", "50", {}},
         {"60", "100", "50", {}},  // urea at its maximum

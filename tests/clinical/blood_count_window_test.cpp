@@ -9,10 +9,11 @@ class BloodCountWindowTest : public ClinicalTest {
 protected:
     // A dog's ranges; the index puts it before the seed row "X".
     static void InsereCanina() {
-        Insere("INSERT INTO HEMOGRAMA (ESPECIE, EritrocitosMinimo, EritrocitosMaximo, HematocritoMinimo, "
-                "HematocritoMaximo, VGMMinimo, VGMMaximo, HGMMinimo, HGMMaximo, CHGMMinimo, CHGMMaximo) "
-                "VALUES (?, 5.5, 8.5, 37, 55, 60, 77, 19, 24, 32, 36)",
-                {std::string("CANINA")});
+        Insere(
+            "INSERT INTO HEMOGRAMA (ESPECIE, EritrocitosMinimo, EritrocitosMaximo, HematocritoMinimo, "
+            "HematocritoMaximo, VGMMinimo, VGMMaximo, HGMMinimo, HGMMaximo, CHGMMinimo, CHGMMaximo) "
+            "VALUES (?, 5.5, 8.5, 37, 55, 60, 77, 19, 24, 32, 36)",
+            {std::string("CANINA")});
     }
 
     frmHemogram& Abre() {
@@ -44,12 +45,10 @@ TEST_F(BloodCountWindowTest, RedAndWhiteBoxesTakeDigitsAndTheCommaOnly) {
         std::string digitado;
         std::string fica;
     };
-    for (const Caso& caso : {Caso{janela.txtHematocritoEncontrado, "4.5", "45"},
-                             Caso{janela.txtHematocritoEncontrado, "4,5", "4,5"},
-                             Caso{janela.TextLinfocitoMaximo, "-3a", "3"},
-                             Caso{janela.LeucocitosEncontrado, "1,,2", "1,,2"},
-                             Caso{janela.UreiaEncontrada, "4.5-x", "4.5-x"},
-                             Caso{janela.txtEspecie, "Cão-1", "Cão-1"}}) {
+    for (const Caso& caso :
+         {Caso{janela.txtHematocritoEncontrado, "4.5", "45"}, Caso{janela.txtHematocritoEncontrado, "4,5", "4,5"},
+          Caso{janela.TextLinfocitoMaximo, "-3a", "3"}, Caso{janela.LeucocitosEncontrado, "1,,2", "1,,2"},
+          Caso{janela.UreiaEncontrada, "4.5-x", "4.5-x"}, Caso{janela.txtEspecie, "Cão-1", "Cão-1"}}) {
         Digita(caso.caixa, caso.digitado);
         EXPECT_EQ(caso.caixa.Text(), caso.fica) << caso.caixa.Name();
     }
@@ -61,11 +60,11 @@ TEST_F(BloodCountWindowTest, InterpretingShowsTheReportUntilFecharAndKeepsTheFou
     ASSERT_EQ(janela.txtEspecie.Text(), "CANINA");
     EXPECT_EQ(janela.txtEritrocitosMinimo.Text(), "5,5");
     Digita(janela.txtHematocritoEncontrado, "45");
-    for (const char* aviso : {"Calculado Valor aproximado de eritrocitos baseando-se no Valor do hematócrito.",
-                              "Calculado Valor aproximado de hemoglobina baseando-se no Valor do hematócrito.",
-                              "Calculado o Valor do VGM - Volume Globular Médio.",
-                              "Calculado o Valor do HGM - Hemoglobina Globular Média.",
-                              "Calculado o Valor do CHGM - Concentração Hemoglobínica Globular Média."}) {
+    for (const char* aviso :
+         {"Calculado Valor aproximado de eritrocitos baseando-se no Valor do hematócrito.",
+          "Calculado Valor aproximado de hemoglobina baseando-se no Valor do hematócrito.",
+          "Calculado o Valor do VGM - Volume Globular Médio.", "Calculado o Valor do HGM - Hemoglobina Globular Média.",
+          "Calculado o Valor do CHGM - Concentração Hemoglobínica Globular Média."}) {
         dialogs.ExpectMessage(aviso).WithStyle(ui::vbOKOnly);
     }
     janela.Interpretar.UserClick();

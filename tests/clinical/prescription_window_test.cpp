@@ -1,16 +1,16 @@
 #include "clinical/prescription_window.h"
-#include "druginfo/meus_medicamentos.h"
 #include "clinical_fixture.h"
+#include "druginfo/meus_medicamentos.h"
 
 #include "common/documents/rtf_services.h"
 #include "platform/fs/textfile.h"
 #include "platform/print/current.h"
 #include "platform/print/errors.h"
-#include "platform/ui/qt/qt_fixture.h"
 #include "platform/print/recording_printer.h"
 #include "platform/rtf/document.h"
 #include "platform/shell/launcher.h"
 #include "platform/shell/standins.h"
+#include "platform/ui/qt/qt_fixture.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/codec.h"
 #include "platform/vb/datetime.h"
@@ -31,7 +31,8 @@ protected:
     PrescriptionWindowTest() {
         TestQtApplication();
         std::filesystem::copy(QUORVAL_RESOURCES_DIR "/BMP", root.ProgramFolder() / "BMP");
-        std::filesystem::copy(root.ProgramFolder() / "BMP" / "receitas.bmp", root.ProgramFolder() / "BMP" / "LOGOTIPO.BMP");
+        std::filesystem::copy(root.ProgramFolder() / "BMP" / "receitas.bmp",
+                              root.ProgramFolder() / "BMP" / "LOGOTIPO.BMP");
         std::filesystem::create_directories(root.Drive('C') / "Impressos");
         shell::InstallStandIns();
         auto& clinica = common::Modulo().DadosClinica;
@@ -43,7 +44,7 @@ protected:
         common::Modulo().ClienteSelecionado = "ANA D'ÁVILA";
         common::Modulo().AnimalSelecionado = "REX";
         Insere("INSERT INTO RECEITAS (RECNOME, RECTEXTO) VALUES (?, ?)",
-                {std::string("OTITE D'ÁGUA"), std::string("{\\rtf1\\ansi Gotas otológicas 2x ao dia\\par}")});
+               {std::string("OTITE D'ÁGUA"), std::string("{\\rtf1\\ansi Gotas otológicas 2x ao dia\\par}")});
     }
 
     frmTelaRece& Abre() {
@@ -153,10 +154,13 @@ TEST_F(PrescriptionWindowTest, SavingFindingAndDeleting) {
     janela.RichTextBox1.SetText("Repouso");
     janela.MenuSalvar.Choose();
     EXPECT_EQ(janela.txtRecNome.Text(), "Receita Nova");
-    EXPECT_EQ(Itens(janela.ComboReceita), (std::vector<std::string>{"OTITE D'ÁGUA", "RECEITA EM BRANCO", "Receita Nova"}));
+    EXPECT_EQ(Itens(janela.ComboReceita),
+              (std::vector<std::string>{"OTITE D'ÁGUA", "RECEITA EM BRANCO", "Receita Nova"}));
 
     janela.MenuAdicionar.Choose();
-    dialogs.ExpectMessage("Aviso: " + TextoDoBanco(db::err::DuplicateKey)).WithTitle("Rotina MenuSalvar_Click").WithStyle(ui::vbCritical);
+    dialogs.ExpectMessage("Aviso: " + TextoDoBanco(db::err::DuplicateKey))
+        .WithTitle("Rotina MenuSalvar_Click")
+        .WithStyle(ui::vbCritical);
     janela.MenuSalvar.Choose();
     EXPECT_EQ(Coluna("RECEITAS", "RECNOME").size(), 3U);
     janela.MenuAtualizar.Choose();
@@ -189,7 +193,9 @@ TEST_F(PrescriptionWindowTest, ARefusedSaveAtClosingKeepsTheWindowAndTheHandOver
     frmTelaRece& janela = Abre();
     janela.MenuAdicionar.Choose();
     janela.txtRecNome.SetText("RECEITA EM BRANCO");
-    dialogs.ExpectMessage("Aviso: " + TextoDoBanco(db::err::DuplicateKey)).WithTitle("Rotina Unload").WithStyle(ui::vbCritical);
+    dialogs.ExpectMessage("Aviso: " + TextoDoBanco(db::err::DuplicateKey))
+        .WithTitle("Rotina Unload")
+        .WithStyle(ui::vbCritical);
     janela.UserClose();
     EXPECT_TRUE(janela.IsLoaded());
     EXPECT_EQ(janela.txtRecNome.Text(), "RECEITA EM BRANCO");
@@ -237,16 +243,17 @@ TEST_F(PrescriptionWindowTest, TheFormattedDocumentWholeAndItsTwoOutputs) {
     janela.Refresh();
     janela.CheckRtf.UserClick();
     janela.MenuEditor.Choose();
-    const std::string corpo = "\\pard\\par \\s1\\qr\r\n"
-                              "CAMPINAS, 5 de março de 2026\\par\r\n"
-                              "\\s1\\ql\\par\r\n"
-                              "\\par\r\n"
-                              "\\f0 Para o animal: REX \\{1\\}\\par\r\n"
-                              "\\par\r\n"
-                              "Propriedade de: ANA D'ÁVILA\\par\r\n"
-                              "\\par\r\n"
-                              "\\par\r\n" +
-                              janela.RichTextBox1.TextRTF() + "\r\n}\r\n";
+    const std::string corpo =
+        "\\pard\\par \\s1\\qr\r\n"
+        "CAMPINAS, 5 de março de 2026\\par\r\n"
+        "\\s1\\ql\\par\r\n"
+        "\\par\r\n"
+        "\\f0 Para o animal: REX \\{1\\}\\par\r\n"
+        "\\par\r\n"
+        "Propriedade de: ANA D'ÁVILA\\par\r\n"
+        "\\par\r\n"
+        "\\par\r\n" +
+        janela.RichTextBox1.TextRTF() + "\r\n}\r\n";
     const std::string esperado = Cabeca(1) + vb::EncodeCp1252(corpo);
     EXPECT_EQ(LeDocumento(), esperado);
     ASSERT_EQ(launcher.Started().size(), 1U);
@@ -282,7 +289,9 @@ TEST_F(PrescriptionWindowTest, ThePlainPrescriptionOnThePrinter) {
     ASSERT_EQ(paginas.front().Pictures().size(), 1U);
     EXPECT_NE(paginas.front().Pictures().front().path.find("LOGOTIPO.BMP"), std::string::npos);
     const std::vector<std::string> textos = TextosImpressos();
-    const auto contem = [&](const std::string& texto) { return std::find(textos.begin(), textos.end(), texto) != textos.end(); };
+    const auto contem = [&](const std::string& texto) {
+        return std::find(textos.begin(), textos.end(), texto) != textos.end();
+    };
     EXPECT_TRUE(contem("Para o animal: REX"));
     for (const print::TextCall& texto : paginas.front().Texts()) {
         // Lines start at x = 0, moved right of the page's edge by a fifteenth of its width.
@@ -331,7 +340,9 @@ TEST_F(PrescriptionWindowTest, BlankFormAndPrePrintedPaper) {
     ASSERT_EQ(janela.RichTextBox1.Text(), "");
     janela.MenuImprimir.Choose();
     std::vector<std::string> textos = TextosImpressos();
-    EXPECT_EQ(std::count_if(textos.begin(), textos.end(), [](const std::string& t) { return t.starts_with("Para o animal"); }), 0);
+    EXPECT_EQ(std::count_if(textos.begin(), textos.end(),
+                            [](const std::string& t) { return t.starts_with("Para o animal"); }),
+              0);
     EXPECT_EQ(textos.back(), "Rua das Flores, 10 - {Centro}");
     impressora.Clear();
 

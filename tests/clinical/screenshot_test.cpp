@@ -25,10 +25,10 @@ protected:
         common::Modulo().ClienteSelecionado = "ANA D'ÁVILA";
         common::Modulo().AnimalSelecionado = "REX";
         Insere("INSERT INTO RECEITAS (RECNOME, RECTEXTO) VALUES (?, ?)",
-                {std::string("OTITE EXTERNA"),
-                 std::string("{\\rtf1\\ansi Uso otológico:\\par 1) Limpeza do conduto com solução ceruminolítica, "
-                             "2x ao dia.\\par 2) Gotas otológicas, 5 gotas em cada ouvido, 2x ao dia, por 10 dias."
-                             "\\par\\par Retorno em 15 dias.\\par}")});
+               {std::string("OTITE EXTERNA"),
+                std::string("{\\rtf1\\ansi Uso otológico:\\par 1) Limpeza do conduto com solução ceruminolítica, "
+                            "2x ao dia.\\par 2) Gotas otológicas, 5 gotas em cada ouvido, 2x ao dia, por 10 dias."
+                            "\\par\\par Retorno em 15 dias.\\par}")});
     }
 
     QApplication& qtApp = TestQtApplication();

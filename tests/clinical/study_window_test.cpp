@@ -1,16 +1,16 @@
 #include "clinical/study_window.h"
+#include "clinical_fixture.h"
 #include "druginfo/dosagem.h"
 #include "druginfo/meus_medicamentos.h"
-#include "clinical_fixture.h"
 
 #include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"
 #include "platform/print/current.h"
-#include "platform/ui/qt/qt_fixture.h"
 #include "platform/print/recording_printer.h"
+#include "platform/rtf/document.h"
 #include "platform/shell/launcher.h"
 #include "platform/shell/standins.h"
-#include "platform/rtf/document.h"
+#include "platform/ui/qt/qt_fixture.h"
 #include "platform/vb/codec.h"
 #include "support/pdf_ink.h"
 
@@ -31,8 +31,7 @@ protected:
     }
 
     static void InsereEstudo(const std::string& assunto, const std::string& topico, const std::string& texto = {}) {
-        Insere("INSERT INTO TERAPEUTICAS (ESPMEDICA, DOENCA, TRATAMENTO) VALUES (?, ?, ?)",
-                {assunto, topico, texto});
+        Insere("INSERT INTO TERAPEUTICAS (ESPMEDICA, DOENCA, TRATAMENTO) VALUES (?, ?, ?)", {assunto, topico, texto});
     }
 
     frmTelaTera& Abre() {
@@ -186,7 +185,8 @@ TEST_F(StudyWindowTest, ImportFillsAnEmptyStudyOrStartsANewOne) {
     EXPECT_EQ(janela.Data1.Caption(), "Registro Nº: 1") << "the empty seed study took it";
 
     // From a long path the topic is the file's name, cut to the topic's width.
-    dialogs.ExpectInput("Informe a localização do arquivo", "C:\\Estudos da clínica\\otologia\\notas de otite externa.txt");
+    dialogs.ExpectInput("Informe a localização do arquivo",
+                        "C:\\Estudos da clínica\\otologia\\notas de otite externa.txt");
     janela.MenuImportar.Choose();
     EXPECT_EQ(janela.RichTextBox1.Text(), "Linha um\r\n{chaves}\r\n");
     EXPECT_EQ(janela.txtDoenca.Text(), "notas de otite exter");
@@ -206,7 +206,9 @@ TEST_F(StudyWindowTest, AnRtfFilePastTheLimitIsCutWithAWarning) {
     frmTelaTera& janela = Abre();
 
     dialogs.ExpectInput("Informe a localização do arquivo", "C:\\grande.RTF");
-    dialogs.ExpectMessage("Parte do texto não pôde ser importado.").WithTitle("Texto muito grande").WithStyle(ui::vbInformation);
+    dialogs.ExpectMessage("Parte do texto não pôde ser importado.")
+        .WithTitle("Texto muito grande")
+        .WithStyle(ui::vbInformation);
     janela.MenuImportar.Choose();
     // The first 74,510 characters, the letters after the head, closed by " }".
     const std::string cortado = janela.RichTextBox1.Text();
@@ -279,11 +281,15 @@ TEST_F(StudyWindowTest, RefusedSavesAreShownAndKeepTheEdit) {
     janela.MenuAdicionar.Choose();
     janela.ComboEspMedica.SetText("Clínica");
     janela.txtDoenca.SetText("Otite");
-    dialogs.ExpectMessage("Aviso: " + TextoDoBanco(db::err::DuplicateKey)).WithTitle("Rotina MenuSalvar_Click").WithStyle(ui::vbCritical);
+    dialogs.ExpectMessage("Aviso: " + TextoDoBanco(db::err::DuplicateKey))
+        .WithTitle("Rotina MenuSalvar_Click")
+        .WithStyle(ui::vbCritical);
     janela.MenuSalvar.Choose();
     EXPECT_EQ(janela.txtDoenca.Text(), "Otite");
 
-    dialogs.ExpectMessage("Aviso: " + TextoDoBanco(db::err::DuplicateKey)).WithTitle("Rotina Form_Unload").WithStyle(ui::vbCritical);
+    dialogs.ExpectMessage("Aviso: " + TextoDoBanco(db::err::DuplicateKey))
+        .WithTitle("Rotina Form_Unload")
+        .WithStyle(ui::vbCritical);
     janela.MenuFechar.Choose();
     EXPECT_TRUE(janela.IsLoaded());
     janela.txtDoenca.SetText("Otite crônica");

@@ -53,8 +53,7 @@ TEST(ValorPorExtenso, WritesTheAmountWithTheDocumentsOwnBlanks) {
          "( NOVE BILHOES E NOVECENTOS E NOVENTA E NOVE MILHOES E NOVECENTOS E NOVENTA E NOVE MIL E "
          "NOVECENTOS E NOVENTA E NOVE REAIS  E NOVENTA E NOVE CENTAVOS )"},
     };
-    for (const auto& [cents, words] : cases)
-        EXPECT_EQ(common::ValorPorExtenso(Reais(cents)), words) << cents;
+    for (const auto& [cents, words] : cases) EXPECT_EQ(common::ValorPorExtenso(Reais(cents)), words) << cents;
 }
 
 TEST(ValorPorExtenso, AmountsBelowOneRealKeepTheZeroReais) {
@@ -69,8 +68,7 @@ TEST(ValorPorExtenso, OutOfRangeAndNegativeAmountsGiveNoWords) {
 }
 
 TEST(ValorPorExtenso, DecimalsPastTheCentsAreCutOff) {
-    EXPECT_EQ(common::ValorPorExtenso(vb::Currency::FromScaled(12'5099)),
-              "( DOZE REAIS  E CINQUENTA CENTAVOS )");
+    EXPECT_EQ(common::ValorPorExtenso(vb::Currency::FromScaled(12'5099)), "( DOZE REAIS  E CINQUENTA CENTAVOS )");
     EXPECT_EQ(common::ValorPorExtenso(vb::Currency::FromScaled(3'0050)), "( TRES REAIS )");
 }
 

@@ -38,9 +38,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    void WriteFile(const std::string& bytes) const {
-        std::ofstream(File(), std::ios::binary) << bytes;
-    }
+    void WriteFile(const std::string& bytes) const { std::ofstream(File(), std::ios::binary) << bytes; }
 
     // A file image with each field's text (UTF-8, written in Windows-1252) at its place.
     static std::string Image(const std::vector<std::string>& texts) {
@@ -118,8 +116,7 @@ TEST_F(ClinicSettingsTest, ASaveWritesEveryFieldScrambledAtItsOffset) {
     EXPECT_EQ(bytes, Image(scrambled));
     EXPECT_EQ(bytes.substr(80, 20), vb::EncodeCp1252(Scrambled("Bairro")) + std::string(14, ' '));
 
-    EXPECT_EQ(vb::Trim(dados.BairroClinica.Value()), "Bairro")
-        << "the record is clear again after the save";
+    EXPECT_EQ(vb::Trim(dados.BairroClinica.Value()), "Bairro") << "the record is clear again after the save";
 }
 
 TEST_F(ClinicSettingsTest, SaveThenLoadGivesTheTrimmedTexts) {
@@ -190,11 +187,9 @@ TEST_F(ClinicSettingsTest, AClearFileOfAnOlderVersionIsRewrittenScrambled) {
 TEST_F(ClinicSettingsTest, AClearFileWithoutTheCapitalMarkIsTakenAsScrambled) {
     WriteFile(Image({"Ana", "", "", "", "", "", "", "", "crmv-sp 1"}));
     common::Personalizar();
-    EXPECT_EQ(vb::Trim(Modulo().DadosClinica.NomeVeterinario1.Value()),
-              vb::DecodeCp1252("a\x8E\x81"))
+    EXPECT_EQ(vb::Trim(Modulo().DadosClinica.NomeVeterinario1.Value()), vb::DecodeCp1252("a\x8E\x81"))
         << "each code up by 32";
-    EXPECT_EQ(FileBytes(), Image({"Ana", "", "", "", "", "", "", "", "crmv-sp 1"}))
-        << "the file is not touched";
+    EXPECT_EQ(FileBytes(), Image({"Ana", "", "", "", "", "", "", "", "crmv-sp 1"})) << "the file is not touched";
 }
 
 TEST_F(ClinicSettingsTest, AShortFileLeavesTheMissingFieldsBlank) {
@@ -231,28 +226,27 @@ TEST_F(ClinicSettingsTest, TheDefaultsLeaveTheAccessCodeAndReservedFieldsAlone) 
 
     common::DadosPadrao();
 
-    const std::vector<std::string> defaults = {
-        "1º Veterinário",
-        "Endereço",
-        "Bairro",
-        "Cidade",
-        "UF",
-        "11.111-111",
-        "(111 ) 111-1111",
-        "NOME DA CLINICA",
-        "CRMV-UF 59417",
-        "000.000.000-00",
-        "",
-        "",
-        "2º Veterinário",
-        "CRMV-UF 22222",
-        "x",
-        "Consultas - Vacinas - Cirurgias - Banho - Tosa",
-        "3º Veterinário",
-        "CRMV-UF 33333",
-        shell::Environ("PROGRAMFILES") + "\\Acessórios\\WORDPAD.EXE",
-        "guardado",
-        "12345"};
+    const std::vector<std::string> defaults = {"1º Veterinário",
+                                               "Endereço",
+                                               "Bairro",
+                                               "Cidade",
+                                               "UF",
+                                               "11.111-111",
+                                               "(111 ) 111-1111",
+                                               "NOME DA CLINICA",
+                                               "CRMV-UF 59417",
+                                               "000.000.000-00",
+                                               "",
+                                               "",
+                                               "2º Veterinário",
+                                               "CRMV-UF 22222",
+                                               "x",
+                                               "Consultas - Vacinas - Cirurgias - Banho - Tosa",
+                                               "3º Veterinário",
+                                               "CRMV-UF 33333",
+                                               shell::Environ("PROGRAMFILES") + "\\Acessórios\\WORDPAD.EXE",
+                                               "guardado",
+                                               "12345"};
     int i = 0;
     common::ForEachField(dados, [&](const auto& field) {
         EXPECT_EQ(field.Value(), vb::LSet(defaults[i], field.width())) << "field " << i + 1;

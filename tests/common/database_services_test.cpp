@@ -170,8 +170,8 @@ TEST_F(DatabaseServicesTest, PreecheRacaListsTheBreedsOfTheMatchingSpecies) {
     {
         db::Database base = db::Database::Open(kBanco);
         const std::vector<std::pair<std::string, std::string>> racas = {
-            {"CANINA", "BOXER"}, {"CANINA", "POODLE"}, {"CAPRIN", "SAANEN"}, {"FELINA", "PERSA"},
-            {"FELINA", "SIAMÊS"}, {"SILVES", "ARARA"}, {"SUINA", "DUROC"}, {"EQUINA", "MANGALARGA"}};
+            {"CANINA", "BOXER"},  {"CANINA", "POODLE"}, {"CAPRIN", "SAANEN"}, {"FELINA", "PERSA"},
+            {"FELINA", "SIAMÊS"}, {"SILVES", "ARARA"},  {"SUINA", "DUROC"},   {"EQUINA", "MANGALARGA"}};
         for (const auto& [especie, raca] : racas)
             base.Execute("INSERT INTO RACAS (ESPECIE, RACA) VALUES (?, ?)", {especie, raca});
         base.Execute("DELETE FROM RACAS WHERE ESPECIE = ?", {"EQUINA"});
@@ -202,7 +202,8 @@ TEST_F(DatabaseServicesTest, PreecheRacaListsTheBreedsOfTheMatchingSpecies) {
         common::PreecheRaca(especie, janela.cboRaca);
         EXPECT_EQ(especie, caso.padrao) << caso.especie;
         std::vector<std::string> listadas;
-        for (int indice = 0; indice < janela.cboRaca.ListCount(); ++indice) listadas.push_back(janela.cboRaca.List(indice));
+        for (int indice = 0; indice < janela.cboRaca.ListCount(); ++indice)
+            listadas.push_back(janela.cboRaca.List(indice));
         EXPECT_EQ(listadas, caso.racas) << caso.especie;
     }
 }
@@ -214,9 +215,7 @@ TEST_F(DatabaseServicesTest, PreecheRacaWithoutTheDatabaseShowsTheErrorBox) {
     std::string especie = "FELINA";
     const std::string texto =
         db::DescribeError(db::err::FileNotFound, (root.Drive('C') / "OUTRA" / "QUORVAL.MDB").string());
-    dialogs.ExpectMessage("Aviso: " + texto)
-        .WithTitle("Rotina PreecheRaca")
-        .WithStyle(ui::vbCritical);
+    dialogs.ExpectMessage("Aviso: " + texto).WithTitle("Rotina PreecheRaca").WithStyle(ui::vbCritical);
     common::PreecheRaca(especie, janela.cboRaca);
     EXPECT_EQ(janela.cboRaca.ListCount(), 1);
 }

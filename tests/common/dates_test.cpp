@@ -37,9 +37,8 @@ TEST(DataPorExtenso, ANonDateBecomesTodayInTheCallersVariable) {
 
 TEST(DiaDaSemana, NamesTheWeekdayAsTheAgendaShowsIt) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"06/04/2008", "Domingo"},      {"07/04/2008", "Segunda Feira"},
-        {"08/04/2008", "Terça Feira"},  {"09/04/2008", "Quarta Feira"},
-        {"10/04/2008", "Quinta Feira"}, {"11/04/2008", "Sexta Feira"},
+        {"06/04/2008", "Domingo"},      {"07/04/2008", "Segunda Feira"}, {"08/04/2008", "Terça Feira"},
+        {"09/04/2008", "Quarta Feira"}, {"10/04/2008", "Quinta Feira"},  {"11/04/2008", "Sexta Feira"},
         {"05/04/2008", "Sabado"},
     };
     for (auto [text, name] : cases) EXPECT_EQ(common::DiaDaSemana(text), name) << text;
@@ -69,8 +68,7 @@ TEST(MudaDataComSeta, StepsAValidDateWithTheArrows) {
         {ui::vbKeyUp, "31/12/9999", "31/12/9999"},
         {ui::vbKeyDown, "01/01/0100", "01/01/0100"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(common::MudaDataComSeta(c.key, c.text), c.result) << c.key << " " << c.text;
+    for (const Case& c : cases) EXPECT_EQ(common::MudaDataComSeta(c.key, c.text), c.result) << c.key << " " << c.text;
 }
 
 TEST(LimpaDataVazia, PrintsOnlyTheExactEmptyDateMarkAsBlank) {
@@ -117,15 +115,13 @@ TEST_F(VerificaFeriadoTest, SundayComesBeforeTheHoliday) {
 }
 
 TEST_F(VerificaFeriadoTest, OrdinaryDaysPassWithoutAQuestion) {
-    for (std::string date : {"21/04/2008", "24/12/2008", "22/05/2008"})
-        EXPECT_EQ(common::VerificaFeriado(date), date);
+    for (std::string date : {"21/04/2008", "24/12/2008", "22/05/2008"}) EXPECT_EQ(common::VerificaFeriado(date), date);
 }
 
 TEST_F(VerificaFeriadoTest, TownHolidaysCountOnlyInTheirTown) {
     std::string city(common::kPrimeiraCidade);
     std::string date = "23/05/2008";
-    EXPECT_EQ(common::VerificaFeriado(date), "23/05/2008")
-        << "the default town has no town holidays";
+    EXPECT_EQ(common::VerificaFeriado(date), "23/05/2008") << "the default town has no town holidays";
 
     common::Modulo().DadosClinica.CidadeClinica = vb::LCase(city);
     EXPECT_EQ(common::VerificaFeriado(date), "23/05/2008") << "letter case counts";
@@ -148,9 +144,7 @@ TEST_F(VerificaFeriadoTest, TownHolidaysCountOnlyInTheirTown) {
 }
 
 TEST_F(VerificaFeriadoTest, ANonDateIsToldAndReturnedUnchanged) {
-    dialogs.ExpectMessage("31/02/2008 não é uma data.")
-        .WithTitle("Quorval")
-        .WithStyle(ui::vbOKOnly);
+    dialogs.ExpectMessage("31/02/2008 não é uma data.").WithTitle("Quorval").WithStyle(ui::vbOKOnly);
     std::string date = "31/02/2008";
     EXPECT_EQ(common::VerificaFeriado(date), "31/02/2008");
     EXPECT_EQ(date, "31/02/2008");

@@ -41,9 +41,7 @@ protected:
     }
 
     void ExpectRetry(const std::string& folder, ui::MsgBoxResult button) {
-        dialogs
-            .ExpectMessage("O caminho " + folder + "DISQUETE.MDB não é valido. Tentar novamente?",
-                           button)
+        dialogs.ExpectMessage("O caminho " + folder + "DISQUETE.MDB não é valido. Tentar novamente?", button)
             .WithTitle("Localização do arquivo DISQUETE.MDB")
             .WithStyle(ui::vbYesNo);
     }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "common/settings/clinic_identity_window.h"
 #include "common/clinic_settings.h"
 #include "common/documents/rtf_services.h"
 #include "common/module_state.h"
+#include "common/settings/clinic_identity_window.h"
 #include "common/settings/settings_window.h"
 #include "common_fixture.h"
 #include "platform/fs/files.h"
@@ -153,8 +153,9 @@ TEST_F(SettingsWindowTest, TheClinicsIdentityIsEnteredOnceAndHeadsEveryDocument)
     if (!fs::FolderExists("C:\\Impressos")) fs::MkDir("C:\\Impressos");
     common::WriteUserLetterhead();
     clinica.TextCidade.SetText("Sumaré");
-    dialogs.ExpectMessage("Refazer o cabeçalho dos impressos (C:\\IMPRESSOS\\CABECALHO.RTF) com os novos dados?",
-                          ui::vbYes)
+    dialogs
+        .ExpectMessage("Refazer o cabeçalho dos impressos (C:\\IMPRESSOS\\CABECALHO.RTF) com os novos dados?",
+                       ui::vbYes)
         .WithTitle("Cabeçalho dos impressos")
         .WithStyle(ui::vbYesNo + ui::vbQuestion);
     clinica.ComandoGravar.UserClick();
@@ -393,9 +394,7 @@ protected:
     void ExpectConfirmation(const std::optional<std::string>& answer) {
         dialogs.ExpectInput("Nova senha", answer).WithTitle("Confirme o valor da nova senha");
     }
-    void ExpectDone() {
-        dialogs.ExpectMessage("Salve as alterações para confirmar").WithTitle("Alteração da senha");
-    }
+    void ExpectDone() { dialogs.ExpectMessage("Salve as alterações para confirmar").WithTitle("Alteração da senha"); }
     std::string Code() const { return Modulo().DadosClinica.SenhaContabilidade.Value(); }
 };
 
@@ -416,8 +415,8 @@ TEST_F(AccessCodeChangeTest, NewCodeTakesEffectAtOnceAndReachesTheFileOnlyWithAS
 
 TEST_F(AccessCodeChangeTest, WrongEmptyOrCancelledOldCodeChangesNothing) {
     TelaUsuario& tela = OpenWindow();
-    for (const std::optional<std::string>& old : {std::optional<std::string>("12344"),
-                                                   std::optional<std::string>(""), std::optional<std::string>()}) {
+    for (const std::optional<std::string>& old :
+         {std::optional<std::string>("12344"), std::optional<std::string>(""), std::optional<std::string>()}) {
         ExpectOldCode(old);
         dialogs.ExpectMessage("Valor não confere").WithTitle("Alteração de senha").WithStyle(ui::vbOKOnly);
         tela.CmdAlterarSenha.UserClick();

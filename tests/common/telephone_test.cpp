@@ -15,8 +15,7 @@ namespace {
 class TelephoneTest : public CommonTest {
 protected:
     static void InstallDialer() {
-        const std::filesystem::path dialer =
-            fs::HostPath(shell::Environ("windir") + "\\DIALER.EXE");
+        const std::filesystem::path dialer = fs::HostPath(shell::Environ("windir") + "\\DIALER.EXE");
         std::filesystem::create_directories(dialer.parent_path());
         std::ofstream(dialer) << "#!/bin/sh\n";
     }
@@ -27,8 +26,7 @@ protected:
 
 TEST_F(TelephoneTest, TheNumberReachesTheDialerAsOneArgumentUnchanged) {
     InstallDialer();
-    for (const std::string number :
-         {"(019) 3232-1010", "+55 19 3232'1010 \"ramal\" $(x) %n{ENTER}~", ""}) {
+    for (const std::string number : {"(019) 3232-1010", "+55 19 3232'1010 \"ramal\" $(x) %n{ENTER}~", ""}) {
         launcher.Clear();
         common::DiscarTelefone(number);
         ASSERT_EQ(launcher.Started().size(), 1U);
@@ -40,8 +38,7 @@ TEST_F(TelephoneTest, TheNumberReachesTheDialerAsOneArgumentUnchanged) {
 }
 
 TEST_F(TelephoneTest, WithoutTheDialerTheUserIsToldOnce) {
-    dialogs
-        .ExpectMessage("É necessário ter instalado discagem automática em C:\\WINDOWS\\DIALER.EXE")
+    dialogs.ExpectMessage("É necessário ter instalado discagem automática em C:\\WINDOWS\\DIALER.EXE")
         .WithTitle("Quorval")
         .WithStyle(ui::vbOKOnly);
     common::DiscarTelefone("3232-1010");

@@ -54,11 +54,9 @@ TEST(CaminhoCurto, ShortensEachComponentLikeEightDotThreeNames) {
         {"C:", "C:"},
         {R"(D:\gradix 2\)", R"(D:\gradix2\)"},
         // Deep folders are shortened too, however many there are.
-        {R"(C:\Um\Dois\Tres\Quatro\Cinco\Seis longo\Sete)",
-         R"(C:\Um\Dois\Tres\Quatro\Cinco\Seislo~1\Sete)"},
+        {R"(C:\Um\Dois\Tres\Quatro\Cinco\Seis longo\Sete)", R"(C:\Um\Dois\Tres\Quatro\Cinco\Seislo~1\Sete)"},
     };
-    for (const auto& [path, shortPath] : cases)
-        EXPECT_EQ(common::CaminhoCurto(path), shortPath) << path;
+    for (const auto& [path, shortPath] : cases) EXPECT_EQ(common::CaminhoCurto(path), shortPath) << path;
 }
 
 }  // namespace

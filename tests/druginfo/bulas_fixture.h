@@ -17,8 +17,9 @@ protected:
         NasBulas("INSERT INTO Terapeutica (NOME) VALUES ('Anti-inflamatório')");
         NasBulas("UPDATE Substancia SET NOME = 'Amoxicilina'");
         NasBulas("INSERT INTO Substancia (NOME) VALUES ('Cetoprofeno')");
-        NasBulas("UPDATE Laboratorio SET NOME = 'Lab Norte', ENDERECO = 'Rua A, 1', CIDADE = 'Campinas', "
-                 "ESTADO = 'SP', CEP = '13000-000', TELEFONE = '19 3333-4444'");
+        NasBulas(
+            "UPDATE Laboratorio SET NOME = 'Lab Norte', ENDERECO = 'Rua A, 1', CIDADE = 'Campinas', "
+            "ESTADO = 'SP', CEP = '13000-000', TELEFONE = '19 3333-4444'");
         NasBulas("INSERT INTO Laboratorio (NOME) VALUES ('Lab Sul')");
         // Amoxil: Lab Sul then Lab Norte; Cetoprofeno: Lab Norte. Therapy and substance links.
         Liga("ConectaLaboratorio", "CodLab", 1, 2);

@@ -34,8 +34,9 @@ protected:
     }
     void Procedimentos() {
         dialogs
-            .ExpectMessage("1) Preencher os campos laboratório e linha\r\n2) Salvar o registro\r\n3) Classificar o "
-                           "medicamento.")
+            .ExpectMessage(
+                "1) Preencher os campos laboratório e linha\r\n2) Salvar o registro\r\n3) Classificar o "
+                "medicamento.")
             .WithTitle("Procedimentos seguintes:")
             .WithStyle(ui::vbInformation);
     }

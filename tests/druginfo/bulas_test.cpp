@@ -1,11 +1,11 @@
 #include "bulas_fixture.h"
 
 #include "druginfo/leaflet_registers.h"
+#include "platform/db/errors.h"
+#include "platform/fs/files.h"
 #include "platform/ui/data_control.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
-#include "platform/db/errors.h"
-#include "platform/fs/files.h"
 #include "platform/vb/errors.h"
 
 #include <filesystem>
@@ -68,8 +68,7 @@ TEST_F(BulasTest, MovingShowsEachDrugsLineColourAndLaboratory) {
     EXPECT_EQ(janela.ComboLab[0].Text(), "Lab Norte");
 
     // The laboratory box's details come from the laboratory shown.
-    dialogs
-        .ExpectMessage("Lab Norte\r\nRua A, 1\r\nTelefone: 19 3333-4444\r\nCampinas - SP\r\n13000-000")
+    dialogs.ExpectMessage("Lab Norte\r\nRua A, 1\r\nTelefone: 19 3333-4444\r\nCampinas - SP\r\n13000-000")
         .WithTitle("Laboratório")
         .WithStyle(ui::vbOKOnly);
     janela.ComandoLab.UserClick();

@@ -16,8 +16,8 @@ namespace {
 using druginfo::DadosDieta;
 using druginfo::PlanoDieta;
 
-const DadosDieta kCao{.caes = true, .pesoInicial = 20, .pesoIdeal = 15, .proteina = 26, .gordura = 8, .fibra = 6,
-                      .umidade = 12};
+const DadosDieta kCao{
+    .caes = true, .pesoInicial = 20, .pesoIdeal = 15, .proteina = 26, .gordura = 8, .fibra = 6, .umidade = 12};
 
 std::size_t Linha(const std::vector<std::string>& linhas, const std::string& texto) {
     return static_cast<std::size_t>(std::find(linhas.begin(), linhas.end(), texto) - linhas.begin());
@@ -55,8 +55,8 @@ TEST(PlanoDieta, DogWithTheDefaultFeed) {
 }
 
 TEST(PlanoDieta, CatFeedEnergy) {
-    const DadosDieta gato{.caes = false, .pesoInicial = 6, .pesoIdeal = 5, .proteina = 31, .gordura = 8, .fibra = 7.5,
-                          .umidade = 12};
+    const DadosDieta gato{
+        .caes = false, .pesoInicial = 6, .pesoIdeal = 5, .proteina = 31, .gordura = 8, .fibra = 7.5, .umidade = 12};
     EXPECT_DOUBLE_EQ(druginfo::Carboidratos(gato), 41.5);
     EXPECT_NEAR(druginfo::CaloriasDaRacao(gato), (5.65 * 31 + 9.4 * 8 + 4.15 * 41.5) * 0.99 - 162, 1e-9);
     const std::vector<std::string> linhas = PlanoDieta(gato);
@@ -128,7 +128,9 @@ TEST_F(MenuDietaTest, AsksSixNumbersWritesTheDocumentAndOpensIt) {
     // Accented letters are single Windows-1252 bytes on disk.
     std::ifstream bruto(root.Drive('C') / "Impressos" / "DietaEmagrecimento.rtf", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(bruto)), {});
-    EXPECT_NE(bytes.find("EM C\xC3" "ES"), std::string::npos);
+    EXPECT_NE(bytes.find("EM C\xC3"
+                         "ES"),
+              std::string::npos);
 }
 
 TEST_F(MenuDietaTest, CatDefaultsAndACancelStopsWithTheErrorDescription) {

@@ -63,8 +63,7 @@ TEST(UnidadesDaApresentacao, ListsForEachPresentationAndDoseUnit) {
     EXPECT_EQ(druginfo::UnidadesDaApresentacao(Apresentacao::Liquido, true), (V{"UI/ml", "UI/L", "%"}));
     EXPECT_EQ(druginfo::UnidadesDaApresentacao(Apresentacao::Po, false), (V{"mg/G", "mg/kg", "G/kg"}));
     EXPECT_EQ(druginfo::UnidadesDaApresentacao(Apresentacao::Po, true), (V{"UI/G", "UI/kg"}));
-    EXPECT_EQ(druginfo::UnidadesDaApresentacao(Apresentacao::Comprimidos, false),
-              (V{"mg/Comprimido", "G/Comprimido"}));
+    EXPECT_EQ(druginfo::UnidadesDaApresentacao(Apresentacao::Comprimidos, false), (V{"mg/Comprimido", "G/Comprimido"}));
     EXPECT_EQ(druginfo::UnidadesDaApresentacao(Apresentacao::Ampolas, true), (V{"UI/Ampola"}));
 }
 

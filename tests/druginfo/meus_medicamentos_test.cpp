@@ -17,9 +17,7 @@ std::vector<std::string> Itens(const ui::ComboBox& lista) {
 }
 
 // The engine's text for an error, with the object it names.
-std::string TextoDoBanco(int numero, const std::string& nome = {}) {
-    return db::DescribeError(numero, nome);
-}
+std::string TextoDoBanco(int numero, const std::string& nome = {}) { return db::DescribeError(numero, nome); }
 
 // Four drugs beside the "X" row the database is made with; the opener's hourglass is on.
 class ListaDeMedicamentos : public DrugInfoTest {
@@ -109,7 +107,8 @@ TEST_F(MeusMedicamentosTest, ADuplicateSaveIsShownAndKeptOnScreenAlsoAtClosing) 
 
     Digita(janela.txtNome, "Amoxil 500");
     janela.cmdUpdate.UserClick();
-    EXPECT_EQ(Coluna(kBancoPrincipal, "MEDICAMENTOS", "NOME"), (V{"Amoxil", "Amoxil 500", "Bactrim", "Cefalexina", "Drontal", "X"}));
+    EXPECT_EQ(Coluna(kBancoPrincipal, "MEDICAMENTOS", "NOME"),
+              (V{"Amoxil", "Amoxil 500", "Bactrim", "Cefalexina", "Drontal", "X"}));
     EXPECT_EQ(janela.txtNome.Text(), "Amoxil 500");
     janela.cmdClose.UserClick();
     EXPECT_FALSE(janela.IsLoaded());

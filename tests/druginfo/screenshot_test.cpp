@@ -35,8 +35,9 @@ TEST_F(BulasScreenshotTest, LeafletWindowWithItsSearchPanel) {
 }
 
 TEST_F(BulasScreenshotTest, EveryOtherDrugWindowOpensOnTheScreen) {
-    NoBanco(kBancoPrincipal, "UPDATE MEDICAMENTOS SET ESPFARM = 'Antibiótico', NOME = 'Amoxil', "
-                             "PRINCATIVO = 'Amoxicilina', APRESENTAC = 'Suspensão 250 mg/5 ml', LINHA = 'Vet'");
+    NoBanco(kBancoPrincipal,
+            "UPDATE MEDICAMENTOS SET ESPFARM = 'Antibiótico', NOME = 'Amoxil', "
+            "PRINCATIVO = 'Amoxicilina', APRESENTAC = 'Suspensão 250 mg/5 ml', LINHA = 'Vet'");
     OpenAndSaveScreenshot<druginfo::MeusMedicamentos>(backend, "MeusMedicamentos");
     OpenAndSaveScreenshot<druginfo::Dosagem>(backend, "Dosagem");
     OpenAndSaveScreenshot<druginfo::frmMedTerap>(backend, "frmMedTerap");

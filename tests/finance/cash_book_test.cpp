@@ -26,16 +26,17 @@ protected:
 
     // One entry: day, name, vet, credit, debit and "haver"; a negative amount stands for none.
     static void Lancamento(const std::string& dia, const std::string& nome, const std::string& veterinario,
-                           double credito, double debito = 0, double haver = 0, const std::string& referente = "CONSULTA",
-                           const std::string& cidade = "CAMPINAS", const std::string& livro = "LIVROCAIXA") {
+                           double credito, double debito = 0, double haver = 0,
+                           const std::string& referente = "CONSULTA", const std::string& cidade = "CAMPINAS",
+                           const std::string& livro = "LIVROCAIXA") {
         const auto valor = [](double quantia) -> vb::Variant {
             if (quantia < 0) return vb::Null{};
             return vb::CurrencyFromDouble(quantia);
         };
         Insere("INSERT INTO " + livro +
-                    " (ULTALT, NOMECOMPLETO, CIDADE, OBSDIVIDA, VETERINARIO, CREDITO, DEB1, VALORATUAL)"
-                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                {Data(dia), nome, cidade, referente, veterinario, valor(credito), valor(debito), valor(haver)});
+                   " (ULTALT, NOMECOMPLETO, CIDADE, OBSDIVIDA, VETERINARIO, CREDITO, DEB1, VALORATUAL)"
+                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+               {Data(dia), nome, cidade, referente, veterinario, valor(credito), valor(debito), valor(haver)});
     }
 
     frmTelaLivr& Abre() {
@@ -358,23 +359,26 @@ TEST_F(CashBookTest, OccurrencesCountCreditsOfThePeriodByReferenteNameVetAndCity
 
     // The start day has no entry: the search begins at the next day that has one.
     pergunta("consulta", "02/02/2007", "10/02/2007", "MARIA");
-    dialogs.ExpectMessage("Foram encontrados 2 referências  a CONSULTA do cliente MARIA no período de 02/02/2007 até "
-                          "10/02/2007 com crédito maior que zero, somando um total de R$ 150,5, atendidas pelo  "
-                          "provenientes da cidade de .");
+    dialogs.ExpectMessage(
+        "Foram encontrados 2 referências  a CONSULTA do cliente MARIA no período de 02/02/2007 até "
+        "10/02/2007 com crédito maior que zero, somando um total de R$ 150,5, atendidas pelo  "
+        "provenientes da cidade de .");
     janela.BotaoPesquisa.UserClick();
 
     // Lower case names do not match; lower case cities do.
     janela.TxtPesqCidade.SetText("sum");
     pergunta("", "02/02/2007", "10/02/2007", "maria");
-    dialogs.ExpectMessage("Foram encontrados 0 referências  a  do cliente maria no período de 02/02/2007 até "
-                          "10/02/2007 com crédito maior que zero, somando um total de R$ 0, atendidas pelo  "
-                          "provenientes da cidade de sum.");
+    dialogs.ExpectMessage(
+        "Foram encontrados 0 referências  a  do cliente maria no período de 02/02/2007 até "
+        "10/02/2007 com crédito maior que zero, somando um total de R$ 0, atendidas pelo  "
+        "provenientes da cidade de sum.");
     janela.BotaoPesquisa.UserClick();
 
     pergunta("", "02/02/2007", "10/02/2007", "");
-    dialogs.ExpectMessage("Foram encontrados 1 referências  a  do cliente  no período de 02/02/2007 até "
-                          "10/02/2007 com crédito maior que zero, somando um total de R$ 50,5, atendidas pelo  "
-                          "provenientes da cidade de sum.");
+    dialogs.ExpectMessage(
+        "Foram encontrados 1 referências  a  do cliente  no período de 02/02/2007 até "
+        "10/02/2007 com crédito maior que zero, somando um total de R$ 50,5, atendidas pelo  "
+        "provenientes da cidade de sum.");
     janela.BotaoPesquisa.UserClick();
 
     pergunta("", "01/01/2005", "10/02/2007", "");

@@ -92,7 +92,9 @@ TEST_F(CrediarioTest, RunTimeErrorsShowTheStandardBox) {
     dialogs.ExpectInput("Valor das prestações:  R$", "10");
     dialogs.ExpectMessage("A primeira prestação é paga a vista?", ui::vbNo);
     dialogs.ExpectInput("Valor total a vista:  R$", std::nullopt);
-    dialogs.ExpectMessage("Aviso: Tipos incompatíveis").WithTitle("Rotina MenuCrediario_Click.").WithStyle(ui::vbCritical);
+    dialogs.ExpectMessage("Aviso: Tipos incompatíveis")
+        .WithTitle("Rotina MenuCrediario_Click.")
+        .WithStyle(ui::vbCritical);
     finance::MenuCrediario_Click();
 
     // More than 100 equal instalments have no room.

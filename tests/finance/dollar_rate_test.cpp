@@ -42,14 +42,14 @@ TEST_F(DollarRateTest, ADayWithoutARateTakesTheFirstDayOfItsMonthThatHasOne) {
         vb::Currency esperado;
     };
     const std::vector<Caso> casos = {
-        {"05/01/2006", Reais(2.25)},   // a time of day in DATA does not hide the row
+        {"05/01/2006", Reais(2.25)},  // a time of day in DATA does not hide the row
         {"20/01/2006", Reais(2.20)},
-        {"25/01/2006", Reais(2.25)},   // the month's first rate, though earlier than the day
+        {"25/01/2006", Reais(2.25)},  // the month's first rate, though earlier than the day
         {"31/01/2006", Reais(2.25)},
-        {"15/05/2006", Reais(2.40)},   // a month whose only rate is on the 31st
+        {"15/05/2006", Reais(2.40)},  // a month whose only rate is on the 31st
         {"31/05/2006", Reais(2.40)},
-        {"01/06/2006", Reais(2.45)},   // the first rate of the month comes after the day
-        {"10/02/2006", kSemCotacao},   // February ends the search at the 29th
+        {"01/06/2006", Reais(2.45)},  // the first rate of the month comes after the day
+        {"10/02/2006", kSemCotacao},  // February ends the search at the 29th
         {"10/07/2006", kSemCotacao},
     };
     for (const Caso& caso : casos) EXPECT_EQ(CotacaoDolar(Data(caso.data)), caso.esperado) << caso.data;
@@ -117,7 +117,9 @@ TEST_F(DollarRateTest, ARowWithTheDateOfAnotherIsRefusedAndKeptOnScreen) {
     janela.UserFocus(janela.ValorReal);
     EXPECT_EQ(janela.txtValorDolar.Text(), "2,10");
 
-    dialogs.ExpectMessage("Registro em duplicata ou vazio").WithTitle("Erro ao salvar registro").WithStyle(ui::vbCritical);
+    dialogs.ExpectMessage("Registro em duplicata ou vazio")
+        .WithTitle("Erro ao salvar registro")
+        .WithStyle(ui::vbCritical);
     janela.cmdUpdate.UserClick();
     EXPECT_EQ(janela.txtValorDolar.Text(), "2,10");
 

@@ -208,14 +208,17 @@ TEST_F(FeeTableTest, PrintFieldsAndValuesKeptWithinTheirWidth) {
     for (const auto& [item, impresso] : itens) EXPECT_EQ(finance::ItemImpresso(item), impresso) << item;
 
     const std::vector<std::pair<std::string, std::string>> valores = {
-        {"0,00", "         "}, {"", "         "}, {"38,5", "38,50    "}, {"1358,016", "1.358,02 "},
-        {"100000", "100.000,0"},
+        {"0,00", "         "},     {"", "         "},       {"38,5", "38,50    "},
+        {"1358,016", "1.358,02 "}, {"100000", "100.000,0"},
     };
     for (const auto& [valor, impresso] : valores) EXPECT_EQ(finance::ValorImpresso(valor), impresso) << valor;
 
     const std::vector<std::pair<std::string, std::string>> arquivo = {
-        {"1.234,56", "1.234,56"}, {"100.000,00", "100000,00"}, {"1358,01666", "1358,02"},
-        {"12345678,9", "12345679"}, {" 5 ", "5"},
+        {"1.234,56", "1.234,56"},
+        {"100.000,00", "100000,00"},
+        {"1358,01666", "1358,02"},
+        {"12345678,9", "12345679"},
+        {" 5 ", "5"},
     };
     for (const auto& [valor, gravado] : arquivo) EXPECT_EQ(finance::ValorParaArquivo(valor), gravado) << valor;
 }

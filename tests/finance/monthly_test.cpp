@@ -47,12 +47,13 @@ protected:
     static void Lancamento(const std::string& dia, double credito, double debito,
                            const std::string& livro = "LIVROCAIXA") {
         Insere("INSERT INTO " + livro + " (ULTALT, NOMECOMPLETO, CREDITO, DEB1) VALUES (?, 'X', ?, ?)",
-                {Data(dia), Reais(credito), Reais(debito)});
+               {Data(dia), Reais(credito), Reais(debito)});
     }
     static void Mes(const std::string& ano, int mes, double credito, double debito) {
-        Insere("INSERT INTO MENSAL (ANO, MES, CRED_REAL, DEB_REAL, LIQ_REAL, CRED_DOLAR, DEB_DOLAR, LIQUIDO) "
-                "VALUES (?, ?, ?, ?, ?, 0, 0, 0)",
-                {ano, static_cast<std::int32_t>(mes), Reais(credito), Reais(debito), Reais(credito - debito)});
+        Insere(
+            "INSERT INTO MENSAL (ANO, MES, CRED_REAL, DEB_REAL, LIQ_REAL, CRED_DOLAR, DEB_DOLAR, LIQUIDO) "
+            "VALUES (?, ?, ?, ?, ?, 0, 0, 0)",
+            {ano, static_cast<std::int32_t>(mes), Reais(credito), Reais(debito), Reais(credito - debito)});
     }
     static void Cotacao(const std::string& data, double valor) {
         Insere("INSERT INTO DOLAR (DATA, DOLAR) VALUES (?, ?)", {Data(data), Reais(valor)});

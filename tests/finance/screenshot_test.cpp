@@ -27,10 +27,11 @@ protected:
         dados.NomeVeterinario1 = "Dra. Ana Souza";
         dados.NomeVeterinario2 = "Dr. Bruno Lima";
         dados.SenhaContabilidade = "123";
-        Insere("INSERT INTO LIVROCAIXA (ULTALT, NOMECOMPLETO, CIDADE, OBSDIVIDA, VETERINARIO, CREDITO, DEB1, "
-                "VALORATUAL) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                {Data("14/03/2007"), "ANA D'ÁVILA", "CAMPINAS", "CONSULTA", "DRA. ANA SOUZA",
-                 vb::CurrencyFromDouble(1234.5), vb::CurrencyFromDouble(0), vb::CurrencyFromDouble(80)});
+        Insere(
+            "INSERT INTO LIVROCAIXA (ULTALT, NOMECOMPLETO, CIDADE, OBSDIVIDA, VETERINARIO, CREDITO, DEB1, "
+            "VALORATUAL) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {Data("14/03/2007"), "ANA D'ÁVILA", "CAMPINAS", "CONSULTA", "DRA. ANA SOUZA",
+             vb::CurrencyFromDouble(1234.5), vb::CurrencyFromDouble(0), vb::CurrencyFromDouble(80)});
     }
 
     QApplication& qtApp = TestQtApplication();

@@ -16,8 +16,7 @@ const vb::Date kHoje = vb::DateSerial(2026, 12, 12);
 
 std::string DiasAtras(int dias) { return vb::ShortDate(vb::DateAdd("d", -dias, kHoje)); }
 
-TEST(CattleRules, AgeInEachUnit)
-{
+TEST(CattleRules, AgeInEachUnit) {
     const std::string nascimento = DiasAtras(548);
     EXPECT_EQ(IdadeTexto(nascimento, "anos", kHoje), "1,5");
     EXPECT_EQ(IdadeTexto(nascimento, "dias", kHoje), "548");
@@ -27,8 +26,7 @@ TEST(CattleRules, AgeInEachUnit)
     EXPECT_EQ(IdadeTexto("31/02/2026", "anos", kHoje), "");
 }
 
-TEST(CattleRules, BirthDateFromAnAge)
-{
+TEST(CattleRules, BirthDateFromAnAge) {
     EXPECT_TRUE(IdadeInformada("1,5"));
     EXPECT_FALSE(IdadeInformada("0,5"));
     EXPECT_FALSE(IdadeInformada(""));
@@ -38,8 +36,7 @@ TEST(CattleRules, BirthDateFromAnAge)
     EXPECT_THROW(NascimentoPelaIdade("1,,5", "anos", kHoje), vb::RuntimeError);
 }
 
-TEST(CattleRules, DoubleClickCycles)
-{
+TEST(CattleRules, DoubleClickCycles) {
     std::string nascimento;
     std::vector<std::string> vistos;
     for (int clique = 0; clique < 6; ++clique) vistos.push_back(nascimento = CicloNascimento(nascimento, kHoje));
@@ -74,8 +71,7 @@ TEST(CattleRules, DoubleClickCycles)
     }
 }
 
-TEST(CattleRules, DateShortcuts)
-{
+TEST(CattleRules, DateShortcuts) {
     EXPECT_EQ(CicloDataVazia("", kHoje), "12/12/2026");
     EXPECT_EQ(CicloDataVazia("01/01/2026", kHoje), "01/01/2026");
     EXPECT_EQ(CicloPartoProvavel("", "01/01/2026"), "03/10/2026");

@@ -24,8 +24,7 @@ const vb::Date kHoje = vb::DateSerial(2026, 12, 12);
 
 class CattleWindowTest : public UiTest {
 protected:
-    CattleWindowTest()
-    {
+    CattleWindowTest() {
         app.SetTitle("Gradix");
         common::ReiniciaModulo();
         common::Modulo().DiretorioBanco = fs::AppPath() + "\\";
@@ -36,36 +35,34 @@ protected:
 
     static db::Database Banco() { return db::Database::Open(fs::AppPath() + "\\GRADIX.MDB"); }
 
-    static void Add(const char* table, const std::vector<std::pair<const char*, vb::Variant>>& values)
-    {
+    static void Add(const char* table, const std::vector<std::pair<const char*, vb::Variant>>& values) {
         db::Database banco = Banco();
         db::Recordset rows = banco.OpenRecordset(table);
         rows.AddNew();
         for (const auto& [field, value] : values) rows[field] = value;
         rows.Update();
     }
-    static void AddAnimal(const std::string& dono, const std::string& nome, double numero)
-    {
-        Add("Bovinos", {{"NOMEPROPRI", dono}, {"FAZENDA", std::string("Boa Vista")}, {"NOMEANIMAL", nome},
-                        {"Numero", numero}, {"RACABOVINO", std::string("GIR")}});
+    static void AddAnimal(const std::string& dono, const std::string& nome, double numero) {
+        Add("Bovinos", {{"NOMEPROPRI", dono},
+                        {"FAZENDA", std::string("Boa Vista")},
+                        {"NOMEANIMAL", nome},
+                        {"Numero", numero},
+                        {"RACABOVINO", std::string("GIR")}});
     }
-    static int CountAnimals()
-    {
+    static int CountAnimals() {
         db::Database banco = Banco();
         db::Recordset rows = banco.OpenRecordset("Bovinos");
         int count = 0;
         for (; !rows.Eof(); rows.MoveNext()) ++count;
         return count;
     }
-    static std::vector<std::string> Items(const ui::ComboBox& lista)
-    {
+    static std::vector<std::string> Items(const ui::ComboBox& lista) {
         std::vector<std::string> items;
         for (int i = 0; i < lista.ListCount(); ++i) items.push_back(lista.List(i));
         return items;
     }
 
-    frmTelaBovi& Open()
-    {
+    frmTelaBovi& Open() {
         auto& janela = app.Window<frmTelaBovi>();
         janela.Show();
         return janela;
@@ -74,8 +71,7 @@ protected:
     vb::ScopedClock clock{kHoje};
 };
 
-TEST_F(CattleWindowTest, FreshDatabaseOpensOnABlankAnimalWithEmptyLists)
-{
+TEST_F(CattleWindowTest, FreshDatabaseOpensOnABlankAnimalWithEmptyLists) {
     auto& janela = Open();
     EXPECT_EQ(janela.Caption(), "Bovinos                                      F1 - Ajuda");
     EXPECT_EQ(app.HelpFile(), "GRADIX.HLP");
@@ -91,8 +87,7 @@ TEST_F(CattleWindowTest, FreshDatabaseOpensOnABlankAnimalWithEmptyLists)
     EXPECT_TRUE(janela.FrameTab[4].Visible());
 }
 
-TEST_F(CattleWindowTest, ListsOfOwnersAndFarmsAndTheSearchByOption)
-{
+TEST_F(CattleWindowTest, ListsOfOwnersAndFarmsAndTheSearchByOption) {
     Add("Proprietarios", {{"NOMEPROPRI", std::string("D'ÁVILA")}});
     Add("Proprietarios", {{"NOMEPROPRI", std::string("SILVA")}});
     Add("Fazendas", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")}});
@@ -119,8 +114,7 @@ TEST_F(CattleWindowTest, ListsOfOwnersAndFarmsAndTheSearchByOption)
     EXPECT_THAT(Items(janela.ComboLocalizar), testing::ElementsAre("BOA VISTA"));
 }
 
-TEST_F(CattleWindowTest, NewAnimalKeepsOwnerFarmAndBreedAndIsSaved)
-{
+TEST_F(CattleWindowTest, NewAnimalKeepsOwnerFarmAndBreedAndIsSaved) {
     AddAnimal("SILVA", "MIMOSA", 7);
     auto& janela = Open();
     janela.Data1.Recordset().MoveLast();
@@ -137,13 +131,14 @@ TEST_F(CattleWindowTest, NewAnimalKeepsOwnerFarmAndBreedAndIsSaved)
     EXPECT_EQ(janela.txtFields[caixa::NomeAnimal].Text(), "FACEIRA");
 }
 
-TEST_F(CattleWindowTest, RefusedSaveIsShownAndTheEditStays)
-{
+TEST_F(CattleWindowTest, RefusedSaveIsShownAndTheEditStays) {
     AddAnimal("SILVA", "MIMOSA", 7);
     auto& janela = Open();
     janela.Data1.Recordset().MoveLast();
     janela.txtFields[caixa::Numero].SetText("DOZE");
-    dialogs.ExpectMessage("Aviso: Erro de conversão de tipo de dados.").WithTitle("Rotina cmdUpdate_Click").WithStyle(ui::vbCritical);
+    dialogs.ExpectMessage("Aviso: Erro de conversão de tipo de dados.")
+        .WithTitle("Rotina cmdUpdate_Click")
+        .WithStyle(ui::vbCritical);
     janela.cmdUpdate.UserClick();
     EXPECT_EQ(janela.txtFields[caixa::Numero].Text(), "DOZE");
     db::Database banco = Banco();
@@ -152,8 +147,7 @@ TEST_F(CattleWindowTest, RefusedSaveIsShownAndTheEditStays)
     EXPECT_EQ(rows.Value("Numero"), vb::Variant(7.0));
 }
 
-TEST_F(CattleWindowTest, DeleteNeedsASecondRowAndAsksFirst)
-{
+TEST_F(CattleWindowTest, DeleteNeedsASecondRowAndAsksFirst) {
     {
         auto& janela = Open();
         dialogs.ExpectMessage("Necessário ter no mínimo 1 registro").WithTitle("Gradix").WithStyle(ui::vbOKOnly);
@@ -175,8 +169,7 @@ TEST_F(CattleWindowTest, DeleteNeedsASecondRowAndAsksFirst)
     EXPECT_EQ(janela.Data1.Caption(), "Registro: 1");
 }
 
-TEST_F(CattleWindowTest, BreedCutAndDatesCheckedWhenLeft)
-{
+TEST_F(CattleWindowTest, BreedCutAndDatesCheckedWhenLeft) {
     auto& janela = Open();
     janela.ComboRaca.SetListIndex(4);
     janela.ComboRaca.LostFocus();
@@ -189,8 +182,7 @@ TEST_F(CattleWindowTest, BreedCutAndDatesCheckedWhenLeft)
     janela.txtFields[caixa::DataParto].LostFocus();
 }
 
-TEST_F(CattleWindowTest, AgeFollowsTheBirthDateAndSetsIt)
-{
+TEST_F(CattleWindowTest, AgeFollowsTheBirthDateAndSetsIt) {
     auto& janela = Open();
     ui::TextBox& nascimento = janela.txtFields[caixa::Nascimento];
     nascimento.SetText(vb::ShortDate(vb::DateAdd("d", -548, kHoje)));
@@ -216,8 +208,7 @@ TEST_F(CattleWindowTest, AgeFollowsTheBirthDateAndSetsIt)
     EXPECT_EQ(nascimento.Text(), vb::ShortDate(vb::DateAdd("d", -10, kHoje)));
 }
 
-TEST_F(CattleWindowTest, CheckBoxesShowTheirBoxesAndDoubleClicksCycle)
-{
+TEST_F(CattleWindowTest, CheckBoxesShowTheirBoxesAndDoubleClicksCycle) {
     auto& janela = Open();
     EXPECT_FALSE(janela.txtFields[caixa::DataDiagnostico].Visible());
     janela.Check2.UserClick();
@@ -233,8 +224,7 @@ TEST_F(CattleWindowTest, CheckBoxesShowTheirBoxesAndDoubleClicksCycle)
     EXPECT_EQ(janela.txtFields[caixa::PartoProvavel].Text(), "13/09/2027");
 }
 
-TEST_F(CattleWindowTest, SairSavesTheAnimalThenClosesUnlessTheSaveIsRefused)
-{
+TEST_F(CattleWindowTest, SairSavesTheAnimalThenClosesUnlessTheSaveIsRefused) {
     AddAnimal("SILVA", "MIMOSA", 7);
     auto& janela = Open();
     janela.Data1.Recordset().MoveLast();

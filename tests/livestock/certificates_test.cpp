@@ -31,8 +31,7 @@ using livestock::frmTelaBovi;
 using livestock::InterpretaTitulo;
 namespace caixa = livestock::caixa;
 
-TEST(CertificateRules, TitreReadOnTheColumnOfTheAnimalsVaccination)
-{
+TEST(CertificateRules, TitreReadOnTheColumnOfTheAnimalsVaccination) {
     struct Case {
         vb::Variant titulo;
         std::string estrita, branda;
@@ -51,8 +50,7 @@ TEST(CertificateRules, TitreReadOnTheColumnOfTheAnimalsVaccination)
     }
 }
 
-TEST(CertificateRules, RowsInFixedColumns)
-{
+TEST(CertificateRules, RowsInFixedColumns) {
     EXPECT_EQ(livestock::LinhaExame(vb::Variant(123456.0), std::string("MIMOSA"), std::string("F"), vb::Variant(), 3,
                                     std::string("1:100"), "POSITIVO"),
               "12345 MIMOSA          FEM                  3 a   1:100   POSITIVO     ");
@@ -67,8 +65,7 @@ TEST(CertificateRules, RowsInFixedColumns)
 
 class CertificatesTest : public UiTest {
 protected:
-    CertificatesTest()
-    {
+    CertificatesTest() {
         app.SetTitle("Gradix");
         common::ReiniciaModulo();
         common::DadosPadrao();
@@ -85,8 +82,7 @@ protected:
     }
     ~CertificatesTest() override { common::ReiniciaModulo(); }
 
-    static void Add(const char* table, const std::vector<std::pair<const char*, vb::Variant>>& values)
-    {
+    static void Add(const char* table, const std::vector<std::pair<const char*, vb::Variant>>& values) {
         db::Database banco = db::Database::Open(fs::AppPath() + "\\GRADIX.MDB");
         db::Recordset rows = banco.OpenRecordset(table);
         rows.AddNew();
@@ -95,8 +91,7 @@ protected:
     }
     static void AddAnimal(const std::string& dono, const std::string& fazenda, double numero, const std::string& nome,
                           const std::string& exame, const std::string& titulo, bool vacinada,
-                          const std::string& vacina)
-    {
+                          const std::string& vacina) {
         Add("Bovinos", {{"NOMEPROPRI", dono},
                         {"FAZENDA", fazenda},
                         {"Numero", numero},
@@ -109,14 +104,12 @@ protected:
                         {"VACBRUCELO", vacinada},
                         {"DTVACBRUCEL", vacina}});
     }
-    static std::string Read(const std::string& path)
-    {
+    static std::string Read(const std::string& path) {
         std::ifstream file(fs::HostPath(path), std::ios::binary);
         return vb::DecodeCp1252(std::string(std::istreambuf_iterator<char>(file), {}));
     }
     // The head that the shared RTF service writes for the exam certificate.
-    static std::string Head()
-    {
+    static std::string Head() {
         {
             fs::TextFile head("C:\\cabeca.rtf", fs::TextFile::Mode::Output);
             common::IniciaRtf(head, true, true, true, true, true, common::papel::Carta);
@@ -124,8 +117,7 @@ protected:
         return Read("C:\\cabeca.rtf");
     }
 
-    frmTelaBovi& OpenOn(const std::string& nome)
-    {
+    frmTelaBovi& OpenOn(const std::string& nome) {
         auto& janela = app.Window<frmTelaBovi>();
         janela.Show();
         janela.OpcaoNome.SetValue(true);
@@ -138,10 +130,9 @@ protected:
     shell::ScopedLauncher useLauncher{launcher};
 };
 
-TEST_F(CertificatesTest, ExamCertificateListsTheHerdExaminedThatDay)
-{
-    Add("Proprietarios", {{"NOMEPROPRI", std::string("D'ÁVILA")}, {"Cidade", std::string("Prata")},
-                          {"ESTADO", std::string("MG")}});
+TEST_F(CertificatesTest, ExamCertificateListsTheHerdExaminedThatDay) {
+    Add("Proprietarios",
+        {{"NOMEPROPRI", std::string("D'ÁVILA")}, {"Cidade", std::string("Prata")}, {"ESTADO", std::string("MG")}});
     AddAnimal("OUTRO", "BOA VISTA", 1, "ALHEIA", "05/11/2026", "1:200", false, "");
     AddAnimal("D'ÁVILA", "BOA VISTA", 12, "MIMOSA", "05/11/2026", "1:100", false, "");
     AddAnimal("D'ÁVILA", "BOA VISTA", 13, "ESTRELA", "05/11/2026", "1:100", true, "01/02/2026");
@@ -157,7 +148,8 @@ TEST_F(CertificatesTest, ExamCertificateListsTheHerdExaminedThatDay)
     const std::string expected =
         Head() +
         "\r\n"
-        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fcharset0 Courier New;}{\\f1\\fnil\\fcharset0 "
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fcharset0 Courier "
+        "New;}{\\f1\\fnil\\fcharset0 "
         "Times New Roman;}}\r\n"
         "\\viewkind4\\uc1\\pard\\f0\\fs20\\par\r\n"
         "\\pard\\qc\\ul\\b ATESTADO DE EXAME DE BRUCELOSE\\ulnone\\b0\\par\r\n"
@@ -189,10 +181,11 @@ TEST_F(CertificatesTest, ExamCertificateListsTheHerdExaminedThatDay)
     EXPECT_THAT(launcher.Started()[0].arguments, testing::ElementsAre("C:\\IMPRESSOS\\AtestadoExameBrucelose.rtf"));
 }
 
-TEST_F(CertificatesTest, VaccinationCertificateWithoutBrandListsTheVaccinatedHeifers)
-{
-    Add("Fazendas", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
-                     {"MUNICIPIO", std::string("Prata")}, {"ESTADO", std::string("MG")}});
+TEST_F(CertificatesTest, VaccinationCertificateWithoutBrandListsTheVaccinatedHeifers) {
+    Add("Fazendas", {{"NOMEPROPRI", std::string("SILVA")},
+                     {"FAZENDA", std::string("BOA VISTA")},
+                     {"MUNICIPIO", std::string("Prata")},
+                     {"ESTADO", std::string("MG")}});
     AddAnimal("SILVA", "BOA VISTA", 12, "MIMOSA", "", "", true, "01/02/2026");
     AddAnimal("SILVA", "BOA VISTA", 13, "ESTRELA", "", "", false, "01/02/2026");
     AddAnimal("SILVA", "BOA VISTA", 14, "BONECA", "", "", true, "01/02/2026");
@@ -200,9 +193,11 @@ TEST_F(CertificatesTest, VaccinationCertificateWithoutBrandListsTheVaccinatedHei
     janela.MenuAtestVacSemMarca.Choose();
 
     const std::string expected =
-        "{\\rtf\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\fnil\\fcharset0 "
+        "{\\rtf\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
+        "Arial;}{\\f1\\fnil\\fcharset0 "
         "Times New Roman;}}\r\n"
-        "\\viewkind4\\uc1\\pard\\qc\\ul\\b\\f0\\fs24 ATESTADO DE VACINA\\'c7\\'c3O CONTRA BRUCELOSE\\b0\\ulnone\\par\r\n"
+        "\\viewkind4\\uc1\\pard\\qc\\ul\\b\\f0\\fs24 ATESTADO DE VACINA\\'c7\\'c3O CONTRA "
+        "BRUCELOSE\\b0\\ulnone\\par\r\n"
         "\\pard\\par\\par\\tab\\par\\par\\par\\par\r\n"
         "\\tab\\tab Atesto que foram vacinadas 2 (          ) bezerras contra brucelose de propriedade de \r\n"
         "SILVA  na propriedade BOA VISTA localizada no munic\\'edpio de Prata-MG. \\par\r\n"
@@ -222,8 +217,7 @@ TEST_F(CertificatesTest, VaccinationCertificateWithoutBrandListsTheVaccinatedHei
     EXPECT_EQ(Read("C:\\IMPRESSOS\\AtVacBrucSemMarca.rtf"), expected);
 }
 
-TEST_F(CertificatesTest, InvalidDatesStopBeforeAnyFileAndFailuresAreShown)
-{
+TEST_F(CertificatesTest, InvalidDatesStopBeforeAnyFileAndFailuresAreShown) {
     AddAnimal("SILVA", "BOA VISTA", 12, "MIMOSA", "", "", false, "");
     auto& janela = OpenOn("MIMOSA");
     dialogs.ExpectMessage("A data do exame não é válida").WithTitle("Gradix").WithStyle(ui::vbOKOnly);
@@ -239,8 +233,7 @@ TEST_F(CertificatesTest, InvalidDatesStopBeforeAnyFileAndFailuresAreShown)
     EXPECT_TRUE(launcher.Started().empty());
 }
 
-TEST_F(CertificatesTest, BrandedCertificateCarriesTheYearsDigit)
-{
+TEST_F(CertificatesTest, BrandedCertificateCarriesTheYearsDigit) {
     AddAnimal("SILVA", "BOA VISTA", 12, "MIMOSA", "", "", true, "01/02/2026");
     auto& janela = OpenOn("MIMOSA");
     janela.MenuAtMarcaFerro.Choose();
@@ -251,8 +244,7 @@ TEST_F(CertificatesTest, BrandedCertificateCarriesTheYearsDigit)
     EXPECT_TRUE(documento.ends_with("\\par\\pard\\par\\par\\par\\par\\par\\pard\\qc\\par }\r\n"));
 }
 
-TEST_F(CertificatesTest, PrescriptionWrittenOnceFromTheSettingsThenKeptAsTheUserLeftIt)
-{
+TEST_F(CertificatesTest, PrescriptionWrittenOnceFromTheSettingsThenKeptAsTheUserLeftIt) {
     AddAnimal("SILVA", "BOA VISTA", 12, "MIMOSA", "", "", true, "01/02/2026");
     auto& janela = OpenOn("MIMOSA");
     common::RegistroClinica& clinica = common::Modulo().DadosClinica;
@@ -265,23 +257,30 @@ TEST_F(CertificatesTest, PrescriptionWrittenOnceFromTheSettingsThenKeptAsTheUser
         "\\viewkind4\\uc1\\pard\\qc\\lang1046\\b\\f0\\fs24 RECEITU\\'c1RIO PARA COMPRA DE VACINA CONTRA BRUCELOSE"
         "      n.\\'ba 0000\\par\r\n"
         "\\b0\\par\\par\\pard\\par\r\n"
-        "M\\'e9dico Veterin\\'e1rio: " + vb::LSet("Dra. Ana", 35) + "\\par\\par\r\n"
-        "Registro CDA Nº 0000-000/00 " + vb::LSet("CRMV-MG 123", 13) + "\\par\\par\r\n"
+        "M\\'e9dico Veterin\\'e1rio: " +
+        vb::LSet("Dra. Ana", 35) +
+        "\\par\\par\r\n"
+        "Registro CDA Nº 0000-000/00 " +
+        vb::LSet("CRMV-MG 123", 13) +
+        "\\par\\par\r\n"
         "Finalidade: \\par\r\n"
         "\\pard\\li1704\\b\\fs20 Respons\\'e1bilidade t\\'e9cnica pela vacina\\'e7\\'e3o contra brucelose - Projeto de "
         "Controle e Erradica\\'e7\\'e3o da Brucelose e Tuberculose \\par\r\n"
         "\\pard\\b0\\fs24\\par\\par\r\n"
-        "Endere\\'e7o: " + vb::LSet("Rua \\{Um\\}", 47) + "\\par\\par\r\n"
-        "Telefone: " + vb::LSet("3333-4444", 15) + "    E-mail:\\par\\par\r\n"
+        "Endere\\'e7o: " +
+        vb::LSet("Rua \\{Um\\}", 47) +
+        "\\par\\par\r\n"
+        "Telefone: " +
+        vb::LSet("3333-4444", 15) +
+        "    E-mail:\\par\\par\r\n"
         "Vacina B19 \\par\\par\r\n"
         "\\tab N\\'famero de doses 000 (               )\\par\r\n"
         "\\par\\par\\par\\par\\par\\par\\par\\tab Uberaba, 1 de fevereiro de 2026"
-        "\\par\\par\\par\\par\\par\\par\\pard\\qc\\plain\\f0\\fs24 carimbo - 2 vias\\plain\\f0\\fs24\\pard\\qc\\par }\r\n";
+        "\\par\\par\\par\\par\\par\\par\\pard\\qc\\plain\\f0\\fs24 carimbo - 2 vias\\plain\\f0\\fs24\\pard\\qc\\par "
+        "}\r\n";
     EXPECT_EQ(Read("C:\\IMPRESSOS\\RecVacBruc.rtf"), expected);
 
-    {
-        std::ofstream(fs::HostPath("C:\\IMPRESSOS\\RecVacBruc.rtf"), std::ios::binary) << "meu receitu\xe1rio";
-    }
+    { std::ofstream(fs::HostPath("C:\\IMPRESSOS\\RecVacBruc.rtf"), std::ios::binary) << "meu receitu\xe1rio"; }
     janela.txtFields[caixa::DataVacinaBrucelose].SetText("");
     janela.MenuRecBruc.Choose();
     EXPECT_EQ(Read("C:\\IMPRESSOS\\RecVacBruc.rtf"), "meu receituário");
@@ -293,8 +292,7 @@ TEST_F(CertificatesTest, PrescriptionWrittenOnceFromTheSettingsThenKeptAsTheUser
     EXPECT_FALSE(fs::FileExists("C:\\IMPRESSOS\\RecVacBruc.rtf"));
 }
 
-TEST_F(CertificatesTest, MonthlyReportOpensTheUsersSpreadsheet)
-{
+TEST_F(CertificatesTest, MonthlyReportOpensTheUsersSpreadsheet) {
     auto& janela = OpenOn("");
     dialogs.ExpectMessage("Crie primeiro o arquivo de relatório mensal C:\\IMPRESSOS\\RelatVacBruc.xls")
         .WithTitle("Gradix")
@@ -311,8 +309,7 @@ TEST_F(CertificatesTest, MonthlyReportOpensTheUsersSpreadsheet)
     EXPECT_TRUE(launcher.Started()[1].arguments.back().ends_with("RelMensalVacBruc.sxc"));
 }
 
-TEST(HerdReportRules, CellsAndCalvingInterval)
-{
+TEST(HerdReportRules, CellsAndCalvingInterval) {
     EXPECT_EQ(livestock::Celula(vb::Variant(12.5), 3), "12,");
     EXPECT_EQ(livestock::Celula(vb::Variant(8.0), 3), "8  ");
     EXPECT_EQ(livestock::Celula(vb::Variant(), 4), "    ");
@@ -323,53 +320,77 @@ TEST(HerdReportRules, CellsAndCalvingInterval)
     EXPECT_EQ(livestock::IntervaloPartos("", "15/03/2007"), "");
 }
 
-TEST_F(CertificatesTest, HealthReportListsTheRunOfTheFarm)
-{
-    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
-                    {"NOMEANIMAL", std::string("MIMOSA")}, {"Numero", 12.0}, {"NASCIMENTO", std::string("10/05/2020")},
-                    {"TUBERCULIN", true}, {"DATATUBERC", std::string("01/10/2026")}, {"RESTUBERCU", std::string("N")},
-                    {"RESBRUCELO", std::string("1:25")}, {"OBSERVACAO", std::string("mansa {ok}")}});
-    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
-                    {"NOMEANIMAL", std::string("ESTRELA")}, {"RESTUBERCU", std::string("p")}});
-    Add("Bovinos", {{"NOMEPROPRI", std::string("SOUZA")}, {"FAZENDA", std::string("BOA VISTA")},
+TEST_F(CertificatesTest, HealthReportListsTheRunOfTheFarm) {
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")},
+                    {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("MIMOSA")},
+                    {"Numero", 12.0},
+                    {"NASCIMENTO", std::string("10/05/2020")},
+                    {"TUBERCULIN", true},
+                    {"DATATUBERC", std::string("01/10/2026")},
+                    {"RESTUBERCU", std::string("N")},
+                    {"RESBRUCELO", std::string("1:25")},
+                    {"OBSERVACAO", std::string("mansa {ok}")}});
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")},
+                    {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("ESTRELA")},
+                    {"RESTUBERCU", std::string("p")}});
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SOUZA")},
+                    {"FAZENDA", std::string("BOA VISTA")},
                     {"NOMEANIMAL", std::string("ALHEIA")}});
-    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")},
+                    {"FAZENDA", std::string("BOA VISTA")},
                     {"NOMEANIMAL", std::string("DEPOIS")}});
     auto& janela = OpenOn("MIMOSA");
     janela.MenuSanidade.Choose();
 
     const std::string expected =
         Head() +
-        "\r\n{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fcharset0 Courier New;}{\\f1\\fnil\\fcharset0 "
+        "\r\n{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fcharset0 Courier "
+        "New;}{\\f1\\fnil\\fcharset0 "
         "Times New Roman;}}"
-        "\r\n\\viewkind4\\uc1\\pard\\qc\\ul\\b\\f0\\fs20 SANIDADE DOS BOVINOS DA FAZENDA BOA VISTA DE SILVA\\ulnone\\b0\\par"
+        "\r\n\\viewkind4\\uc1\\pard\\qc\\ul\\b\\f0\\fs20 SANIDADE DOS BOVINOS DA FAZENDA BOA VISTA DE "
+        "SILVA\\ulnone\\b0\\par"
         "\r\n\\pard\\par\\par\r\n\\pard\\par\\par"
         "\r\nUberaba, 12 de dezembro de 2026"
         "\r\n\\par\\par\\par"
         "\r\n\\fs16 Animal       Nº    Data Nasc. Ex.Tub. Data Exame Resultado Ex.Bruc. Data Exame Resultado "
         "Observações\\par"
-        "\r\n" + std::string(100, '*') + "\\par"
-        "\r\nMIMOSA       12    10/05/2020 Sim     01/10/2026 Negativo  Não                 1:25      mansa \\{ok\\} \\par"
+        "\r\n" +
+        std::string(100, '*') +
+        "\\par"
+        "\r\nMIMOSA       12    10/05/2020 Sim     01/10/2026 Negativo  Não                 1:25      mansa \\{ok\\} "
+        "\\par"
         "\r\nESTRELA                       Não                          Não                                      \\par"
-        "\r\n" + std::string(100, '*') + "\\par"
+        "\r\n" +
+        std::string(100, '*') +
+        "\\par"
         "\r\n\\fs20\\par\r\n\\par\\par\\par\r\n\\pard\\qc Dra. Ana\r\n\\par CRMV-MG 123\r\n\\par Médico Veterinário"
         "\r\n\\par\\pard\\f1\\par}\r\n}\r\n";
     EXPECT_EQ(Read("C:\\IMPRESSOS\\RelatorioSanidade.rtf"), expected);
     ASSERT_EQ(launcher.Started().size(), 1U);
 }
 
-TEST_F(CertificatesTest, FertilityReportStoresTheEmptyBirthDateAndGivesIntervals)
-{
-    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
-                    {"NOMEANIMAL", std::string("MIMOSA")}, {"Numero", 12.0}, {"SEXO", std::string("F")},
-                    {"DATAPARTO", std::string("15/03/2025")}, {"PARTOPROVA", std::string("20/04/2026")},
+TEST_F(CertificatesTest, FertilityReportStoresTheEmptyBirthDateAndGivesIntervals) {
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")},
+                    {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("MIMOSA")},
+                    {"Numero", 12.0},
+                    {"SEXO", std::string("F")},
+                    {"DATAPARTO", std::string("15/03/2025")},
+                    {"PARTOPROVA", std::string("20/04/2026")},
                     {"DIAGGEST", true}});
-    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
-                    {"NOMEANIMAL", std::string("NOVA")}, {"SEXO", std::string("F")},
-                    {"NASCIMENTO", std::string("22/12/2024")}, {"DATAPARTO", std::string("15/03/2025")},
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")},
+                    {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("NOVA")},
+                    {"SEXO", std::string("F")},
+                    {"NASCIMENTO", std::string("22/12/2024")},
+                    {"DATAPARTO", std::string("15/03/2025")},
                     {"PARTOPROVA", std::string("20/04/2026")}});
-    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
-                    {"NOMEANIMAL", std::string("SEMDATA")}, {"NASCIMENTO", std::string("")}});
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")},
+                    {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("SEMDATA")},
+                    {"NASCIMENTO", std::string("")}});
     auto& janela = OpenOn("MIMOSA");
     janela.MenuFertilidade.Choose();
 
@@ -388,14 +409,19 @@ TEST_F(CertificatesTest, FertilityReportStoresTheEmptyBirthDateAndGivesIntervals
     EXPECT_EQ(rows.Value("NASCIMENTO"), vb::Variant(std::string("")));
 }
 
-TEST_F(CertificatesTest, MilkReportListsRecentCalvingsAndSaysWhenTheOwnerIsMissing)
-{
-    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
-                    {"NOMEANIMAL", std::string("MIMOSA")}, {"SEXO", std::string("F")},
-                    {"DATAPARTO", vb::ShortDate(vb::DateAdd("d", -359, vb::Today()))}, {"PRODPRIMBI", 12.5},
-                    {"PRODSEGBIM", 8.0}, {"PRODTERCBI", 100.0}});
-    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
-                    {"NOMEANIMAL", std::string("VELHA")}, {"SEXO", std::string("F")},
+TEST_F(CertificatesTest, MilkReportListsRecentCalvingsAndSaysWhenTheOwnerIsMissing) {
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")},
+                    {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("MIMOSA")},
+                    {"SEXO", std::string("F")},
+                    {"DATAPARTO", vb::ShortDate(vb::DateAdd("d", -359, vb::Today()))},
+                    {"PRODPRIMBI", 12.5},
+                    {"PRODSEGBIM", 8.0},
+                    {"PRODTERCBI", 100.0}});
+    Add("Bovinos", {{"NOMEPROPRI", std::string("SILVA")},
+                    {"FAZENDA", std::string("BOA VISTA")},
+                    {"NOMEANIMAL", std::string("VELHA")},
+                    {"SEXO", std::string("F")},
                     {"DATAPARTO", vb::ShortDate(vb::DateAdd("d", -360, vb::Today()))}});
     auto& janela = OpenOn("MIMOSA");
     janela.MenuProdutividade.Choose();

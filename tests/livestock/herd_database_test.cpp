@@ -19,15 +19,13 @@ class HerdDatabaseTest : public UiTest {
 protected:
     HerdDatabaseTest() { app.SetTitle("Gradix"); }
 
-    void Create()
-    {
+    void Create() {
         dialogs.ExpectMessage("Arquivos criados com sucesso.").WithStyle(ui::vbOKOnly).WithTitle("Gradix");
         livestock::CriarBancoRebanho();
     }
 };
 
-int ErrorNumber(const auto& step)
-{
+int ErrorNumber(const auto& step) {
     try {
         step();
     } catch (const vb::RuntimeError& error) {
@@ -36,8 +34,7 @@ int ErrorNumber(const auto& step)
     return 0;
 }
 
-TEST_F(HerdDatabaseTest, EachTableHoldsOneEmptyRow)
-{
+TEST_F(HerdDatabaseTest, EachTableHoldsOneEmptyRow) {
     Create();
     db::Database banco = db::Database::Open(HerdDatabase());
     for (const char* table : {"Fazendas", "Proprietarios", "Bovinos", "Racao"}) {
@@ -53,8 +50,7 @@ TEST_F(HerdDatabaseTest, EachTableHoldsOneEmptyRow)
     }
 }
 
-TEST_F(HerdDatabaseTest, ColumnsAndIndexesAsTheWindowsUseThem)
-{
+TEST_F(HerdDatabaseTest, ColumnsAndIndexesAsTheWindowsUseThem) {
     Create();
     db::Database banco = db::Database::Open(HerdDatabase());
     const auto names = [&](const char* table) {
@@ -67,14 +63,13 @@ TEST_F(HerdDatabaseTest, ColumnsAndIndexesAsTheWindowsUseThem)
     EXPECT_EQ(names("Fazendas").size(), 28U);
     EXPECT_EQ(names("Proprietarios").size(), 9U);
     EXPECT_EQ(names("Bovinos").size(), 30U);
-    EXPECT_THAT(names("Racao"), testing::ElementsAre("ALIMENTO", "MATSECA", "PROTBRUTA", "PROTDIGEST", "FIBRA",
-                                                     "NDT", "TIPO", "LMAX", "PMAX"));
+    EXPECT_THAT(names("Racao"), testing::ElementsAre("ALIMENTO", "MATSECA", "PROTBRUTA", "PROTDIGEST", "FIBRA", "NDT",
+                                                     "TIPO", "LMAX", "PMAX"));
     EXPECT_EQ(names("Bovinos")[4], "Numero");
     EXPECT_EQ(names("Bovinos")[23], "DTVACBRUCEL");
 }
 
-TEST_F(HerdDatabaseTest, TextSizesNotesAndDuplicatesAsTheEngineKeepsThem)
-{
+TEST_F(HerdDatabaseTest, TextSizesNotesAndDuplicatesAsTheEngineKeepsThem) {
     Create();
     db::Database banco = db::Database::Open(HerdDatabase());
     const auto add = [&](const char* table, const char* field, const vb::Variant& value) {
@@ -102,8 +97,7 @@ TEST_F(HerdDatabaseTest, TextSizesNotesAndDuplicatesAsTheEngineKeepsThem)
     }
 }
 
-TEST_F(HerdDatabaseTest, MadeInTheProgramFolderAndNeverOverAnExistingFile)
-{
+TEST_F(HerdDatabaseTest, MadeInTheProgramFolderAndNeverOverAnExistingFile) {
     Create();
     EXPECT_TRUE(fs::FileExists(HerdDatabase()));
     EXPECT_EQ(ErrorNumber([] { livestock::CriarBancoRebanho(); }), db::err::DatabaseExists);

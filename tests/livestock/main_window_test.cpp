@@ -21,8 +21,7 @@ using livestock::MenuInicial;
 
 class MenuInicialTest : public UiTest {
 protected:
-    MenuInicialTest()
-    {
+    MenuInicialTest() {
         app.SetTitle("Gradix");
         common::ReiniciaModulo();
     }
@@ -31,42 +30,35 @@ protected:
     static std::string ProgramFolder() { return fs::AppPath(); }
 
     // A database file where the test puts one: only its presence matters to the start-up.
-    static void PutDatabase(const std::string& folder)
-    {
+    static void PutDatabase(const std::string& folder) {
         const std::filesystem::path host = fs::HostPath(folder + "GRADIX.MDB");
         std::filesystem::create_directories(host.parent_path());
         std::ofstream(host) << "";
     }
-    static void WriteFolderFile(const std::string& text)
-    {
+    static void WriteFolderFile(const std::string& text) {
         std::ofstream(fs::HostPath(ProgramFolder() + "\\DiretorioTrabalho.cfg"), std::ios::binary) << text;
     }
-    static std::string FolderFile()
-    {
+    static std::string FolderFile() {
         std::ifstream file(fs::HostPath(ProgramFolder() + "\\DiretorioTrabalho.cfg"), std::ios::binary);
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
-    void ExpectMissing(const std::string& folder)
-    {
+    void ExpectMissing(const std::string& folder) {
         dialogs.ExpectMessage("Não foi encontrado o Banco de Dados " + folder + "GRADIX.MDB.")
             .WithTitle("Ausência de Banco de Dados")
             .WithStyle(ui::vbOKOnly + ui::vbCritical);
     }
-    void ExpectLocator()
-    {
+    void ExpectLocator() {
         dialogs.ExpectMessage("Informe a localização do banco de dados (GRADIX.MDB)")
             .WithTitle("Mudança de Diretório")
             .WithStyle(ui::vbOKOnly);
     }
-    void ExpectNotValid(const std::string& folder, ui::MsgBoxResult answer)
-    {
+    void ExpectNotValid(const std::string& folder, ui::MsgBoxResult answer) {
         dialogs.ExpectMessage("O diretório '" + folder + "GRADIX.MDB' não é válido. Tentar novamente?", answer)
             .WithTitle("Mudança de Diretório")
             .WithStyle(ui::vbRetryCancel + ui::vbCritical);
     }
-    void ExpectCreate(const std::string& title, ui::MsgBoxResult answer)
-    {
+    void ExpectCreate(const std::string& title, ui::MsgBoxResult answer) {
         dialogs
             .ExpectMessage("Não foi encontrado o Banco de Dados " + ProgramFolder() +
                                "\\GRADIX.MDB. Deseja criar o arquivo vazio?",
@@ -75,8 +67,7 @@ protected:
             .WithStyle(ui::vbYesNo + ui::vbCritical + ui::vbDefaultButton2);
     }
 
-    MenuInicial& Start()
-    {
+    MenuInicial& Start() {
         auto& janela = app.Window<MenuInicial>();
         janela.Show();
         return janela;
@@ -86,8 +77,7 @@ protected:
     shell::ScopedLauncher useLauncher{launcher};
 };
 
-TEST_F(MenuInicialTest, DatabaseInTheProgramFolderStartsWithoutAWord)
-{
+TEST_F(MenuInicialTest, DatabaseInTheProgramFolderStartsWithoutAWord) {
     PutDatabase(ProgramFolder() + "\\");
     auto& janela = Start();
     EXPECT_EQ(Modulo().DiretorioBanco, ProgramFolder() + "\\");
@@ -95,16 +85,14 @@ TEST_F(MenuInicialTest, DatabaseInTheProgramFolderStartsWithoutAWord)
     EXPECT_EQ(app.HelpFile(), "GRADIX.HLP");
 }
 
-TEST_F(MenuInicialTest, SavedFolderHoldingTheDatabaseIsUsed)
-{
+TEST_F(MenuInicialTest, SavedFolderHoldingTheDatabaseIsUsed) {
     PutDatabase("D:\\Rebanho\\");
     WriteFolderFile("D:\\Rebanho\\  ");
     Start();
     EXPECT_EQ(Modulo().DiretorioBanco, "D:\\Rebanho\\");
 }
 
-TEST_F(MenuInicialTest, SavedFolderWithoutTheDatabaseFallsBackOnTheProgramFolder)
-{
+TEST_F(MenuInicialTest, SavedFolderWithoutTheDatabaseFallsBackOnTheProgramFolder) {
     PutDatabase(ProgramFolder() + "\\");
     fs::MkDir("D:\\Vazia");
     WriteFolderFile("D:\\Vazia\\");
@@ -117,8 +105,7 @@ TEST_F(MenuInicialTest, SavedFolderWithoutTheDatabaseFallsBackOnTheProgramFolder
     EXPECT_EQ(FolderFile(), "D:\\Vazia\\");
 }
 
-TEST_F(MenuInicialTest, NoDatabaseAnywhereOffersAnEmptyOneInTheProgramFolder)
-{
+TEST_F(MenuInicialTest, NoDatabaseAnywhereOffersAnEmptyOneInTheProgramFolder) {
     ExpectMissing(ProgramFolder() + "\\");
     ExpectLocator();
     dialogs.ExpectFile(std::nullopt);
@@ -130,8 +117,7 @@ TEST_F(MenuInicialTest, NoDatabaseAnywhereOffersAnEmptyOneInTheProgramFolder)
     EXPECT_EQ(Modulo().DiretorioBanco, ProgramFolder() + "\\");
 }
 
-TEST_F(MenuInicialTest, DecliningEveryOfferLeavesTheProgramWithoutADatabase)
-{
+TEST_F(MenuInicialTest, DecliningEveryOfferLeavesTheProgramWithoutADatabase) {
     ExpectMissing(ProgramFolder() + "\\");
     ExpectLocator();
     dialogs.ExpectFile(std::nullopt);
@@ -142,8 +128,7 @@ TEST_F(MenuInicialTest, DecliningEveryOfferLeavesTheProgramWithoutADatabase)
     EXPECT_TRUE(janela.Visible());
 }
 
-TEST_F(MenuInicialTest, LocatedFolderSavedAsDefaultInCapitals)
-{
+TEST_F(MenuInicialTest, LocatedFolderSavedAsDefaultInCapitals) {
     PutDatabase("D:\\Dados\\Rebanho\\");
     ExpectMissing(ProgramFolder() + "\\");
     ExpectLocator();
@@ -156,8 +141,7 @@ TEST_F(MenuInicialTest, LocatedFolderSavedAsDefaultInCapitals)
     EXPECT_EQ(FolderFile(), "D:\\DADOS\\REBANHO\\");
 }
 
-TEST_F(MenuInicialTest, LocatedFolderNotSavedServesThisRunOnly)
-{
+TEST_F(MenuInicialTest, LocatedFolderNotSavedServesThisRunOnly) {
     PutDatabase("D:\\Rebanho\\");
     ExpectMissing(ProgramFolder() + "\\");
     ExpectLocator();
@@ -168,8 +152,7 @@ TEST_F(MenuInicialTest, LocatedFolderNotSavedServesThisRunOnly)
     EXPECT_FALSE(fs::FileExists(ProgramFolder() + "\\DiretorioTrabalho.cfg"));
 }
 
-TEST_F(MenuInicialTest, UnreachableSavedFolderOpensTheLocatorAtOnce)
-{
+TEST_F(MenuInicialTest, UnreachableSavedFolderOpensTheLocatorAtOnce) {
     PutDatabase(ProgramFolder() + "\\");
     WriteFolderFile("A:\\");
     ExpectLocator();
@@ -180,8 +163,7 @@ TEST_F(MenuInicialTest, UnreachableSavedFolderOpensTheLocatorAtOnce)
     EXPECT_EQ(Modulo().DiretorioBanco, vb::UCase(ProgramFolder() + "\\"));
 }
 
-TEST_F(MenuInicialTest, BackupHandsTheProgramFoldersDatabaseToWinZip)
-{
+TEST_F(MenuInicialTest, BackupHandsTheProgramFoldersDatabaseToWinZip) {
     PutDatabase(ProgramFolder() + "\\");
     auto& janela = Start();
     const std::string pastaAntes = fs::CurDir();
@@ -204,8 +186,7 @@ TEST_F(MenuInicialTest, BackupHandsTheProgramFoldersDatabaseToWinZip)
     EXPECT_EQ(fs::CurDir(), pastaAntes);
 }
 
-TEST_F(MenuInicialTest, MenusOpenTheirWindowsAndTheAboutBox)
-{
+TEST_F(MenuInicialTest, MenusOpenTheirWindowsAndTheAboutBox) {
     PutDatabase(ProgramFolder() + "\\");
     auto& janela = Start();
     EXPECT_TRUE(janela.MenuEstudos.Available());

@@ -28,8 +28,7 @@ struct DbfField {
 // A dBASE III table as the earlier version wrote it: text and number columns, one record per
 // row of texts already laid out by the caller's values.
 void WriteDbf(const std::string& path, const std::vector<DbfField>& fields,
-              const std::vector<std::vector<std::string>>& rows)
-{
+              const std::vector<std::vector<std::string>>& rows) {
     std::string bytes(32, '\0');
     bytes[0] = 0x03;
     bytes[1] = 99;
@@ -72,8 +71,7 @@ void WriteDbf(const std::string& path, const std::vector<DbfField>& fields,
 
 class PreviousVersionTest : public UiTest {
 protected:
-    PreviousVersionTest()
-    {
+    PreviousVersionTest() {
         app.SetTitle("Gradix");
         common::ReiniciaModulo();
         dialogs.ExpectMessage("Arquivos criados com sucesso.");
@@ -84,8 +82,7 @@ protected:
     }
     ~PreviousVersionTest() override { common::ReiniciaModulo(); }
 
-    static void WriteDbaseFolder(const std::string& folder)
-    {
+    static void WriteDbaseFolder(const std::string& folder) {
         WriteDbf(folder + "FAZENDA.DBF", {{"NOMEPROPRI", 'C', 30}, {"FAZENDA", 'C', 30}, {"TUBERCULIN", 'C', 1}},
                  {{"SILVA", "BOA VISTA", "S"}, {"SOUZA", "SANTA FE", "N"}});
         WriteDbf(folder + "PROPRIET.DBF", {{"NOMEPROPRI", 'C', 30}, {"CIDADE", 'C', 30}},
@@ -96,8 +93,7 @@ protected:
         WriteDbf(folder + "RACAO.DBF", {{"ALIMENTO", 'C', 20}, {"TIPO", 'C', 10}}, {{"Milho", "BASAL"}});
     }
     static db::Database Banco() { return db::Database::Open(fs::AppPath() + "\\GRADIX.MDB"); }
-    static std::vector<std::string> Column(const char* table, const char* field)
-    {
+    static std::vector<std::string> Column(const char* table, const char* field) {
         db::Database banco = Banco();
         db::Recordset rows = banco.OpenRecordset(table);
         std::vector<std::string> values;
@@ -107,25 +103,23 @@ protected:
         }
         return values;
     }
-    void ExpectConfirm(ui::MsgBoxResult answer)
-    {
+    void ExpectConfirm(ui::MsgBoxResult answer) {
         dialogs.ExpectMessage("Você tem certeza que deseja recuperar registros de versões anteriores?", answer)
             .WithTitle("Recuperação de Registros de Versão Anterior")
             .WithStyle(ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2);
     }
-    void ExpectCount(const std::string& rows, const std::string& name)
-    {
+    void ExpectCount(const std::string& rows, const std::string& name) {
         dialogs.ExpectMessage("Recuperado " + rows + " registros de " + name + " da versão anterior.")
             .WithTitle("Gradix")
             .WithStyle(ui::vbOKOnly);
     }
 
     // The box for a source whose file cannot be read.
-    void ExpectUnreadable(const std::filesystem::path& file)
-    {
-        dialogs.ExpectMessage("Aviso: Não é possível abrir o banco de dados '" + file.string() +
-                              "'. Talvez ele não seja um banco de dados reconhecido pelo seu aplicativo ou o arquivo "
-                              "pode estar corrompido.")
+    void ExpectUnreadable(const std::filesystem::path& file) {
+        dialogs
+            .ExpectMessage("Aviso: Não é possível abrir o banco de dados '" + file.string() +
+                           "'. Talvez ele não seja um banco de dados reconhecido pelo seu aplicativo ou o arquivo "
+                           "pode estar corrompido.")
             .WithTitle("Rotina MenuVersao_Click")
             .WithStyle(ui::vbCritical);
     }
@@ -133,8 +127,7 @@ protected:
     livestock::MenuInicial* menu = nullptr;
 };
 
-TEST_F(PreviousVersionTest, DbaseFolderFillsAFreshDatabase)
-{
+TEST_F(PreviousVersionTest, DbaseFolderFillsAFreshDatabase) {
     WriteDbaseFolder("D:\\Gradix2\\");
     const std::string before = [] {
         std::ifstream file(fs::HostPath("D:\\Gradix2\\BOVINOS.DBF"), std::ios::binary);
@@ -162,8 +155,7 @@ TEST_F(PreviousVersionTest, DbaseFolderFillsAFreshDatabase)
     EXPECT_EQ(after, before);
 }
 
-TEST_F(PreviousVersionTest, TablesAboveTheirLimitAreLeftAloneOnASecondRun)
-{
+TEST_F(PreviousVersionTest, TablesAboveTheirLimitAreLeftAloneOnASecondRun) {
     WriteDbaseFolder("D:\\Gradix2\\");
     ExpectConfirm(ui::vbYes);
     dialogs.ExpectFile("D:\\Gradix2\\BOVINOS.DBF");
@@ -186,8 +178,7 @@ TEST_F(PreviousVersionTest, TablesAboveTheirLimitAreLeftAloneOnASecondRun)
     EXPECT_EQ(Column("Proprietarios", "NOMEPROPRI").size(), 4U);
 }
 
-TEST_F(PreviousVersionTest, CancelledOrPointedAtNothingLeavesEveryTable)
-{
+TEST_F(PreviousVersionTest, CancelledOrPointedAtNothingLeavesEveryTable) {
     ExpectConfirm(ui::vbNo);
     menu->MenuVersao.Choose();
 
@@ -202,8 +193,7 @@ TEST_F(PreviousVersionTest, CancelledOrPointedAtNothingLeavesEveryTable)
     EXPECT_EQ(Column("Bovinos", "NOMEANIMAL").size(), 1U);
 }
 
-TEST_F(PreviousVersionTest, OlderDatabaseInAnotherFolderIsCopiedByColumnName)
-{
+TEST_F(PreviousVersionTest, OlderDatabaseInAnotherFolderIsCopiedByColumnName) {
     std::filesystem::create_directories(fs::HostPath("D:\\Antigo"));
     std::filesystem::copy_file(fs::HostPath(fs::AppPath() + "\\GRADIX.MDB"), fs::HostPath("D:\\Antigo") / "GRADIX.MDB");
     {
@@ -225,8 +215,7 @@ TEST_F(PreviousVersionTest, OlderDatabaseInAnotherFolderIsCopiedByColumnName)
     EXPECT_THAT(Column("Bovinos", "DTVACBRUCEL"), testing::ElementsAre("(null)", "(null)", "01/02/2026"));
 }
 
-TEST_F(PreviousVersionTest, ANumberTooWideForItsFieldIsKeptOrTheFolderRefused)
-{
+TEST_F(PreviousVersionTest, ANumberTooWideForItsFieldIsKeptOrTheFolderRefused) {
     // Written with an exponent when it did not fit, the number is still there and is kept.
     WriteDbaseFolder("D:\\Gradix2\\");
     WriteDbf("D:\\Gradix2\\BOVINOS.DBF", {{"NOMEANIMAL", 'C', 15}, {"NUMERO", 'N', 9}},
@@ -241,8 +230,7 @@ TEST_F(PreviousVersionTest, ANumberTooWideForItsFieldIsKeptOrTheFolderRefused)
     EXPECT_THAT(Column("Bovinos", "Numero"), testing::ElementsAre("(null)", "12350000000", "-7"));
 
     // Written as dBASE's asterisks, it is lost in the file: nothing is imported, and said.
-    WriteDbf("D:\\Gradix3\\BOVINOS.DBF", {{"NOMEANIMAL", 'C', 15}, {"NUMERO", 'N', 9}},
-             {{"BONECA", "*********"}});
+    WriteDbf("D:\\Gradix3\\BOVINOS.DBF", {{"NOMEANIMAL", 'C', 15}, {"NUMERO", 'N', 9}}, {{"BONECA", "*********"}});
     WriteDbf("D:\\Gradix3\\FAZENDA.DBF", {{"FAZENDA", 'C', 30}}, {{"BOA VISTA"}});
     ExpectConfirm(ui::vbYes);
     dialogs.ExpectFile("D:\\Gradix3\\BOVINOS.DBF");
@@ -254,8 +242,7 @@ TEST_F(PreviousVersionTest, ANumberTooWideForItsFieldIsKeptOrTheFolderRefused)
 
 // Each damaged copy, whether mdbtools would crash on it, read a value it cannot hold, or
 // read it for ever, is said to be unreadable within seconds, and nothing is imported.
-TEST_F(PreviousVersionTest, ADamagedOlderDatabaseIsSaidToBeUnreadable)
-{
+TEST_F(PreviousVersionTest, ADamagedOlderDatabaseIsSaidToBeUnreadable) {
     const std::filesystem::path velho = fs::HostPath("D:\\Antigo") / "GRADIX.MDB";
     std::vector<std::filesystem::path> damaged = legacy_files::DamagedInputs("mdb");
     damaged.insert(damaged.begin(), std::filesystem::path());
@@ -277,8 +264,7 @@ TEST_F(PreviousVersionTest, ADamagedOlderDatabaseIsSaidToBeUnreadable)
 
 // A folder whose cattle file has a memo number outside its memo file, or a header that counts
 // fewer records than it holds, is said to be unreadable: no table of the folder is imported.
-TEST_F(PreviousVersionTest, ADamagedDbaseFileIsSaidToBeUnreadable)
-{
+TEST_F(PreviousVersionTest, ADamagedDbaseFileIsSaidToBeUnreadable) {
     for (const std::filesystem::path& input : legacy_files::DamagedInputs("dbf")) {
         SCOPED_TRACE(input.filename().string());
         WriteDbaseFolder("D:\\Gradix2\\");
@@ -294,8 +280,7 @@ TEST_F(PreviousVersionTest, ADamagedDbaseFileIsSaidToBeUnreadable)
     }
 }
 
-TEST_F(PreviousVersionTest, ATableTheDatabaseRefusesIsCopiedNotAtAllAndSaid)
-{
+TEST_F(PreviousVersionTest, ATableTheDatabaseRefusesIsCopiedNotAtAllAndSaid) {
     WriteDbaseFolder("D:\\Gradix2\\");
     WriteDbf("D:\\Gradix2\\BOVINOS.DBF", {{"NOMEANIMAL", 'C', 15}, {"SEXO", 'C', 3}},
              {{"MIMOSA", "F"}, {"ESTRELA", "FEM"}});
@@ -303,8 +288,12 @@ TEST_F(PreviousVersionTest, ATableTheDatabaseRefusesIsCopiedNotAtAllAndSaid)
     dialogs.ExpectFile("D:\\Gradix2\\BOVINOS.DBF");
     ExpectCount("2", "fazendas");
     ExpectCount("3", "proprietários");
-    dialogs.ExpectMessage("Aviso: O campo é pequeno demais para aceitar a quantidade de dados que você tentou "
-                          "adicionar. Tente inserir ou colar menos dados.").WithTitle("Rotina MenuVersao_Click").WithStyle(ui::vbCritical);
+    dialogs
+        .ExpectMessage(
+            "Aviso: O campo é pequeno demais para aceitar a quantidade de dados que você tentou "
+            "adicionar. Tente inserir ou colar menos dados.")
+        .WithTitle("Rotina MenuVersao_Click")
+        .WithStyle(ui::vbCritical);
     menu->MenuVersao.Choose();
     EXPECT_THAT(Column("Bovinos", "NOMEANIMAL"), testing::ElementsAre("(null)"));
     EXPECT_THAT(Column("Racao", "ALIMENTO"), testing::ElementsAre("(null)"));

@@ -6,8 +6,8 @@
 #include "platform/db/database.h"
 #include "platform/fs/paths.h"
 #include "platform/print/current.h"
-#include "platform/ui/qt/qt_fixture.h"
 #include "platform/print/recording_printer.h"
+#include "platform/ui/qt/qt_fixture.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/vb/errors.h"
 #include "support/pdf_ink.h"
@@ -25,8 +25,7 @@ using livestock::BalanceiaRacao;
 using livestock::FormataParticipacao;
 using livestock::NivelNdtRacao;
 
-TEST(RationRules, NdtLevelFromTheFeedsMeanAndTheFeedsAboveIt)
-{
+TEST(RationRules, NdtLevelFromTheFeedsMeanAndTheFeedsAboveIt) {
     struct Case {
         double e1, e2, e3, nivel;
     };
@@ -41,8 +40,7 @@ TEST(RationRules, NdtLevelFromTheFeedsMeanAndTheFeedsAboveIt)
     }
 }
 
-TEST(RationRules, SharesShownWholeAndUncheckedAgainstTheLimits)
-{
+TEST(RationRules, SharesShownWholeAndUncheckedAgainstTheLimits) {
     struct Case {
         AlimentoRacao b1, b2, p;
         double alvo;
@@ -64,8 +62,7 @@ TEST(RationRules, SharesShownWholeAndUncheckedAgainstTheLimits)
     EXPECT_EQ(FormataParticipacao(0.135), "14");
 }
 
-TEST(RationRules, ZeroDivisorsNamedInTheirOrder)
-{
+TEST(RationRules, ZeroDivisorsNamedInTheirOrder) {
     struct Case {
         AlimentoRacao b1, b2, p;
         std::string falha;
@@ -76,14 +73,12 @@ TEST(RationRules, ZeroDivisorsNamedInTheirOrder)
         {{0.09, 0.80}, {0.12, 0.68}, {0.09, 0.76}, "Divide por zero (3)"},
         {{0.09, 0.80}, {0.09, 0.68}, {0.09, 0.76}, "Divide por zero (2)"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(BalanceiaRacao(c.b1, c.b2, c.p, 0.18).falha, c.falha);
+    for (const Case& c : cases) EXPECT_EQ(BalanceiaRacao(c.b1, c.b2, c.p, 0.18).falha, c.falha);
 }
 
 class BalanceamentoTest : public UiTest {
 protected:
-    BalanceamentoTest()
-    {
+    BalanceamentoTest() {
         TestQtApplication();
         app.SetTitle("Gradix");
         common::ReiniciaModulo();
@@ -93,8 +88,7 @@ protected:
     }
     ~BalanceamentoTest() override { common::ReiniciaModulo(); }
 
-    void AddFeed(const std::string& nome, const std::string& tipo, double protBruta, double ndt)
-    {
+    void AddFeed(const std::string& nome, const std::string& tipo, double protBruta, double ndt) {
         db::Database banco = db::Database::Open(fs::AppPath() + "\\GRADIX.MDB");
         db::Recordset racao = banco.OpenRecordset("Racao");
         racao.AddNew();
@@ -108,15 +102,13 @@ protected:
         racao.Update();
     }
 
-    livestock::Balanceamento& Open()
-    {
+    livestock::Balanceamento& Open() {
         auto& janela = app.Window<livestock::Balanceamento>();
         janela.Show();
         return janela;
     }
 
-    static std::vector<std::string> Items(const ui::ComboBox& lista)
-    {
+    static std::vector<std::string> Items(const ui::ComboBox& lista) {
         std::vector<std::string> items;
         for (int i = 0; i < lista.ListCount(); ++i) items.push_back(lista.List(i));
         return items;
@@ -126,8 +118,7 @@ protected:
     print::CurrentPrinterScope usePrinter{printer};
 };
 
-TEST_F(BalanceamentoTest, ListsOfferTheRunOfEachTypeInTableOrder)
-{
+TEST_F(BalanceamentoTest, ListsOfferTheRunOfEachTypeInTableOrder) {
     AddFeed("Milho", "Basal", 9, 80);
     AddFeed("Sorgo", "BASAL", 12, 68);
     AddFeed("Soja", "Proteico", 45, 76);
@@ -144,8 +135,7 @@ TEST_F(BalanceamentoTest, ListsOfferTheRunOfEachTypeInTableOrder)
               "Mais de 15 -----------------      1 Kg para 2,5 Kg de leite\r\n");
 }
 
-TEST_F(BalanceamentoTest, ChoosingFeedsAndBalancingTheWorkedExample)
-{
+TEST_F(BalanceamentoTest, ChoosingFeedsAndBalancingTheWorkedExample) {
     AddFeed("Milho", "Basal", 9, 80);
     AddFeed("Sorgo", "Basal", 12, 68);
     AddFeed("Farelo de soja", "Proteico", 45, 76);
@@ -159,8 +149,10 @@ TEST_F(BalanceamentoTest, ChoosingFeedsAndBalancingTheWorkedExample)
     EXPECT_EQ(janela.Text1[14].Text(), "2,5");
     EXPECT_EQ(janela.Label1[17].Caption(), "% Farelo de");
 
-    dialogs.ExpectMessage("Pasto já amadurecendo e silagem ou feno de gramíneas comuns. Precisa de concentrados, "
-                          "com 18% de proteína bruta, para qualquer produção de leite.")
+    dialogs
+        .ExpectMessage(
+            "Pasto já amadurecendo e silagem ou feno de gramíneas comuns. Precisa de concentrados, "
+            "com 18% de proteína bruta, para qualquer produção de leite.")
         .WithTitle("Manutenção Pobre")
         .WithStyle(ui::vbOKOnly);
     janela.Opcao18.UserClick();
@@ -181,8 +173,7 @@ TEST_F(BalanceamentoTest, ChoosingFeedsAndBalancingTheWorkedExample)
     EXPECT_EQ(janela.PorcProt.Text(), "22");
 }
 
-TEST_F(BalanceamentoTest, NameWithAnApostropheOrAWildcardIsFoundAsWritten)
-{
+TEST_F(BalanceamentoTest, NameWithAnApostropheOrAWildcardIsFoundAsWritten) {
     AddFeed("Capim d'água", "Basal", 6, 55);
     AddFeed("Milho 1", "Basal", 9, 80);
     AddFeed("Milho *", "Basal", 10, 81);
@@ -198,8 +189,7 @@ TEST_F(BalanceamentoTest, NameWithAnApostropheOrAWildcardIsFoundAsWritten)
 }
 
 // The page, printed through the real printer on each paper, stays on it.
-TEST_F(BalanceamentoTest, ThePrintedPageStaysOnThePaper)
-{
+TEST_F(BalanceamentoTest, ThePrintedPageStaysOnThePaper) {
     AddFeed("Silagem milho espiga", "Basal", 9, 80);
     AddFeed("Feno capim-coastcros", "Basal", 12, 68);
     AddFeed("Farelo de soja 46%", "Proteico", 45, 76);
@@ -217,8 +207,7 @@ TEST_F(BalanceamentoTest, ThePrintedPageStaysOnThePaper)
     }
 }
 
-TEST_F(BalanceamentoTest, PrintsTheMixAndTheConcentrateTable)
-{
+TEST_F(BalanceamentoTest, PrintsTheMixAndTheConcentrateTable) {
     AddFeed("Milho", "Basal", 9, 80);
     AddFeed("Sorgo", "Basal", 12, 68);
     AddFeed("Soja", "Proteico", 45, 76);
@@ -235,8 +224,8 @@ TEST_F(BalanceamentoTest, PrintsTheMixAndTheConcentrateTable)
     ASSERT_EQ(pages.size(), 1U);
     EXPECT_THAT(pages[0].TextLines(),
                 testing::ElementsAre(r46, "", "RAÇÃO COM 18 % DE PROTEÍNA BRUTA E 75 % DE NDT", r46, "", "",
-                                     "Porcentagem da mistura (em Kg):", r34, "", "Milho: 44", "Sorgo: 34",
-                                     "Soja: 22", r34, "", "", r48, "", "Milho [Limite máx.(kg/dia)]: 2,5",
+                                     "Porcentagem da mistura (em Kg):", r34, "", "Milho: 44", "Sorgo: 34", "Soja: 22",
+                                     r34, "", "", r48, "", "Milho [Limite máx.(kg/dia)]: 2,5",
                                      "Sorgo [Limite máx.(kg/dia)]: 2,5", "Soja [Limite máx.(kg/dia)]: 2,5", "",
                                      "Milho (% máxima na Ração):  40", "Sorgo (% máxima na Ração):  40",
                                      "Soja (% máxima na Ração):  40", r48, "", "", "A distribuição dos concentrados",
@@ -246,8 +235,7 @@ TEST_F(BalanceamentoTest, PrintsTheMixAndTheConcentrateTable)
                                      "Mais de 15 ........................ 1 Kg para 2,5 Kg de leite", r64));
 }
 
-TEST_F(BalanceamentoTest, APrinterJamAbandonsTheRationAndTheNextPrintStartsClean)
-{
+TEST_F(BalanceamentoTest, APrinterJamAbandonsTheRationAndTheNextPrintStartsClean) {
     AddFeed("Milho", "Basal", 9, 80);
     AddFeed("Soja", "Proteico", 45, 76);
     auto& janela = Open();

@@ -20,8 +20,7 @@ using livestock::frmTelaRaca;
 
 class HerdRegistersTest : public UiTest {
 protected:
-    HerdRegistersTest()
-    {
+    HerdRegistersTest() {
         app.SetTitle("Gradix");
         common::ReiniciaModulo();
         common::Modulo().DiretorioBanco = fs::AppPath() + "\\";
@@ -32,8 +31,7 @@ protected:
 
     static db::Database Banco() { return db::Database::Open(fs::AppPath() + "\\GRADIX.MDB"); }
 
-    static void Add(const char* table, const std::vector<std::pair<const char*, vb::Variant>>& values)
-    {
+    static void Add(const char* table, const std::vector<std::pair<const char*, vb::Variant>>& values) {
         db::Database banco = Banco();
         db::Recordset rows = banco.OpenRecordset(table);
         rows.AddNew();
@@ -41,8 +39,7 @@ protected:
         rows.Update();
     }
     // The table's values of one field, row by row; Null as "(null)".
-    static std::vector<std::string> Column(const char* table, const char* field)
-    {
+    static std::vector<std::string> Column(const char* table, const char* field) {
         db::Database banco = Banco();
         db::Recordset rows = banco.OpenRecordset(table);
         std::vector<std::string> values;
@@ -52,28 +49,24 @@ protected:
         }
         return values;
     }
-    void ExpectMinimum()
-    {
+    void ExpectMinimum() {
         dialogs.ExpectMessage("Necessário ter no mínimo 1 registro").WithTitle("Gradix").WithStyle(ui::vbOKOnly);
     }
-    void ExpectDeleteQuestion(ui::MsgBoxResult answer)
-    {
+    void ExpectDeleteQuestion(ui::MsgBoxResult answer) {
         dialogs.ExpectMessage("Excluir o registro?", answer)
             .WithTitle("Exclusão de registro")
             .WithStyle(ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2);
     }
 
     template <typename Janela>
-    Janela& Open()
-    {
+    Janela& Open() {
         auto& janela = app.Window<Janela>();
         janela.Show();
         return janela;
     }
 };
 
-TEST_F(HerdRegistersTest, OwnerDeleteWritesTheEditFirstAndKeepsOneRow)
-{
+TEST_F(HerdRegistersTest, OwnerDeleteWritesTheEditFirstAndKeepsOneRow) {
     {
         auto& janela = Open<frmTelaProp>();
         EXPECT_EQ(janela.Caption(), "Proprietarios                            F1 - Ajuda");
@@ -97,11 +90,10 @@ TEST_F(HerdRegistersTest, OwnerDeleteWritesTheEditFirstAndKeepsOneRow)
     EXPECT_EQ(janela.Data1.Caption(), "Registro: 1");
 }
 
-TEST_F(HerdRegistersTest, FarmOwnersListSearchExamsAndDelete)
-{
+TEST_F(HerdRegistersTest, FarmOwnersListSearchExamsAndDelete) {
     Add("Proprietarios", {{"NOMEPROPRI", std::string("SILVA")}});
-    Add("Fazendas", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")},
-                     {"TUBERCULIN", true}});
+    Add("Fazendas",
+        {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("BOA VISTA")}, {"TUBERCULIN", true}});
     Add("Fazendas", {{"NOMEPROPRI", std::string("SILVA")}, {"FAZENDA", std::string("SANTA FÉ")}});
     auto& janela = Open<frmTelaFaze>();
     ASSERT_EQ(janela.ComboProprietario.ListCount(), 1);
@@ -130,8 +122,7 @@ TEST_F(HerdRegistersTest, FarmOwnersListSearchExamsAndDelete)
     EXPECT_THAT(Column("Fazendas", "FAZENDA"), testing::ElementsAre("(null)", "BOA VISTA"));
 }
 
-TEST_F(HerdRegistersTest, FeedTypeInCapitalsSearchByTypeAndDeleteAtOnce)
-{
+TEST_F(HerdRegistersTest, FeedTypeInCapitalsSearchByTypeAndDeleteAtOnce) {
     Add("Racao", {{"ALIMENTO", std::string("Milho")}, {"TIPO", std::string("BASAL")}});
     Add("Racao", {{"ALIMENTO", std::string("Soja")}, {"TIPO", std::string("PROTEICO")}});
     auto& janela = Open<frmTelaRaca>();

@@ -21,8 +21,7 @@ namespace {
 // The livestock windows drawn by the real backend, offscreen.
 class LivestockScreenshotTest : public UiTest {
 protected:
-    LivestockScreenshotTest()
-    {
+    LivestockScreenshotTest() {
         app.SetDialogs(dialogs);
         app.SetTitle("Gradix");
         common::ReiniciaModulo();
@@ -36,8 +35,7 @@ protected:
     ui::qt::Backend backend{app};
 };
 
-TEST_F(LivestockScreenshotTest, MainWindowAndCattleRegister)
-{
+TEST_F(LivestockScreenshotTest, MainWindowAndCattleRegister) {
     auto& menu = app.Window<livestock::MenuInicial>();
     ShowAndSaveScreenshot(backend, menu, "MenuInicial");
     auto& bovinos = app.Window<livestock::frmTelaBovi>();
@@ -54,8 +52,7 @@ TEST_F(LivestockScreenshotTest, MainWindowAndCattleRegister)
     ShowAndSaveScreenshot(backend, bovinos, "frmTelaBovi_Sanidade");
 }
 
-TEST_F(LivestockScreenshotTest, Registers)
-{
+TEST_F(LivestockScreenshotTest, Registers) {
     ShowAndSaveScreenshot(backend, app.Window<livestock::frmTelaProp>(), "frmTelaProp");
     ShowAndSaveScreenshot(backend, app.Window<livestock::frmTelaFaze>(), "frmTelaFaze");
     ShowAndSaveScreenshot(backend, app.Window<livestock::frmTelaRaca>(), "frmTelaRaca");

@@ -2,8 +2,8 @@
 #include "livestock/silage.h"
 
 #include "platform/print/current.h"
-#include "platform/ui/qt/qt_fixture.h"
 #include "platform/print/recording_printer.h"
+#include "platform/ui/qt/qt_fixture.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/vb/errors.h"
 #include "support/pdf_ink.h"
@@ -21,20 +21,17 @@ using livestock::FormataResultado;
 using livestock::LeEntrada;
 using livestock::SiloParaTonelagem;
 
-TEST(SilageRules, SiloRowChosenFromTheFullTonnage)
-{
+TEST(SilageRules, SiloRowChosenFromTheFullTonnage) {
     struct Case {
         double toneladas;
         double capacidade;
     };
-    for (const Case& c : std::vector<Case>{{5, 20}, {20, 20}, {20.004, 24}, {146.3, 146}, {146.31, 164},
-                                           {246, 246}}) {
+    for (const Case& c : std::vector<Case>{{5, 20}, {20, 20}, {20.004, 24}, {146.3, 146}, {146.31, 164}, {246, 246}}) {
         EXPECT_EQ(SiloParaTonelagem(c.toneladas).capacidade, c.capacidade) << c.toneladas;
     }
 }
 
-TEST(SilageRules, NeedsAndSiloOfAFeedlot)
-{
+TEST(SilageRules, NeedsAndSiloOfAFeedlot) {
     struct Case {
         double bovinos, consumo, periodo, producao;
         std::string peso, volume, area, capacidade, corte;
@@ -42,7 +39,7 @@ TEST(SilageRules, NeedsAndSiloOfAFeedlot)
     const std::vector<Case> cases{
         {100, 20, 120, 30, "264,00", "528,00", "8,00", "146,00", "16,67"},  // 264 t halved to 132 t
         {1, 2, 100, 20, "0,22", "0,44", "0,01", "20,00", "20,00"},
-        {1, 300 / 1.1, 1000, 30, "300,00", "600,00", "9,09", "164,00", "2,00"},    // halved once to 150 t
+        {1, 300 / 1.1, 1000, 30, "300,00", "600,00", "9,09", "164,00", "2,00"},      // halved once to 150 t
         {1, 1000 / 1.1, 1000, 30, "1000,00", "2000,00", "30,30", "146,00", "2,00"},  // halved three times
     };
     for (const Case& c : cases) {
@@ -55,8 +52,7 @@ TEST(SilageRules, NeedsAndSiloOfAFeedlot)
     }
 }
 
-TEST(SilageRules, InputsReadAsTheirLeadingNumber)
-{
+TEST(SilageRules, InputsReadAsTheirLeadingNumber) {
     EXPECT_EQ(LeEntrada("20 kg - Vacas em lactaçao"), 20);
     EXPECT_EQ(LeEntrada("6   kg - Novilhas e Garrotes"), 6);
     EXPECT_EQ(LeEntrada("1.000"), 1);
@@ -72,8 +68,7 @@ class ConfinamentoTest : public UiTest {
 protected:
     ConfinamentoTest() { TestQtApplication(); }
 
-    livestock::Confinamento& Open()
-    {
+    livestock::Confinamento& Open() {
         auto& janela = app.Window<livestock::Confinamento>();
         janela.Show();
         return janela;
@@ -83,8 +78,7 @@ protected:
     print::CurrentPrinterScope usePrinter{printer};
 };
 
-TEST_F(ConfinamentoTest, CalculateEnabledOnlyWhileEveryInputIsPositive)
-{
+TEST_F(ConfinamentoTest, CalculateEnabledOnlyWhileEveryInputIsPositive) {
     auto& janela = Open();
     EXPECT_FALSE(janela.BotaoCalcular.Enabled());
     janela.TotalBovinos.SetText("100");
@@ -98,8 +92,7 @@ TEST_F(ConfinamentoTest, CalculateEnabledOnlyWhileEveryInputIsPositive)
     EXPECT_FALSE(janela.BotaoCalcular.Enabled());
 }
 
-TEST_F(ConfinamentoTest, CalculationFillsTheBoxesAndLaterChangesLeaveThem)
-{
+TEST_F(ConfinamentoTest, CalculationFillsTheBoxesAndLaterChangesLeaveThem) {
     auto& janela = Open();
     janela.TotalBovinos.SetText("100");
     janela.ComboConsumo.SetListIndex(0);
@@ -122,8 +115,7 @@ TEST_F(ConfinamentoTest, CalculationFillsTheBoxesAndLaterChangesLeaveThem)
 }
 
 // The page, printed through the real printer on each paper, stays on it.
-TEST_F(ConfinamentoTest, ThePrintedPageStaysOnThePaper)
-{
+TEST_F(ConfinamentoTest, ThePrintedPageStaysOnThePaper) {
     auto& janela = Open();
     janela.TotalBovinos.SetText("100");
     janela.ComboConsumo.SetListIndex(0);
@@ -138,8 +130,7 @@ TEST_F(ConfinamentoTest, ThePrintedPageStaysOnThePaper)
     }
 }
 
-TEST_F(ConfinamentoTest, PrintsTheBoxesAsTheyStand)
-{
+TEST_F(ConfinamentoTest, PrintsTheBoxesAsTheyStand) {
     auto& janela = Open();
     janela.TotalBovinos.SetText("100");
     janela.ComboConsumo.SetListIndex(0);
@@ -154,21 +145,18 @@ TEST_F(ConfinamentoTest, PrintsTheBoxesAsTheyStand)
     const std::vector<print::RecordedPage> pages = printer.PrintedPages();
     ASSERT_EQ(pages.size(), 1U);
     EXPECT_THAT(pages[0].TextLines(),
-                testing::ElementsAre("SILAGEM", "", "", r46, "", "Número de bovinos a serem tratados:   5",
-                                     "Quantidade diária fornecida (Kg):     20 kg - Vacas em lactaçao",
-                                     "Período a ser fornecido (dias):       120",
-                                     "Pêso total da silagem: (toneladas):   264,00",
-                                     "Volume total de Silagem (metros cub.):528,00",
-                                     "Produtividade (toneladas/hectare):    30",
-                                     "Área a ser plantada (hectares):       8,00", r46, "", "", "DIMENSÕES DO SILO", "",
-                                     "", r37, "", "Largura do Fundo (m) :      4,00",
-                                     "Largura do Topo  (m) :      5,50", "Altura           (m) :      2,80",
-                                     "Comprimento      (m) :      20,00", "Capacidade       (t) :      146,00",
-                                     "Corte diário    (cm) :      16,67", r37));
+                testing::ElementsAre(
+                    "SILAGEM", "", "", r46, "", "Número de bovinos a serem tratados:   5",
+                    "Quantidade diária fornecida (Kg):     20 kg - Vacas em lactaçao",
+                    "Período a ser fornecido (dias):       120", "Pêso total da silagem: (toneladas):   264,00",
+                    "Volume total de Silagem (metros cub.):528,00", "Produtividade (toneladas/hectare):    30",
+                    "Área a ser plantada (hectares):       8,00", r46, "", "", "DIMENSÕES DO SILO", "", "", r37, "",
+                    "Largura do Fundo (m) :      4,00", "Largura do Topo  (m) :      5,50",
+                    "Altura           (m) :      2,80", "Comprimento      (m) :      20,00",
+                    "Capacidade       (t) :      146,00", "Corte diário    (cm) :      16,67", r37));
 }
 
-TEST_F(ConfinamentoTest, APrinterJamAbandonsTheSilageAndTheNextPrintStartsClean)
-{
+TEST_F(ConfinamentoTest, APrinterJamAbandonsTheSilageAndTheNextPrintStartsClean) {
     auto& janela = Open();
     printer.JamAfter(5);
     EXPECT_THROW(janela.BotaoImprimir.UserClick(), vb::RuntimeError);

@@ -9,8 +9,8 @@
 #include "schema/table_spec.h"
 #include "support/legacy_files.h"
 
-#include <algorithm>
 #include "platform/fs/paths.h"
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,10 +54,11 @@ TEST_F(LocalizadorTest, ThePathBoxEnablesOkForADatabaseAndFollowsTheLists) {
 
 TEST_F(LocalizadorTest, PostalCodesAreImportedAndEveryShortCodeTakesItsForm) {
     FonteDeCep("D:\\ENDCEP.MDB");
-    Executa("D:\\ENDCEP.MDB", "INSERT INTO MINHACIDADE (ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, TIPO) VALUES "
-                              "('Rua Andrade Neves', 'Centro', 'Pelotas', 'RS', '96020080', 'R'), "
-                              "('', 'Sem rua', 'Pelotas', 'RS', '96010000', 'R'), "
-                              "('Av. Bento Gonçalves', 'Centro', 'Pelotas', 'RS', '96.015-000', 'AV')");
+    Executa("D:\\ENDCEP.MDB",
+            "INSERT INTO MINHACIDADE (ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, TIPO) VALUES "
+            "('Rua Andrade Neves', 'Centro', 'Pelotas', 'RS', '96020080', 'R'), "
+            "('', 'Sem rua', 'Pelotas', 'RS', '96010000', 'R'), "
+            "('Av. Bento Gonçalves', 'Centro', 'Pelotas', 'RS', '96.015-000', 'AV')");
     Executa(kBanco, "UPDATE CEP SET CEP = '96010900'");
 
     LocalizarArquivo& janela = Abre("ENDCEP.MDB");
@@ -70,8 +71,7 @@ TEST_F(LocalizadorTest, PostalCodesAreImportedAndEveryShortCodeTakesItsForm) {
 }
 
 TEST_F(LocalizadorTest, PostalCodesAreRefusedOnceTheTableHoldsMoreThanFiveRows) {
-    for (int i = 0; i < 5; ++i)
-        Executa(kBanco, "INSERT INTO CEP (ENDERECO) VALUES (?)", {"Rua " + std::to_string(i)});
+    for (int i = 0; i < 5; ++i) Executa(kBanco, "INSERT INTO CEP (ENDERECO) VALUES (?)", {"Rua " + std::to_string(i)});
     LocalizarArquivo& janela = Abre("ENDCEP.MDB");
     janela.Text1.SetText("D:\\ENDCEP.MDB");
     dialogs.ExpectMessage("Já existem registros de CEP no seu arquivo");
@@ -82,7 +82,8 @@ TEST_F(LocalizadorTest, PostalCodesAreRefusedOnceTheTableHoldsMoreThanFiveRows) 
 TEST_F(LocalizadorTest, AFileThatCannotBeOpenedEndsThePostalCodeImport) {
     LocalizarArquivo& janela = Abre("ENDCEP.MDB");
     janela.Text1.SetText("D:\\NADA.MDB");
-    dialogs.ExpectMessage("Aviso: Não foi possível encontrar o arquivo '" + fs::HostPath("D:\\NADA.MDB").string() + "'.")
+    dialogs
+        .ExpectMessage("Aviso: Não foi possível encontrar o arquivo '" + fs::HostPath("D:\\NADA.MDB").string() + "'.")
         .WithTitle("Rotina CarregaCep");
     janela.CmdOk.UserClick();
     EXPECT_FALSE(janela.IsLoaded());
@@ -132,17 +133,18 @@ protected:
     }
 
     static std::vector<schema::FieldSpec> CamposAntigos() {
-        return {schema::Text("NOME", 20),        schema::Text("SOBRENOME", 30), schema::DateTime("NASCIMENTO"),
-                schema::Text("NOMEANIMAL", 20),  schema::DateTime("ULTALT"),    schema::Memo("OBSDIVIDA"),
-                schema::Currency("VALORDIVID"),  schema::Currency("CREDITO"),   schema::DateTime("DATADIVIDA"),
+        return {schema::Text("NOME", 20),       schema::Text("SOBRENOME", 30), schema::DateTime("NASCIMENTO"),
+                schema::Text("NOMEANIMAL", 20), schema::DateTime("ULTALT"),    schema::Memo("OBSDIVIDA"),
+                schema::Currency("VALORDIVID"), schema::Currency("CREDITO"),   schema::DateTime("DATADIVIDA"),
                 schema::Text("CIDADE", 15)};
     }
 
     static void Antigo(const std::string& tabela, const vb::Variant& nome, const std::string& animal, double divida,
                        vb::Date visita) {
         Executa(kAnterior,
-                "INSERT INTO " + tabela + " (NOME, SOBRENOME, NASCIMENTO, NOMEANIMAL, ULTALT, OBSDIVIDA, VALORDIVID, "
-                "CREDITO, DATADIVIDA, CIDADE) VALUES (?, 'Silva', ?, ?, ?, 'consulta', ?, 5, ?, 'Bagé')",
+                "INSERT INTO " + tabela +
+                    " (NOME, SOBRENOME, NASCIMENTO, NOMEANIMAL, ULTALT, OBSDIVIDA, VALORDIVID, "
+                    "CREDITO, DATADIVIDA, CIDADE) VALUES (?, 'Silva', ?, ?, ?, 'consulta', ?, 5, ?, 'Bagé')",
                 {nome, vb::DateSerial(1998, 3, 5), animal, visita, vb::CurrencyFromDouble(divida), visita});
     }
 
@@ -195,8 +197,8 @@ TEST_F(VersaoAnteriorTest, AnOlderLayoutIsSplitIntoOwnersAndLinkedAnimals) {
     EXPECT_TRUE(vb::CBool(joao.Value("DIVIDA")));
     EXPECT_EQ(vb::CStr(joao.Value("DATADIVIDA")), "02/07/2006");
     EXPECT_EQ(vb::CStr(joao.Value("OBSDIVIDA")), "01/04/2005 (Rex). consulta\r\n02/07/2006 (Mel). consulta");
-    db::Recordset animais = banco.OpenRecordset("SELECT * FROM ANIMAIS WHERE NOMECOMPLETO = ?",
-                                                db::RecordsetType::Dynaset, {"João Silva"});
+    db::Recordset animais =
+        banco.OpenRecordset("SELECT * FROM ANIMAIS WHERE NOMECOMPLETO = ?", db::RecordsetType::Dynaset, {"João Silva"});
     int contados = 0;
     for (; !animais.Eof(); animais.MoveNext(), ++contados) {
         EXPECT_EQ(vb::CLng(animais.Value("CODPROP")), vb::CLng(joao.Value("CONTADOR")));
@@ -226,15 +228,18 @@ TEST_F(VersaoAnteriorTest, ACurrentLayoutIsCopiedTableByTableAndRefusedOnceFull)
     };
     maintenance::RecuperaVersaoAnterior(kAnterior, kBanco, {}, anota);
     EXPECT_TRUE(contem("Recuperado 11 registros da pasta 'VACINAS' da versão anterior.")) << "XXXX is there already";
-    EXPECT_TRUE(contem("Recuperado 1 registros da pasta 'CLIENTES' da versão anterior.")) << "CLIENTE 1 is there already";
+    EXPECT_TRUE(contem("Recuperado 1 registros da pasta 'CLIENTES' da versão anterior."))
+        << "CLIENTE 1 is there already";
     EXPECT_EQ(mensagens.back(), "Término da recuperação.");
     EXPECT_EQ(Coluna(kBanco, "SELECT CODPROP FROM ANIMAIS WHERE NOMEANIMAL = 'Rex'", "CODPROP"),
               std::vector<std::string>{"2"});
 
     mensagens.clear();
     maintenance::RecuperaVersaoAnterior(kAnterior, kBanco, {}, anota);
-    EXPECT_TRUE(contem("A sua pasta 'VACINAS' contém 12 registros, portanto, essa operação já teve ter sido efetuada anteriormente."));
-    EXPECT_TRUE(contem("Recuperado 2 registros da pasta 'ANIMAIS' da versão anterior.")) << "a table of 10 rows or fewer takes them again";
+    EXPECT_TRUE(contem(
+        "A sua pasta 'VACINAS' contém 12 registros, portanto, essa operação já teve ter sido efetuada anteriormente."));
+    EXPECT_TRUE(contem("Recuperado 2 registros da pasta 'ANIMAIS' da versão anterior."))
+        << "a table of 10 rows or fewer takes them again";
     EXPECT_EQ(Linhas(kBanco, "VACINAS"), 12);
 }
 

@@ -36,11 +36,13 @@ protected:
     }
     static void Dono(const std::string& banco, const std::string& nome, const vb::Variant& ultimaVez,
                      const std::string& cidade = "Pelotas") {
-        Executa(banco, "INSERT INTO CLIENTES (NOMECOMPLETO, ULTALT, CIDADE) VALUES (?, ?, ?)", {nome, ultimaVez, cidade});
+        Executa(banco, "INSERT INTO CLIENTES (NOMECOMPLETO, ULTALT, CIDADE) VALUES (?, ?, ?)",
+                {nome, ultimaVez, cidade});
     }
     static void Lancamento(const std::string& banco, vb::Date data, const std::string& nome,
                            const std::string& referente, double credito) {
-        Executa(banco, "INSERT INTO LIVROCAIXA (ULTALT, NOMECOMPLETO, OBSDIVIDA, CREDITO, CIDADE) VALUES (?, ?, ?, ?, ?)",
+        Executa(banco,
+                "INSERT INTO LIVROCAIXA (ULTALT, NOMECOMPLETO, OBSDIVIDA, CREDITO, CIDADE) VALUES (?, ?, ?, ?, ?)",
                 {data, nome, referente, vb::CurrencyFromDouble(credito), "Pelotas"});
     }
 
@@ -48,9 +50,7 @@ protected:
         db::Database principal;
         db::Database disquete;
     };
-    static Abertos Abre(const std::string& banco) {
-        return {db::Database::Open(banco), db::Database::Open(kDisquete)};
-    }
+    static Abertos Abre(const std::string& banco) { return {db::Database::Open(banco), db::Database::Open(kDisquete)}; }
 
     // The owner's counter in CLIENTES of `banco`.
     static long Contador(const std::string& banco, const std::string& dono) {
@@ -91,22 +91,22 @@ TEST_F(FloppyTest, AMainDatabaseLackingATableLeavesNoFloppyFileBehind) {
 TEST_F(FloppyTest, ACopyToTheFloppyThatFailsKeepsThePreviousBatch) {
     // A floppy whose names are narrower than the computer's: the second entry does not fit.
     fs::Kill(kDisquete);
-    schema::CreateDatabase(kDisquete,
-                           {{"LIVROCAIXA",
-                             {schema::DateTime("ULTALT"), schema::Text("NOMECOMPLETO", 5).AllowZeroLength(),
-                              schema::Text("CIDADE", 15).AllowZeroLength(), schema::Text("OBSDIVIDA", 25).AllowZeroLength(),
-                              schema::Text("VETERINARIO", 25).AllowZeroLength(), schema::Currency("CREDITO"),
-                              schema::Currency("DEB1"), schema::Currency("VALORATUAL")},
-                             {}}},
-                           {});
+    schema::CreateDatabase(
+        kDisquete,
+        {{"LIVROCAIXA",
+          {schema::DateTime("ULTALT"), schema::Text("NOMECOMPLETO", 5).AllowZeroLength(),
+           schema::Text("CIDADE", 15).AllowZeroLength(), schema::Text("OBSDIVIDA", 25).AllowZeroLength(),
+           schema::Text("VETERINARIO", 25).AllowZeroLength(), schema::Currency("CREDITO"), schema::Currency("DEB1"),
+           schema::Currency("VALORATUAL")},
+          {}}},
+        {});
     Executa(kDisquete, "INSERT INTO LIVROCAIXA (NOMECOMPLETO) VALUES ('velho')");
     Lancamento(kBanco, Dia(5, 6, 2026), "Ana", "CONSULTA", 50);
     Lancamento(kBanco, Dia(6, 6, 2026), "Nome comprido", "CONSULTA", 50);
 
     DisqueteComputador& janela = app.Window<DisqueteComputador>();
     dialogs.ExpectInput("A partir de: ", "05/06/2026");
-    dialogs.ExpectMessage("Aviso: " + db::ErrorDescription(db::err::FieldTooSmall))
-        .WithTitle("Rotina Command4_Click");
+    dialogs.ExpectMessage("Aviso: " + db::ErrorDescription(db::err::FieldTooSmall)).WithTitle("Rotina Command4_Click");
     janela.Command4.UserClick();
     EXPECT_EQ(Coluna(kDisquete, "LIVROCAIXA", "NOMECOMPLETO"), std::vector<std::string>{"velho"});
 }
@@ -114,7 +114,9 @@ TEST_F(FloppyTest, ACopyToTheFloppyThatFailsKeepsThePreviousBatch) {
 TEST_F(FloppyTest, CriarArquivoAsksForThePlaceAndNeverOverwritesAnExistingFile) {
     DisqueteComputador& janela = app.Window<DisqueteComputador>();
     fs::MkDir("C:\\Troca");
-    dialogs.ExpectInput("Informe o local para criar o arquivo.", "C:\\Troca\\").WithTitle("DISQUETE.MDB").WithDefault("A:\\");
+    dialogs.ExpectInput("Informe o local para criar o arquivo.", "C:\\Troca\\")
+        .WithTitle("DISQUETE.MDB")
+        .WithDefault("A:\\");
     dialogs.ExpectMessage("Arquivos criados com sucesso.");
     janela.MenuCriarArquivo.Choose();
     EXPECT_EQ(janela.TextAcesso.Text(), "C:\\Troca\\");
@@ -123,7 +125,8 @@ TEST_F(FloppyTest, CriarArquivoAsksForThePlaceAndNeverOverwritesAnExistingFile) 
     Executa("C:\\Troca\\DISQUETE.MDB", "INSERT INTO PETSHOP (ITEM) VALUES ('RAÇÃO')");
     dialogs.ExpectInput("Informe o local para criar o arquivo.", "C:\\Troca\\");
     dialogs.ExpectMessage("Aviso: " + db::ErrorDescription(db::err::DatabaseExists))
-        .WithTitle("Rotina CriarArquivo").WithStyle(ui::vbCritical);
+        .WithTitle("Rotina CriarArquivo")
+        .WithStyle(ui::vbCritical);
     janela.CriarArquivo();
     EXPECT_EQ(Coluna("C:\\Troca\\DISQUETE.MDB", "PETSHOP", "ITEM"), std::vector<std::string>{"RAÇÃO"});
 }
@@ -134,16 +137,17 @@ TEST_F(FloppyTest, ClientsTravelWithTheirOwnersAndAreLinkedOnTheOtherComputer) {
     Animal(kBanco, "Ana D'Ávila", "Rex", "05/06/2026");
     Animal(kBanco, "Ana D'Ávila", "Mimi", "06/06/2026");
     Animal(kBanco, "Bruno Sant'Ana", "Toby", "04/06/2026");  // the day before the start
-    Animal(kBanco, "Ana D'Ávila", "", "07/06/2026");          // no animal name
+    Animal(kBanco, "Ana D'Ávila", "", "07/06/2026");         // no animal name
 
     DisqueteComputador& janela = app.Window<DisqueteComputador>();
     dialogs.ExpectInput("A partir de: ", "05/06/2026")
-        .WithTitle("Copiar registros do arquivo de clientes do computador para o disquete").WithDefault("05/06/2026");
+        .WithTitle("Copiar registros do arquivo de clientes do computador para o disquete")
+        .WithDefault("05/06/2026");
     dialogs.ExpectMessage("Copiado 2 registros para o disquete.").WithTitle("Novas Consultas");
     janela.Command1.UserClick();
     EXPECT_EQ(Coluna(kDisquete, "ANIMAIS", "NOMEANIMAL"), (std::vector<std::string>{"Rex", "Mimi"}));
-    EXPECT_EQ(Coluna(kDisquete, "CLIENTES", "NOMECOMPLETO"),
-              (std::vector<std::string>{"Ana D'Ávila", "Ana D'Ávila"})) << "the owner goes once per animal";
+    EXPECT_EQ(Coluna(kDisquete, "CLIENTES", "NOMECOMPLETO"), (std::vector<std::string>{"Ana D'Ávila", "Ana D'Ávila"}))
+        << "the owner goes once per animal";
     EXPECT_EQ(janela.ProgressBar1.Value(), 0);
 
     CriaOutroComputador();
@@ -166,19 +170,26 @@ TEST_F(FloppyTest, ANewerVisitOverwritesTheAnimalAndAnOlderOwnerRowIsKept) {
     Dono(kOutro, "Carla", Dia(9, 6, 2026), "Rio Grande");
     Animal(kOutro, "Carla", "Fido", "01/06/2026");
     Animal(kOutro, "Carla", "Nina", "08/06/2026");
-    Executa(kOutro, "UPDATE ANIMAIS SET CODPROP = ?, PESO = '12' WHERE NOMECOMPLETO = 'Carla'", {static_cast<std::int32_t>(Contador(kOutro, "Carla"))});
+    Executa(kOutro, "UPDATE ANIMAIS SET CODPROP = ?, PESO = '12' WHERE NOMECOMPLETO = 'Carla'",
+            {static_cast<std::int32_t>(Contador(kOutro, "Carla"))});
 
-    Executa(kDisquete, "INSERT INTO CLIENTES (NOMECOMPLETO, ULTALT, CIDADE) VALUES ('Carla', ?, 'Pelotas')", {Dia(8, 6, 2026)});
-    Executa(kDisquete, "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT, PESO) VALUES ('Carla', 'Fido', '08/06/2026', '14')");
-    Executa(kDisquete, "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT, PESO) VALUES ('Carla', 'Nina', '08/06/2026', '3')");
+    Executa(kDisquete, "INSERT INTO CLIENTES (NOMECOMPLETO, ULTALT, CIDADE) VALUES ('Carla', ?, 'Pelotas')",
+            {Dia(8, 6, 2026)});
+    Executa(
+        kDisquete,
+        "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT, PESO) VALUES ('Carla', 'Fido', '08/06/2026', '14')");
+    Executa(kDisquete,
+            "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT, PESO) VALUES ('Carla', 'Nina', '08/06/2026', '3')");
     Executa(kDisquete, "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT) VALUES ('Carla', 'Bidu', 'sem data')");
 
     Abertos bancos = Abre(kOutro);
     EXPECT_EQ(maintenance::ClientesDoDisquete(bancos.principal, bancos.disquete, {}), 2);
     EXPECT_EQ(Coluna(kOutro, "SELECT PESO FROM ANIMAIS WHERE NOMECOMPLETO = 'Carla' ORDER BY NOMEANIMAL", "PESO"),
-              (std::vector<std::string>{"<null>", "14", "12"})) << "Bidu added, Fido overwritten, Nina kept";
+              (std::vector<std::string>{"<null>", "14", "12"}))
+        << "Bidu added, Fido overwritten, Nina kept";
     EXPECT_EQ(Coluna(kOutro, "SELECT ULTALT FROM ANIMAIS WHERE NOMEANIMAL = 'Bidu'", "ULTALT"),
-              std::vector<std::string>{"<null>"}) << "a floppy date that is no date is not stored";
+              std::vector<std::string>{"<null>"})
+        << "a floppy date that is no date is not stored";
     EXPECT_EQ(Coluna(kOutro, "SELECT CIDADE FROM CLIENTES WHERE NOMECOMPLETO = 'Carla'", "CIDADE"),
               std::vector<std::string>{"Rio Grande"});
 }
@@ -188,34 +199,45 @@ TEST_F(FloppyTest, OwnersAndAnimalsMatchWithoutRegardToLetterCase) {
     Dono(kOutro, "Ana", Dia(1, 6, 2026));
     Animal(kOutro, "Ana", "REX", "01/06/2026");
     Animal(kOutro, "Ana", "MIMI", "01/06/2026");
-    Executa(kOutro, "UPDATE ANIMAIS SET CODPROP = ? WHERE NOMECOMPLETO = 'Ana'", {static_cast<std::int32_t>(Contador(kOutro, "Ana"))});
+    Executa(kOutro, "UPDATE ANIMAIS SET CODPROP = ? WHERE NOMECOMPLETO = 'Ana'",
+            {static_cast<std::int32_t>(Contador(kOutro, "Ana"))});
 
     Executa(kDisquete, "INSERT INTO CLIENTES (NOMECOMPLETO, ULTALT) VALUES ('ANA', ?)", {Dia(1, 6, 2026)});
-    Executa(kDisquete, "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT, PESO) VALUES ('ANA', 'Rex', '01/06/2026', '9')");
-    Executa(kDisquete, "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT, PESO) VALUES ('ANA', 'Mimi', '08/06/2026', '4')");
+    Executa(kDisquete,
+            "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT, PESO) VALUES ('ANA', 'Rex', '01/06/2026', '9')");
+    Executa(kDisquete,
+            "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT, PESO) VALUES ('ANA', 'Mimi', '08/06/2026', '4')");
     Executa(kDisquete, "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT) VALUES ('ANA', 'Toby', '08/06/2026')");
 
     for (const long esperados : {2, 0}) {
         Abertos bancos = Abre(kOutro);
         EXPECT_EQ(maintenance::ClientesDoDisquete(bancos.principal, bancos.disquete, {}), esperados);
     }
-    EXPECT_EQ(Coluna(kOutro, "SELECT NOMEANIMAL FROM ANIMAIS WHERE CODPROP = " + std::to_string(Contador(kOutro, "Ana")) +
-                                 " ORDER BY CONTADOR", "NOMEANIMAL"),
-              (std::vector<std::string>{"REX", "Mimi", "Toby"})) << "Rex kept, Mimi overwritten, Toby added";
-    EXPECT_EQ(Coluna(kOutro, "SELECT PESO FROM ANIMAIS WHERE NOMEANIMAL = 'Mimi'", "PESO"), std::vector<std::string>{"4"});
+    EXPECT_EQ(Coluna(kOutro,
+                     "SELECT NOMEANIMAL FROM ANIMAIS WHERE CODPROP = " + std::to_string(Contador(kOutro, "Ana")) +
+                         " ORDER BY CONTADOR",
+                     "NOMEANIMAL"),
+              (std::vector<std::string>{"REX", "Mimi", "Toby"}))
+        << "Rex kept, Mimi overwritten, Toby added";
+    EXPECT_EQ(Coluna(kOutro, "SELECT PESO FROM ANIMAIS WHERE NOMEANIMAL = 'Mimi'", "PESO"),
+              std::vector<std::string>{"4"});
     EXPECT_EQ(Linhas(kOutro, "CLIENTES"), 2) << "the seed row and Ana";
 }
 
 TEST_F(FloppyTest, AnAnimalTheComputerRefusesLeavesItsNewOwnerOutToo) {
     // A floppy from a wider layout: the animal's name does not fit this computer's field.
     fs::Kill(kDisquete);
-    schema::CreateDatabase(kDisquete,
-                           {{"CLIENTES", {schema::Text("NOMECOMPLETO", 50), schema::DateTime("ULTALT")}, {}},
-                            {"ANIMAIS", {schema::Text("NOMECOMPLETO", 50), schema::Text("NOMEANIMAL", 30),
-                                         schema::Text("ULTALT", 10)}, {}}},
-                           {});
+    schema::CreateDatabase(
+        kDisquete,
+        {{"CLIENTES", {schema::Text("NOMECOMPLETO", 50), schema::DateTime("ULTALT")}, {}},
+         {"ANIMAIS",
+          {schema::Text("NOMECOMPLETO", 50), schema::Text("NOMEANIMAL", 30), schema::Text("ULTALT", 10)},
+          {}}},
+        {});
     Executa(kDisquete, "INSERT INTO CLIENTES (NOMECOMPLETO, ULTALT) VALUES ('Dora', ?)", {Dia(8, 6, 2026)});
-    Executa(kDisquete, "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT) VALUES ('Dora', 'Nome longo demais', '08/06/2026')");
+    Executa(
+        kDisquete,
+        "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT) VALUES ('Dora', 'Nome longo demais', '08/06/2026')");
     Executa(kDisquete, "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT) VALUES ('Dora', 'Lulu', '08/06/2026')");
 
     {
@@ -225,12 +247,14 @@ TEST_F(FloppyTest, AnAnimalTheComputerRefusesLeavesItsNewOwnerOutToo) {
     EXPECT_EQ(Coluna(kBanco, "SELECT NOMEANIMAL FROM ANIMAIS WHERE NOMECOMPLETO = 'Dora'", "NOMEANIMAL"),
               std::vector<std::string>{"Lulu"});
     EXPECT_EQ(Coluna(kBanco, "SELECT NOMECOMPLETO FROM CLIENTES WHERE NOMECOMPLETO = 'Dora'", "NOMECOMPLETO"),
-              std::vector<std::string>{"Dora"}) << "added once, with the animal that was stored";
+              std::vector<std::string>{"Dora"})
+        << "added once, with the animal that was stored";
     EXPECT_EQ(Linhas(kDisquete, "ANIMAIS"), 2) << "the floppy is only read";
 }
 
 TEST_F(FloppyTest, AnAnimalWhoseOwnerNeitherSideHoldsIsLeftOut) {
-    Executa(kDisquete, "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT) VALUES ('Ninguém', 'Rex', '08/06/2026')");
+    Executa(kDisquete,
+            "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT) VALUES ('Ninguém', 'Rex', '08/06/2026')");
     Abertos bancos = Abre(kBanco);
     EXPECT_EQ(maintenance::ClientesDoDisquete(bancos.principal, bancos.disquete, {}), 0);
     EXPECT_EQ(Linhas(kBanco, "ANIMAIS"), 1);
@@ -247,8 +271,10 @@ TEST_F(FloppyTest, CashBookToTheFloppyCopiesEveryEntryFromTheStartDayOn) {
 
     DisqueteComputador& janela = app.Window<DisqueteComputador>();
     dialogs.ExpectInput("A partir de: ", "05/06/2026")
-        .WithTitle("Copiar registros do livro caixa do computador para o disquete").WithDefault("05/06/2026");
-    dialogs.ExpectMessage("Copiado 3 registros do livro caixa do computador para o disquete.").WithTitle("Novas Consultas");
+        .WithTitle("Copiar registros do livro caixa do computador para o disquete")
+        .WithDefault("05/06/2026");
+    dialogs.ExpectMessage("Copiado 3 registros do livro caixa do computador para o disquete.")
+        .WithTitle("Novas Consultas");
     janela.Command4.UserClick();
     EXPECT_EQ(Coluna(kDisquete, "LIVROCAIXA", "NOMECOMPLETO"), (std::vector<std::string>{"Caio", "Dora", "Eva"}));
 
@@ -272,21 +298,23 @@ TEST_F(FloppyTest, CashBookFromTheFloppyTakesEveryEntryNotHeldInAllItsFields) {
     Lancamento(kBanco, Dia(4, 6, 2026), "Ana", "CONSULTA", 50);
     const auto noDisquete = [](const vb::Variant& data, const vb::Variant& nome, double credito, double debito,
                                const std::string& cidade) {
-        Executa(kDisquete, "INSERT INTO LIVROCAIXA (ULTALT, NOMECOMPLETO, OBSDIVIDA, CREDITO, DEB1, CIDADE) "
-                           "VALUES (?, ?, 'CONSULTA', ?, ?, ?)",
+        Executa(kDisquete,
+                "INSERT INTO LIVROCAIXA (ULTALT, NOMECOMPLETO, OBSDIVIDA, CREDITO, DEB1, CIDADE) "
+                "VALUES (?, ?, 'CONSULTA', ?, ?, ?)",
                 {data, nome, vb::CurrencyFromDouble(credito), vb::CurrencyFromDouble(debito), cidade});
     };
-    noDisquete(Dia(4, 6, 2026), "Ana", 50, 0, "Pelotas");                     // held, though the floppy has no Null
-    noDisquete(Dia(4, 6, 2026), "Ana", 0, 50, "Pelotas");                     // an expense, not the consultation
-    noDisquete(Dia(4, 6, 2026), "Ana", 50, 0, "Bagé");                        // another city
-    noDisquete(Dia(4, 6, 2026), "ana", 50, 0, "Pelotas");                     // letter case counts
+    noDisquete(Dia(4, 6, 2026), "Ana", 50, 0, "Pelotas");                       // held, though the floppy has no Null
+    noDisquete(Dia(4, 6, 2026), "Ana", 0, 50, "Pelotas");                       // an expense, not the consultation
+    noDisquete(Dia(4, 6, 2026), "Ana", 50, 0, "Bagé");                          // another city
+    noDisquete(Dia(4, 6, 2026), "ana", 50, 0, "Pelotas");                       // letter case counts
     noDisquete(vb::DateAdd("h", 9, Dia(4, 6, 2026)), "Ana", 50, 0, "Pelotas");  // another time of day
-    noDisquete(Dia(5, 6, 2026), "Eva", 30, 0, "Pelotas");                     // two equal entries of a day
+    noDisquete(Dia(5, 6, 2026), "Eva", 30, 0, "Pelotas");                       // two equal entries of a day
     noDisquete(Dia(5, 6, 2026), "Eva", 30, 0, "Pelotas");
-    noDisquete(Dia(5, 6, 2026), vb::Null{}, 10, 0, "Pelotas");                // the main table refuses it
+    noDisquete(Dia(5, 6, 2026), vb::Null{}, 10, 0, "Pelotas");  // the main table refuses it
 
     DisqueteComputador& janela = app.Window<DisqueteComputador>();
-    dialogs.ExpectMessage("Enviado 6 registros do disquete para o Livro Caixa do disco rígido.").WithTitle("Novas Consultas");
+    dialogs.ExpectMessage("Enviado 6 registros do disquete para o Livro Caixa do disco rígido.")
+        .WithTitle("Novas Consultas");
     janela.Command3.UserClick();
     EXPECT_EQ(Coluna(kBanco, "SELECT DEB1 FROM LIVROCAIXA WHERE NOMECOMPLETO = 'Ana' AND CIDADE = 'Pelotas'", "DEB1"),
               (std::vector<std::string>{"0", "50", "0", "0"}));
@@ -302,7 +330,8 @@ TEST_F(FloppyTest, DrugsGoWholeToTheFloppyAndOnlyUnknownNamesComeBack) {
     Executa(kDisquete, "INSERT INTO MEDICAMENTOS (ESPFARM, NOME) VALUES ('VELHO', 'Só no disquete')");
 
     DisqueteComputador& janela = app.Window<DisqueteComputador>();
-    dialogs.ExpectMessage("Copiado 2 registros de medicamentos do computador para o disquete.").WithTitle("Novas Consultas");
+    dialogs.ExpectMessage("Copiado 2 registros de medicamentos do computador para o disquete.")
+        .WithTitle("Novas Consultas");
     janela.Command8.UserClick();
     EXPECT_EQ(Coluna(kDisquete, "MEDICAMENTOS", "NOME"), (std::vector<std::string>{"Amoxil", "X"}));
 
@@ -323,22 +352,30 @@ TEST_F(FloppyTest, ADrugWithoutClassEndsTheImportWithTheDrugsBeforeItKept) {
     DisqueteComputador& janela = app.Window<DisqueteComputador>();
     dialogs.ExpectMessage("Não encontrado e vamos gravar Drontal");
     dialogs.ExpectMessage("Não encontrado e vamos gravar Sem classe");
-    dialogs.ExpectMessage("Aviso: O campo 'MEDICAMENTOS.ESPFARM' não pode ser uma seqüência de caracteres de comprimento zero.")
-        .WithTitle("Rotina Command7_Click").WithStyle(ui::vbCritical);
+    dialogs
+        .ExpectMessage(
+            "Aviso: O campo 'MEDICAMENTOS.ESPFARM' não pode ser uma seqüência de caracteres de comprimento zero.")
+        .WithTitle("Rotina Command7_Click")
+        .WithStyle(ui::vbCritical);
     janela.Command7.UserClick();
     EXPECT_EQ(Coluna(kBanco, "MEDICAMENTOS", "NOME"), (std::vector<std::string>{"Drontal", "X"}));
 }
 
 TEST_F(FloppyTest, PetShopProductsFromAStartDateAndBackByTheNewerDate) {
-    Executa(kBanco, "UPDATE PetShop SET DATA = ?, PRECO = 1.23456, ESTOQUE = 7, CODIGO = 'C1', CALCULO = 'VENDA' WHERE ITEM = 'ITEM 1'",
+    Executa(kBanco,
+            "UPDATE PetShop SET DATA = ?, PRECO = 1.23456, ESTOQUE = 7, CODIGO = 'C1', CALCULO = 'VENDA' WHERE ITEM = "
+            "'ITEM 1'",
             {vb::DateAdd("h", 18, Dia(10, 6, 2026))});
-    Executa(kBanco, "INSERT INTO PetShop (ITEM, DATA, FORNECEDOR) VALUES ('Coleira', ?, 'Pet Ltda')", {Dia(9, 6, 2026)});
+    Executa(kBanco, "INSERT INTO PetShop (ITEM, DATA, FORNECEDOR) VALUES ('Coleira', ?, 'Pet Ltda')",
+            {Dia(9, 6, 2026)});
     Executa(kBanco, "INSERT INTO PetShop (ITEM) VALUES ('Sem data')");
 
     DisqueteComputador& janela = app.Window<DisqueteComputador>();
     dialogs.ExpectInput("A partir de: ", "10/06/2026")
-        .WithTitle("Copiar registros do Pet Shop do computador para o disquete").WithDefault("10/06/2026");
-    dialogs.ExpectMessage("Copiado 1 registros do Pet Shop do computador para o disquete.").WithTitle("Novas Consultas");
+        .WithTitle("Copiar registros do Pet Shop do computador para o disquete")
+        .WithDefault("10/06/2026");
+    dialogs.ExpectMessage("Copiado 1 registros do Pet Shop do computador para o disquete.")
+        .WithTitle("Novas Consultas");
     janela.Command5.UserClick();
     EXPECT_EQ(Coluna(kDisquete, "PETSHOP", "ITEM"), std::vector<std::string>{"ITEM 1"});
     EXPECT_EQ(Coluna(kDisquete, "PETSHOP", "PRECO"), std::vector<std::string>{"1,2346"});
@@ -351,8 +388,10 @@ TEST_F(FloppyTest, PetShopProductsFromAStartDateAndBackByTheNewerDate) {
     Executa(kDisquete, "INSERT INTO PETSHOP (ITEM) VALUES ('Novo B')");
     dialogs.ExpectMessage("Copiado 3 registros do Pet Shop do disquete para o computador.");
     janela.Command6.UserClick();
-    EXPECT_EQ(Coluna(kOutro, "SELECT ESTOQUE FROM PetShop WHERE ITEM = 'ITEM 1'", "ESTOQUE"), std::vector<std::string>{"7"});
-    EXPECT_EQ(Coluna(kOutro, "SELECT CODIGO FROM PetShop WHERE ITEM = 'ITEM 1'", "CODIGO"), std::vector<std::string>{"K9"});
+    EXPECT_EQ(Coluna(kOutro, "SELECT ESTOQUE FROM PetShop WHERE ITEM = 'ITEM 1'", "ESTOQUE"),
+              std::vector<std::string>{"7"});
+    EXPECT_EQ(Coluna(kOutro, "SELECT CODIGO FROM PetShop WHERE ITEM = 'ITEM 1'", "CODIGO"),
+              std::vector<std::string>{"K9"});
     EXPECT_EQ(Linhas(kOutro, "PetShop"), 3) << "two new products without a code both stored";
 
     dialogs.ExpectMessage("A data é igual ou mais recente");
@@ -404,9 +443,11 @@ TEST_F(FloppyTest, TheAutomaticSequenceRunsClientsAndCashBookInThenOut) {
     DisqueteComputador& janela = app.Window<DisqueteComputador>();
     dialogs.ExpectMessage("Enviado 0 registros do disquete para o disco rígido.");
     dialogs.ExpectMessage("Enviado 0 registros do disquete para o Livro Caixa do disco rígido.");
-    dialogs.ExpectInput("A partir de: ", "01/01/2000").WithTitle("Copiar registros do arquivo de clientes do computador para o disquete");
+    dialogs.ExpectInput("A partir de: ", "01/01/2000")
+        .WithTitle("Copiar registros do arquivo de clientes do computador para o disquete");
     dialogs.ExpectMessage("Copiado 0 registros para o disquete.");
-    dialogs.ExpectInput("A partir de: ", "10/06/2026").WithTitle("Copiar registros do livro caixa do computador para o disquete");
+    dialogs.ExpectInput("A partir de: ", "10/06/2026")
+        .WithTitle("Copiar registros do livro caixa do computador para o disquete");
     dialogs.ExpectMessage("Copiado 2 registros do livro caixa do computador para o disquete.");
     janela.MenuAutomatico.Choose();
 }

@@ -45,7 +45,8 @@ protected:
 
     static void Animal(const std::string& dono, const std::string& nome, const std::string& visita,
                        const std::string& vacina, bool obito = false) {
-        Executa(kBanco, "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT, DATAPROXVA, OBITO) VALUES (?, ?, ?, ?, ?)",
+        Executa(kBanco,
+                "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, ULTALT, DATAPROXVA, OBITO) VALUES (?, ?, ?, ?, ?)",
                 {dono, nome, visita, vacina, obito});
     }
 
@@ -97,9 +98,10 @@ TEST_F(ManutencaoTest, MovesThatEmptyTheirTableReportTheRowsMoved) {
     dialogs.ExpectInput("A quantos anos fez a última consulta?", "2");
     dialogs.ExpectInput("A quantos meses está atrasada a vacina?", "12");
     dialogs.ExpectInput("Caso óbito do animal, a quantos meses fez a última consulta?", "2");
-    dialogs.ExpectMessage("Parâmetros: Consultou há mais de 2 ano(s), a vacina está atrasada há mais de 12 mes(es), "
-                          "caso óbito do animal, a última consulta foi feita a mais de 2 mes(es). Os parâmetros estão corretos?",
-                          ui::vbYes);
+    dialogs.ExpectMessage(
+        "Parâmetros: Consultou há mais de 2 ano(s), a vacina está atrasada há mais de 12 mes(es), "
+        "caso óbito do animal, a última consulta foi feita a mais de 2 mes(es). Os parâmetros estão corretos?",
+        ui::vbYes);
     dialogs.ExpectMessage("Enviado 2 registros para o Arquivo Velho.");
     Janela().ComandoVelho.UserClick();
     EXPECT_EQ(Linhas(kBanco, "ANIMAIS"), 0);
@@ -113,7 +115,8 @@ TEST_F(ManutencaoTest, ACashBookEntryTheArchiveRefusesStaysInTheCashBook) {
     Executa(kBanco, "INSERT INTO LIVROCAIXA (ULTALT, NOMECOMPLETO) VALUES (?, 'Bia')", {Dia(1, 3, 2025)});
 
     dialogs.ExpectMessage("Parâmetros: Datas inferiores ao ano 2026. Enviar?", ui::vbYes);
-    dialogs.ExpectMessage("Aviso: " + db::ErrorDescription(db::err::DuplicateKey)).WithTitle("Rotina ComandoLivroVelho_Click.");
+    dialogs.ExpectMessage("Aviso: " + db::ErrorDescription(db::err::DuplicateKey))
+        .WithTitle("Rotina ComandoLivroVelho_Click.");
     Janela().ComandoLivroVelho.UserClick();
     EXPECT_EQ(Coluna(kBanco, "LIVROCAIXA", "CONTADOR"), std::vector<std::string>{"1"});
     EXPECT_EQ(Linhas(kBanco, "LIVROCAIXAVELHO"), 2) << "the old book's row and Bia's";
@@ -170,10 +173,14 @@ TEST_F(ManutencaoTest, InactiveAnimalsMoveWithOneArchivedCopyOfTheirOwner) {
     const std::string titulo = "Parâmetros de pesquisa para envio ao arquivo velho";
     dialogs.ExpectInput("A quantos anos fez a última consulta?", "2").WithTitle(titulo).WithDefault("2");
     dialogs.ExpectInput("A quantos meses está atrasada a vacina?", "12").WithTitle(titulo).WithDefault("12");
-    dialogs.ExpectInput("Caso óbito do animal, a quantos meses fez a última consulta?", "2").WithTitle(titulo).WithDefault("2");
-    dialogs.ExpectMessage("Parâmetros: Consultou há mais de 2 ano(s), a vacina está atrasada há mais de 12 mes(es), "
-                          "caso óbito do animal, a última consulta foi feita a mais de 2 mes(es). Os parâmetros estão corretos?",
-                          ui::vbYes)
+    dialogs.ExpectInput("Caso óbito do animal, a quantos meses fez a última consulta?", "2")
+        .WithTitle(titulo)
+        .WithDefault("2");
+    dialogs
+        .ExpectMessage(
+            "Parâmetros: Consultou há mais de 2 ano(s), a vacina está atrasada há mais de 12 mes(es), "
+            "caso óbito do animal, a última consulta foi feita a mais de 2 mes(es). Os parâmetros estão corretos?",
+            ui::vbYes)
         .WithTitle("Envio de Registros Antigos para o Arquivo Velho");
     dialogs.ExpectMessage("Enviado 3 registros para o Arquivo Velho.");
     Manutencao& janela = Janela();
@@ -236,7 +243,9 @@ TEST_F(ManutencaoTest, BackupRunsTheUsersCommandLineWhenThereIsOne) {
         arquivo.PrintLine("C:\\Programas\\Meu Zip\\zip.exe -r D:\\copia.zip C:\\QUORVAL.MDB");
         arquivo.PrintLine("linha ignorada");
     }
-    dialogs.ExpectMessage("Linha de comando utilizada: \r\nC:\\Programas\\Meu Zip\\zip.exe -r D:\\copia.zip C:\\QUORVAL.MDB")
+    dialogs
+        .ExpectMessage(
+            "Linha de comando utilizada: \r\nC:\\Programas\\Meu Zip\\zip.exe -r D:\\copia.zip C:\\QUORVAL.MDB")
         .WithTitle("Backup do Banco de dados Quorval.mdb");
     Janela().ComandoBackup.UserClick();
     ASSERT_EQ(launcher.Started().size(), 1U);
@@ -253,7 +262,8 @@ TEST_F(ManutencaoTest, BackupWritesTheArchiveWhateverFormTheDatabaseFolderTakes)
     common::Modulo().DiretorioBanco = root.Drive('C').string() + "\\";
     for (const char* pasta : {"D:\\Cópias de segurança\\", "D:/"}) {
         dialogs.ExpectInput("Digite o diretório onde deseja salvar", pasta)
-            .WithTitle("Backup - QUORVAL.MDB >> QuorvalBackup.zip").WithDefault("A:\\");
+            .WithTitle("Backup - QUORVAL.MDB >> QuorvalBackup.zip")
+            .WithDefault("A:\\");
         Janela().ComandoBackup.UserClick();
         std::ifstream arquivo(fs::HostPath(std::string(pasta) + "QuorvalBackup.zip"), std::ios::binary);
         const std::string conteudo((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
@@ -265,8 +275,11 @@ TEST_F(ManutencaoTest, ABackupTheProgramDidNotWriteIsTold) {
     Programa("C:\\Program Files\\winzip\\winzip32.exe");
     launcher.OnRun = [](const shell::Command&) { return shell::Outcome{12, "zip error: Nothing to do!\n"}; };
     dialogs.ExpectInput("Digite o diretório onde deseja salvar", "D:\\Cópias de segurança\\");
-    dialogs.ExpectMessage("O backup não foi gravado em D:\\Cópias de segurança\\QuorvalBackup.zip.\r\nzip error: Nothing to do!")
-        .WithTitle("Backup - QUORVAL.MDB >> QuorvalBackup.zip").WithStyle(ui::vbCritical);
+    dialogs
+        .ExpectMessage(
+            "O backup não foi gravado em D:\\Cópias de segurança\\QuorvalBackup.zip.\r\nzip error: Nothing to do!")
+        .WithTitle("Backup - QUORVAL.MDB >> QuorvalBackup.zip")
+        .WithStyle(ui::vbCritical);
     Janela().ComandoBackup.UserClick();
     ASSERT_EQ(launcher.Started().size(), 1U);
     EXPECT_EQ(launcher.Started()[0].program, "C:\\Program Files\\winzip\\Winzip32.exe");
@@ -283,9 +296,11 @@ TEST_F(ManutencaoTest, ABackupTheProgramDidNotWriteIsTold) {
 TEST_F(ManutencaoTest, BackupWithoutWinZipStartsNothing) {
     Programa("D:\\outro.exe");
     dialogs.ExpectInput("Informe a localização do arquivo", "D:\\outro.exe")
-        .WithTitle("Localização do arquivo WINZIP32.EXE").WithDefault("C:\\Program Files\\winzip\\winzip32.exe");
+        .WithTitle("Localização do arquivo WINZIP32.EXE")
+        .WithDefault("C:\\Program Files\\winzip\\winzip32.exe");
     dialogs.ExpectMessage("O diretório D:\\outro.exe não é válido.")
-        .WithTitle("Compactação do Banco de Dados - Quorval.mdb").WithStyle(ui::vbCritical);
+        .WithTitle("Compactação do Banco de Dados - Quorval.mdb")
+        .WithStyle(ui::vbCritical);
     Janela().ComandoBackup.UserClick();
     EXPECT_TRUE(launcher.Started().empty());
 }
@@ -330,7 +345,9 @@ TEST_F(ManutencaoTest, ARepairThatCannotBeWrittenIsToldAndNothingIsCompacted) {
 
 TEST_F(ManutencaoTest, RepairRelinksAnimalsRewritesDueDatesThenCompacts) {
     Executa(kBanco, "INSERT INTO CLIENTES (NOMECOMPLETO) VALUES ('Ana D''Ávila')");
-    Executa(kBanco, "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, DATAPROXVA, DATAPROXVA2) VALUES ('Ana D''Ávila', 'Rex', '5/3/2026', 'sem data')");
+    Executa(kBanco,
+            "INSERT INTO ANIMAIS (NOMECOMPLETO, NOMEANIMAL, DATAPROXVA, DATAPROXVA2) VALUES ('Ana D''Ávila', 'Rex', "
+            "'5/3/2026', 'sem data')");
     dialogs.ExpectMessage("Final da operação");
     dialogs.ExpectMessage("Final da operação.").WithTitle("QUORVAL.MDB - Reparação e Compactação do Banco de Dados");
     Janela().ComandoReparar.UserClick();

@@ -12,8 +12,8 @@
 
 namespace {
 
-using mainwindow::MenuPrincipal;
 using common::TelaSobre;
+using mainwindow::MenuPrincipal;
 
 class AboutBoxTest : public MainWindowTest {
 protected:
@@ -158,8 +158,7 @@ TEST_F(AboutBoxTest, VersionLineTellsTheReleaseDateNotTheFilesTime) {
     static constexpr const char* kMeses[] = {"jan", "fev", "mar", "abr", "mai", "jun",
                                              "jul", "ago", "set", "out", "nov", "dez"};
     EXPECT_EQ(box.LabelVersao.Caption(), "Versão nº 2.1.5 de " + std::to_string(release::kDay) + "/" +
-                                             kMeses[release::kMonth - 1] + "/" + std::to_string(release::kYear) +
-                                             ".");
+                                             kMeses[release::kMonth - 1] + "/" + std::to_string(release::kYear) + ".");
 }
 
 TEST_F(AboutBoxTest, WebLabelOpensTheMakersPage) {

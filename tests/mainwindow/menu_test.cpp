@@ -39,8 +39,8 @@
 namespace {
 
 using common::Modulo;
-using mainwindow::MenuPrincipal;
 using common::TelaSobre;
+using mainwindow::MenuPrincipal;
 
 // An installed program started on a day whose rate is known: the start-up asks nothing.
 class MenuTest : public MainWindowTest {
@@ -80,10 +80,10 @@ TEST_F(MenuTest, MenuBarCarriesItsItemsWithoutShortcuts) {
 
 TEST_F(MenuTest, ItemsCarryTheirHelpTopics) {
     const std::vector<std::pair<const ui::Menu*, int>> topics = {
-        {&janela->MenuClientes, 2}, {&janela->MenuContabilidade, 2}, {&janela->MenuCrediario, 2},
-        {&janela->MenuTerapias, 5},  {&janela->MenuMedicamentos, 5},  {&janela->MenuHemograma, 0},
-        {&janela->MenuPetShop, 6},   {&janela->MenuTelefones, 4},     {&janela->MenuManutencao, 8},
-        {&janela->MenuConfiguração, 10}, {&janela->MenuUsuario, 10}, {&janela->MenuSobre, 11},
+        {&janela->MenuClientes, 2},      {&janela->MenuContabilidade, 2}, {&janela->MenuCrediario, 2},
+        {&janela->MenuTerapias, 5},      {&janela->MenuMedicamentos, 5},  {&janela->MenuHemograma, 0},
+        {&janela->MenuPetShop, 6},       {&janela->MenuTelefones, 4},     {&janela->MenuManutencao, 8},
+        {&janela->MenuConfiguração, 10}, {&janela->MenuUsuario, 10},      {&janela->MenuSobre, 11},
         {&janela->MenuRede, 0},
     };
     for (const auto& [item, context] : topics) EXPECT_EQ(item->HelpContextID(), context) << item->Name();
@@ -359,8 +359,9 @@ TEST_F(MenuTest, StartPictureOpensInPaint) {
     janela->MenuFigTelaInic.Choose();
     ASSERT_EQ(launcher.Started().size(), 2U);
     EXPECT_EQ(launcher.Started()[0].program, "C:\\WINDOWS\\mspaint.EXE");
-    EXPECT_EQ(launcher.Started()[1],
-              (shell::Command{"C:\\WINDOWS\\system32\\mspaint.exe", {"TELAINICIAL.JPG"}, shell::WindowStyle::NormalFocus}));
+    EXPECT_EQ(
+        launcher.Started()[1],
+        (shell::Command{"C:\\WINDOWS\\system32\\mspaint.exe", {"TELAINICIAL.JPG"}, shell::WindowStyle::NormalFocus}));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ protected:
         // The backend put the real boxes in place; the test answers them.
         app.SetDialogs(dialogs);
         for (const char* name : {"TELAINICIAL.JPG", "SOBRELATERAL.JPG", "SOBRETOPO.JPG"}) {
-            std::filesystem::copy_file(std::filesystem::path(QUORVAL_RESOURCES_DIR) / name, root.ProgramFolder() / name);
+            std::filesystem::copy_file(std::filesystem::path(QUORVAL_RESOURCES_DIR) / name,
+                                       root.ProgramFolder() / name);
         }
         Install(Wednesday());
     }

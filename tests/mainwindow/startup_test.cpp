@@ -131,12 +131,12 @@ TEST_P(RateTest, DaysRowCarriesOrAsksTheRate) {
     EXPECT_EQ(CurrencyText(rows.back().second), c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Weekdays, RateTest,
-    ::testing::Values(RateCase{MainWindowTest::Wednesday(), "10/12/2025", false, std::nullopt, "5,1"},
-                      RateCase{MainWindowTest::Tuesday(), "09/12/2025", true, "5,3", "5,3"},
-                      RateCase{MainWindowTest::Friday(), "12/12/2025", true, std::nullopt, "5,1"},
-                      RateCase{MainWindowTest::Friday(), "12/12/2025", true, "cinco", "5,1"}));
+INSTANTIATE_TEST_SUITE_P(Weekdays, RateTest,
+                         ::testing::Values(RateCase{MainWindowTest::Wednesday(), "10/12/2025", false, std::nullopt,
+                                                    "5,1"},
+                                           RateCase{MainWindowTest::Tuesday(), "09/12/2025", true, "5,3", "5,3"},
+                                           RateCase{MainWindowTest::Friday(), "12/12/2025", true, std::nullopt, "5,1"},
+                                           RateCase{MainWindowTest::Friday(), "12/12/2025", true, "cinco", "5,1"}));
 
 TEST_F(StartupTest, CancelledRateWithNoneKnownAddsNoRowSoTheNextStartAsksAgain) {
     Install(std::nullopt);

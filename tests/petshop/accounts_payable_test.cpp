@@ -22,9 +22,10 @@ protected:
         fs::MkDir("C:\\WINDOWS\\system32");
         fs::TextFile(kNotepad, fs::TextFile::Mode::Output).Close();
         Insere("DELETE FROM ContasPagar", {});
-        Insere("INSERT INTO ContasPagar (DtParaPgto, ValorCompra, RelCompra, ValorDespesas, RelDespesas, PagoCompra, "
-               "PagoDespesas) VALUES (?, ?, ?, ?, ?, ?, ?)",
-               {vencimento, 150.0, "Fornecedor D'Ávila", 20.0, "Luz", false, false});
+        Insere(
+            "INSERT INTO ContasPagar (DtParaPgto, ValorCompra, RelCompra, ValorDespesas, RelDespesas, PagoCompra, "
+            "PagoDespesas) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {vencimento, 150.0, "Fornecedor D'Ávila", 20.0, "Luz", false, false});
     }
 
     static constexpr const char* kNotepad = "C:\\WINDOWS\\system32\\notepad.exe";
@@ -160,8 +161,9 @@ TEST_F(AccountsPayableTest, AgendaTextSkipsAOneCharacterPurchaseText) {
 }
 
 TEST_F(AccountsPayableTest, ListOfUnpaidBillsShowsOnlyTheUnpaidParts) {
-    Insere("INSERT INTO ContasPagar (DtParaPgto, RelCompra, RelDespesas, PagoCompra, PagoDespesas) VALUES (?, ?, ?, ?, ?)",
-           {vb::DateAdd("d", 1, vencimento), "Areia", "Água", true, false});
+    Insere(
+        "INSERT INTO ContasPagar (DtParaPgto, RelCompra, RelDespesas, PagoCompra, PagoDespesas) VALUES (?, ?, ?, ?, ?)",
+        {vb::DateAdd("d", 1, vencimento), "Areia", "Água", true, false});
     ContasPagar& janela = Abre();
     janela.MenuRelatorio.Choose();
     fs::TextFile arquivo("C:\\Impressos\\ContasPagar.txt", fs::TextFile::Mode::Input);

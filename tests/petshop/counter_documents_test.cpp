@@ -81,8 +81,9 @@ TEST_F(CounterDocumentsTest, NoteAndReceiptAskTheirValuesAndStopOnZeroOrABadDate
     dialogs.ExpectInput("Data do vencimento: (dd/mm/aaaa)", "10/01/2030");
     janela.MenuNota.Choose();
     const std::string nota = Arquivo("NotaPromissoria.rtf");
-    EXPECT_NE(nota.find("Em 10 de janeiro de 2030 pagarei por esta única via de NOTA PROMISSÓRIA a Dr. \\{Rui\\} CPF 123"),
-              std::string::npos);
+    EXPECT_NE(
+        nota.find("Em 10 de janeiro de 2030 pagarei por esta única via de NOTA PROMISSÓRIA a Dr. \\{Rui\\} CPF 123"),
+        std::string::npos);
 
     dialogs.ExpectInput("Valor: R$ ", "50").WithTitle("Recibo").WithDefault("");
     dialogs.ExpectInput("Proveniente de: ", std::nullopt).WithDefault("Artigos do Pet Shop");

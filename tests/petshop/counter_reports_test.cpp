@@ -21,9 +21,11 @@ protected:
     }
 
     static void Dia(int ano, int mes, int dia, double vista, double compras, const std::string& vendas) {
-        Insere("INSERT INTO CaixaPetShop (ULTALT, AVISTA, DESPESASCOMPRAS, RELATVENDAS, RELATCOMPRAS) VALUES (?, ?, ?, ?, ?)",
-               {vb::DateSerial(ano, mes, dia), vb::CurrencyFromDouble(vista), vb::CurrencyFromDouble(compras), vendas,
-                compras > 0 ? "Ração" : ""});
+        Insere(
+            "INSERT INTO CaixaPetShop (ULTALT, AVISTA, DESPESASCOMPRAS, RELATVENDAS, RELATCOMPRAS) VALUES (?, ?, ?, ?, "
+            "?)",
+            {vb::DateSerial(ano, mes, dia), vb::CurrencyFromDouble(vista), vb::CurrencyFromDouble(compras), vendas,
+             compras > 0 ? "Ração" : ""});
     }
 
     static std::string Arquivo(const std::string& caminho) {
@@ -53,7 +55,8 @@ TEST_F(CounterReportsTest, CommissionsSumTheMonthOfTheShownDayItsYearAndEachName
     Dia(2024, 3, 1, 0, 0,
         "Cliente: X   Vendedor:Rosa >> R$ 1.234,50 > Vista\r\nCliente: Y   Vendedor:Ana Rosa >> R$ 3,00 > Prazo");
     // A text the accounting tab saved keeps its rich-text form.
-    Dia(2024, 3, 2, 0, 0, "{\\rtf1\\ansi\\b Cliente: N\\'e3o identificado      Vendedor:Rosa >> R$ 10,00 > Vista\\par}");
+    Dia(2024, 3, 2, 0, 0,
+        "{\\rtf1\\ansi\\b Cliente: N\\'e3o identificado      Vendedor:Rosa >> R$ 10,00 > Vista\\par}");
     Dia(2024, 4, 1, 0, 0, "Cliente: X   Vendedor:Rosa >> R$ 50,00 > Vista");
     Dia(2025, 3, 3, 0, 0, "Cliente: X   Vendedor:Rosa >> R$ 700,00 > Vista");
     ClientesPetShop& janela = ui::App().Window<ClientesPetShop>();

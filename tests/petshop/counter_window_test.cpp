@@ -13,8 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/vb/datetext.h"
 #include "platform/vb/currency.h"
+#include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"
 
 namespace {
@@ -160,7 +160,8 @@ TEST_F(CounterTest, ACashSaleForTheBuyerLowersStockAndWritesTheTexts) {
                                             "\r\n1     AREIA                      > R$ 2,50     = 2,50    "
                                             "\r\n-------------------\r\nTotal: R$ 22,50 > Vista");
     const std::string movimento = janela.RichMovimentoDoCaixa.Text();
-    EXPECT_NE(movimento.find("2     RAÇÃO                        10,00     20,00     20,00     20   "), std::string::npos);
+    EXPECT_NE(movimento.find("2     RAÇÃO                        10,00     20,00     20,00     20   "),
+              std::string::npos);
     EXPECT_NE(movimento.find("Cliente: ANA D'ÁVILA   Vendedor:Vendedor >> R$ 22,50 > Vista"), std::string::npos);
 }
 
@@ -264,7 +265,7 @@ TEST_F(CounterTest, EachLineLowersTheStockOfTheProductItWasPickedFromInTheDataba
     janela.ComandoVender.UserClick();
 
     const std::vector<std::pair<std::string, long>> esperado = {
-        {"SHAMPOO #2", 9}, {"SHAMPOO 12", 10}, {"COLEIRA [P]", 8}, {"COLEIRA P", 10},
+        {"SHAMPOO #2", 9}, {"SHAMPOO 12", 10},       {"COLEIRA [P]", 8}, {"COLEIRA P", 10},
         {"RAÇÃO", 11},     {"BANHO E TOSA KIT", 10}, {"AREIA", 5}};
     for (const auto& [item, estoque] : esperado) EXPECT_EQ(Estoque(item), estoque) << item;
 }
@@ -342,8 +343,8 @@ TEST_F(CounterTest, TwoCountersSellingAtOnceBothCount) {
     for (const int fd : {prontos[0], prontos[1], vai[0], vai[1]}) ::close(fd);
 
     db::Database banco = db::Database::Open(kBanco);
-    db::Recordset hoje = banco.OpenRecordset("SELECT * FROM CaixaPetShop WHERE ULTALT = ?", db::RecordsetType::Dynaset,
-                                             {vb::Today()});
+    db::Recordset hoje =
+        banco.OpenRecordset("SELECT * FROM CaixaPetShop WHERE ULTALT = ?", db::RecordsetType::Dynaset, {vb::Today()});
     ASSERT_FALSE(hoje.Eof());
     EXPECT_EQ(vb::CCur(hoje.Value("AVISTA")), vb::CurrencyFromDouble(25));
     const std::string vendas = vb::CStr(hoje.Value("RELATVENDAS"));

@@ -136,9 +136,11 @@ TEST_F(CustomerTabTest, PostalCodeHelpFillsFromOneRowOrListsSeveral) {
 
     janela.txtEndereco.SetText("");
     janela.TxtCEP.SetText("");
-    dialogs.ExpectInput("Dica: Use a função inversa. Deixe o campo endereço vazio e preencha o campo CEP. Os campos "
-                        "relacionados serão preechidos automaticamente.\r\n\r\nDigite o endereço a ser pesquisado:",
-                        "flores")
+    dialogs
+        .ExpectInput(
+            "Dica: Use a função inversa. Deixe o campo endereço vazio e preencha o campo CEP. Os campos "
+            "relacionados serão preechidos automaticamente.\r\n\r\nDigite o endereço a ser pesquisado:",
+            "flores")
         .WithTitle("CEP");
     janela.MenuCepLocal.Choose();
     ASSERT_TRUE(janela.ComboCep.Visible());

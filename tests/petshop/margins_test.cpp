@@ -20,10 +20,10 @@ TEST(MargemTest, SalePriceOnEachBasis) {
         double preco;
     };
     const Caso casos[] = {
-        {100, 30, "COMPRA", Resultado::Preco, 130},     {100, 30, "VENDA", Resultado::Preco, 142.857142857},
-        {100, 50, "COMPRA", Resultado::Preco, 150},     {100, 50, "VENDA", Resultado::Preco, 200},
-        {100, 99, "VENDA", Resultado::Preco, 10000},    {100, 100, "VENDA", Resultado::MargemExcessiva, 0},
-        {100, 100, "", Resultado::Preco, 200},          {100, 0, "VENDA", Resultado::SemMudanca, 0},
+        {100, 30, "COMPRA", Resultado::Preco, 130},  {100, 30, "VENDA", Resultado::Preco, 142.857142857},
+        {100, 50, "COMPRA", Resultado::Preco, 150},  {100, 50, "VENDA", Resultado::Preco, 200},
+        {100, 99, "VENDA", Resultado::Preco, 10000}, {100, 100, "VENDA", Resultado::MargemExcessiva, 0},
+        {100, 100, "", Resultado::Preco, 200},       {100, 0, "VENDA", Resultado::SemMudanca, 0},
         {100, 50, "venda", Resultado::Preco, 150},
     };
     for (const Caso& caso : casos) {
@@ -84,9 +84,8 @@ TEST(ListaPrecosTest, SaleAndStockListsHaveFixedColumns) {
               "\\par \\plain\\f0\\fs18 12    RAÇÃO ........................ R$ 100,00     R$ 142,86     30,00 "
               "DISTRIBUIDORA D'ÁVILA   ");
     // No sale price: a blank margin; no supplier: a blank column.
-    EXPECT_EQ(estoque[7],
-              "\\par \\plain\\f0\\fs18 3     COLEIRA ...................... R$ 10,00      R$ 0,00" +
-                  std::string(37, ' '));
+    EXPECT_EQ(estoque[7], "\\par \\plain\\f0\\fs18 3     COLEIRA ...................... R$ 10,00      R$ 0,00" +
+                              std::string(37, ' '));
     // A margin of 100 is cut to five characters.
     EXPECT_EQ(estoque[8].substr(estoque[8].size() - 30, 6), "100,0 ");
     // The heading's words stand over their columns.

@@ -65,8 +65,11 @@ TEST_F(ProductWindowTest, SalePriceAndMarginFollowTheBasis) {
         std::string margem;
         std::string venda;
     };
-    const Caso casos[] = {{"COMPRA", "30", "130,00"}, {"VENDA", "30", "142,86"}, {"COMPRA", "50", "150,00"},
-                          {"VENDA", "50", "200,00"},  {"VENDA", "99", "10.000,00"}};
+    const Caso casos[] = {{"COMPRA", "30", "130,00"},
+                          {"VENDA", "30", "142,86"},
+                          {"COMPRA", "50", "150,00"},
+                          {"VENDA", "50", "200,00"},
+                          {"VENDA", "99", "10.000,00"}};
     for (const Caso& caso : casos) {
         janela.ComboPCPV.SetText(caso.base);
         janela.txtCompraReal.SetText("100,00");
@@ -226,8 +229,9 @@ TEST_F(ProductWindowTest, SuppliersFilterAndAddressAndPriceLists) {
     janela.CmdEstoque.UserClick();
     const std::string estoque = Arquivo("C:\\Impressos\\PetShopEstoque.rtf");
     EXPECT_NE(estoque.find("ITEM 1 ......................."), std::string::npos);
-    EXPECT_NE(estoque.find("3     COLEIRA ...................... R$ 10,00      R$ 20,00      50,00 DISTRIBUIDORA D'ÁVILA DE"),
-              std::string::npos);
+    EXPECT_NE(
+        estoque.find("3     COLEIRA ...................... R$ 10,00      R$ 20,00      50,00 DISTRIBUIDORA D'ÁVILA DE"),
+        std::string::npos);
     ASSERT_EQ(launcher.Started().size(), 1U);
     EXPECT_EQ(launcher.Started().front().arguments.back(), "C:\\Impressos\\PetShopEstoque.rtf");
 }

@@ -31,7 +31,8 @@ TEST_F(CounterScreenshotTest, TheCounterOpensOnTheScreen) {
     for (const char* chave : {"adicionar", "excluir", "restaurar", "salvar", "fechar"})
         std::filesystem::copy_file(std::filesystem::path(QUORVAL_RESOURCES_DIR) / "BMP" / (std::string(chave) + ".bmp"),
                                    root.ProgramFolder() / "bmp" / (std::string(chave) + ".bmp"));
-    Insere("INSERT INTO PetShop (ITEM, CODIGO, PVENDA, ESTOQUE) VALUES (?, ?, ?, ?)", {"RAÇÃO PREMIUM 15KG", "1", 189.9, 12});
+    Insere("INSERT INTO PetShop (ITEM, CODIGO, PVENDA, ESTOQUE) VALUES (?, ?, ?, ?)",
+           {"RAÇÃO PREMIUM 15KG", "1", 189.9, 12});
     backend.Dispatch("Test", [] { ui::App().Window<petshop::ClientesPetShop>().Show(); });
     petshop::ClientesPetShop& janela = ui::App().Window<petshop::ClientesPetShop>();
     ASSERT_NE(backend.WindowOf(janela), nullptr);

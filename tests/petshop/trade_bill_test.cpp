@@ -43,8 +43,9 @@ protected:
             if (n == petshop::kCampoItens) continue;
             const petshop::CampoDuplicata campo = petshop::CampoDaDuplicata(
                 n, {"ANA", "", "", "", "", "", "", "", total}, hoje, vb::ShortDate(vb::DateAdd("d", 30, vb::Today())));
-            auto& esperado = dialogs.ExpectInput(campo.legenda, n == 2 ? std::optional<std::string>("5405") : std::nullopt)
-                                 .WithTitle("Duplicata");
+            auto& esperado =
+                dialogs.ExpectInput(campo.legenda, n == 2 ? std::optional<std::string>("5405") : std::nullopt)
+                    .WithTitle("Duplicata");
             if (n == 4 || n == 16 || n == 6) esperado.WithDefault(campo.padrao);
         }
         dialogs.ExpectMessage("Rever campos", ui::vbYes)

@@ -97,7 +97,9 @@ TEST_F(AgendaWindowTest, SavingADayThatIsTakenAddsTheTextToThatDay) {
     janela.cmdAdd.UserClick();
     janela.Combo1.SetText("15/12/2026");
     Digita(janela.Compromisso, "Cirurgia");
-    dialogs.ExpectMessage("Já existe registro de compromissos para esta data").WithTitle("Quorval").WithStyle(ui::vbOKOnly);
+    dialogs.ExpectMessage("Já existe registro de compromissos para esta data")
+        .WithTitle("Quorval")
+        .WithStyle(ui::vbOKOnly);
     dialogs.ExpectMessage("Adicionado texto para o registro já existente").WithTitle("Quorval").WithStyle(ui::vbOKOnly);
     janela.cmdUpdate.UserClick();
     EXPECT_EQ(janela.Compromisso.Text(), "Vacina\r\n\r\nCirurgia");
@@ -133,7 +135,8 @@ TEST_F(AgendaWindowTest, ClosingSavesTheDay) {
 
 TEST_F(AgendaWindowTest, DeletingNamesTheDayAndKeepsTheLastRow) {
     frmAgenda& janela = Abre();
-    dialogs.ExpectMessage("Excluir o registro de 12/12/2026 09:00:00?", ui::vbYes).WithTitle("Confirmação para exclusão");
+    dialogs.ExpectMessage("Excluir o registro de 12/12/2026 09:00:00?", ui::vbYes)
+        .WithTitle("Confirmação para exclusão");
     dialogs.ExpectMessage("Excluido Registro");
     janela.cmdDelete.UserClick();
     EXPECT_EQ(janela.Compromisso.Text(), "REVISÃO");

@@ -56,8 +56,7 @@ TEST_F(AgendarTest, ARowWithATimeOfDayMatchesItsCalendarDayAndLosesTheTime) {
 TEST_F(AgendarTest, ADayWhoseTextIsEmptyOrOneCharacterIsReplaced) {
     for (const std::string anterior : {"", "X"}) {
         Insere("DELETE FROM AGENDA", {});
-        Insere("INSERT INTO AGENDA (DATA, COMPROMISSOS) VALUES (?, ?)",
-               {vb::DateSerial(2031, 1, 2), anterior});
+        Insere("INSERT INTO AGENDA (DATA, COMPROMISSOS) VALUES (?, ?)", {vb::DateSerial(2031, 1, 2), anterior});
         Agenda("RETORNO", "2/1/2031");
         EXPECT_EQ(Dias(), std::vector<std::string>{"02/01/2031|RETORNO"}) << anterior;
     }
@@ -81,8 +80,9 @@ TEST_F(AgendarTest, NoDateAndTheEmptyDateMarkBookNothing) {
 
 TEST_F(AgendarTest, WithoutTheDatabaseTheBoxNamesTheRoutine) {
     common::Modulo().DiretorioBanco = "C:\\NADA\\";
-    dialogs.ExpectMessage("Aviso: Não foi possível encontrar o arquivo '" +
-                          (root.Drive('C') / "NADA" / "QUORVAL.MDB").string() + "'.")
+    dialogs
+        .ExpectMessage("Aviso: Não foi possível encontrar o arquivo '" +
+                       (root.Drive('C') / "NADA" / "QUORVAL.MDB").string() + "'.")
         .WithTitle("Rotina Agendar")
         .WithStyle(ui::vbCritical);
     registers::Agendar("V10", "15/12/2031");

@@ -36,8 +36,8 @@ protected:
 
 TEST_F(PostalCodeWindowTest, FormataCepFormatsEightDigitsOnly) {
     const std::vector<std::pair<std::string, std::string>> casos = {
-        {"13010000", "13.010-000"}, {"1301000", "1301000"},       {"13.010-000", "13.010-000"},
-        {"1301-000", "1301-000"},   {"13.01-000", "13.01-000"},   {"", ""},
+        {"13010000", "13.010-000"}, {"1301000", "1301000"},     {"13.010-000", "13.010-000"},
+        {"1301-000", "1301-000"},   {"13.01-000", "13.01-000"}, {"", ""},
     };
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(registers::FormataCep(texto), esperado) << texto;
 }

@@ -24,16 +24,22 @@ protected:
 
     static std::vector<Instancia> Instancias() {
         return {
-            {"frmVacinas", []() -> CadastroPadrao& { return ui::App().Window<registers::frmVacinas>(); }, "VACINAS", "VACINA", "XXXX"},
-            {"frmTosadores", []() -> CadastroPadrao& { return ui::App().Window<registers::frmTosadores>(); }, "TOSADORES", "TOSADOR", "Tosador 1"},
-            {"frmConvenio", []() -> CadastroPadrao& { return ui::App().Window<registers::frmConvenio>(); }, "CONVENIOS", "CONVENIO", "Convênio 1"},
-            {"frmReferent", []() -> CadastroPadrao& { return ui::App().Window<registers::frmReferent>(); }, "REFERENTE", "REFERENTE", "XXXX"},
+            {"frmVacinas", []() -> CadastroPadrao& { return ui::App().Window<registers::frmVacinas>(); }, "VACINAS",
+             "VACINA", "XXXX"},
+            {"frmTosadores", []() -> CadastroPadrao& { return ui::App().Window<registers::frmTosadores>(); },
+             "TOSADORES", "TOSADOR", "Tosador 1"},
+            {"frmConvenio", []() -> CadastroPadrao& { return ui::App().Window<registers::frmConvenio>(); }, "CONVENIOS",
+             "CONVENIO", "Convênio 1"},
+            {"frmReferent", []() -> CadastroPadrao& { return ui::App().Window<registers::frmReferent>(); }, "REFERENTE",
+             "REFERENTE", "XXXX"},
         };
     }
 
     void EsperaRecusa(const Instancia& instancia, int erro, const std::string& objeto) {
         if (instancia.nome == "frmConvenio") {
-            dialogs.ExpectMessage("Registro em duplicata ou vazio").WithTitle("Erro ao salvar registro").WithStyle(ui::vbCritical);
+            dialogs.ExpectMessage("Registro em duplicata ou vazio")
+                .WithTitle("Erro ao salvar registro")
+                .WithStyle(ui::vbCritical);
         } else {
             dialogs.ExpectMessage("Aviso: " + TextoDoBanco(erro, objeto))
                 .WithTitle("Rotina cmdUpdate_Click")

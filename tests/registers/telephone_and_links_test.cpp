@@ -4,11 +4,11 @@
 
 #include "platform/fs/paths.h"
 #include "platform/print/current.h"
-#include "platform/ui/qt/qt_fixture.h"
 #include "platform/print/recording_printer.h"
 #include "platform/shell/environ.h"
 #include "platform/shell/launcher.h"
 #include "platform/shell/standins.h"
+#include "platform/ui/qt/qt_fixture.h"
 #include "support/pdf_ink.h"
 
 #include <cmath>
@@ -23,10 +23,11 @@ class TelephoneAndLinksTest : public RegistersTest {
 protected:
     TelephoneAndLinksTest() {
         shell::InstallStandIns();
-        Insere("INSERT INTO Telefones (NOME, FONE, ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, EMAIL) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-               {"D'ÁVILA PET", "(19) 3232-1010", "RUA DAS FLORES, 10", "CENTRO", "CAMPINAS", "", "13.010-000",
-                "contato d'avila@pet.com.br"});
+        Insere(
+            "INSERT INTO Telefones (NOME, FONE, ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, EMAIL) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            {"D'ÁVILA PET", "(19) 3232-1010", "RUA DAS FLORES, 10", "CENTRO", "CAMPINAS", "", "13.010-000",
+             "contato d'avila@pet.com.br"});
     }
 
     frmTelaTele& AbreTelefones() {
@@ -97,7 +98,7 @@ TEST_F(TelephoneAndLinksTest, PrintingGivesOnePageWithTheAddressBlock) {
     const std::vector<print::RecordedPage> paginas = impressora.PrintedPages();
     ASSERT_EQ(paginas.size(), 1U);
     EXPECT_EQ(paginas[0].TextLines(), (std::vector<std::string>{" ", "D'ÁVILA PET", "RUA DAS FLORES, 10", "JARDIM",
-                                                                 "CAMPINAS-", "13.010-000"}));
+                                                                "CAMPINAS-", "13.010-000"}));
     const std::vector<print::TextCall> textos = paginas[0].Texts();
     EXPECT_EQ(textos[0].font.size, 8);
     EXPECT_EQ(textos[1].font.size, 12);

@@ -24,10 +24,12 @@ protected:
             .WithTitle("IMPRESSÃO DE ETIQUETAS - RAÇAS");
     }
 
-    static void Cao(const std::string& dono, const std::string& nome, const std::string& nascimento, Campos outros = {}) {
-        const std::vector<std::string> partes = {nascimento.substr(0, 2), nascimento.substr(3, 2), nascimento.substr(6)};
-        Campos campos{{"ESPECIE", "CANINA"}, {"RACA", "PASTOR ALEMÃO"}, {"SEXO", "M"},
-                      {"NASCDIA", partes[0]}, {"NASCMES", partes[1]}, {"NASCANO", partes[2]}};
+    static void Cao(const std::string& dono, const std::string& nome, const std::string& nascimento,
+                    Campos outros = {}) {
+        const std::vector<std::string> partes = {nascimento.substr(0, 2), nascimento.substr(3, 2),
+                                                 nascimento.substr(6)};
+        Campos campos{{"ESPECIE", "CANINA"},  {"RACA", "PASTOR ALEMÃO"}, {"SEXO", "M"},
+                      {"NASCDIA", partes[0]}, {"NASCMES", partes[1]},    {"NASCANO", partes[2]}};
         for (const auto& campo : outros) {
             std::erase_if(campos, [&](const auto& existente) { return existente.first == campo.first; });
             campos.push_back(campo);
@@ -105,9 +107,10 @@ TEST_F(BreedListingTest, BoundsThatAreNotNumbersSetNoRangeAndDaysCountFromToday)
 
 TEST_F(BreedListingTest, WithoutTheDatabaseBothListsAreEmptyAndTheLabelsStillReport) {
     common::Modulo().DiretorioBanco = "C:\\Outra\\";
-    dialogs.ExpectMessage("Copiado 0 registros para:\r\n1)Tabela ETIQUETAS do arquivo C:\\Outra\\QUORVAL.MDB\r\n"
-                          "2)Arquivo C:\\IMPRESSOS\\ETIQUETAS.TXT\r\n"
-                          "Use a opção MALA DIRETA de seu editor de texto para importar um desses arquivos.");
+    dialogs.ExpectMessage(
+        "Copiado 0 registros para:\r\n1)Tabela ETIQUETAS do arquivo C:\\Outra\\QUORVAL.MDB\r\n"
+        "2)Arquivo C:\\IMPRESSOS\\ETIQUETAS.TXT\r\n"
+        "Use a opção MALA DIRETA de seu editor de texto para importar um desses arquivos.");
     reports::ImprimeRaca(Padrao("PASTOR"));
     EXPECT_EQ(Bytes(kRacas1), "");
     EXPECT_EQ(Bytes(kRacas2), "");

@@ -79,7 +79,7 @@ TEST_F(DueListsTest, VaccinesDueListBothSlotsWithTheOwnersContact) {
 TEST_F(DueListsTest, AnAddressWithBlanksOrAmpersandsCannotSpillIntoOtherFields) {
     const std::string mailto = reports::MailtoDoAviso({"a b&subject=x@y.com", "ok@z.com"}, Dia("01/03/2024"),
                                                       Dia("31/03/2024"), reports::AvisoDeVacinas())
-                                    .Str();
+                                   .Str();
     EXPECT_TRUE(mailto.starts_with("mailto:?cc=a%20b%26subject%3Dx@y.com,ok@z.com&bcc=&subject=")) << mailto;
 }
 
@@ -108,8 +108,8 @@ TEST_F(DueListsTest, AnEmptyPeriodGivesTheHeadsAlone) {
     reports::ImprimeVacinas(Dia("31/03/2024"), Dia("01/03/2024"));
 
     EXPECT_EQ(Linhas(kListaVacinas),
-              (std::vector<std::string>{"LISTA DE ANIMAIS A SEREM VACINADOS NO PERÍODO DE 31/03/2024 ATÉ 01/03/2024", "",
-                                        "", "", "Vacinas 1", "", "", "Vacinas 2", ""}));
+              (std::vector<std::string>{"LISTA DE ANIMAIS A SEREM VACINADOS NO PERÍODO DE 31/03/2024 ATÉ 01/03/2024",
+                                        "", "", "", "Vacinas 1", "", "", "Vacinas 2", ""}));
 }
 
 TEST_F(DueListsTest, LettersGoOncePerOwnerWithAnAnimalDue) {
@@ -140,7 +140,10 @@ TEST_F(DueListsTest, LettersGoOncePerOwnerWithAnAnimalDue) {
 }
 
 TEST_F(DueListsTest, EnvelopesCarryEachOwnersAddress) {
-    Dono("ANA D'ÁVILA", {{"ENDERECO", "Rua {A}, 1"}, {"BAIRRO", "Centro"}, {"CIDADE", "Campinas"}, {"ESTADO", "SP"},
+    Dono("ANA D'ÁVILA", {{"ENDERECO", "Rua {A}, 1"},
+                         {"BAIRRO", "Centro"},
+                         {"CIDADE", "Campinas"},
+                         {"ESTADO", "SP"},
                          {"CEP", "13000-000"}});
     Dono("BIA", {{"ENDERECO", "Rua B, 2"}});
     Animal("ANA D'ÁVILA", "REX", {{"DATAPROXVA", "10/03/2024"}});
@@ -217,7 +220,9 @@ TEST_F(DueListsTest, GroomingWithNobodyDueGivesTheHeadAloneAndNoQuestion) {
     Dono("ANA", {{"RESP", "ana@exemplo.com"}});
     Animal("ANA", "REX", {{"DTPROXTOSA", "11/11/1111"}});
     reports::ImprimeTosa(Dia("01/03/2024"), Dia("31/03/2024"));
-    EXPECT_EQ(Bytes(kListaTosa), "LISTA DE ANIMAIS A SEREM TOSADOS NO PER\xCD" "ODO DE 01/03/2024 AT\xC9 31/03/2024\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(Bytes(kListaTosa),
+              "LISTA DE ANIMAIS A SEREM TOSADOS NO PER\xCD"
+              "ODO DE 01/03/2024 AT\xC9 31/03/2024\r\n\r\n\r\n\r\n");
     EXPECT_EQ(Iniciados(), (std::vector<shell::Command>{Abre(Notepad(), kListaTosa)}));
 }
 

@@ -29,8 +29,8 @@ protected:
     }
 
     static void DonoComEndereco(const std::string& nome, const std::string& rua, Campos outros = {}) {
-        Campos campos{{"ENDERECO", rua}, {"BAIRRO", "Centro"}, {"CIDADE", "Campinas"}, {"ESTADO", "SP"},
-                      {"CEP", "13000-000"}};
+        Campos campos{
+            {"ENDERECO", rua}, {"BAIRRO", "Centro"}, {"CIDADE", "Campinas"}, {"ESTADO", "SP"}, {"CEP", "13000-000"}};
         campos.insert(campos.end(), outros.begin(), outros.end());
         Dono(nome, campos);
     }
@@ -106,8 +106,8 @@ TEST_F(MailingLabelsTest, NeighbourhoodSearchIsTrimmedAndUpperCasedForTheCaller)
 
     EXPECT_EQ(busca, "JARDIM");
     EXPECT_EQ(Coluna("ETIQUETAS", "NOMECOMPLETO"), (std::vector<std::string>{"ANA", "CAIO"}));
-    EXPECT_EQ(Linhas(kEtiquetas), (std::vector<std::string>{"ANA ;  ; JARDIM EUROPA ; Campinas- ; ",
-                                                            "CAIO ;  ; Jardim Flores ; - ; "}));
+    EXPECT_EQ(Linhas(kEtiquetas),
+              (std::vector<std::string>{"ANA ;  ; JARDIM EUROPA ; Campinas- ; ", "CAIO ;  ; Jardim Flores ; - ; "}));
 }
 
 TEST_F(MailingLabelsTest, AnEmptyNeighbourhoodListsEveryOwnerWithOneSetEvenToNothing) {
@@ -123,8 +123,8 @@ TEST_F(MailingLabelsTest, AnEmptyNeighbourhoodListsEveryOwnerWithOneSetEvenToNot
 }
 
 TEST_F(MailingLabelsTest, GroomingCustomersWithAMissingNeighbourhoodKeepTheirSeparators) {
-    Dono("ANA", {{"BANHOTOSA", true}, {"ENDERECO", "Rua A"}, {"CIDADE", "Campinas"}, {"ESTADO", "SP"},
-                 {"CEP", "13000-000"}});
+    Dono("ANA",
+         {{"BANHOTOSA", true}, {"ENDERECO", "Rua A"}, {"CIDADE", "Campinas"}, {"ESTADO", "SP"}, {"CEP", "13000-000"}});
     Dono("BIA", {{"BANHOTOSA", false}});
 
     EsperaRelato(1, "IMPRESSÃO DE ETIQUETAS");
@@ -172,9 +172,10 @@ TEST_F(MailingLabelsTest, WithoutTheOutputFolderTheTableIsStillRefilledAndCounte
 TEST_F(MailingLabelsTest, WithoutTheDatabaseTheReportStillComes) {
     common::Modulo().DiretorioBanco = "C:\\Outra\\";
 
-    dialogs.ExpectMessage("Copiado 0 registros para:\r\n1)Tabela ETIQUETAS do arquivo C:\\Outra\\QUORVAL.MDB\r\n"
-                          "2)Arquivo C:\\IMPRESSOS\\ETIQUETAS.TXT\r\n"
-                          "Use a opção MALA DIRETA de seu editor de texto para importar um desses arquivos.");
+    dialogs.ExpectMessage(
+        "Copiado 0 registros para:\r\n1)Tabela ETIQUETAS do arquivo C:\\Outra\\QUORVAL.MDB\r\n"
+        "2)Arquivo C:\\IMPRESSOS\\ETIQUETAS.TXT\r\n"
+        "Use a opção MALA DIRETA de seu editor de texto para importar um desses arquivos.");
     Exporta("TOSA", "11/11/1111", "11/11/1111");
 
     EXPECT_EQ(Bytes(kEtiquetas), "");

@@ -79,7 +79,8 @@ TEST_F(OwnerListsTest, DiagnosesFindTheNotesWhateverTheLetterCase) {
 
 TEST_F(OwnerListsTest, AShortOrCancelledAnswerLeavesTheFileEmptyAndUnopened) {
     Animal("ANA", "REX", {{"CLINICA", "Otite"}});
-    for (const std::optional<std::string>& resposta : {std::optional<std::string>("oti"), std::optional<std::string>()}) {
+    for (const std::optional<std::string>& resposta :
+         {std::optional<std::string>("oti"), std::optional<std::string>()}) {
         fs::TextFile antigo(kDiagnosticos, fs::TextFile::Mode::Output);
         antigo.PrintLine("lista anterior");
         antigo.Close();

@@ -54,8 +54,8 @@ protected:
     // and copied for each test.
     static const std::filesystem::path& BancoModelo() {
         struct Modelo {
-            std::filesystem::path pasta = std::filesystem::temp_directory_path() /
-                                          ("quorval-reports-" + std::to_string(::getpid()));
+            std::filesystem::path pasta =
+                std::filesystem::temp_directory_path() / ("quorval-reports-" + std::to_string(::getpid()));
             Modelo() {
                 std::filesystem::create_directories(pasta);
                 vb::ScopedClock relogio{vb::DateValue("15/03/2024")};

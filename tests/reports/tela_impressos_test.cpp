@@ -174,8 +174,8 @@ TEST_F(TelaImpressosTest, TheSixPeriodOptionsFormOneGroup) {
 
 TEST_F(TelaImpressosTest, ADoubleClickTurnsAPeriodOptionOff) {
     Periodo("01/03/2024", "31/03/2024");
-    for (ui::OptionButton* opcao : {&tela.OpcaoEnvelopes, &tela.OpcaoEtiquetasVacinas, &tela.OpcaoListagem,
-                                    &tela.OpcaoLivroCaixa}) {
+    for (ui::OptionButton* opcao :
+         {&tela.OpcaoEnvelopes, &tela.OpcaoEtiquetasVacinas, &tela.OpcaoListagem, &tela.OpcaoLivroCaixa}) {
         opcao->UserClick();
         EXPECT_TRUE(tela.CmdPeriodo.Enabled());
         opcao->UserDblClick();
@@ -239,8 +239,8 @@ TEST_F(TelaImpressosTest, TheReportsCodeIsTheRegistrationNumberAndNeverAnEmptyEn
     common::Modulo().DadosClinica.SenhaContabilidade = "777";
     for (const Caso& caso : {Caso{"CRMV-SP 12345", "12345", true}, Caso{"CRMV-SP 12345", " 123 45 ", true},
                              Caso{"CRMV-SP 12345", "777", false}, Caso{"CRMV-SP 12345", "12345abc", false},
-                             Caso{"CRMV-SP 12345", "", false}, Caso{"CRMV 1234", "01234", true},
-                             Caso{"", "", false}, Caso{"", "0", true}}) {
+                             Caso{"CRMV-SP 12345", "", false}, Caso{"CRMV 1234", "01234", true}, Caso{"", "", false},
+                             Caso{"", "0", true}}) {
         common::Modulo().DadosClinica.CrmvVeterinario1 = caso.crmv;
         EXPECT_EQ(reports::SenhaRelatoriosConfere(caso.digitada), caso.abre) << caso.crmv << " / " << caso.digitada;
     }
@@ -297,7 +297,8 @@ TEST_F(TelaImpressosTest, EachPeriodOptionRunsItsList) {
         launcher.Clear();
         caso.opcao->UserClick();
         tela.CmdPeriodo.UserClick();
-        EXPECT_EQ(Iniciados(), (std::vector<shell::Command>{Abre(caso.notepad ? Notepad() : WordPad(), caso.documento)}))
+        EXPECT_EQ(Iniciados(),
+                  (std::vector<shell::Command>{Abre(caso.notepad ? Notepad() : WordPad(), caso.documento)}))
             << caso.opcao->Name();
     }
     EXPECT_EQ(Linhas("C:\\Impressos\\ListaVacinas.txt").front(),
@@ -332,7 +333,8 @@ TEST_F(TelaImpressosTest, EachOtherOptionRunsItsCommand) {
         launcher.Clear();
         caso.opcao->UserClick();
         tela.CmdOutros.UserClick();
-        EXPECT_EQ(Iniciados(), (std::vector<shell::Command>{Abre(caso.notepad ? Notepad() : WordPad(), caso.documento)}))
+        EXPECT_EQ(Iniciados(),
+                  (std::vector<shell::Command>{Abre(caso.notepad ? Notepad() : WordPad(), caso.documento)}))
             << caso.opcao->Name();
     }
     EXPECT_EQ(Linhas("C:\\Impressos\\Envelopes.rtf").at(2), "Remetente: \\par ");
@@ -351,7 +353,8 @@ TEST_F(TelaImpressosTest, EachOtherOptionRunsItsCommand) {
     tela.CmdOutros.UserClick();
 
     tela.OpcaoCartaoDeVisita.UserClick();
-    dialogs.ExpectMessage(reports::TextoCartaoDeVisita() + "\r\n\r\n     Cole esses dados no cartão teclando Crtl\\V    ");
+    dialogs.ExpectMessage(reports::TextoCartaoDeVisita() +
+                          "\r\n\r\n     Cole esses dados no cartão teclando Crtl\\V    ");
     tela.CmdOutros.UserClick();
 }
 
@@ -365,11 +368,12 @@ TEST_F(TelaImpressosTest, AFailureOfTheOtherListsShowsItsDescriptionAlone) {
 
 TEST_F(TelaImpressosTest, BirthdayAndBreedButtonsHandTheirFramesOn) {
     Dono("ANA", {{"CATEGORIA", "B"}});
-    Animal("ANA", "REX", {{"NASCMES", "3"}, {"RACA", "BOXER"}, {"ESPECIE", "CANINA"}, {"SEXO", "M"},
-                          {"NASCANO", "2020"}});
+    Animal("ANA", "REX",
+           {{"NASCMES", "3"}, {"RACA", "BOXER"}, {"ESPECIE", "CANINA"}, {"SEXO", "M"}, {"NASCANO", "2020"}});
     tela.ComboAniversario.UserSelect(2);
     tela.ComboCategoria.UserEdit("B", 1);
-    dialogs.ExpectMessage(std::string("Copiado 1") + kEtiquetasRelato).WithTitle("IMPRESSÃO DE ETIQUETAS - ANIVERSARIO");
+    dialogs.ExpectMessage(std::string("Copiado 1") + kEtiquetasRelato)
+        .WithTitle("IMPRESSÃO DE ETIQUETAS - ANIVERSARIO");
     tela.CmdAniversario.UserClick();
 
     tela.ComboRaca.UserSelect(0);

@@ -110,7 +110,8 @@ TEST(SaleListTest, TheTextASaleAddsToTheReference) {
     EXPECT_EQ(sales::TextoDaVenda(lista, "12/12/2026", "10,00"), "12/12/2026:\r\n1     RAÇÃO > R$ 10,00   ");
     lista.Adiciona({"2", "BANHO", "15,00", "30,00", "40,00", ""});
     EXPECT_EQ(sales::TextoDaVenda(lista, "12/12/2026", "40,00"),
-              "12/12/2026:\r\n1     RAÇÃO > R$ 10,00   \r\n2     BANHO > R$ 30,00   \r\n-------------------\r\nTotal: R$ 40,00");
+              "12/12/2026:\r\n1     RAÇÃO > R$ 10,00   \r\n2     BANHO > R$ 30,00   \r\n-------------------\r\nTotal: "
+              "R$ 40,00");
 }
 
 }  // namespace

@@ -27,8 +27,7 @@ namespace {
 namespace stdfs = std::filesystem;
 
 template <typename Call>
-int RaisedError(Call&& call)
-{
+int RaisedError(Call&& call) {
     try {
         call();
     } catch (const vb::RuntimeError& e) {
@@ -37,17 +36,14 @@ int RaisedError(Call&& call)
     return 0;
 }
 
-std::set<std::string> FolderEntries(const stdfs::path& folder)
-{
+std::set<std::string> FolderEntries(const stdfs::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : stdfs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
+    for (const auto& entry : stdfs::directory_iterator(folder)) names.insert(entry.path().filename().string());
     return names;
 }
 
 // A value as a field of `type` holds it once stored. A Boolean is never without a value.
-vb::Variant Stored(FieldType type, const vb::Variant& value)
-{
+vb::Variant Stored(FieldType type, const vb::Variant& value) {
     if (value.IsEmpty() || value.IsNull())
         return type == FieldType::Boolean ? vb::Variant(false) : vb::Variant(vb::Null{});
     switch (type) {
@@ -61,8 +57,7 @@ vb::Variant Stored(FieldType type, const vb::Variant& value)
     }
 }
 
-void ExpectTableDefsMatch(const db::Database& database, const std::vector<TableSpec>& specs)
-{
+void ExpectTableDefsMatch(const db::Database& database, const std::vector<TableSpec>& specs) {
     const std::vector<db::TableDef> tables = database.TableDefs();
     ASSERT_EQ(tables.size(), specs.size());
     for (std::size_t t = 0; t < specs.size(); ++t) {
@@ -99,8 +94,7 @@ void ExpectTableDefsMatch(const db::Database& database, const std::vector<TableS
 
 // Each table holds its one seed row: the fields named hold their values, the counter 1, the
 // fields with a default their default, the flags false, and nothing else a value.
-void ExpectSeeded(db::Database& database, const std::vector<TableSpec>& specs, const std::vector<SeedRow>& rows)
-{
+void ExpectSeeded(db::Database& database, const std::vector<TableSpec>& specs, const std::vector<SeedRow>& rows) {
     for (const SeedRow& row : rows) {
         SCOPED_TRACE(row.table);
         const TableSpec& spec = *FindTable(specs, row.table);
@@ -109,11 +103,9 @@ void ExpectSeeded(db::Database& database, const std::vector<TableSpec>& specs, c
         for (const FieldSpec& field : spec.fields) {
             SCOPED_TRACE(field.name);
             vb::Variant expected = Stored(field.type, field.defaultValue);
-            if (field.autoIncrement)
-                expected = std::int32_t{1};
+            if (field.autoIncrement) expected = std::int32_t{1};
             for (const auto& [name, value] : row.values) {
-                if (spec.FindField(name) == &field)
-                    expected = Stored(field.type, value);
+                if (spec.FindField(name) == &field) expected = Stored(field.type, value);
             }
             EXPECT_EQ(recordset.Value(field.name), expected);
         }
@@ -130,8 +122,7 @@ protected:
     vb::ScopedClock clock{vb::DateFromParts({.year = 2026, .month = 3, .day = 9, .hour = 14, .minute = 30})};
 };
 
-TEST_F(DatabaseCreation, MainDatabaseHoldsItsTablesAndSeedRows)
-{
+TEST_F(DatabaseCreation, MainDatabaseHoldsItsTablesAndSeedRows) {
     CreateMainDatabase(MainPath());
 
     EXPECT_EQ(FolderEntries(root.ProgramFolder()), std::set<std::string>{"QUORVAL.MDB"});
@@ -140,8 +131,7 @@ TEST_F(DatabaseCreation, MainDatabaseHoldsItsTablesAndSeedRows)
     ExpectSeeded(database, MainDatabaseTables(), MainDatabaseSeedRows(today));
 }
 
-TEST_F(DatabaseCreation, DrugDatabaseIsMadeWithItsMissingFolder)
-{
+TEST_F(DatabaseCreation, DrugDatabaseIsMadeWithItsMissingFolder) {
     ASSERT_FALSE(stdfs::exists(root.ProgramFolder() / "kzn"));
 
     CreateDrugDatabase(DrugPath());
@@ -152,8 +142,7 @@ TEST_F(DatabaseCreation, DrugDatabaseIsMadeWithItsMissingFolder)
     ExpectSeeded(database, DrugDatabaseTables(), DrugDatabaseSeedRows());
 }
 
-TEST_F(DatabaseCreation, DrugDatabaseGoesIntoAnExistingFolderOfAnyCase)
-{
+TEST_F(DatabaseCreation, DrugDatabaseGoesIntoAnExistingFolderOfAnyCase) {
     stdfs::create_directory(root.ProgramFolder() / "KZN");
 
     CreateDrugDatabase(DrugPath());
@@ -162,8 +151,7 @@ TEST_F(DatabaseCreation, DrugDatabaseGoesIntoAnExistingFolderOfAnyCase)
     EXPECT_TRUE(stdfs::exists(root.ProgramFolder() / "KZN" / "medicamentos.kzn"));
 }
 
-TEST_F(DatabaseCreation, DatedSeedRowsHoldTheDayWithoutItsTime)
-{
+TEST_F(DatabaseCreation, DatedSeedRowsHoldTheDayWithoutItsTime) {
     CreateMainDatabase(MainPath());
     db::Database database = db::Database::Open(fs::HostPath(MainPath()).string());
 
@@ -174,8 +162,7 @@ TEST_F(DatabaseCreation, DatedSeedRowsHoldTheDayWithoutItsTime)
               vb::Variant(vb::DateFromParts({.year = 1111, .month = 11, .day = 11})));
 }
 
-TEST_F(DatabaseCreation, AnExistingFileOfAnyCaseIsLeftUntouched)
-{
+TEST_F(DatabaseCreation, AnExistingFileOfAnyCaseIsLeftUntouched) {
     const stdfs::path existing = root.ProgramFolder() / "quorval.mdb";
     std::ofstream(existing) << "dados da clínica";
 
@@ -186,8 +173,7 @@ TEST_F(DatabaseCreation, AnExistingFileOfAnyCaseIsLeftUntouched)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "dados da clínica");
 }
 
-TEST_F(DatabaseCreation, AFailedBuildLeavesNothingBehind)
-{
+TEST_F(DatabaseCreation, AFailedBuildLeavesNothingBehind) {
     // The second table's seed row breaks its required field.
     const std::vector<TableSpec> tables = {MainDatabaseTables()[0], MainDatabaseTables()[4]};
     const std::vector<SeedRow> rows = {{"LIVROCAIXA", {{"ULTALT", today}}}, {"CLIENTES", {}}};
@@ -197,8 +183,7 @@ TEST_F(DatabaseCreation, AFailedBuildLeavesNothingBehind)
     EXPECT_TRUE(FolderEntries(root.ProgramFolder()).empty());
 }
 
-TEST_F(DatabaseCreation, WhatACrashedBuildLeftIsClearedByTheNextOne)
-{
+TEST_F(DatabaseCreation, WhatACrashedBuildLeftIsClearedByTheNextOne) {
     for (const char* leftover : {"~QUORVAL.MDB.4242", "~QUORVAL.MDB.4242-journal", "QUORVAL.MDB-new77"})
         std::ofstream(root.ProgramFolder() / leftover) << "half a database";
 
@@ -207,8 +192,7 @@ TEST_F(DatabaseCreation, WhatACrashedBuildLeftIsClearedByTheNextOne)
     EXPECT_EQ(FolderEntries(root.ProgramFolder()), std::set<std::string>{"QUORVAL.MDB"});
 }
 
-TEST_F(DatabaseCreation, MissingProgramFolderIsNotMadeForTheDrugDatabase)
-{
+TEST_F(DatabaseCreation, MissingProgramFolderIsNotMadeForTheDrugDatabase) {
     const std::string path = fs::AppPath() + "\\ausente\\kzn\\medicamentos.kzn";
 
     EXPECT_NE(RaisedError([&] { CreateDrugDatabase(path); }), 0);
@@ -226,8 +210,7 @@ struct RowCase {
 
 class NewDatabaseRows : public DatabaseCreation, public ::testing::WithParamInterface<RowCase> {};
 
-TEST_P(NewDatabaseRows, AreSavedOrRefusedAsTheirTableSays)
-{
+TEST_P(NewDatabaseRows, AreSavedOrRefusedAsTheirTableSays) {
     CreateMainDatabase(MainPath());
     CreateDrugDatabase(DrugPath());
     const RowCase& row = GetParam();
@@ -237,8 +220,7 @@ TEST_P(NewDatabaseRows, AreSavedOrRefusedAsTheirTableSays)
 
     const int error = RaisedError([&] {
         recordset.AddNew();
-        for (const auto& [field, value] : row.values)
-            recordset.SetValue(field, value);
+        for (const auto& [field, value] : row.values) recordset.SetValue(field, value);
         recordset.Update();
     });
 
@@ -257,14 +239,20 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"owner name too long", "CLIENTES", {{"NOMECOMPLETO", k51Characters}}, db::err::FieldTooSmall},
         RowCase{"archive owner of a live name", "CLIENTESVELHO", {{"NOMECOMPLETO", "CLIENTE 1"}}, 0},
         RowCase{"second animal of an owner", "ANIMAIS", {{"NOMECOMPLETO", "CLIENTE 1"}}, 0},
-        RowCase{"animal name too long", "ANIMAIS",
-                {{"NOMECOMPLETO", "CLIENTE 1"}, {"NOMEANIMAL", "ABCDEFGHIJK"}}, db::err::FieldTooSmall},
+        RowCase{"animal name too long",
+                "ANIMAIS",
+                {{"NOMECOMPLETO", "CLIENTE 1"}, {"NOMEANIMAL", "ABCDEFGHIJK"}},
+                db::err::FieldTooSmall},
         RowCase{"cash entry without date", "LIVROCAIXA", {{"CREDITO", vb::Currency{50000}}}, db::err::RequiredField},
         RowCase{"cash entry without name", "LIVROCAIXA", {{"ULTALT", kSeedDay}}, 0},
-        RowCase{"cash entry with empty name", "LIVROCAIXA", {{"ULTALT", kSeedDay}, {"NOMECOMPLETO", ""}},
+        RowCase{"cash entry with empty name",
+                "LIVROCAIXA",
+                {{"ULTALT", kSeedDay}, {"NOMECOMPLETO", ""}},
                 db::err::ZeroLength},
-        RowCase{"cash entry reason too long", "LIVROCAIXA",
-                {{"ULTALT", kSeedDay}, {"OBSDIVIDA", std::string(26, 'x')}}, db::err::FieldTooSmall},
+        RowCase{"cash entry reason too long",
+                "LIVROCAIXA",
+                {{"ULTALT", kSeedDay}, {"OBSDIVIDA", std::string(26, 'x')}},
+                db::err::FieldTooSmall},
         RowCase{"second appointments row of a day", "AGENDA", {{"DATA", kSeedDay}}, db::err::DuplicateKey},
         RowCase{"second bill of a day", "ContasPagar", {{"DtParaPgto", kSeedDay}}, 0},
         RowCase{"breed taken in its species", "RACAS", {{"ESPECIE", "x"}, {"RACA", "x"}}, db::err::DuplicateKey},
@@ -273,18 +261,19 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"empty species", "RACAS", {{"ESPECIE", ""}, {"RACA", "Z"}}, db::err::ZeroLength},
         RowCase{"product without code", "PetShop", {{"ITEM", "RAÇÃO"}}, 0},
         RowCase{"product name taken", "PetShop", {{"ITEM", "item 1"}}, db::err::DuplicateKey},
-        RowCase{"margin basis too long", "PetShop", {{"ITEM", "COLEIRA"}, {"CALCULO", "COMPRAS"}},
-                db::err::FieldTooSmall},
+        RowCase{
+            "margin basis too long", "PetShop", {{"ITEM", "COLEIRA"}, {"CALCULO", "COMPRAS"}}, db::err::FieldTooSmall},
         RowCase{"margin basis empty", "PetShop", {{"ITEM", "COLEIRA"}, {"CALCULO", ""}}, db::err::ZeroLength},
-        RowCase{"study with empty subject", "TERAPEUTICAS", {{"ESPMEDICA", ""}, {"DOENCA", "2"}},
-                db::err::ZeroLength},
+        RowCase{"study with empty subject", "TERAPEUTICAS", {{"ESPMEDICA", ""}, {"DOENCA", "2"}}, db::err::ZeroLength},
         RowCase{"study without subject", "TERAPEUTICAS", {{"DOENCA", "2"}}, db::err::PrimaryKeyNull},
         RowCase{"study with empty topic", "TERAPEUTICAS", {{"ESPMEDICA", "2"}, {"DOENCA", ""}}, 0},
         RowCase{"month taken", "MENSAL", {{"ANO", "1"}, {"MES", std::int16_t{1}}}, db::err::DuplicateKey},
         RowCase{"blood ranges of a seeded species", "HEMOGRAMA", {{"ESPECIE", "X"}, {"UreiaMinimo", 5.5f}}, 0},
         RowCase{"drug without class", "MEDICAMENTOS", {{"NOME", "DIPIRONA"}}, db::err::RequiredField},
         RowCase{"drug name under another class", "MEDICAMENTOS", {{"ESPFARM", "Y"}, {"NOME", "X"}}, 0},
-        RowCase{"link too long", "LinksInternet", {{"DESCRICAO", "Link 2"}, {"ENDERECO", std::string(101, 'w')}},
+        RowCase{"link too long",
+                "LinksInternet",
+                {{"DESCRICAO", "Link 2"}, {"ENDERECO", std::string(101, 'w')}},
                 db::err::FieldTooSmall},
         RowCase{"leaflet drug of the same name", "Medic", {}, 0},
         RowCase{"leaflet product line too long", "Medic", {{"LINHA", "ABCDEFG"}}, db::err::FieldTooSmall},
@@ -296,8 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(DatabaseCreation, NewRowsTakeTheirDefaultsAndTheNextCode)
-{
+TEST_F(DatabaseCreation, NewRowsTakeTheirDefaultsAndTheNextCode) {
     CreateMainDatabase(MainPath());
     CreateDrugDatabase(DrugPath());
     db::Database main = db::Database::Open(fs::HostPath(MainPath()).string());

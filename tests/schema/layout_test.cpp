@@ -23,30 +23,24 @@ struct GoldenTable {
     std::vector<std::string> indexes;
 };
 
-std::string Trim(const std::string& text)
-{
+std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
+    if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::vector<std::string> SplitCells(const std::string& line)
-{
+std::vector<std::string> SplitCells(const std::string& line) {
     std::vector<std::string> cells;
     std::istringstream in(line);
-    for (std::string cell; std::getline(in, cell, '|');)
-        cells.push_back(Trim(cell));
+    for (std::string cell; std::getline(in, cell, '|');) cells.push_back(Trim(cell));
     return cells;
 }
 
-std::vector<GoldenTable> ParseLayout(const char* layout)
-{
+std::vector<GoldenTable> ParseLayout(const char* layout) {
     std::vector<GoldenTable> tables;
     std::istringstream in(layout);
     for (std::string line; std::getline(in, line);) {
-        if (line.empty())
-            continue;
+        if (line.empty()) continue;
         if (line.starts_with("== "))
             tables.push_back({line.substr(3), {}, {}});
         else if (line.starts_with("index "))
@@ -59,8 +53,7 @@ std::vector<GoldenTable> ParseLayout(const char* layout)
 
 const char* const kDash = "—";
 
-std::string TypeCell(const FieldSpec& field)
-{
+std::string TypeCell(const FieldSpec& field) {
     switch (field.type) {
     case FieldType::Boolean: return "Boolean";
     case FieldType::Integer: return "Integer";
@@ -75,16 +68,11 @@ std::string TypeCell(const FieldSpec& field)
     return "?";
 }
 
-std::string ValueText(const vb::Variant& value)
-{
-    if (value.IsEmpty())
-        return kDash;
-    if (const auto* text = value.Get<std::string>())
-        return '"' + *text + '"';
-    if (const auto* number = value.Get<std::int16_t>())
-        return std::to_string(*number);
-    if (const auto* number = value.Get<std::int32_t>())
-        return std::to_string(*number);
+std::string ValueText(const vb::Variant& value) {
+    if (value.IsEmpty()) return kDash;
+    if (const auto* text = value.Get<std::string>()) return '"' + *text + '"';
+    if (const auto* number = value.Get<std::int16_t>()) return std::to_string(*number);
+    if (const auto* number = value.Get<std::int32_t>()) return std::to_string(*number);
     if (const auto* date = value.Get<vb::Date>()) {
         const vb::DateParts parts = vb::SplitDate(*date);
         char text[16];
@@ -95,13 +83,11 @@ std::string ValueText(const vb::Variant& value)
 }
 
 // A field as its layout row reads.
-std::vector<std::string> FieldCells(const FieldSpec& field)
-{
+std::vector<std::string> FieldCells(const FieldSpec& field) {
     const bool isText = field.type == FieldType::Text || field.type == FieldType::Memo;
     const auto yesNo = [](bool flag) { return flag ? "yes" : "no"; };
     std::string size = kDash;
-    if (field.type == FieldType::Text)
-        size = field.size == 0 ? "none set" : std::to_string(field.size);
+    if (field.type == FieldType::Text) size = field.size == 0 ? "none set" : std::to_string(field.size);
     return {
         field.name,
         TypeCell(field),
@@ -112,26 +98,21 @@ std::vector<std::string> FieldCells(const FieldSpec& field)
     };
 }
 
-std::string IndexLine(const IndexSpec& index)
-{
+std::string IndexLine(const IndexSpec& index) {
     std::string fields;
-    for (const std::string& field : index.fields)
-        fields += (fields.empty() ? "" : ", ") + field;
+    for (const std::string& field : index.fields) fields += (fields.empty() ? "" : ", ") + field;
     return index.name + " on " + fields + ": " + (index.primary ? "" : "not ") + "primary, " +
            (index.unique ? "" : "not ") + "unique";
 }
 
-std::vector<std::string> Names(const std::vector<TableSpec>& tables)
-{
+std::vector<std::string> Names(const std::vector<TableSpec>& tables) {
     std::vector<std::string> names;
-    for (const TableSpec& table : tables)
-        names.push_back(table.name);
+    for (const TableSpec& table : tables) names.push_back(table.name);
     return names;
 }
 
 // Every table is written down, but for the archive twins, which are checked apart.
-void ExpectMatchesLayout(const std::vector<TableSpec>& tables, const char* layout)
-{
+void ExpectMatchesLayout(const std::vector<TableSpec>& tables, const char* layout) {
     const std::vector<GoldenTable> goldens = ParseLayout(layout);
     for (const TableSpec& table : tables) {
         const bool written = std::ranges::any_of(goldens, [&](const GoldenTable& g) { return g.name == table.name; });
@@ -146,30 +127,26 @@ void ExpectMatchesLayout(const std::vector<TableSpec>& tables, const char* layou
         for (std::size_t i = 0; i < golden.fields.size(); ++i)
             EXPECT_EQ(FieldCells(table->fields[i]), golden.fields[i]) << "field " << i + 1;
         std::vector<std::string> indexes;
-        for (const IndexSpec& index : table->indexes)
-            indexes.push_back(IndexLine(index));
+        for (const IndexSpec& index : table->indexes) indexes.push_back(IndexLine(index));
         EXPECT_EQ(indexes, golden.indexes);
     }
 }
 
-TEST(MainDatabaseLayout, HasItsTwentySevenTablesInCreationOrder)
-{
+TEST(MainDatabaseLayout, HasItsTwentySevenTablesInCreationOrder) {
     const std::vector<std::string> expected = {
-        "LIVROCAIXA", "LIVROCAIXAVELHO", "ANIMAIS", "ANIMAISVELHO", "CLIENTES", "CLIENTESVELHO",
-        "ETIQUETAS", "PetShop", "ContasPagar", "Telefones", "CEP", "DOLAR", "RACAS", "RECEITAS",
-        "AGENDA", "REFERENTE", "TERAPEUTICAS", "VACINAS", "CONVENIOS", "HEMOGRAMA",
-        "MEDICAMENTOS", "MENSAL", "CaixaPetShop", "VENDEDORES", "TOSADORES", "FORNECEDORES",
-        "LinksInternet"};
+        "LIVROCAIXA", "LIVROCAIXAVELHO", "ANIMAIS",      "ANIMAISVELHO", "CLIENTES",     "CLIENTESVELHO",
+        "ETIQUETAS",  "PetShop",         "ContasPagar",  "Telefones",    "CEP",          "DOLAR",
+        "RACAS",      "RECEITAS",        "AGENDA",       "REFERENTE",    "TERAPEUTICAS", "VACINAS",
+        "CONVENIOS",  "HEMOGRAMA",       "MEDICAMENTOS", "MENSAL",       "CaixaPetShop", "VENDEDORES",
+        "TOSADORES",  "FORNECEDORES",    "LinksInternet"};
     EXPECT_EQ(Names(MainDatabaseTables()), expected);
 }
 
-TEST(MainDatabaseLayout, EveryTableMatchesItsWrittenLayout)
-{
+TEST(MainDatabaseLayout, EveryTableMatchesItsWrittenLayout) {
     ExpectMatchesLayout(MainDatabaseTables(), kMainDatabaseLayout);
 }
 
-TEST(MainDatabaseLayout, ArchiveTwinsFollowAndEqualTheirLiveTables)
-{
+TEST(MainDatabaseLayout, ArchiveTwinsFollowAndEqualTheirLiveTables) {
     const std::vector<TableSpec> tables = MainDatabaseTables();
     for (const char* live : {"LIVROCAIXA", "ANIMAIS", "CLIENTES"}) {
         SCOPED_TRACE(live);
@@ -182,13 +159,11 @@ TEST(MainDatabaseLayout, ArchiveTwinsFollowAndEqualTheirLiveTables)
     }
 }
 
-TEST(MainDatabaseLayout, EveryTableButRacasHasACounterFirst)
-{
+TEST(MainDatabaseLayout, EveryTableButRacasHasACounterFirst) {
     for (const TableSpec& table : MainDatabaseTables()) {
         SCOPED_TRACE(table.name);
         int counters = 0;
-        for (const FieldSpec& field : table.fields)
-            counters += field.autoIncrement ? 1 : 0;
+        for (const FieldSpec& field : table.fields) counters += field.autoIncrement ? 1 : 0;
         if (table.name == "RACAS") {
             EXPECT_EQ(counters, 0);
             continue;
@@ -200,24 +175,24 @@ TEST(MainDatabaseLayout, EveryTableButRacasHasACounterFirst)
     }
 }
 
-TEST(DrugDatabaseLayout, HasItsSevenTablesInCreationOrder)
-{
-    const std::vector<std::string> expected = {"Medic",       "Substancia",         "Terapeutica",
-                                               "Laboratorio", "ConectaLaboratorio", "ConectaSubstancia",
+TEST(DrugDatabaseLayout, HasItsSevenTablesInCreationOrder) {
+    const std::vector<std::string> expected = {"Medic",
+                                               "Substancia",
+                                               "Terapeutica",
+                                               "Laboratorio",
+                                               "ConectaLaboratorio",
+                                               "ConectaSubstancia",
                                                "ConectaTerapeutica"};
     EXPECT_EQ(Names(DrugDatabaseTables()), expected);
 }
 
-TEST(DrugDatabaseLayout, EveryTableMatchesItsWrittenLayout)
-{
+TEST(DrugDatabaseLayout, EveryTableMatchesItsWrittenLayout) {
     ExpectMatchesLayout(DrugDatabaseTables(), kDrugDatabaseLayout);
 }
 
-TEST(DrugDatabaseLayout, LinkCodesDefaultToTheNumberZero)
-{
+TEST(DrugDatabaseLayout, LinkCodesDefaultToTheNumberZero) {
     for (const TableSpec& table : DrugDatabaseTables()) {
-        if (!table.name.starts_with("Conecta"))
-            continue;
+        if (!table.name.starts_with("Conecta")) continue;
         SCOPED_TRACE(table.name);
         EXPECT_TRUE(table.indexes.empty());
         for (const FieldSpec& field : table.fields) {
@@ -228,8 +203,7 @@ TEST(DrugDatabaseLayout, LinkCodesDefaultToTheNumberZero)
     }
 }
 
-std::vector<std::string> SeedLines(const std::vector<SeedRow>& rows, vb::Date today)
-{
+std::vector<std::string> SeedLines(const std::vector<SeedRow>& rows, vb::Date today) {
     std::vector<std::string> lines;
     for (const SeedRow& row : rows) {
         std::string values;
@@ -242,8 +216,7 @@ std::vector<std::string> SeedLines(const std::vector<SeedRow>& rows, vb::Date to
     return lines;
 }
 
-TEST(SeedRows, AreTheListedRowsInOrder)
-{
+TEST(SeedRows, AreTheListedRowsInOrder) {
     const vb::Date today = vb::DateFromParts({.year = 2026, .month = 3, .day = 9});
     const std::vector<std::string> main = {
         R"(CLIENTES: NOMECOMPLETO = "CLIENTE 1")",
@@ -290,8 +263,7 @@ TEST(SeedRows, AreTheListedRowsInOrder)
 
 // A seed row must be one the table accepts: every field it names exists with a type that
 // takes the value, and every required or primary-key field is given a value.
-void ExpectSeedsFitTheirTables(const std::vector<TableSpec>& tables, const std::vector<SeedRow>& rows)
-{
+void ExpectSeedsFitTheirTables(const std::vector<TableSpec>& tables, const std::vector<SeedRow>& rows) {
     ASSERT_EQ(rows.size(), tables.size());
     std::map<std::string, int> rowsPerTable;
     for (const SeedRow& row : rows) {
@@ -312,11 +284,9 @@ void ExpectSeedsFitTheirTables(const std::vector<TableSpec>& tables, const std::
             }
         }
         const auto given = [&](const FieldSpec& field) {
-            if (field.autoIncrement || !field.defaultValue.IsEmpty())
-                return true;
+            if (field.autoIncrement || !field.defaultValue.IsEmpty()) return true;
             for (const auto& [name, value] : row.values) {
-                if (table->FindField(name) == &field)
-                    return true;
+                if (table->FindField(name) == &field) return true;
             }
             return false;
         };
@@ -326,8 +296,7 @@ void ExpectSeedsFitTheirTables(const std::vector<TableSpec>& tables, const std::
             }
         }
         for (const IndexSpec& index : table->indexes) {
-            if (!index.primary)
-                continue;
+            if (!index.primary) continue;
             for (const std::string& name : index.fields) {
                 EXPECT_TRUE(given(*table->FindField(name))) << index.name << "." << name;
             }
@@ -335,8 +304,7 @@ void ExpectSeedsFitTheirTables(const std::vector<TableSpec>& tables, const std::
     }
 }
 
-TEST(SeedRows, FitTheirTables)
-{
+TEST(SeedRows, FitTheirTables) {
     const vb::Date today = vb::DateFromParts({.year = 2026, .month = 3, .day = 9});
     ExpectSeedsFitTheirTables(MainDatabaseTables(), MainDatabaseSeedRows(today));
     ExpectSeedsFitTheirTables(DrugDatabaseTables(), DrugDatabaseSeedRows());

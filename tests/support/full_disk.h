@@ -72,7 +72,12 @@ private:
             [](sqlite3_file* f, int op, void* arg) { return Of(f)->pMethods->xFileControl(Of(f), op, arg); },
             [](sqlite3_file* f) { return Of(f)->pMethods->xSectorSize(Of(f)); },
             [](sqlite3_file* f) { return Of(f)->pMethods->xDeviceCharacteristics(Of(f)); },
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr};
         return methods;
     }
 

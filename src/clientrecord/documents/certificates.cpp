@@ -17,9 +17,7 @@
 namespace clientrecord::documents {
 namespace {
 
-std::string Proprio(std::string texto) {
-    return Rtf(common::NomeProprio(texto));
-}
+std::string Proprio(std::string texto) { return Rtf(common::NomeProprio(texto)); }
 
 void ParagrafosVazios(fs::TextFile& arquivo) {
     arquivo.PrintLine("\\pard\\par");
@@ -31,8 +29,8 @@ struct VacinaUtilizada {
     std::string partida;
 };
 
-void EscreveAtestado(fs::TextFile& arquivo, const Tela& tela, std::string_view titulo,
-                     std::string_view declaracao, const std::optional<VacinaUtilizada>& vacina) {
+void EscreveAtestado(fs::TextFile& arquivo, const Tela& tela, std::string_view titulo, std::string_view declaracao,
+                     const std::optional<VacinaUtilizada>& vacina) {
     std::string data = tela.Texto("txtUltAlt");
     common::IniciaRtf(arquivo, true, true, true, false, false, tela.Papel());
     arquivo.PrintLine("\\pard\\qc\\ul\\b " + std::string(titulo) + "\\ulnone\\b0\\par");
@@ -64,11 +62,11 @@ void EscreveTermo(fs::TextFile& arquivo, const Tela& tela, std::string_view titu
     arquivo.PrintLine("\\pard\\qc\\ul\\b " + std::string(titulo) + "\\ulnone\\b0\\par");
     ParagrafosVazios(arquivo);
     arquivo.PrintLine("\\pard\\par\\qj Eu, " + Proprio(tela.Texto("TxtNome")) + ", residente a " +
-                      Proprio(tela.Texto("txtEndereco")) + " na cidade  de " + Proprio(tela.Texto("TxtCidade")) +
-                      "-" + Rtf(tela.Texto("TxtEstado")) + ", proprietário(a) do animal " +
-                      Proprio(tela.Texto("TxtAnimal")) + ", da espécie " + Rtf(vb::LCase(tela.Texto("txtEspecie"))) +
-                      ", da raça " + Proprio(tela.Texto("ComboRaca")) + ", do sexo " + PalavraSexo(tela) +
-                      std::string(pedido) + " \\par");
+                      Proprio(tela.Texto("txtEndereco")) + " na cidade  de " + Proprio(tela.Texto("TxtCidade")) + "-" +
+                      Rtf(tela.Texto("TxtEstado")) + ", proprietário(a) do animal " + Proprio(tela.Texto("TxtAnimal")) +
+                      ", da espécie " + Rtf(vb::LCase(tela.Texto("txtEspecie"))) + ", da raça " +
+                      Proprio(tela.Texto("ComboRaca")) + ", do sexo " + PalavraSexo(tela) + std::string(pedido) +
+                      " \\par");
     arquivo.PrintLine("\\pard\\par\\par\\par\\par");
     arquivo.PrintLine("\\pard\\qc " + Proprio(vb::Trim(tela.Texto("TxtNome"))));
     arquivo.PrintLine("}");

@@ -22,24 +22,20 @@
 namespace clientrecord::documents {
 namespace {
 
-std::string Proprio(std::string texto) {
-    return common::NomeProprio(texto);
-}
+std::string Proprio(std::string texto) { return common::NomeProprio(texto); }
 
 std::string HojePorExtenso() {
     std::string hoje = vb::ShortDate(vb::Today());
     return common::DataPorExtenso(hoje);
 }
 
-std::string Valor(const Tela& tela) {
-    return Rtf(vb::Format(vb::Variant(tela.Texto("txtHaver")), "#,##0.00"));
-}
+std::string Valor(const Tela& tela) { return Rtf(vb::Format(vb::Variant(tela.Texto("txtHaver")), "#,##0.00")); }
 
 void EscreveCarta(fs::TextFile& arquivo, const Tela& tela) {
     const common::RegistroClinica& dados = common::Modulo().DadosClinica;
     common::IniciaRtf(arquivo, true, true, true, false, false, tela.Papel());
-    arquivo.PrintLine("\\pard\\par\\par\\fs24\\qr " + Clinica(dados.CidadeClinica.Value()) + ", " +
-                      HojePorExtenso() + " \\par");
+    arquivo.PrintLine("\\pard\\par\\par\\fs24\\qr " + Clinica(dados.CidadeClinica.Value()) + ", " + HojePorExtenso() +
+                      " \\par");
     arquivo.PrintLine("\\pard\\par\\ Prezado cliente \\par");
     arquivo.PrintLine("\\pard\\par");
     arquivo.PrintLine(
@@ -57,8 +53,7 @@ void EscreveCarta(fs::TextFile& arquivo, const Tela& tela) {
     common::TxtRtf(notas, arquivo);
     arquivo.PrintLine("\\pard\\par Data: " + Rtf(tela.Texto("txtDataDivida")));
     arquivo.PrintLine("\\pard\\par Valor: R$ " + Valor(tela));
-    arquivo.PrintLine("\\pard\\par " +
-                      Proprio(common::ValorPorExtenso(vb::CCur(vb::Variant(tela.Texto("txtHaver"))))));
+    arquivo.PrintLine("\\pard\\par " + Proprio(common::ValorPorExtenso(vb::CCur(vb::Variant(tela.Texto("txtHaver"))))));
     arquivo.PrintLine(kLinhaRegua);
     arquivo.PrintLine("\\pard\\par\\par");
     arquivo.PrintLine("\\pard\\par\\fs24  Certos de sua compreensão, antecipamos nossos agradecimentos.");
@@ -77,10 +72,12 @@ void EscrevePeticao(fs::TextFile& arquivo, const Tela& tela, bool comNota, const
                                       : Rtf(common::RetiraTitulo(vb::Trim(dados.NomeVeterinario1.Value())));
     const std::string sexo = PalavraSexo(tela);
 
-    arquivo.PrintLine("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl {\\f0\\fnil\\fcharset0 Times New Roman;}}");
+    arquivo.PrintLine(
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl {\\f0\\fnil\\fcharset0 Times New Roman;}}");
     arquivo.PrintLine("\\uc1\\pard\\ulnone\\f0\\par");
-    arquivo.PrintLine("\\b Excelent\\'edssimo Senhor Doutor Juiz de Direito do Tribunal de Pequenas Causas da Comarca de " +
-                      cidade + "/" + estado + "\\b0\\par");
+    arquivo.PrintLine(
+        "\\b Excelent\\'edssimo Senhor Doutor Juiz de Direito do Tribunal de Pequenas Causas da Comarca de " + cidade +
+        "/" + estado + "\\b0\\par");
     for (int i = 0; i < (comNota ? 4 : 3); ++i) arquivo.PrintLine("\\par");
     if (!comNota) arquivo.PrintLine("\\par\\qj ");
 
@@ -101,12 +98,12 @@ void EscrevePeticao(fs::TextFile& arquivo, const Tela& tela, bool comNota, const
     arquivo.PrintLine("\\pard\\qc\\b Dos Fatos\\b0\\par");
     arquivo.PrintLine(comNota ? "\\pard\\par" : "\\pard\\qj\\par\\ ");
 
-    const std::string fatos =
-        std::string(comNota ? "\\pard\\qj\\tab\\tab\\tab\\tab O Executado trouxe no dia "
-                            : "\\tab\\tab\\tab\\tab\\ O Requerido trouxe no dia ") +
-        Rtf(common::LimpaDataVazia(tela.Texto("txtUltAlt"))) + " o animal de sua propriedade, chamado " +
-        Rtf(Proprio(tela.Texto("TxtAnimal"))) + ", da esp\\'e9cie " + Rtf(vb::LCase(tela.Texto("txtEspecie"))) +
-        ", ra\\'e7a " + Rtf(Proprio(tela.Texto("ComboRaca"))) + ", sexo " + sexo;
+    const std::string fatos = std::string(comNota ? "\\pard\\qj\\tab\\tab\\tab\\tab O Executado trouxe no dia "
+                                                  : "\\tab\\tab\\tab\\tab\\ O Requerido trouxe no dia ") +
+                              Rtf(common::LimpaDataVazia(tela.Texto("txtUltAlt"))) +
+                              " o animal de sua propriedade, chamado " + Rtf(Proprio(tela.Texto("TxtAnimal"))) +
+                              ", da esp\\'e9cie " + Rtf(vb::LCase(tela.Texto("txtEspecie"))) + ", ra\\'e7a " +
+                              Rtf(Proprio(tela.Texto("ComboRaca"))) + ", sexo " + sexo;
     if (comNota)
         arquivo.PrintLine(
             fatos +

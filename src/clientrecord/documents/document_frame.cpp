@@ -17,8 +17,6 @@ void EscreveDocumento(std::string_view caminho, std::string_view rotina,
     common::AbreNoEditor(std::string(caminho), false);
 }
 
-std::string CaminhoImpresso(std::string_view nomeArquivo) {
-    return "C:\\Impressos\\" + std::string(nomeArquivo);
-}
+std::string CaminhoImpresso(std::string_view nomeArquivo) { return "C:\\Impressos\\" + std::string(nomeArquivo); }
 
 }  // namespace clientrecord::documents

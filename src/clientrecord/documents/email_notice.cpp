@@ -30,9 +30,7 @@ std::string CelulaData(const vb::Variant& valor, std::string_view semValor) {
     return vb::IsNull(valor) ? std::string(semValor) : common::LimpaDataVazia(vb::CStr(valor));
 }
 
-bool Falecido(const vb::Variant& obito) {
-    return !vb::IsNull(obito) && vb::CBool(obito);
-}
+bool Falecido(const vb::Variant& obito) { return !vb::IsNull(obito) && vb::CBool(obito); }
 
 struct Clinica {
     std::string veterinario, endereco, bairro, cidade, estado, cep, fone;

@@ -34,8 +34,8 @@ std::optional<vb::Currency> ConfirmaValor(const std::string& titulo, const std::
     return valor;
 }
 
-void EscreveRecibo(fs::TextFile& arquivo, const Tela& tela, const vb::Currency& valor,
-                   const std::string& origem, std::string data) {
+void EscreveRecibo(fs::TextFile& arquivo, const Tela& tela, const vb::Currency& valor, const std::string& origem,
+                   std::string data) {
     const common::RegistroClinica& dados = common::Modulo().DadosClinica;
     common::IniciaRtf(arquivo, true, true, true, false, false, tela.Papel());
     arquivo.PrintLine("\\pard\\qc\\ul\\b RECIBO \\ulnone\\b0\\par");
@@ -64,21 +64,18 @@ void EscreveRecibo(fs::TextFile& arquivo, const Tela& tela, const vb::Currency& 
     arquivo.PrintLine("}");
 }
 
-void EscreveNota(fs::TextFile& arquivo, const Tela& tela, const vb::Currency& valor,
-                 std::string vencimento) {
+void EscreveNota(fs::TextFile& arquivo, const Tela& tela, const vb::Currency& valor, std::string vencimento) {
     const common::RegistroClinica& dados = common::Modulo().DadosClinica;
     common::IniciaRtf(arquivo, true, true, true, false, false, tela.Papel());
     arquivo.PrintLine("\\pard\\qc\\ul\\b NOTA PROMISSÓRIA \\ulnone\\b0\\par");
     ParagrafosVazios(arquivo, 2);
-    arquivo.PrintLine("Emissão:  " + vb::ShortDate(vb::Today()) + "              Vencimento: " +
-                      Rtf(vencimento));
+    arquivo.PrintLine("Emissão:  " + vb::ShortDate(vb::Today()) + "              Vencimento: " + Rtf(vencimento));
     ParagrafosVazios(arquivo, 2);
     arquivo.PrintLine("Valor: R$ " + vb::Format(valor, "##,##0.00"));
     ParagrafosVazios(arquivo, 2);
     arquivo.PrintLine("Em " + common::DataPorExtenso(vencimento) +
-                      " pagarei por esta única via de NOTA PROMISSÓRIA a " +
-                      Clinica(dados.NomeVeterinario1.Value()) + " CPF " +
-                      Clinica(dados.CpfVeterinario1.Value()) + " ou a sua ordem a quantia de " +
+                      " pagarei por esta única via de NOTA PROMISSÓRIA a " + Clinica(dados.NomeVeterinario1.Value()) +
+                      " CPF " + Clinica(dados.CpfVeterinario1.Value()) + " ou a sua ordem a quantia de " +
                       common::ValorPorExtenso(valor) + " em moeda corrente deste país.");
     ParagrafosVazios(arquivo, 2);
     arquivo.PrintLine("Pagável em " + Clinica(dados.CidadeClinica.Value()) + "-" +
@@ -86,8 +83,8 @@ void EscreveNota(fs::TextFile& arquivo, const Tela& tela, const vb::Currency& va
     ParagrafosVazios(arquivo, 4);
     arquivo.PrintLine("Emitente:  " + Rtf(vb::Trim(tela.Texto("TxtNome"))) + " \\par");
     arquivo.PrintLine("CPF:  " + Rtf(tela.Texto("TxtCPF")) + " \\par");
-    arquivo.PrintLine("Endereço:  " + Rtf(tela.Texto("txtEndereco")) + " " + Rtf(tela.Texto("TxtBairro")) +
-                      " " + Rtf(vb::Trim(tela.Texto("TxtCidade"))) + "-" + Rtf(tela.Texto("TxtEstado")));
+    arquivo.PrintLine("Endereço:  " + Rtf(tela.Texto("txtEndereco")) + " " + Rtf(tela.Texto("TxtBairro")) + " " +
+                      Rtf(vb::Trim(tela.Texto("TxtCidade"))) + "-" + Rtf(tela.Texto("TxtEstado")));
     arquivo.PrintLine(" }");
 }
 
@@ -121,9 +118,8 @@ void MenuRecibo_Click(const ui::Form& janela) {
         confirmado = vb::IsDate(vb::Variant(data));
     });
     if (!confirmado) return;
-    EscreveDocumento(CaminhoImpresso("Recibo.rtf"), "MenuRecibo_Click", [&](fs::TextFile& arquivo) {
-        EscreveRecibo(arquivo, tela, *valor, origem, data);
-    });
+    EscreveDocumento(CaminhoImpresso("Recibo.rtf"), "MenuRecibo_Click",
+                     [&](fs::TextFile& arquivo) { EscreveRecibo(arquivo, tela, *valor, origem, data); });
 }
 
 void MenuNota_Click(const ui::Form& janela) {
@@ -155,8 +151,8 @@ void MenuHonorarios_Click(const ui::Form& janela) {
         ParagrafosVazios(arquivo, 2);
         arquivo.PrintLine("\\pard\\par\\qj Proprietário: " + Rtf(tela.Texto("TxtNome")) + " \\par");
         arquivo.PrintLine("\\pard\\par\\qj Data: " + Rtf(tela.Texto("txtDataDivida")) + " \\par");
-        arquivo.PrintLine("\\pard\\par\\qj Valor: " +
-                          Rtf(vb::Format(vb::Variant(tela.Texto("txtHaver")), "#,##0.00")) + " \\par");
+        arquivo.PrintLine("\\pard\\par\\qj Valor: " + Rtf(vb::Format(vb::Variant(tela.Texto("txtHaver")), "#,##0.00")) +
+                          " \\par");
         arquivo.PrintLine("\\pard\\par\\qj Referente: ");
         std::string notas = tela.Texto("txtReferente");
         common::TxtRtf(notas, arquivo);
@@ -164,8 +160,6 @@ void MenuHonorarios_Click(const ui::Form& janela) {
     });
 }
 
-void MenuRemetente_Click() {
-    common::ImprimeRemetente();
-}
+void MenuRemetente_Click() { common::ImprimeRemetente(); }
 
 }  // namespace clientrecord::documents

@@ -5,12 +5,8 @@
 
 namespace clientrecord::documents {
 
-std::string Rtf(std::string_view texto) {
-    return rtf::Escape(texto);
-}
+std::string Rtf(std::string_view texto) { return rtf::Escape(texto); }
 
-std::string Clinica(std::string_view campo) {
-    return rtf::Escape(vb::Trim(campo));
-}
+std::string Clinica(std::string_view campo) { return rtf::Escape(vb::Trim(campo)); }
 
 }  // namespace clientrecord::documents

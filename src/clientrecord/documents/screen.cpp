@@ -29,8 +29,6 @@ ui::Picture Tela::Figura(std::string_view nome) const {
     return {};
 }
 
-std::string PalavraSexo(const Tela& tela) {
-    return tela.Texto("txtSexo") == "M" ? "masculino" : "feminino";
-}
+std::string PalavraSexo(const Tela& tela) { return tela.Texto("txtSexo") == "M" ? "masculino" : "feminino"; }
 
 }  // namespace clientrecord::documents

@@ -20,9 +20,7 @@
 namespace clientrecord::documents {
 namespace {
 
-std::string Modelo(std::string_view nome) {
-    return fs::AppPath() + "\\kzn\\" + std::string(nome);
-}
+std::string Modelo(std::string_view nome) { return fs::AppPath() + "\\kzn\\" + std::string(nome); }
 
 void EscreveExame(const ui::Form& janela, std::string_view modelo, fs::TextFile& arquivo) {
     const std::vector<std::string> linhas = LinhasDoModelo(Modelo(modelo));
@@ -39,8 +37,7 @@ void Exame(const ui::Form& janela, std::string_view nome, std::string_view rotin
 
 bool EhMemo(std::string_view linha) {
     const std::string campo = vb::UCase(vb::Trim(linha));
-    return campo == "TXTREFERENTE.TEXT" || campo == "TXTVACINAS.TEXT" ||
-           campo == "TXTCLINICA.TEXT";
+    return campo == "TXTREFERENTE.TEXT" || campo == "TXTVACINAS.TEXT" || campo == "TXTCLINICA.TEXT";
 }
 
 }  // namespace
@@ -48,31 +45,20 @@ bool EhMemo(std::string_view linha) {
 void MemuAIE_Click(const ui::Form& janela) {
     EscreveDocumento(CaminhoImpresso("resenha.rtf"), "MenuAIE_Click", [&](fs::TextFile& arquivo) {
         CopiaModelo(LinhasDoModelo(Modelo("resenha1.kzn")), arquivo, janela);
-        for (const std::string& linha : LinhasDoModelo(Modelo("cavalo.kzn")))
-            arquivo.PrintLine(linha);
+        for (const std::string& linha : LinhasDoModelo(Modelo("cavalo.kzn"))) arquivo.PrintLine(linha);
         CopiaModelo(LinhasDoModelo(Modelo("resenha2.kzn")), arquivo, janela);
     });
 }
 
-void MenuExameBioquimico_Click(const ui::Form& janela) {
-    Exame(janela, "Bioquimico", "MenuExameBioquimico_Click");
-}
+void MenuExameBioquimico_Click(const ui::Form& janela) { Exame(janela, "Bioquimico", "MenuExameBioquimico_Click"); }
 
-void MenuExameIncViral_Click(const ui::Form& janela) {
-    Exame(janela, "PesqIncViral", "MenuExameIncViral_Click");
-}
+void MenuExameIncViral_Click(const ui::Form& janela) { Exame(janela, "PesqIncViral", "MenuExameIncViral_Click"); }
 
-void MenuExameUrina_Click(const ui::Form& janela) {
-    Exame(janela, "Urinalise", "MenuExameUrina_Click");
-}
+void MenuExameUrina_Click(const ui::Form& janela) { Exame(janela, "Urinalise", "MenuExameUrina_Click"); }
 
-void MenuHemogramaCao_Click(const ui::Form& janela) {
-    Exame(janela, "HemogramaCao", "MenuHemogramaCao_Click");
-}
+void MenuHemogramaCao_Click(const ui::Form& janela) { Exame(janela, "HemogramaCao", "MenuHemogramaCao_Click"); }
 
-void MenuHemogramaGato_Click(const ui::Form& janela) {
-    Exame(janela, "HemogramaGato", "MenuHemogramaGato_Click");
-}
+void MenuHemogramaGato_Click(const ui::Form& janela) { Exame(janela, "HemogramaGato", "MenuHemogramaGato_Click"); }
 
 // Its box has always shown the description alone, without the "Aviso: " of the others.
 void MenuHemogGeral_Click(const ui::Form& janela) {

@@ -24,15 +24,12 @@ int NumeroDadoClinica(std::string_view linha) {
 std::string DadoClinica(int numero) {
     const common::RegistroClinica& dados = common::Modulo().DadosClinica;
     const std::array<const std::string*, kCamposClinica> campos = {
-        &dados.NomeVeterinario1.Value(), &dados.EnderecoClinica.Value(),
-        &dados.BairroClinica.Value(),    &dados.CidadeClinica.Value(),
-        &dados.EstadoClinica.Value(),    &dados.CepClinica.Value(),
-        &dados.FoneClinica.Value(),      &dados.NomeClinica.Value(),
-        &dados.CrmvVeterinario1.Value(), &dados.CpfVeterinario1.Value(),
-        &dados.CgcClinica.Value(),       &dados.RodapeImpressos.Value(),
-        &dados.NomeVeterinario2.Value(), &dados.CrmvVeterinario2.Value(),
-        &dados.Reservado1.Value(),       &dados.AvisoCabecalho.Value(),
-        &dados.NomeVeterinario3.Value(), &dados.CrmvVeterinario3.Value(),
+        &dados.NomeVeterinario1.Value(), &dados.EnderecoClinica.Value(),  &dados.BairroClinica.Value(),
+        &dados.CidadeClinica.Value(),    &dados.EstadoClinica.Value(),    &dados.CepClinica.Value(),
+        &dados.FoneClinica.Value(),      &dados.NomeClinica.Value(),      &dados.CrmvVeterinario1.Value(),
+        &dados.CpfVeterinario1.Value(),  &dados.CgcClinica.Value(),       &dados.RodapeImpressos.Value(),
+        &dados.NomeVeterinario2.Value(), &dados.CrmvVeterinario2.Value(), &dados.Reservado1.Value(),
+        &dados.AvisoCabecalho.Value(),   &dados.NomeVeterinario3.Value(), &dados.CrmvVeterinario3.Value(),
         &dados.EditorTexto.Value(),      &dados.Reservado2.Value()};
     return vb::Trim(*campos.at(static_cast<std::size_t>(numero - 1)));
 }
@@ -93,8 +90,7 @@ std::vector<std::string> LinhasDoModelo(std::string_view caminho) {
     return linhas;
 }
 
-void CopiaModelo(const std::vector<std::string>& linhas, fs::TextFile& saida,
-                 const ui::Form& janela) {
+void CopiaModelo(const std::vector<std::string>& linhas, fs::TextFile& saida, const ui::Form& janela) {
     for (const std::string& linha : linhas)
         saida.PrintLine(EhCampo(linha, janela) ? rtf::Escape(ValorDoCampo(linha, janela)) : linha);
 }

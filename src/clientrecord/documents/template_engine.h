@@ -32,7 +32,6 @@ std::vector<std::string> LinhasDoModelo(std::string_view caminho);
 
 // Writes each template line into the document, a placeholder line as its value (made safe
 // for RTF), every line ended by CR LF.
-void CopiaModelo(const std::vector<std::string>& linhas, fs::TextFile& saida,
-                 const ui::Form& janela);
+void CopiaModelo(const std::vector<std::string>& linhas, fs::TextFile& saida, const ui::Form& janela);
 
 }  // namespace clientrecord::documents

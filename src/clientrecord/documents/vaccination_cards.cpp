@@ -28,17 +28,11 @@ constexpr double kCentesimosDeMmPorTwip = 2540.0 / 1440.0;
 const std::string kTituloCarteira = "CARTEIRA DE VACINAS";
 
 // Whole number to the nearest, a half to the even one, as the old integer conversion did.
-double Arredonda(double valor) {
-    return std::nearbyint(valor);
-}
+double Arredonda(double valor) { return std::nearbyint(valor); }
 
-std::string Proprio(std::string texto) {
-    return common::NomeProprio(texto);
-}
+std::string Proprio(std::string texto) { return common::NomeProprio(texto); }
 
-bool PapelTimbrado() {
-    return common::Modulo().DadosClinica.NomeClinica.Value().starts_with("´");
-}
+bool PapelTimbrado() { return common::Modulo().DadosClinica.NomeClinica.Value().starts_with("´"); }
 
 void Pinta(print::Printer& impressora, const ui::Picture& figura, double x, double y) {
     if (!figura.IsEmpty()) impressora.PaintPicture(figura.HostPath(), x, y);
@@ -108,9 +102,9 @@ void ImprimeDescartavel(print::Printer& impressora, const Tela& tela) {
     impressora.SetFontItalic(true);
     LinhasVazias(impressora, 2);
     const std::string regua = vb::String(59, "=");
-    for (const std::string& linha : {regua, std::string("Procure manter as vacinas atualizadas. Elas são importantes"),
-                                     std::string("para a saúde de seu animal e segurança de sua família.      "),
-                                     regua}) {
+    for (const std::string& linha :
+         {regua, std::string("Procure manter as vacinas atualizadas. Elas são importantes"),
+          std::string("para a saúde de seu animal e segurança de sua família.      "), regua}) {
         impressora.SetCurrentX(common::CentralizaX(regua));
         impressora.Print(linha);
     }
@@ -198,7 +192,10 @@ void ImprimeFrenteA4(print::Printer& impressora, const Tela& tela) {
 
 void ImprimeVersoA4(print::Printer& impressora) {
     impressora.SetScaleHeight(kAlturaA4);
-    const std::array<double, 6> colunas = {567, 567 + 1417, 567 + 1417 + 2835, 567 + 1417 + 2835 + 1417,
+    const std::array<double, 6> colunas = {567,
+                                           567 + 1417,
+                                           567 + 1417 + 2835,
+                                           567 + 1417 + 2835 + 1417,
                                            567 + 1417 + 2835 + 1417 + 1701,
                                            567 + 1417 + 2835 + 1417 + 1701 + 3402};
     std::array<double, 16> linhas{};
@@ -342,8 +339,9 @@ void ImprimeFrenteA5(const Passos& passo, const Tela& tela) {
     ADireita(passo, 12, "");
     ADireita(passo, 14, kTituloCarteira);
     ADireita(passo, 14, "");
-    ADireita(passo, 10, vb::Trim(dados.EnderecoClinica.Value()) + " " + vb::Trim(dados.CidadeClinica.Value()) + "-" +
-                            vb::Trim(dados.EstadoClinica.Value()));
+    ADireita(passo, 10,
+             vb::Trim(dados.EnderecoClinica.Value()) + " " + vb::Trim(dados.CidadeClinica.Value()) + "-" +
+                 vb::Trim(dados.EstadoClinica.Value()));
     ADireita(passo, 10, "Fone:" + vb::Trim(dados.FoneClinica.Value()));
     const auto [primeira, segunda] = DivideAvisoCabecalho(vb::Trim(dados.AvisoCabecalho.Value()));
     ADireita(passo, 10, primeira);
@@ -406,15 +404,14 @@ void ImprimeVersoA5(const Passos& passo, const Tela& tela) {
     passo([](print::Printer& p) { p.SetOrientation(2); });
     LinhaEmNegrito10(passo);
 
-    const std::vector<CampoVerso> campos = {
-        {"Proprietário:", tela.Texto("TxtNome"), 3685, "Prop.: ", 767, 597},
-        {"Endereço:", tela.Texto("txtEndereco"), 3685, "End.: ", 767, 993},
-        {"Animal:", tela.Texto("TxtAnimal"), 1985, "Animal: ", 767, 1391},
-        {"Sexo:", tela.Texto("txtSexo"), 850, "Sexo: ", 3795, 1391},
-        {"Espécie:", tela.Texto("txtEspecie"), 965, "Esp.: ", 767, 1787},
-        {"Raça:", tela.Texto("ComboRaca"), 1985, "Raça: ", 2944, 1787},
-        {"Pelagem:", tela.Texto("ComboPelagem"), 1985, "Pel.: ", 767, 2184},
-        {"Nascimento:", Nascimento(tela), 1417, "Nasc.: ", 3510, 2184}};
+    const std::vector<CampoVerso> campos = {{"Proprietário:", tela.Texto("TxtNome"), 3685, "Prop.: ", 767, 597},
+                                            {"Endereço:", tela.Texto("txtEndereco"), 3685, "End.: ", 767, 993},
+                                            {"Animal:", tela.Texto("TxtAnimal"), 1985, "Animal: ", 767, 1391},
+                                            {"Sexo:", tela.Texto("txtSexo"), 850, "Sexo: ", 3795, 1391},
+                                            {"Espécie:", tela.Texto("txtEspecie"), 965, "Esp.: ", 767, 1787},
+                                            {"Raça:", tela.Texto("ComboRaca"), 1985, "Raça: ", 2944, 1787},
+                                            {"Pelagem:", tela.Texto("ComboPelagem"), 1985, "Pel.: ", 767, 2184},
+                                            {"Nascimento:", Nascimento(tela), 1417, "Nasc.: ", 3510, 2184}};
     std::vector<std::string> respostas;
     for (const CampoVerso& campo : campos) respostas.push_back(Confirma(passo, campo));
 
@@ -466,8 +463,7 @@ std::pair<std::string, std::string> DivideAvisoCabecalho(const std::string& avis
     const int tamanho = vb::Len(aviso);
     if (tamanho <= 44) return {aviso, {}};
     for (int posicao = 44; posicao >= 1; --posicao)
-        if (vb::Mid(aviso, posicao, 1) == " ")
-            return {vb::Left(aviso, posicao - 1), vb::Mid(aviso, posicao)};
+        if (vb::Mid(aviso, posicao, 1) == " ") return {vb::Left(aviso, posicao - 1), vb::Mid(aviso, posicao)};
     return {aviso, {}};
 }
 

@@ -16,8 +16,8 @@
 #include "platform/vb/currency.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/errors.h"
-#include "platform/vb/text.h"
 #include "platform/vb/like.h"
+#include "platform/vb/text.h"
 
 namespace clientrecord {
 
@@ -26,7 +26,6 @@ namespace {
 constexpr ui::Color kVermelho = 0x0000FF;
 constexpr ui::Color kAzulEscuro = 0x800000;
 constexpr ui::Color kPreto = 0x000000;
-
 
 void SelecionaTudo(ui::TextBox& caixa) {
     caixa.SetSelStart(0);
@@ -212,9 +211,9 @@ void frmTelaClieData1::ComandoLivroCaixa_Click() {
     AcertaCampos();
     try {
         if (vb::CDate(txtUltAlt.Text()) != vb::Today()) {
-            const int resposta =
-                ui::MsgBox("A data da consulta não é a data de hoje. Alterá-la para " + vb::ShortDate(vb::Today()) + "?",
-                           ui::vbYesNoCancel + ui::vbCritical, "Livro Caixa");
+            const int resposta = ui::MsgBox(
+                "A data da consulta não é a data de hoje. Alterá-la para " + vb::ShortDate(vb::Today()) + "?",
+                ui::vbYesNoCancel + ui::vbCritical, "Livro Caixa");
             if (resposta == ui::vbYes) {
                 txtUltAlt.SetText(vb::ShortDate(vb::Today()));
             } else if (resposta == ui::vbNo) {
@@ -248,10 +247,9 @@ void frmTelaClieData1::ComandoLivroCaixa_Click() {
             break;
         }
 
-        const std::string referente =
-            vb::UCase(vb::Left(ui::InputBox("Referente:", "Livro Caixa - Serviços Prestados",
-                                            PropostaReferente(txtReferente.Text())),
-                               25));
+        const std::string referente = vb::UCase(vb::Left(
+            ui::InputBox("Referente:", "Livro Caixa - Serviços Prestados", PropostaReferente(txtReferente.Text())),
+            25));
         if (referente.empty()) return;
         livro.AddNew();
         livro.SetValue("ULTALT", vb::CDate(txtUltAlt.Text()));

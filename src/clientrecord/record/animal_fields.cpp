@@ -12,8 +12,8 @@
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/datetime.h"
-#include "platform/vb/text.h"
 #include "platform/vb/like.h"
+#include "platform/vb/text.h"
 
 namespace clientrecord {
 

@@ -26,9 +26,9 @@ void CopiaCampos(const ui::DataRecordset& origem, db::Recordset& destino, const 
 void frmTelaClieData1::MenuEnviar_Click() {
     ui::ReportErrors("MenuEnviar_Click", [this] {
         const bool paraAtual = MenuEnviar.Caption() != kEnviarParaVelho;
-        const std::string pergunta = paraAtual
-                                         ? "Deseja enviar o registro " + TxtAnimal.Text() + " para o Arquivo atual de clientes?"
-                                         : "Deseja enviar " + TxtAnimal.Text() + " para o Arquivo Velho?";
+        const std::string pergunta =
+            paraAtual ? "Deseja enviar o registro " + TxtAnimal.Text() + " para o Arquivo atual de clientes?"
+                      : "Deseja enviar " + TxtAnimal.Text() + " para o Arquivo Velho?";
         if (ui::MsgBox(pergunta, ui::vbYesNo + ui::vbQuestion, "Enviar Dados") == ui::vbNo) return;
         // A failed copy has already said so: it is not reported as sent.
         if (EviarRegistroPara(paraAtual ? "ATUAL" : "VELHO", true)) ui::MsgBox("Enviado o registro");

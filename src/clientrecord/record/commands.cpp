@@ -52,7 +52,7 @@ constexpr std::array<ui::ToolbarEntry, 16> kBotoes = {{
     {"fechar", "fechar"},
 }};
 
-constexpr std::array<const char*, 9> kImagensDasAbas = {"novoprop", "novoanimal", "receitas", "memento", "hotel",
+constexpr std::array<const char*, 9> kImagensDasAbas = {"novoprop", "novoanimal", "receitas",   "memento",  "hotel",
                                                         "tosa",     "vendas",     "livrocaixa", "restaurar"};
 
 }  // namespace

@@ -21,7 +21,6 @@ namespace clientrecord {
 
 namespace {
 
-
 bool TerminaEmQuebra(const std::string& texto) {
     return !texto.empty() && (texto.back() == '\r' || texto.back() == '\n');
 }
@@ -145,8 +144,9 @@ void frmTelaClieData1::CmdTosaContab_Click() {
         if (!txtReferente.Text().empty() && !TerminaEmQuebra(txtReferente.Text()))
             txtReferente.SetText(txtReferente.Text() + "\r\n");
     });
-    const std::string texto = ui::InputBox("Texto:", "Gravar em contabilidade",
-                                           vb::ShortDate(vb::Today()) + ".(" + ComboTosador.Text() + ">" + TxtAnimal.Text() + cauda);
+    const std::string texto =
+        ui::InputBox("Texto:", "Gravar em contabilidade",
+                     vb::ShortDate(vb::Today()) + ".(" + ComboTosador.Text() + ">" + TxtAnimal.Text() + cauda);
     if (!texto.empty()) txtReferente.SetText(txtReferente.Text() + texto);
 }
 

@@ -14,11 +14,7 @@
 
 namespace clientrecord {
 
-namespace {
-
-
-
-}  // namespace
+namespace {}  // namespace
 
 void frmTelaClieData1::txtCategoria_Click() {
     const std::string arquivo = ArquivoBola(txtCategoria.Text());
@@ -41,9 +37,7 @@ void frmTelaClieData1::TxtCPF_Change() {
     });
 }
 
-void frmTelaClieData1::TxtCPF_KeyPress(int& keyAscii) {
-    ui::KeepNumberKeys(keyAscii);
-}
+void frmTelaClieData1::TxtCPF_KeyPress(int& keyAscii) { ui::KeepNumberKeys(keyAscii); }
 
 void frmTelaClieData1::txtFone_DblClick() {
     ui::ReportErrors("txtFone_DblClick", [this] {

@@ -13,9 +13,9 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/errors.h"
+#include "platform/vb/like.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
-#include "platform/vb/like.h"
 
 namespace clientrecord {
 
@@ -92,7 +92,8 @@ void frmTelaClieData1::FotoPorRaca(bool clicado) {
     ui::ReportErrors("FotoPorRaca", [this, clicado] {
         if (ComboFoto.Text() == kFotoPadrao && !clicado) return;
         if (vb::Len(ComboRaca.Text()) > 2) {
-            if (const std::optional<std::string> nome = FotoDaLista(vb::LikeLiteral(vb::Trim(vb::Left(ComboRaca.Text(), 3))) + "*")) {
+            if (const std::optional<std::string> nome =
+                    FotoDaLista(vb::LikeLiteral(vb::Trim(vb::Left(ComboRaca.Text(), 3))) + "*")) {
                 ComboFoto.SetText(*nome);
                 MostraFotoDoPrograma(*nome);
                 return;
@@ -172,7 +173,8 @@ void frmTelaClieData1::CmdFoto_Click() {
 void frmTelaClieData1::ImageFoto_DblClick() {
     vb::ResumeNext([this] { MenuSalvar_Click(); });
     vb::ResumeNext([this] {
-        const std::optional<std::string> nome = FotoDaLista(vb::LikeLiteral(vb::Trim(vb::Left(ComboRaca.Text(), 3))) + "*");
+        const std::optional<std::string> nome =
+            FotoDaLista(vb::LikeLiteral(vb::Trim(vb::Left(ComboRaca.Text(), 3))) + "*");
         if (!nome) return;
         ComboFoto.SetText(*nome);
         MostraFotoDoPrograma(*nome);
@@ -217,7 +219,8 @@ void frmTelaClieData1::MenuInserirImagem_Click() {
                        ui::vbInformation, "Inserir foto");
             return;
         }
-        if (ui::MsgBox("Salvar o arquivo " + caminho + " como " + nome + "?", ui::vbYesNo, "Inserir foto") == ui::vbYes) {
+        if (ui::MsgBox("Salvar o arquivo " + caminho + " como " + nome + "?", ui::vbYesNo, "Inserir foto") ==
+            ui::vbYes) {
             CriaPastaFotos();
             fs::FileCopy(caminho, PastaFotos() + nome);
         }

@@ -10,9 +10,9 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/convert.h"
+#include "platform/vb/like.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
-#include "platform/vb/like.h"
 #include "registers/postal_code_window.h"
 
 namespace clientrecord {
@@ -58,7 +58,8 @@ void frmTelaClieData1::PesqCepRua(bool porCep) {
         const bool codigo = porCep || (vb::Len(TxtCEP.Text()) == 10 && vb::Len(txtEndereco.Text()) < 3);
         banco = db::Database::Open(common::MainDatabasePath());
         if (codigo) {
-            linhas = banco.OpenRecordset("SELECT * FROM CEP WHERE CEP = ?", db::RecordsetType::Dynaset, {TxtCEP.Text()});
+            linhas =
+                banco.OpenRecordset("SELECT * FROM CEP WHERE CEP = ?", db::RecordsetType::Dynaset, {TxtCEP.Text()});
         } else {
             const std::string proposta =
                 PropostaRua(txtEndereco.Text(), common::Modulo().DadosClinica.EstadoClinica.Value());
@@ -94,12 +95,13 @@ void frmTelaClieData1::PesqCepRua(bool porCep) {
 
 void frmTelaClieData1::PreencheDaLinha(db::Recordset& linhas) {
     vb::ResumeNext([&] {
-        txtEndereco.SetText(
-            vb::UCase(PrefixoRua(vb::TextOrEmpty(linhas.Value("TIPO")), false) + vb::Trim(vb::TextOrEmpty(linhas.Value("ENDERECO")))));
+        txtEndereco.SetText(vb::UCase(PrefixoRua(vb::TextOrEmpty(linhas.Value("TIPO")), false) +
+                                      vb::Trim(vb::TextOrEmpty(linhas.Value("ENDERECO")))));
     });
     vb::ResumeNext([&] { TxtBairro.SetText(vb::UCase(vb::Trim(vb::TextOrEmpty(linhas.Value("BAIRRO"))))); });
     vb::ResumeNext([&] { TxtCidade.SetText(vb::UCase(vb::Trim(vb::TextOrEmpty(linhas.Value("CIDADE"))))); });
-    vb::ResumeNext([&] { TxtEstado.SetText(vb::UCase(vb::Trim(common::Modulo().DadosClinica.EstadoClinica.Value()))); });
+    vb::ResumeNext(
+        [&] { TxtEstado.SetText(vb::UCase(vb::Trim(common::Modulo().DadosClinica.EstadoClinica.Value()))); });
     vb::ResumeNext([&] { TxtCEP.SetText(vb::TextOrEmpty(linhas.Value("CEP"))); });
 }
 
@@ -107,8 +109,9 @@ void frmTelaClieData1::CarregarComboCEP(db::Database& banco, db::Recordset& linh
     ComboCep.Clear();
     vb::ResumeNext([&] {
         for (; !linhas.Eof(); linhas.MoveNext())
-            ComboCep.AddItem(LinhaCep(vb::TextOrEmpty(linhas.Value("TIPO")), vb::TextOrEmpty(linhas.Value("ENDERECO")), vb::TextOrEmpty(linhas.Value("BAIRRO")),
-                                      vb::TextOrEmpty(linhas.Value("CIDADE")), vb::TextOrEmpty(linhas.Value("CEP"))));
+            ComboCep.AddItem(LinhaCep(vb::TextOrEmpty(linhas.Value("TIPO")), vb::TextOrEmpty(linhas.Value("ENDERECO")),
+                                      vb::TextOrEmpty(linhas.Value("BAIRRO")), vb::TextOrEmpty(linhas.Value("CIDADE")),
+                                      vb::TextOrEmpty(linhas.Value("CEP"))));
     });
     ui::ReportErrors("CarregarComboCEP", [&] {
         ComboCep.SetVisible(true);
@@ -171,8 +174,8 @@ void frmTelaClieData1::PerguntaInternet() {
 }
 
 void frmTelaClieData1::MenuEnderecoPorCEP_Click() {
-    const std::string resposta =
-        vb::Trim(ui::InputBox("Digite o CEP no formato 00.000-000", "Pesquisa de endereço baseada no CEP", TxtCEP.Text()));
+    const std::string resposta = vb::Trim(
+        ui::InputBox("Digite o CEP no formato 00.000-000", "Pesquisa de endereço baseada no CEP", TxtCEP.Text()));
     // Cancel gives an empty answer: the owner's stored code stays.
     if (resposta.empty()) return;
     TxtCEP.SetText(resposta);

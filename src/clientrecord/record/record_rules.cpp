@@ -10,8 +10,8 @@
 
 #include "platform/vb/datetext.h"
 #include "platform/vb/errors.h"
-#include "platform/vb/text.h"
 #include "platform/vb/like.h"
+#include "platform/vb/text.h"
 
 namespace clientrecord {
 
@@ -41,9 +41,7 @@ std::string IdentificacaoPadrao(long contador, int ano) {
     return std::to_string(contador) + "." + vb::Right(std::to_string(ano), 2);
 }
 
-std::string EntradaVeterinario(std::string_view campoFixo) {
-    return vb::Left(vb::UCase(campoFixo), 25);
-}
+std::string EntradaVeterinario(std::string_view campoFixo) { return vb::Left(vb::UCase(campoFixo), 25); }
 
 std::string LegendaProprietarios(std::string_view caminhoBanco, long posicao, long total) {
     return std::string(caminhoBanco) + " - Proprietários >> Registro Nº: " + std::to_string(posicao) + " / " +
@@ -106,10 +104,8 @@ std::optional<CriterioPesquisa> MontaCriterio(const CampoPesquisa& campo, std::s
         if (!data) return std::nullopt;
         return CriterioPesquisa{campo.campo + " LIKE ?", {vb::ShortDate(*data) + "*"}};
     }
-    case 'B':
-        return CriterioPesquisa{campo.campo + " = -1", {}};
-    default:
-        return CriterioPesquisa{campo.campo + " LIKE ?", {"*" + vb::LikeLiteral(vb::UCase(texto)) + "*"}};
+    case 'B': return CriterioPesquisa{campo.campo + " = -1", {}};
+    default: return CriterioPesquisa{campo.campo + " LIKE ?", {"*" + vb::LikeLiteral(vb::UCase(texto)) + "*"}};
     }
 }
 
@@ -226,8 +222,8 @@ std::string Coluna(std::string_view texto, int largura) {
 
 }  // namespace
 
-std::string LinhaCep(std::string_view tipo, std::string_view endereco, std::string_view bairro,
-                     std::string_view cidade, std::string_view cep) {
+std::string LinhaCep(std::string_view tipo, std::string_view endereco, std::string_view bairro, std::string_view cidade,
+                     std::string_view cep) {
     const std::string rua = PrefixoRua(tipo, true) + vb::Trim(endereco);
     return vb::UCase(Coluna(rua, 35) + " | " + Coluna(bairro, 20) + " | " + Coluna(vb::Left(cidade, 5), 5) + " | " +
                      Coluna(cep, 10));

@@ -94,8 +94,8 @@ std::string PrefixoRua(std::string_view tipo, bool naLista);
 
 // A line of the postal-code match list in fixed columns: street 1-35, district 39-58, the
 // city's first five characters 62-66, code 70-79, with " | " between; all upper case.
-std::string LinhaCep(std::string_view tipo, std::string_view endereco, std::string_view bairro,
-                     std::string_view cidade, std::string_view cep);
+std::string LinhaCep(std::string_view tipo, std::string_view endereco, std::string_view bairro, std::string_view cidade,
+                     std::string_view cep);
 
 // The search text proposed for a street: six characters, without the type word.
 std::string PropostaRua(std::string_view rua, std::string_view estadoClinica);

@@ -47,8 +47,6 @@ constexpr ui::Color kCorTextoRealcado = 0x8000000E;
 constexpr ui::Color kAzulMarinho = 0x800000;
 constexpr ui::Color kAzul = 0xFF0000;
 
-
-
 }  // namespace
 
 frmTelaClieData1::frmTelaClieData1() : Form("frmTelaClieData1") {
@@ -298,8 +296,8 @@ void frmTelaClieData1::MontaBarraPesquisa() {
     ComboPesquisa.SetText("Proprietário");
     Rotulo(Label22, FrameLocalizar, "=", 3240, 240, 90);
     Poe(TxtLocalizar, FrameLocalizar, 3480, 240, 1935, 285);
-    const std::array<std::pair<ui::CommandButton*, const char*>, 4> botoes = {{
-        {&CmdPrimeiro, "Primeiro"}, {&CmdProximo, "Próximo"}, {&CmdAnterior, "Anterior"}, {&CmdUltimo, "Último"}}};
+    const std::array<std::pair<ui::CommandButton*, const char*>, 4> botoes = {
+        {{&CmdPrimeiro, "Primeiro"}, {&CmdProximo, "Próximo"}, {&CmdAnterior, "Anterior"}, {&CmdUltimo, "Último"}}};
     int left = 5520;
     for (const auto& [botao, legenda] : botoes) {
         botao->SetCaption(legenda);
@@ -431,8 +429,8 @@ void frmTelaClieData1::Form_Load() {
         SetHelpContextID(4);
         Centraliza();
         const common::RegistroClinica& clinica = common::Modulo().DadosClinica;
-        for (const std::string& nome : {clinica.NomeVeterinario1.Value(), clinica.NomeVeterinario2.Value(),
-                                        clinica.NomeVeterinario3.Value()})
+        for (const std::string& nome :
+             {clinica.NomeVeterinario1.Value(), clinica.NomeVeterinario2.Value(), clinica.NomeVeterinario3.Value()})
             ComboVet.AddItem(EntradaVeterinario(nome));
         CidadeLocal = vb::UCase(vb::Trim(clinica.CidadeClinica.Value()));
         // The settings keep no prefix of their own: the clinic's number up to its first "-".
@@ -583,8 +581,8 @@ void frmTelaClieData1::Data2_Reposition() {
         const std::string aba = TabStrip1.SelectedItem().Caption();
         for (int indice = 2; indice <= 6; ++indice)
             if (aba == kAbas[static_cast<std::size_t>(indice - 1)].legenda) Frame1[indice].SetVisible(true);
-        Data2.SetCaption(LegendaAnimal(TxtAnimal.Text(), Data2.Recordset().AbsolutePosition() + 1,
-                                       Data2.Recordset().RecordCount()));
+        Data2.SetCaption(
+            LegendaAnimal(TxtAnimal.Text(), Data2.Recordset().AbsolutePosition() + 1, Data2.Recordset().RecordCount()));
     });
     vb::ResumeNext([this] { ListaImagens(); });
 }

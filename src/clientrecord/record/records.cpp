@@ -21,12 +21,10 @@ namespace {
 
 constexpr const char* kDataVazia = "11/11/1111";
 
-
 // A row on screen that a write would store: the current row or a new one.
 bool TemLinha(const ui::DataControl& dados) {
     const ui::DataRecordset& registros = dados.Recordset();
-    return registros.IsOpen() &&
-           (registros.AbsolutePosition() >= 0 || registros.GetEditMode() == db::EditMode::Add);
+    return registros.IsOpen() && (registros.AbsolutePosition() >= 0 || registros.GetEditMode() == db::EditMode::Add);
 }
 
 bool SemLinhas(const ui::DataControl& dados) {
@@ -195,7 +193,8 @@ void frmTelaClieData1::MenuAltProp_Click() {
                 RegistrosClientes.Requery();
                 RegistrosClientes.FindFirst("NOMECOMPLETO = ?", {novoDono});
                 if (RegistrosClientes.NoMatch()) {
-                    ui::MsgBox("Registro de proprietário inexistente", ui::vbCritical, "Não foi possível fazer a alteração");
+                    ui::MsgBox("Registro de proprietário inexistente", ui::vbCritical,
+                               "Não foi possível fazer a alteração");
                     return;
                 }
                 ui::DataRecordset& animais = Data2.Recordset();
@@ -267,9 +266,10 @@ void frmTelaClieData1::TxtNome_LostFocus() {
         for (animais.MoveFirst(); !animais.Eof(); animais.MoveNext()) {
             const std::string nomeAntigo = vb::TextOrEmpty(animais.Value("NOMECOMPLETO"));
             if (nomeAntigo == nome) continue;
-            if (ui::MsgBox("Alterar " + vb::TextOrEmpty(animais.Value("NOMEANIMAL")) + " de " + nomeAntigo + " para " + nome,
-                           ui::vbYesNo + ui::vbQuestion,
-                           "O nome do cliente difere do proprietário já cadastrado") != ui::vbYes)
+            if (ui::MsgBox(
+                    "Alterar " + vb::TextOrEmpty(animais.Value("NOMEANIMAL")) + " de " + nomeAntigo + " para " + nome,
+                    ui::vbYesNo + ui::vbQuestion,
+                    "O nome do cliente difere do proprietário já cadastrado") != ui::vbYes)
                 continue;
             animais.Edit();
             animais.SetValue("CLINICA", "OBS.: Anteriormente cadastrado como propriedade de " + nomeAntigo + "\r\n" +

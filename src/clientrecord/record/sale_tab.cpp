@@ -48,10 +48,10 @@ void frmTelaClieData1::MontaVendas() {
     List1.SetFont(colunas);
 
     const std::array<std::pair<ui::CommandButton*, const char*>, 5> botoes = {{{&Adicionar, "&Adic. Item"},
-                                                                              {&CmdExcluirLinha, "&Exc. Item"},
-                                                                              {&ComandoVender, "&Vender"},
-                                                                              {&Limpar, "&Limpar"},
-                                                                              {&Imprimir, "&Imprimir"}}};
+                                                                               {&CmdExcluirLinha, "&Exc. Item"},
+                                                                               {&ComandoVender, "&Vender"},
+                                                                               {&Limpar, "&Limpar"},
+                                                                               {&Imprimir, "&Imprimir"}}};
     int top = 1440;
     for (const auto& [botao, legenda] : botoes) {
         botao->SetCaption(legenda);

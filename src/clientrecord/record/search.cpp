@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kAlturaBarra = 720;
 
-
 // A find in the direction asked for; true on a match. A find the engine refuses matches
 // nothing, and the record set stays where it was.
 template <typename Registros>
@@ -78,7 +77,8 @@ void frmTelaClieData1::LocalizaRegistro(std::string& direcao) {
         }
         if (achou) break;
         if (escolhido && campo.legenda == "Vencimento vacina 1" &&
-            ui::MsgBox("Registro não encontrado. Deseja pesquisar em Vacinas 2?", ui::vbYesNo, "Pesquisa") == ui::vbYes) {
+            ui::MsgBox("Registro não encontrado. Deseja pesquisar em Vacinas 2?", ui::vbYesNo, "Pesquisa") ==
+                ui::vbYes) {
             ComboPesquisa.SetText("Vencimento vacina 2");
             direcao = "PRIMEIRO";
             continue;

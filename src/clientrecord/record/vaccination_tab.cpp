@@ -90,10 +90,11 @@ void frmTelaClieData1::MontaVacinasAnamnese() {
         int top;
         int topRegua;
     };
-    for (const Slot& slot : {Slot{LabelVac1, "Vac. 1: >", LabelUlt1, ComboUltVac, LabelEmUlt1, txtDataUltVac, LabelProx1,
-                                  ComboProxVac, LabelEmProx1, ComboDataProxVac, CmdAgVac1, LinhaVac1, 540, 900},
-                             Slot{LabelVac2, "Vac. 2: >", LabelUlt2, ComboUltVac2, LabelEmUlt2, txtDataUltVac2, LabelProx2,
-                                  ComboProxVac2, LabelEmProx2, ComboDataProxVac2, CmdAgVac2, LinhaVac2, 1020, 1365}}) {
+    for (const Slot& slot :
+         {Slot{LabelVac1, "Vac. 1: >", LabelUlt1, ComboUltVac, LabelEmUlt1, txtDataUltVac, LabelProx1, ComboProxVac,
+               LabelEmProx1, ComboDataProxVac, CmdAgVac1, LinhaVac1, 540, 900},
+          Slot{LabelVac2, "Vac. 2: >", LabelUlt2, ComboUltVac2, LabelEmUlt2, txtDataUltVac2, LabelProx2, ComboProxVac2,
+               LabelEmProx2, ComboDataProxVac2, CmdAgVac2, LinhaVac2, 1020, 1365}}) {
         Rotulo(slot.rotulo, vacinas, slot.legenda, 120, slot.top + 40, 840);
         Destaque(slot.rotulo);
         // Two pixels left of its place: the stand-in face's "Últ.:" is wider than the 240

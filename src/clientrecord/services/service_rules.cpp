@@ -102,8 +102,8 @@ std::optional<std::string> CalculoDiarias(std::string_view diaria, std::string_v
     const vb::Currency taxa = vb::CCur(valor);
     const long long dias = vb::DateDiff("d", vb::CDate(std::string(entrada)), vb::CDate(std::string(saida)));
     const vb::Currency total = vb::CCur(vb::CDbl(taxa) * static_cast<double>(dias));
-    return "\r\nCÁLCULO DAS DIÁRIAS\r\nVALOR DA DIÁRIA: R$ " + vb::CStr(taxa) + "\r\nENTRADA DIA: " +
-           std::string(entrada) + "\r\nSAIDA DIA: " + std::string(saida) +
+    return "\r\nCÁLCULO DAS DIÁRIAS\r\nVALOR DA DIÁRIA: R$ " + vb::CStr(taxa) +
+           "\r\nENTRADA DIA: " + std::string(entrada) + "\r\nSAIDA DIA: " + std::string(saida) +
            "\r\nTOTAL DE DIÁRIAS: " + std::to_string(dias) + "\r\nVALOR FINAL: R$ " + vb::CStr(total);
 }
 

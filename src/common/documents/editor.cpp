@@ -38,8 +38,7 @@ std::string EditorConfigurado() { return vb::Trim(Modulo().DadosClinica.EditorTe
 
 bool AbreNoNotepad(const std::string& documento) {
     const std::string windir = shell::Environ("windir");
-    for (const std::string& programa :
-         {windir + "\\system32\\notepad.exe", windir + "\\NOTEPAD.EXE"}) {
+    for (const std::string& programa : {windir + "\\system32\\notepad.exe", windir + "\\NOTEPAD.EXE"}) {
         if (Presente(programa, "NOTEPAD.EXE")) {
             Inicia(programa, documento);
             return true;

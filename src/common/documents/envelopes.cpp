@@ -20,9 +20,7 @@ namespace {
 
 // A write that fails is passed over, so the rest of the block or notice still gets its turn.
 void Escreve(fs::TextFile& arquivo, const std::string& linha) {
-    vb::ResumeNext([&] {
-        arquivo.PrintLine(linha);
-    });
+    vb::ResumeNext([&] { arquivo.PrintLine(linha); });
 }
 
 // A field's text; a field without a value gives "".
@@ -80,9 +78,7 @@ constexpr CamposVacina kPrimeiraVacina{"ULTIMAVACI", "DATAULTVAC", "PROXVACINA",
 constexpr CamposVacina kSegundaVacina{"ULTIMAVACI2", "DATAULTVAC2", "PROXVACINA2", "DATAPROXVA2"};
 
 // A column of the notice: cut or filled to its width, so that the fixed-pitch rows line up.
-std::string Coluna(const std::string& texto, int largura) {
-    return rtf::Escape(vb::LSet(texto, largura));
-}
+std::string Coluna(const std::string& texto, int largura) { return rtf::Escape(vb::LSet(texto, largura)); }
 
 std::string ColunaData(const std::string& data, std::string_view semValor) {
     return Coluna(data.empty() ? std::string(semValor) : LimpaDataVazia(data), 10);
@@ -92,8 +88,7 @@ bool Falecido(const vb::Variant& obito) { return !vb::IsNull(obito) && vb::CBool
 
 // One row per living animal of the owner whose slot names a vaccine due; the owner's rows
 // follow one another in the table's order by owner name.
-void ListaVacinas(db::Recordset& animais, const std::string& dono, const CamposVacina& vacina,
-                  fs::TextFile& arquivo) {
+void ListaVacinas(db::Recordset& animais, const std::string& dono, const CamposVacina& vacina, fs::TextFile& arquivo) {
     try {
         animais.FindFirst("NOMECOMPLETO = ?", {dono});
         if (animais.NoMatch()) return;
@@ -101,12 +96,11 @@ void ListaVacinas(db::Recordset& animais, const std::string& dono, const CamposV
             if (vb::Trim(vb::TextOrEmpty(animais.Value("NOMECOMPLETO"))) != dono) break;
             const std::string proxima = vb::TextOrEmpty(animais.Value(vacina.proxima));
             if (Falecido(animais.Value("OBITO")) || proxima.empty()) continue;
-            Escreve(arquivo,
-                    "\\ulnone\\b0\\par " + Coluna(vb::TextOrEmpty(animais.Value("NOMEANIMAL")), 10) +
-                        "\\tab " + ColunaData(vb::TextOrEmpty(animais.Value(vacina.dataAplicada)), "") +
-                        "\\tab " + Coluna(vb::TextOrEmpty(animais.Value(vacina.aplicada)), 17) + "\\tab " +
-                        ColunaData(vb::TextOrEmpty(animais.Value(vacina.dataProxima)), "  /  /") + "\\tab " +
-                        Coluna(proxima, 17) + "\\ul\\b\\par");
+            Escreve(arquivo, "\\ulnone\\b0\\par " + Coluna(vb::TextOrEmpty(animais.Value("NOMEANIMAL")), 10) +
+                                 "\\tab " + ColunaData(vb::TextOrEmpty(animais.Value(vacina.dataAplicada)), "") +
+                                 "\\tab " + Coluna(vb::TextOrEmpty(animais.Value(vacina.aplicada)), 17) + "\\tab " +
+                                 ColunaData(vb::TextOrEmpty(animais.Value(vacina.dataProxima)), "  /  /") + "\\tab " +
+                                 Coluna(proxima, 17) + "\\ul\\b\\par");
         }
     } catch (const vb::RuntimeError&) {
         // The owner's vaccines listed so far stay; the document goes on.
@@ -160,9 +154,7 @@ void ImprimeAvisoVencimentos(const std::string& nomeDono, fs::TextFile& arquivo)
         animais = banco.OpenRecordset("animais", db::RecordsetType::Dynaset);
     });
 
-    vb::ResumeNext([&] {
-        CabecalhoRtf(arquivo, false, false, false);
-    });
+    vb::ResumeNext([&] { CabecalhoRtf(arquivo, false, false, false); });
     Escreve(arquivo,
             "\\ansi\\ansicpg1252\\deff0\\deflang1033\\deftab709{\\fonttbl{"
             "\\f0\\fmodern\\fprq1\\fcharset0 "
@@ -171,11 +163,8 @@ void ImprimeAvisoVencimentos(const std::string& nomeDono, fs::TextFile& arquivo)
             "\\viewkind4\\uc1\\pard\\qc\\lang1046\\b\\f0\\fs20 AVISO DE VENCIMENTO DE VACINAS "
             "\\b0\\fs24\\par");
     Escreve(arquivo, "\\pard\\fs20\\par");
-    Escreve(arquivo,
-            "\\par\\par\\fs16 " + rtf::Escape(vb::UCase(nomeDono)) + "\\par\\par\\par\\b\\par");
-    Escreve(
-        arquivo,
-        "\\ul ANIMAL\\tab\\tab DATA\\tab\\tab VAC. APLICADA\\tab RETORNO\\tab VAC.APLICAR\\par");
+    Escreve(arquivo, "\\par\\par\\fs16 " + rtf::Escape(vb::UCase(nomeDono)) + "\\par\\par\\par\\b\\par");
+    Escreve(arquivo, "\\ul ANIMAL\\tab\\tab DATA\\tab\\tab VAC. APLICADA\\tab RETORNO\\tab VAC.APLICAR\\par");
 
     if (animais.IsOpen()) {
         ListaVacinas(animais, nomeDono, kPrimeiraVacina, arquivo);

@@ -27,8 +27,7 @@ struct TamanhosCabecalho {
 constexpr double kMenorTamanho = 4;
 
 void AjustaAoPapel(print::Printer& impressora, std::string_view nome, TamanhosCabecalho& tamanhos) {
-    while (impressora.TextWidth(nome) > kLarguraUtil * impressora.ScaleWidth() &&
-           tamanhos.pequeno > kMenorTamanho) {
+    while (impressora.TextWidth(nome) > kLarguraUtil * impressora.ScaleWidth() && tamanhos.pequeno > kMenorTamanho) {
         tamanhos.grande -= 1;
         tamanhos.medio -= 1;
         tamanhos.pequeno -= 1;
@@ -97,13 +96,11 @@ std::u32string Quebra(std::u32string texto, std::size_t caracteresPorLinha) {
             inicioDaLinha = posicao + 1;
             continue;
         }
-        if (posicao - inicioDaLinha < caracteresPorLinha || FimDeLinha(texto[posicao + 1]))
-            continue;
+        if (posicao - inicioDaLinha < caracteresPorLinha || FimDeLinha(texto[posicao + 1])) continue;
         // After the last blank of the line, which stays at its end; a word longer than the
         // line is cut where the line is full.
         const std::size_t branco = texto.rfind(U' ', posicao);
-        const std::size_t quebra =
-            branco != std::u32string::npos && branco >= inicioDaLinha ? branco + 1 : posicao;
+        const std::size_t quebra = branco != std::u32string::npos && branco >= inicioDaLinha ? branco + 1 : posicao;
         texto.insert(quebra, U"\r\n");
         inicioDaLinha = quebra + 2;
         posicao = quebra + 1;
@@ -116,8 +113,8 @@ std::u32string Quebra(std::u32string texto, std::size_t caracteresPorLinha) {
 void ImprimeCabecalho(bool comVeterinarios) {
     ui::ReportErrors("ImprimeCabecalho", [&] {
         print::Printer& impressora = print::CurrentPrinter();
-        TamanhosCabecalho tamanhos = impressora.ScaleWidth() > 10000 ? TamanhosCabecalho{16, 12, 10}
-                                                                     : TamanhosCabecalho{12, 10, 8};
+        TamanhosCabecalho tamanhos =
+            impressora.ScaleWidth() > 10000 ? TamanhosCabecalho{16, 12, 10} : TamanhosCabecalho{12, 10, 8};
         const RegistroClinica& dados = Modulo().DadosClinica;
         if (vb::Left(dados.NomeClinica.Value(), 1) == "´") {
             ReservaEspacoDoTimbrado(impressora);
@@ -144,9 +141,7 @@ void ImprimeCabecalho(bool comVeterinarios) {
             impressora.SetCurrentX(CentralizaX(medido));
             impressora.Print(impresso);
         };
-        const auto centrada = [&](double tamanho, std::string_view texto) {
-            linha(tamanho, texto, texto);
-        };
+        const auto centrada = [&](double tamanho, std::string_view texto) { linha(tamanho, texto, texto); };
 
         if (!clinica.empty()) centrada(tamanhos.grande, clinica);
         if (comVeterinarios) {
@@ -154,8 +149,7 @@ void ImprimeCabecalho(bool comVeterinarios) {
             centrada(tamanhos.medio, vb::Trim(dados.CrmvVeterinario1.Value()));
             if (!veterinario2.empty()) {
                 // A name starting with "0" keeps its line but prints none.
-                linha(tamanhos.grande, veterinario2,
-                      veterinario2.starts_with('0') ? " " : veterinario2);
+                linha(tamanhos.grande, veterinario2, veterinario2.starts_with('0') ? " " : veterinario2);
                 centrada(tamanhos.medio, vb::Trim(dados.CrmvVeterinario2.Value()));
                 if (!veterinario3.empty()) {
                     centrada(tamanhos.grande, veterinario3);
@@ -164,10 +158,9 @@ void ImprimeCabecalho(bool comVeterinarios) {
             }
         }
 
-        std::string endereco =
-            vb::Trim(dados.EnderecoClinica.Value()) + " " + vb::Trim(dados.BairroClinica.Value()) +
-            " " + vb::Trim(dados.CidadeClinica.Value()) + "-" +
-            vb::Trim(dados.EstadoClinica.Value()) + " " + vb::Trim(dados.CepClinica.Value());
+        std::string endereco = vb::Trim(dados.EnderecoClinica.Value()) + " " + vb::Trim(dados.BairroClinica.Value()) +
+                               " " + vb::Trim(dados.CidadeClinica.Value()) + "-" +
+                               vb::Trim(dados.EstadoClinica.Value()) + " " + vb::Trim(dados.CepClinica.Value());
         const std::string fone = vb::Trim(dados.FoneClinica.Value());
         // The rule always spans the address with its telephone part, blank or not.
         const std::string regua(vb::Len(endereco + " Fone:" + fone), '_');

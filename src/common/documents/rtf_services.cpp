@@ -34,23 +34,18 @@ bool ArquivoPresente(std::string_view caminho, std::string_view nomeEmMaiusculas
 
 std::string LinhaDoPapel(int codigoPapel) {
     switch (codigoPapel) {
-        case papel::Carta:
-            return "\\paperw12242\\paperh15842\\margl1797\\margr1797\\margt567\\margb726";
-        case papel::A4:
-            return "\\paperw11906\\paperh16840\\margl1797\\margr1797\\margt567\\margb726";
-        case papel::A5:
-            return "\\paperw8420\\paperh11907\\margl898\\margr898\\margt851";
-        default:
-            return {};
+    case papel::Carta: return "\\paperw12242\\paperh15842\\margl1797\\margr1797\\margt567\\margb726";
+    case papel::A4: return "\\paperw11906\\paperh16840\\margl1797\\margr1797\\margt567\\margb726";
+    case papel::A5: return "\\paperw8420\\paperh11907\\margl898\\margr898\\margt851";
+    default: return {};
     }
 }
 
 std::string LinhaDeEndereco() {
     const RegistroClinica& dados = Modulo().DadosClinica;
-    std::string linha =
-        vb::Trim(dados.EnderecoClinica.Value()) + " " + vb::Trim(dados.BairroClinica.Value()) +
-        " " + vb::Trim(dados.CidadeClinica.Value()) + "-" + vb::Trim(dados.EstadoClinica.Value()) +
-        " " + vb::Trim(dados.CepClinica.Value());
+    std::string linha = vb::Trim(dados.EnderecoClinica.Value()) + " " + vb::Trim(dados.BairroClinica.Value()) + " " +
+                        vb::Trim(dados.CidadeClinica.Value()) + "-" + vb::Trim(dados.EstadoClinica.Value()) + " " +
+                        vb::Trim(dados.CepClinica.Value());
     if (!Vazio(dados.FoneClinica)) linha += " Fone:" + vb::Trim(dados.FoneClinica.Value());
     return rtf::Escape(vb::Trim(linha));
 }
@@ -97,8 +92,7 @@ void MontaCabecalho(fs::TextFile& arquivo, bool negrito) {
         "\\par\\pard\\plain \\widctlpar\\brdrb\\brdrs\\brdrw15\\brsp20 \\f4\\fs20\\lang1046 \\par "
         "\\pard \\widctlpar ");
     if (!Vazio(dados.AvisoCabecalho))
-        arquivo.PrintLine("\\par \\pard\\plain \\s1\\fs20" + b + "\\qc " +
-                          Campo(dados.AvisoCabecalho));
+        arquivo.PrintLine("\\par \\pard\\plain \\s1\\fs20" + b + "\\qc " + Campo(dados.AvisoCabecalho));
     arquivo.PrintLine((negrito ? "\\par\\b " : "\\par ") + LinhaDeEndereco());
     arquivo.PrintLine("\\par \\pard\\plain \\s1\\fs24\\qc");
     arquivo.PrintLine("\\par \\pard\\plain \\s1\\f2");
@@ -113,11 +107,10 @@ std::string AberturaRtf() {
            "{\\f3\\fswiss\\fprq2\\fcharset0 Arial;}{\\f4\\fswiss\\fprq2\\fcharset0 Arial;}}";
 }
 
-void IniciaRtf(fs::TextFile& arquivo, bool comCabecalho, bool comRodape, bool negrito,
-               bool cabecalhoMontado, bool paragrafosVazios, int codigoPapel) {
+void IniciaRtf(fs::TextFile& arquivo, bool comCabecalho, bool comRodape, bool negrito, bool cabecalhoMontado,
+               bool paragrafosVazios, int codigoPapel) {
     arquivo.PrintLine(AberturaRtf());
-    if (const std::string papel = LinhaDoPapel(codigoPapel); !papel.empty())
-        arquivo.PrintLine(papel);
+    if (const std::string papel = LinhaDoPapel(codigoPapel); !papel.empty()) arquivo.PrintLine(papel);
     if (paragrafosVazios) {
         arquivo.PrintLine("\\par");
         arquivo.PrintLine("\\par");
@@ -132,8 +125,7 @@ void RodapeRtf(fs::TextFile& arquivo, bool negrito) {
                       Campo(Modulo().DadosClinica.RodapeImpressos) + "\\plain\\par }");
 }
 
-void CabecalhoRtf(fs::TextFile& arquivo, bool negrito, bool montadoParaConfiguracao,
-                  bool montadoParaDocumento) {
+void CabecalhoRtf(fs::TextFile& arquivo, bool negrito, bool montadoParaConfiguracao, bool montadoParaDocumento) {
     if (!montadoParaConfiguracao && !montadoParaDocumento &&
         ArquivoPresente("c:\\impressos\\cabecalho.rtf", "CABECALHO.RTF")) {
         CopiaCabecalhoDoUsuario(arquivo);
@@ -157,10 +149,8 @@ void TxtRtf(std::string& texto, fs::TextFile& arquivo) {
     ui::ReportErrors("TxtRtf", [&] {
         // Bytes will do for the search: a CR is never part of a longer UTF-8 character. The
         // search starts past the first character, which is never a break.
-        for (std::size_t cr = texto.find('\r', 1); cr != std::string::npos;
-             cr = texto.find('\r', 1)) {
-            arquivo.PrintLine("\\pard\\par\\qj " +
-                              rtf::Escape(std::string_view(texto).substr(0, cr)));
+        for (std::size_t cr = texto.find('\r', 1); cr != std::string::npos; cr = texto.find('\r', 1)) {
+            arquivo.PrintLine("\\pard\\par\\qj " + rtf::Escape(std::string_view(texto).substr(0, cr)));
             // The CR and the character after it; a CR at the very end ends its line as well.
             texto = vb::Mid(std::string_view(texto).substr(cr + 1), 2);
         }

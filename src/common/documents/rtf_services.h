@@ -31,8 +31,8 @@ std::string AberturaRtf();
 // AberturaRtf(), the paper line, two empty paragraphs when asked, the footer, then the letterhead
 // (`cabecalhoMontado` builds it from the settings even when the user has a letterhead file).
 // `negrito` goes to the footer and the built letterhead.
-void IniciaRtf(fs::TextFile& arquivo, bool comCabecalho, bool comRodape, bool negrito,
-               bool cabecalhoMontado, bool paragrafosVazios, int codigoPapel);
+void IniciaRtf(fs::TextFile& arquivo, bool comCabecalho, bool comRodape, bool negrito, bool cabecalhoMontado,
+               bool paragrafosVazios, int codigoPapel);
 
 // The footer group with the settings' RodapeImpressos, centred at 10 points.
 void RodapeRtf(fs::TextFile& arquivo, bool negrito);
@@ -40,8 +40,7 @@ void RodapeRtf(fs::TextFile& arquivo, bool negrito);
 // The user's C:\Impressos\CABECALHO.RTF copied line for line when there is one and neither
 // override asks for the built letterhead: the clinic's name, logo, veterinarians, services
 // and address from the settings. Failures reach the caller; lines already copied stay.
-void CabecalhoRtf(fs::TextFile& arquivo, bool negrito, bool montadoParaConfiguracao,
-                  bool montadoParaDocumento);
+void CabecalhoRtf(fs::TextFile& arquivo, bool negrito, bool montadoParaConfiguracao, bool montadoParaDocumento);
 
 void FechaRtf(fs::TextFile& arquivo);
 

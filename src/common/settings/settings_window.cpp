@@ -1,9 +1,9 @@
 #include "common/settings/settings_window.h"
 
-#include "common/settings/clinic_identity_window.h"
 #include "common/clinic_settings.h"
 #include "common/documents/editor.h"
 #include "common/module_state.h"
+#include "common/settings/clinic_identity_window.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/shell/environ.h"
@@ -178,9 +178,10 @@ std::string LinhaEnderecoImpressos(std::string_view endereco, std::string_view b
 
 bool AddressLineFits(std::string_view linha) {
     if (vb::Len(linha) <= kLarguraLinhaImpressos) return true;
-    ui::MsgBox("O espaço ocupado pela soma dos espaços endereço, bairro, cep, cidade, estado e telefone é "
-               "muito grande para caber numa única linha nos impressos.",
-               ui::vbCritical + ui::vbOKOnly, "Refazer - Máximo: 80 caracteres");
+    ui::MsgBox(
+        "O espaço ocupado pela soma dos espaços endereço, bairro, cep, cidade, estado e telefone é "
+        "muito grande para caber numa única linha nos impressos.",
+        ui::vbCritical + ui::vbOKOnly, "Refazer - Máximo: 80 caracteres");
     return false;
 }
 

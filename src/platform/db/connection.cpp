@@ -15,8 +15,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -40,8 +40,7 @@ int CollateText(void*, int leftLength, const void* left, int rightLength, const 
 
 std::string_view ValueText(sqlite3_value* value) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value)))
-                : std::string_view();
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value))) : std::string_view();
 }
 
 void ResultText(sqlite3_context* context, const std::string& text) {
@@ -173,14 +172,13 @@ std::uint64_t RollbacksOfThisProcess() { return rollbacks.load(std::memory_order
 
 void RegisterFunctions(sqlite3* db) {
     sqlite3_create_collation(db, "VBTEXT", SQLITE_UTF8, nullptr, CollateText);
-    sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                            LikeFunction, nullptr, nullptr);
-    sqlite3_create_function(db, "vb_likelow", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                            LikeLowFunction, nullptr, nullptr);
-    sqlite3_create_function(db, "vb_likehigh", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                            LikeHighFunction, nullptr, nullptr);
-    sqlite3_create_function(db, "vb_datetext", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                            DateTextFunction, nullptr, nullptr);
+    sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, LikeFunction, nullptr, nullptr);
+    sqlite3_create_function(db, "vb_likelow", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, LikeLowFunction, nullptr,
+                            nullptr);
+    sqlite3_create_function(db, "vb_likehigh", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, LikeHighFunction,
+                            nullptr, nullptr);
+    sqlite3_create_function(db, "vb_datetext", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, DateTextFunction,
+                            nullptr, nullptr);
 }
 
 FileLock::FileLock(const std::string& databasePath, bool exclusive, std::chrono::milliseconds patience)
@@ -209,8 +207,8 @@ FileLock::~FileLock() {
 
 // False when the last user removed the file between our open and our lock.
 bool FileLock::SameFile() const {
-    struct stat opened{};
-    struct stat named{};
+    struct stat opened {};
+    struct stat named {};
     return ::fstat(fd_, &opened) == 0 && ::stat(path_.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
            opened.st_dev == named.st_dev;
 }
@@ -219,13 +217,15 @@ Statement::Statement(Connection& connection, std::string_view sql)
     : connection_(&connection), kept_(connection.prepared_), sql_(sql) {
     statement_ = connection.prepared_->Take(sql_);
     if (statement_) return;
-    const int rc = sqlite3_prepare_v2(connection.Handle(), sql_.data(), static_cast<int>(sql_.size()),
-                                      &statement_, nullptr);
+    const int rc =
+        sqlite3_prepare_v2(connection.Handle(), sql_.data(), static_cast<int>(sql_.size()), &statement_, nullptr);
     if (rc != SQLITE_OK) connection.Fail(rc, sql_);
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : connection_(other.connection_), kept_(std::move(other.kept_)), statement_(other.statement_),
+    : connection_(other.connection_),
+      kept_(std::move(other.kept_)),
+      statement_(other.statement_),
       sql_(std::move(other.sql_)) {
     other.statement_ = nullptr;
 }
@@ -282,8 +282,7 @@ int Statement::ParameterCount() const { return sqlite3_bind_parameter_count(stat
 
 void Statement::BindAll(const std::vector<vb::Variant>& parameters) {
     const int expected = ParameterCount();
-    if (static_cast<int>(parameters.size()) < expected)
-        Raise(err::TooFewParameters, std::to_string(expected));
+    if (static_cast<int>(parameters.size()) < expected) Raise(err::TooFewParameters, std::to_string(expected));
     for (int i = 0; i < expected; ++i) Bind(i + 1, parameters[static_cast<std::size_t>(i)]);
 }
 
@@ -342,8 +341,7 @@ Connection::~Connection() {
 
 void Connection::Exec(std::string_view sql) {
     Statement statement(*this, sql);
-    while (statement.Step()) {
-    }
+    while (statement.Step()) {}
 }
 
 void Connection::WaitForLocks(bool wait) { sqlite3_busy_timeout(db_, wait ? kBusyTimeoutMs : 0); }
@@ -352,8 +350,7 @@ void Connection::Fail(int rc, std::string_view context) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : "";
     switch (rc & 0xFF) {
     case SQLITE_CONSTRAINT:
-        if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
-            Raise(err::DuplicateKey);
+        if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY) Raise(err::DuplicateKey);
         if (rc == SQLITE_CONSTRAINT_NOTNULL) Raise(err::RequiredField, After(message, "failed: "));
         Raise(err::InvalidArgument);
     case SQLITE_BUSY:
@@ -367,19 +364,16 @@ void Connection::Fail(int rc, std::string_view context) {
     }
     if (const std::string column = After(message, "no such column: "); !column.empty())
         Raise(err::UnknownField, column);
-    if (const std::string table = After(message, "no such table: "); !table.empty())
-        Raise(err::UnknownTable, table);
+    if (const std::string table = After(message, "no such table: "); !table.empty()) Raise(err::UnknownTable, table);
     if (message.find("syntax error") != std::string::npos || message.find("unrecognized token") != std::string::npos ||
         message.find("incomplete input") != std::string::npos)
         Raise(err::SyntaxError, context);
     Throw(err::ReservedError, DescribeError(err::ReservedError, std::to_string(rc)) + " (" + message + ")");
 }
 
-WriteScope::WriteScope(Connection& connection)
-    : connection_(connection), level_(connection.transactionDepth + 1) {
+WriteScope::WriteScope(Connection& connection) : connection_(connection), level_(connection.transactionDepth + 1) {
     if (connection_.ReadOnly()) Raise(err::ReadOnly);
-    connection_.Exec(level_ == 1 ? std::string("BEGIN IMMEDIATE")
-                                 : "SAVEPOINT level" + std::to_string(level_));
+    connection_.Exec(level_ == 1 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT level" + std::to_string(level_));
     connection_.transactionDepth = level_;
 }
 
@@ -425,8 +419,7 @@ void Connection::LoadSchema() {
     if (current == schemaVersion_) return;
 
     tables_.clear();
-    Statement hasCatalog(*this,
-                         "SELECT count(*) FROM sqlite_master WHERE name IN ('qsys_fields', 'qsys_indexes')");
+    Statement hasCatalog(*this, "SELECT count(*) FROM sqlite_master WHERE name IN ('qsys_fields', 'qsys_indexes')");
     hasCatalog.Step();
     if (sqlite3_column_int(hasCatalog.Handle(), 0) < 2) Raise(err::UnrecognizedFormat, path_);
 

@@ -126,7 +126,6 @@ public:
     std::vector<TableDef> Tables();
     void ForgetSchema() { schemaVersion_ = -1; }
 
-
     // Nesting depth of open transactions (BeginTrans or an update in progress).
     int transactionDepth = 0;
     // The transactions begun by BeginTrans, innermost last.

@@ -25,9 +25,12 @@ std::string Literal(const vb::Variant& value) {
     return std::visit(
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, vb::Empty> || std::is_same_v<T, vb::Null>) return "NULL";
-            else if constexpr (std::is_same_v<T, bool>) return v ? "-1" : "0";
-            else if constexpr (std::is_integral_v<T>) return std::to_string(v);
+            if constexpr (std::is_same_v<T, vb::Empty> || std::is_same_v<T, vb::Null>)
+                return "NULL";
+            else if constexpr (std::is_same_v<T, bool>)
+                return v ? "-1" : "0";
+            else if constexpr (std::is_integral_v<T>)
+                return std::to_string(v);
             else if constexpr (std::is_floating_point_v<T>) {
                 char buffer[40];
                 std::snprintf(buffer, sizeof buffer, "%.17g", static_cast<double>(v));
@@ -125,8 +128,7 @@ void CheckOk(sqlite3* db, int rc, const std::string& path) {
 // Writes an empty database with its catalog under `path`, which must not exist.
 void WriteEmptyDatabase(const std::string& path, std::string_view locale, int options) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
     CheckOk(raw, rc, path);
     detail::RegisterFunctions(raw);
@@ -141,8 +143,12 @@ void WriteEmptyDatabase(const std::string& path, std::string_view locale, int op
         "name TEXT NOT NULL, fields TEXT NOT NULL, is_primary INTEGER NOT NULL, "
         "is_unique INTEGER NOT NULL, PRIMARY KEY (table_name, ordinal));"
         "CREATE TABLE qsys_properties (name TEXT PRIMARY KEY, value);"
-        "INSERT INTO qsys_properties VALUES ('Locale', " + Literal(std::string(locale)) + ");"
-        "INSERT INTO qsys_properties VALUES ('Options', " + std::to_string(options) + ");"
+        "INSERT INTO qsys_properties VALUES ('Locale', " +
+        Literal(std::string(locale)) +
+        ");"
+        "INSERT INTO qsys_properties VALUES ('Options', " +
+        std::to_string(options) +
+        ");"
         "COMMIT;";
     CheckOk(raw, sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), path);
 }
@@ -153,8 +159,7 @@ Database::Database() = default;
 Database::~Database() = default;
 Database::Database(Database&&) noexcept = default;
 Database& Database::operator=(Database&&) noexcept = default;
-Database::Database(std::shared_ptr<detail::Connection> connection)
-    : connection_(std::move(connection)) {}
+Database::Database(std::shared_ptr<detail::Connection> connection) : connection_(std::move(connection)) {}
 
 Database Database::Create(const std::string& name, std::string_view locale, int options) {
     namespace stdfs = std::filesystem;
@@ -162,8 +167,7 @@ Database Database::Create(const std::string& name, std::string_view locale, int 
     std::error_code error;
     if (stdfs::exists(path, error)) Raise(err::DatabaseExists);
     const stdfs::path target(path);
-    if (target.has_parent_path() && !stdfs::is_directory(target.parent_path(), error))
-        Raise(err::InvalidPath, path);
+    if (target.has_parent_path() && !stdfs::is_directory(target.parent_path(), error)) Raise(err::InvalidPath, path);
 
     // Built under a name of its own, then linked in place: the file is there complete or
     // not at all, and an existing file is never replaced.
@@ -224,8 +228,7 @@ void Database::AppendTableDef(const TableDef& table) {
     if (connection.FindTable(table.Name())) Raise(err::TableExists, table.Name());
 
     std::string columns;
-    for (const FieldDef& field : table.Fields())
-        columns += (columns.empty() ? "" : ", ") + ColumnDefinition(field);
+    for (const FieldDef& field : table.Fields()) columns += (columns.empty() ? "" : ", ") + ColumnDefinition(field);
 
     detail::WriteScope scope(connection);
     const std::string name = detail::Quote(table.Name());
@@ -235,16 +238,15 @@ void Database::AppendTableDef(const TableDef& table) {
         for (const std::string& field : index.fields)
             fields += (fields.empty() ? "" : ", ") + detail::Quote(table.Field(field).name);
         connection.Exec(std::string(index.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
-                        detail::Quote(table.Name() + "." + index.name) + " ON " + name + " (" +
-                        fields + ")");
+                        detail::Quote(table.Name() + "." + index.name) + " ON " + name + " (" + fields + ")");
     }
 
     detail::Statement addField(connection, "INSERT INTO qsys_fields VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     int ordinal = 0;
     for (const FieldDef& field : table.Fields()) {
         addField.Reset();
-        addField.BindAll({table.Name(), ++ordinal, field.name, static_cast<int>(field.type),
-                          field.size, field.attributes, field.required, field.allowZeroLength,
+        addField.BindAll({table.Name(), ++ordinal, field.name, static_cast<int>(field.type), field.size,
+                          field.attributes, field.required, field.allowZeroLength,
                           detail::Coerce(field.type, field.defaultValue)});
         addField.Step();
     }
@@ -252,8 +254,8 @@ void Database::AppendTableDef(const TableDef& table) {
     ordinal = 0;
     for (const IndexDef& index : table.Indexes()) {
         addIndex.Reset();
-        addIndex.BindAll({table.Name(), ++ordinal, index.name, vb::Join(index.fields, ";"),
-                          index.primary, index.unique});
+        addIndex.BindAll(
+            {table.Name(), ++ordinal, index.name, vb::Join(index.fields, ";"), index.primary, index.unique});
         addIndex.Step();
     }
     scope.Commit();
@@ -272,8 +274,7 @@ void Database::CreateLookupIndex(std::string_view table, const std::vector<std::
 
 void KeepLookupIndexes(std::vector<LookupIndex> indexes) { KeptLookupIndexes() = std::move(indexes); }
 
-Recordset Database::OpenRecordset(std::string_view source, RecordsetType type,
-                                  const Params& parameters) {
+Recordset Database::OpenRecordset(std::string_view source, RecordsetType type, const Params& parameters) {
     Connection();
     return detail::OpenRecordset(connection_, source, type, parameters);
 }
@@ -285,8 +286,7 @@ long Database::Execute(std::string_view sql, const Params& parameters) {
     detail::WriteScope scope(connection);
     detail::Statement statement(connection, detail::TranslateSql(sql, table));
     statement.BindAll(parameters);
-    while (statement.Step()) {
-    }
+    while (statement.Step()) {}
     const long changes = sqlite3_changes(connection.Handle());
     scope.Commit();
     return changes;

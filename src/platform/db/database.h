@@ -16,7 +16,7 @@ class Database;
 namespace detail {
 class Connection;
 Database Wrap(std::shared_ptr<Connection> connection);
-}
+}  // namespace detail
 
 // The old engine's general collating order, the locale the system creates its files with.
 inline constexpr std::string_view kLangGeneral = ";LANGID=0x0409;CP=1252;COUNTRY=0";
@@ -30,10 +30,10 @@ struct OpenOptions {
 };
 
 // An open database file, named by any path the file layer takes (a drive path such as
-// "C:\Dados\QUORVAL.MDB", found without regard to case, or a host path). Several processes may share one file: writes take SQLite's lock for
-// the length of one update or transaction and wait for each other (a busy timeout), and a
-// crash in the middle of a write leaves the file as it was before it (rollback journal).
-// Recordsets keep the connection alive after the Database is closed or destroyed.
+// "C:\Dados\QUORVAL.MDB", found without regard to case, or a host path). Several processes may share one file: writes
+// take SQLite's lock for the length of one update or transaction and wait for each other (a busy timeout), and a crash
+// in the middle of a write leaves the file as it was before it (rollback journal). Recordsets keep the connection alive
+// after the Database is closed or destroyed.
 class Database {
 public:
     Database();
@@ -44,14 +44,12 @@ public:
     // A new, empty database file. Error 3204 when the file exists (it is never touched).
     // The locale and options are recorded only: text always compares by the engine's rules,
     // and a file is never encrypted.
-    static Database Create(const std::string& path, std::string_view locale = kLangGeneral,
-                           int options = 0);
+    static Database Create(const std::string& path, std::string_view locale = kLangGeneral, int options = 0);
     // Error 3024 when the file is missing, 3045 when it is in use and exclusive use is asked
     // for (or someone holds it exclusively), 3343 when it is not a database.
     // A folder of dBASE files opens, with the connect string "dBASE III;", as a private
     // copy (legacy.h); so does a file of the old engine when the options ask for it.
-    static Database Open(const std::string& path, OpenOptions options = {},
-                         std::string_view connect = {});
+    static Database Open(const std::string& path, OpenOptions options = {}, std::string_view connect = {});
 
     bool IsOpen() const { return connection_ != nullptr; }
     void Close();

@@ -81,8 +81,7 @@ std::optional<double> DbaseNumber(std::string_view text) {
 
 }  // namespace
 
-DbfReader::DbfReader(const std::string& path)
-    : path_(path), file_(OpenFile(path)), memo_(nullptr, std::fclose) {
+DbfReader::DbfReader(const std::string& path) : path_(path), file_(OpenFile(path)), memo_(nullptr, std::fclose) {
     if (!file_) Raise(err::FileNotFound, path);
     unsigned char header[32];
     if (std::fread(header, 1, sizeof header, file_.get()) != sizeof header) Raise(err::UnrecognizedFormat, path);
@@ -199,10 +198,10 @@ vb::Variant DbfReader::Decode(const Column& column, std::string_view raw) {
     }
     case 'D': {
         if (text == "00000000") return vb::Null{};
-        const auto date = text.size() != 8 ? std::nullopt
-                                           : detail::ParseIso(std::string(text.substr(0, 4)) + "-" +
-                                                              std::string(text.substr(4, 2)) + "-" +
-                                                              std::string(text.substr(6, 2)));
+        const auto date = text.size() != 8
+                              ? std::nullopt
+                              : detail::ParseIso(std::string(text.substr(0, 4)) + "-" + std::string(text.substr(4, 2)) +
+                                                 "-" + std::string(text.substr(6, 2)));
         if (!date) Raise(err::CannotOpen, path_);
         return *date;
     }

@@ -1,7 +1,7 @@
+#include "platform/db/legacy.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/isolation.h"
-#include "platform/db/legacy.h"
 #include "platform/vb/text.h"
 
 #include <algorithm>

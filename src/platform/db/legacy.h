@@ -81,8 +81,7 @@ public:
     std::vector<TableDef> Tables() const;
     // Every row of a table, in the file's order; values in the order of its TableDef fields.
     // Error 3049 when a row, a memo or a value cannot be read.
-    void ReadRows(std::string_view table,
-                  const std::function<void(const std::vector<vb::Variant>&)>& row) const;
+    void ReadRows(std::string_view table, const std::function<void(const std::vector<vb::Variant>&)>& row) const;
 
 private:
     struct Handle;

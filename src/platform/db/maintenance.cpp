@@ -241,8 +241,7 @@ void RemoveLeftoversOf(const std::string& path) {
             const detail::FileLock alone(leftover, true, std::chrono::milliseconds(0));
             RemoveQuietly(leftover + "-journal");
             RemoveQuietly(leftover);
-        } catch (const vb::RuntimeError&) {
-        }
+        } catch (const vb::RuntimeError&) {}
     }
 }
 

@@ -152,7 +152,8 @@ struct MdbReader::Handle {
     // a newer one) as UTF-8. No character takes more than three times its stored bytes.
     vb::Variant Text(const unsigned char* bytes, std::size_t length) const {
         std::string text(length * 3 + 1, '\0');
-        const int written = mdb_unicode2ascii(mdb, reinterpret_cast<const char*>(bytes), length, text.data(), text.size());
+        const int written =
+            mdb_unicode2ascii(mdb, reinterpret_cast<const char*>(bytes), length, text.data(), text.size());
         if (written < 0 || static_cast<std::size_t>(written) >= text.size()) Damaged();
         text.resize(static_cast<std::size_t>(written));
         if (text.empty()) return vb::Null{};
@@ -281,8 +282,7 @@ std::vector<TableDef> MdbReader::Tables() const {
     return tables;
 }
 
-void MdbReader::ReadRows(std::string_view name,
-                         const std::function<void(const std::vector<vb::Variant>&)>& row) const {
+void MdbReader::ReadRows(std::string_view name, const std::function<void(const std::vector<vb::Variant>&)>& row) const {
     const Handle& handle = *handle_;
     MdbCatalogEntry* entry = nullptr;
     for (MdbCatalogEntry* candidate : handle.entries)

@@ -204,8 +204,7 @@ struct Recordset::Impl {
             const vb::Variant& value = buffer[i];
             const std::string qualified = Table().Name() + "." + field.name;
             if (const auto* text = value.Get<std::string>()) {
-                if (field.type == FieldType::Text && vb::Len(*text) > field.size)
-                    Raise(err::FieldTooSmall);
+                if (field.type == FieldType::Text && vb::Len(*text) > field.size) Raise(err::FieldTooSmall);
                 if (text->empty() && !field.allowZeroLength) Raise(err::ZeroLength, qualified);
             }
             if (value.IsNull()) {
@@ -298,8 +297,7 @@ struct Recordset::Impl {
         if (!changed.empty()) {
             detail::Statement update(
                 Link(), "UPDATE " + detail::Quote(Table().Name()) + " SET " + assignments + " WHERE rowid = ?");
-            for (std::size_t k = 0; k < changed.size(); ++k)
-                update.Bind(static_cast<int>(k + 1), buffer[changed[k]]);
+            for (std::size_t k = 0; k < changed.size(); ++k) update.Bind(static_cast<int>(k + 1), buffer[changed[k]]);
             sqlite3_bind_int64(update.Handle(), static_cast<int>(changed.size() + 1), rowid);
             update.Step();
         }

@@ -32,8 +32,8 @@ struct Bookmark {
 class Recordset;
 
 namespace detail {
-Recordset OpenRecordset(const std::shared_ptr<Connection>& connection, std::string_view source,
-                        RecordsetType type, const Params& parameters);
+Recordset OpenRecordset(const std::shared_ptr<Connection>& connection, std::string_view source, RecordsetType type,
+                        const Params& parameters);
 }
 
 // A field of the current row, read and assigned like the old Fields("NAME").
@@ -140,8 +140,8 @@ public:
 
 private:
     friend class PendingRow;
-    friend Recordset detail::OpenRecordset(const std::shared_ptr<detail::Connection>&,
-                                           std::string_view, RecordsetType, const Params&);
+    friend Recordset detail::OpenRecordset(const std::shared_ptr<detail::Connection>&, std::string_view, RecordsetType,
+                                           const Params&);
     struct Impl;
     explicit Recordset(std::unique_ptr<Impl> impl);
     Impl& Self() const;

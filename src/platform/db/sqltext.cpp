@@ -16,8 +16,7 @@ struct Token {
 };
 
 bool IsWordStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
 }
 
 bool IsWordChar(char c) { return IsWordStart(c) || (c >= '0' && c <= '9'); }
@@ -43,7 +42,9 @@ std::vector<Token> Tokenize(std::string_view text) {
         Token::Kind kind = Token::Kind::Symbol;
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
             kind = Token::Kind::Space;
-            while (end < text.size() && (text[end] == ' ' || text[end] == '\t' || text[end] == '\r' || text[end] == '\n')) ++end;
+            while (end < text.size() &&
+                   (text[end] == ' ' || text[end] == '\t' || text[end] == '\r' || text[end] == '\n'))
+                ++end;
         } else if (IsWordStart(c)) {
             kind = Token::Kind::Word;
             while (end < text.size() && IsWordChar(text[end])) ++end;
@@ -81,9 +82,7 @@ std::string NameOf(const Token& token) {
     return std::string(token.text);
 }
 
-bool IsName(const Token& token) {
-    return token.kind == Token::Kind::Word || token.kind == Token::Kind::Name;
-}
+bool IsName(const Token& token) { return token.kind == Token::Kind::Word || token.kind == Token::Kind::Name; }
 
 // The index of the next token that is not a blank, or tokens.size().
 std::size_t NextSolid(const std::vector<Token>& tokens, std::size_t i) {
@@ -119,14 +118,12 @@ std::size_t PlainLikePattern(const std::vector<Token>& tokens, std::size_t i) {
 std::string DateLiteral(std::string_view literal, std::string_view whole) {
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
     const std::string inner(literal.substr(1, literal.size() - 2));
-    const int read = std::sscanf(inner.c_str(), "%d/%d/%d %d:%d:%d", &month, &day, &year, &hour,
-                                 &minute, &second);
+    const int read = std::sscanf(inner.c_str(), "%d/%d/%d %d:%d:%d", &month, &day, &year, &hour, &minute, &second);
     if (read < 3) Raise(err::SyntaxError, whole);
     if (year < 100) year += year < 30 ? 2000 : 1900;
     char buffer[40];
     if (read > 3)
-        std::snprintf(buffer, sizeof buffer, "'%04d-%02d-%02d %02d:%02d:%02d'", year, month, day,
-                      hour, minute, second);
+        std::snprintf(buffer, sizeof buffer, "'%04d-%02d-%02d %02d:%02d:%02d'", year, month, day, hour, minute, second);
     else
         std::snprintf(buffer, sizeof buffer, "'%04d-%02d-%02d'", year, month, day);
     return buffer;
@@ -155,16 +152,15 @@ std::string TranslateSql(std::string_view text, const TableDef* table) {
             const std::string name = NameOf(token);
             const FieldDef* field = table ? table->FindField(name) : nullptr;
             const bool qualified = i > 0 && tokens[i - 1].text == ".";
-            const bool dateBeforeLike =
-                field && field->type == FieldType::Date && !qualified && BeforeLike(tokens, i);
+            const bool dateBeforeLike = field && field->type == FieldType::Date && !qualified && BeforeLike(tokens, i);
             if (const std::size_t pattern = dateBeforeLike ? PlainLikePattern(tokens, i) : 0) {
                 // The day a pattern names ("15/03/2008*") bounds the search, so the field's
                 // index finds the rows instead of a pass over the whole table.
-                const std::string p = tokens[pattern].text == "?" ? "?" + std::to_string(++parameter)
-                                                                  : std::string(tokens[pattern].text);
+                const std::string p =
+                    tokens[pattern].text == "?" ? "?" + std::to_string(++parameter) : std::string(tokens[pattern].text);
                 const std::string column = Quote(name);
-                sql += "(" + column + " >= vb_likelow(" + p + ") AND " + column + " < vb_likehigh(" +
-                       p + ") AND vb_datetext(" + column + ") LIKE " + p + ")";
+                sql += "(" + column + " >= vb_likelow(" + p + ") AND " + column + " < vb_likehigh(" + p +
+                       ") AND vb_datetext(" + column + ") LIKE " + p + ")";
                 i = pattern;
             } else if (dateBeforeLike)
                 sql += "vb_datetext(" + Quote(name) + ")";
@@ -259,8 +255,8 @@ std::optional<SimpleSelect> ParseSimpleSelect(std::string_view sql) {
             if (tokens[k].text == ")") --depth;
             if (depth != 0) continue;
             if (tokens[k].text == ";") return k;
-            if (IsWord(tokens[k], "GROUP") || IsWord(tokens[k], "HAVING") ||
-                IsWord(tokens[k], "UNION") || IsWord(tokens[k], "JOIN"))
+            if (IsWord(tokens[k], "GROUP") || IsWord(tokens[k], "HAVING") || IsWord(tokens[k], "UNION") ||
+                IsWord(tokens[k], "JOIN"))
                 return std::size_t(-1);
             if (stopAtOrder && IsWord(tokens[k], "ORDER")) return k;
         }

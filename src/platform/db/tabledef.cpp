@@ -50,8 +50,8 @@ void TableDef::AppendIndex(IndexDef index) {
     for (const std::string& field : index.fields)
         if (!FindField(field)) Raise(err::ItemNotFound);
     if (index.primary && PrimaryIndex()) Raise(err::PrimaryKeyExists);
-    const bool taken = std::any_of(indexes_.begin(), indexes_.end(),
-                                   [&](const IndexDef& i) { return SameName(i.name, index.name); });
+    const bool taken =
+        std::any_of(indexes_.begin(), indexes_.end(), [&](const IndexDef& i) { return SameName(i.name, index.name); });
     if (taken) Raise(err::InvalidArgument);
     indexes_.push_back(std::move(index));
 }
@@ -63,20 +63,19 @@ const FieldDef& TableDef::Field(std::string_view name) const {
 }
 
 const FieldDef* TableDef::FindField(std::string_view name) const {
-    const auto found = std::find_if(fields_.begin(), fields_.end(),
-                                    [&](const FieldDef& f) { return SameName(f.name, name); });
+    const auto found =
+        std::find_if(fields_.begin(), fields_.end(), [&](const FieldDef& f) { return SameName(f.name, name); });
     return found == fields_.end() ? nullptr : &*found;
 }
 
 const IndexDef* TableDef::PrimaryIndex() const {
-    const auto found = std::find_if(indexes_.begin(), indexes_.end(),
-                                    [](const IndexDef& i) { return i.primary; });
+    const auto found = std::find_if(indexes_.begin(), indexes_.end(), [](const IndexDef& i) { return i.primary; });
     return found == indexes_.end() ? nullptr : &*found;
 }
 
 const FieldDef* TableDef::AutoIncrementField() const {
-    const auto found = std::find_if(fields_.begin(), fields_.end(),
-                                    [](const FieldDef& f) { return f.IsAutoIncrement(); });
+    const auto found =
+        std::find_if(fields_.begin(), fields_.end(), [](const FieldDef& f) { return f.IsAutoIncrement(); });
     return found == fields_.end() ? nullptr : &*found;
 }
 

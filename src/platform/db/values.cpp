@@ -42,8 +42,7 @@ bool ValidParts(const vb::DateParts& p) {
 }
 
 bool ReadTime(std::string_view& text, vb::DateParts& parts) {
-    if (!ReadInt(text, 2, parts.hour) || !Skip(text, ':') || !ReadInt(text, 2, parts.minute))
-        return false;
+    if (!ReadInt(text, 2, parts.hour) || !Skip(text, ':') || !ReadInt(text, 2, parts.minute)) return false;
     if (Skip(text, ':') && !ReadInt(text, 2, parts.second)) return false;
     return true;
 }
@@ -52,10 +51,14 @@ double AsDouble(const vb::Variant& value) {
     return std::visit(
         [](const auto& v) -> double {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>) return v ? -1.0 : 0.0;
-            else if constexpr (std::is_arithmetic_v<T>) return static_cast<double>(v);
-            else if constexpr (std::is_same_v<T, vb::Currency>) return static_cast<double>(v.scaled) / 10000.0;
-            else if constexpr (std::is_same_v<T, vb::Date>) return v.serial;
+            if constexpr (std::is_same_v<T, bool>)
+                return v ? -1.0 : 0.0;
+            else if constexpr (std::is_arithmetic_v<T>)
+                return static_cast<double>(v);
+            else if constexpr (std::is_same_v<T, vb::Currency>)
+                return static_cast<double>(v.scaled) / 10000.0;
+            else if constexpr (std::is_same_v<T, vb::Date>)
+                return v.serial;
             else if constexpr (std::is_same_v<T, std::string>) {
                 const auto number = vb::ParseNumber(v);
                 if (!number) Raise(err::ConversionError);
@@ -90,15 +93,15 @@ std::string IsoText(vb::Date date) {
     if (p.hour == 0 && p.minute == 0 && p.second == 0)
         std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", p.year, p.month, p.day);
     else
-        std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month,
-                      p.day, p.hour, p.minute, p.second);
+        std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month, p.day, p.hour, p.minute,
+                      p.second);
     return buffer;
 }
 
 std::optional<vb::Date> ParseIso(std::string_view text) {
     vb::DateParts parts;
-    if (!ReadInt(text, 4, parts.year) || !Skip(text, '-') || !ReadInt(text, 2, parts.month) ||
-        !Skip(text, '-') || !ReadInt(text, 2, parts.day))
+    if (!ReadInt(text, 4, parts.year) || !Skip(text, '-') || !ReadInt(text, 2, parts.month) || !Skip(text, '-') ||
+        !ReadInt(text, 2, parts.day))
         return std::nullopt;
     if ((Skip(text, ' ') || Skip(text, 'T')) && !ReadTime(text, parts)) return std::nullopt;
     if (!text.empty() || !ValidParts(parts)) return std::nullopt;
@@ -145,14 +148,11 @@ vb::Variant Coerce(FieldType type, const vb::Variant& value) {
         if (const auto* b = value.Get<bool>()) return *b;
         return AsDouble(value) != 0.0;
     }
-    case FieldType::Integer:
-        return static_cast<std::int16_t>(Whole(AsDouble(value), -32768, 32767));
-    case FieldType::Long:
-        return static_cast<std::int32_t>(Whole(AsDouble(value), -2147483648.0, 2147483647.0));
+    case FieldType::Integer: return static_cast<std::int16_t>(Whole(AsDouble(value), -32768, 32767));
+    case FieldType::Long: return static_cast<std::int32_t>(Whole(AsDouble(value), -2147483648.0, 2147483647.0));
     case FieldType::Currency: {
         if (const auto* c = value.Get<vb::Currency>()) return *c;
-        return vb::Currency{static_cast<std::int64_t>(
-            Whole(AsDouble(value) * 10000.0, -9.2e18, 9.2e18))};
+        return vb::Currency{static_cast<std::int64_t>(Whole(AsDouble(value) * 10000.0, -9.2e18, 9.2e18))};
     }
     case FieldType::Single: {
         const double d = AsDouble(value);
@@ -187,8 +187,7 @@ void Bind(sqlite3_stmt* statement, int index, const vb::Variant& value) {
             } else if constexpr (std::is_same_v<T, vb::Date>)
                 sqlite3_bind_text(statement, index, IsoText(v).c_str(), -1, SQLITE_TRANSIENT);
             else
-                sqlite3_bind_text(statement, index, v.data(), static_cast<int>(v.size()),
-                                  SQLITE_TRANSIENT);
+                sqlite3_bind_text(statement, index, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
         },
         value.Value());
 }
@@ -215,11 +214,9 @@ vb::Variant Read(sqlite3_stmt* statement, int column, FieldType type) {
     if (stored == SQLITE_NULL) return vb::Null{};
     switch (type) {
     case FieldType::Boolean: return sqlite3_column_int64(statement, column) != 0;
-    case FieldType::Integer:
-        return static_cast<std::int16_t>(sqlite3_column_int(statement, column));
+    case FieldType::Integer: return static_cast<std::int16_t>(sqlite3_column_int(statement, column));
     case FieldType::Long: return static_cast<std::int32_t>(sqlite3_column_int64(statement, column));
-    case FieldType::Currency:
-        return vb::Currency{std::llround(sqlite3_column_double(statement, column) * 10000.0)};
+    case FieldType::Currency: return vb::Currency{std::llround(sqlite3_column_double(statement, column) * 10000.0)};
     case FieldType::Single: return static_cast<float>(sqlite3_column_double(statement, column));
     case FieldType::Double: return sqlite3_column_double(statement, column);
     case FieldType::Date: {

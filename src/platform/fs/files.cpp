@@ -215,12 +215,11 @@ vb::Date FileDateTime(std::string_view path) {
     std::error_code error;
     const auto written = stdfs::last_write_time(host, error);
     if (error) vb::Raise(vb::err::PathFileAccessError);
-    const std::time_t seconds =
-        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
     std::tm local{};
     localtime_r(&seconds, &local);
-    return vb::DateFromParts({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                              local.tm_min, local.tm_sec});
+    return vb::DateFromParts(
+        {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec});
 }
 
 int GetAttr(std::string_view path) {

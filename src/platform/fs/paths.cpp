@@ -5,12 +5,12 @@
 #include "platform/vb/text.h"
 
 #include <algorithm>
-#include <chrono>
-#include <memory>
-#include <mutex>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <tuple>
 #include <vector>
@@ -41,8 +41,7 @@ std::optional<std::string> environmentValue(const std::string& name) {
 }
 
 stdfs::path dataHome() {
-    if (const auto xdg = environmentValue("XDG_DATA_HOME"); xdg && stdfs::path(*xdg).is_absolute())
-        return *xdg;
+    if (const auto xdg = environmentValue("XDG_DATA_HOME"); xdg && stdfs::path(*xdg).is_absolute()) return *xdg;
     return stdfs::path(environmentValue("HOME").value_or("/")) / ".local" / "share";
 }
 
@@ -65,14 +64,16 @@ struct FolderStamp {
     timespec changed{};
 
     bool operator==(const FolderStamp& other) const {
-        const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+        const auto same = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
         return device == other.device && inode == other.inode && same(modified, other.modified) &&
                same(changed, other.changed);
     }
 };
 
 std::optional<FolderStamp> stampOf(const stdfs::path& folder) {
-    struct stat status{};
+    struct stat status {};
     if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return std::nullopt;
     return FolderStamp{status.st_dev, status.st_ino, status.st_mtim, status.st_ctim};
 }
@@ -233,8 +234,7 @@ void ChDir(std::string_view folder) {
 }
 
 void ChDrive(std::string_view drive) {
-    if (drive.empty() || !std::isalpha(static_cast<unsigned char>(drive[0])) ||
-        (drive.size() > 1 && drive[1] != ':'))
+    if (drive.empty() || !std::isalpha(static_cast<unsigned char>(drive[0])) || (drive.size() > 1 && drive[1] != ':'))
         return;
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
     if (PathName::Parse(CurDir(), CurDir()).drive == letter) return;
@@ -268,8 +268,7 @@ std::optional<stdfs::path> FindInFolder(const stdfs::path& folder, const std::st
     try {
         const std::optional<std::string> found = findComponent(folder, name);
         if (found && entryExists(folder / *found)) return folder / *found;
-    } catch (const vb::RuntimeError&) {
-    }
+    } catch (const vb::RuntimeError&) {}
     return std::nullopt;
 }
 
@@ -277,8 +276,7 @@ std::optional<stdfs::path> FindHostPath(std::string_view path) {
     try {
         stdfs::path host = HostPath(path);
         if (entryExists(host)) return host;
-    } catch (const vb::RuntimeError&) {
-    }
+    } catch (const vb::RuntimeError&) {}
     return std::nullopt;
 }
 

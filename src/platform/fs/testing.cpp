@@ -26,9 +26,7 @@ TemporaryRoot::~TemporaryRoot() {
     std::filesystem::remove_all(root_, error);
 }
 
-std::filesystem::path TemporaryRoot::ProgramFolder() const {
-    return Drive('C') / "Arquivos de programas" / "Quorval";
-}
+std::filesystem::path TemporaryRoot::ProgramFolder() const { return Drive('C') / "Arquivos de programas" / "Quorval"; }
 
 std::filesystem::path TemporaryRoot::Drive(char letter) const {
     return root_ / "drives" / std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));

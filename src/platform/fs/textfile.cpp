@@ -74,8 +74,7 @@ std::string TextFile::InputField() {
         const std::size_t end = close == std::string::npos ? input_.size() : close;
         field = input_.substr(position_ + 1, end - position_ - 1);
         position_ = close == std::string::npos ? end : end + 1;
-        while (position_ < input_.size() && !isLineEnd(input_[position_]) && input_[position_] != ',')
-            ++position_;
+        while (position_ < input_.size() && !isLineEnd(input_[position_]) && input_[position_] != ',') ++position_;
     } else {
         std::size_t end = position_;
         while (end < input_.size() && !isLineEnd(input_[end]) && input_[end] != ',') ++end;

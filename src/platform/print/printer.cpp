@@ -1,9 +1,9 @@
 #include "platform/print/printer.h"
 
 #include "platform/print/errors.h"
-#include "platform/vb/errors.h"
 #include "platform/print/picture.h"
 #include "platform/print/text_metrics.h"
+#include "platform/vb/errors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -40,10 +40,10 @@ struct PageSetup {
 // What a printer tells about itself when it is made.
 struct DeviceInfo {
     bool installed = true;
-    int paperSize = paper::A4;             // the paper it starts with
-    PaperDimensions defaultPaper;          // what paper code 257 means
-    Margins margins;                       // edges it cannot print on, upright
-    double dotsPerInch = 600;              // for DrawWidth and the pixel scale
+    int paperSize = paper::A4;     // the paper it starts with
+    PaperDimensions defaultPaper;  // what paper code 257 means
+    Margins margins;               // edges it cannot print on, upright
+    double dotsPerInch = 600;      // for DrawWidth and the pixel scale
 };
 
 // The printer object of the old platform, shared by every window that prints.

@@ -87,8 +87,9 @@ std::unique_ptr<QPrinter> MakePrinter(const Target& target) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setResolution(kPdfDotsPerInch);
     } else {
-        QPrinterInfo info = target.printerName.empty() ? QPrinterInfo::defaultPrinter()
-                                                       : QPrinterInfo::printerInfo(QString::fromStdString(target.printerName));
+        QPrinterInfo info = target.printerName.empty()
+                                ? QPrinterInfo::defaultPrinter()
+                                : QPrinterInfo::printerInfo(QString::fromStdString(target.printerName));
         if (info.isNull() && target.printerName.empty() && !QPrinterInfo::availablePrinters().isEmpty())
             info = QPrinterInfo::availablePrinters().front();
         if (!info.isNull()) printer->setPrinterName(info.printerName());

@@ -38,14 +38,25 @@ struct State {
 
 // Destinations whose content is not text of the document.
 bool IsSkippedDestination(std::string_view word) {
-    static constexpr std::array<std::string_view, 37> kSkipped = {
-        "annotation", "atnauthor", "atnid",     "bkmkend",  "bkmkstart", "colorschememapping",
-        "comment",    "datastore", "do",        "fldinst",  "footerf",   "footerl",
-        "footerr",    "footnote",  "generator", "header",   "headerf",   "headerl",
-        "headerr",    "info",      "latentstyles", "listoverridetable", "listtable", "nonshppict",
-        "object",     "pict",      "pn",        "private",  "revtbl",    "rsidtbl",
-        "rxe",        "shp",       "stylesheet", "tc",      "themedata", "xe",
-        "xmlnstbl"};
+    static constexpr std::array<std::string_view, 37> kSkipped = {"annotation",   "atnauthor",
+                                                                  "atnid",        "bkmkend",
+                                                                  "bkmkstart",    "colorschememapping",
+                                                                  "comment",      "datastore",
+                                                                  "do",           "fldinst",
+                                                                  "footerf",      "footerl",
+                                                                  "footerr",      "footnote",
+                                                                  "generator",    "header",
+                                                                  "headerf",      "headerl",
+                                                                  "headerr",      "info",
+                                                                  "latentstyles", "listoverridetable",
+                                                                  "listtable",    "nonshppict",
+                                                                  "object",       "pict",
+                                                                  "pn",           "private",
+                                                                  "revtbl",       "rsidtbl",
+                                                                  "rxe",          "shp",
+                                                                  "stylesheet",   "tc",
+                                                                  "themedata",    "xe",
+                                                                  "xmlnstbl"};
     return std::find(kSkipped.begin(), kSkipped.end(), word) != kSkipped.end();
 }
 
@@ -193,10 +204,14 @@ private:
         }
         if (state_.destination == Destination::ColorTable) {
             const int component = std::clamp(parameter, 0, 255);
-            if (word == "red") component_.red = static_cast<std::uint8_t>(component);
-            else if (word == "green") component_.green = static_cast<std::uint8_t>(component);
-            else if (word == "blue") component_.blue = static_cast<std::uint8_t>(component);
-            else return;
+            if (word == "red")
+                component_.red = static_cast<std::uint8_t>(component);
+            else if (word == "green")
+                component_.green = static_cast<std::uint8_t>(component);
+            else if (word == "blue")
+                component_.blue = static_cast<std::uint8_t>(component);
+            else
+                return;
             componentSeen_ = true;
             return;
         }
@@ -300,9 +315,9 @@ private:
             return;
         }
         const char32_t text = symbol == '\\' || symbol == '{' || symbol == '}' ? char32_t(symbol)
-                              : symbol == '~'                                 ? U'\u00A0'
-                              : symbol == '_'                                 ? U'\u2011'
-                                                                              : 0;
+                              : symbol == '~'                                  ? U'\u00A0'
+                              : symbol == '_'                                  ? U'\u2011'
+                                                                               : 0;
         if (text == 0) {
             consumeFallback();
             return;
@@ -316,8 +331,7 @@ private:
         if (cp >= 0xD800 && cp <= 0xDBFF) {
             highSurrogate_ = cp;
         } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-            appendText(highSurrogate_ != 0 ? 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (cp - 0xDC00)
-                                           : U'\uFFFD');
+            appendText(highSurrogate_ != 0 ? 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (cp - 0xDC00) : U'\uFFFD');
             highSurrogate_ = 0;
         } else if (cp != 0) {
             appendText(cp);
@@ -336,8 +350,10 @@ private:
         const auto lead = static_cast<unsigned char>(in_[pos_]);
         if (lead < 0x80) {
             ++pos_;
-            if (lead == '\t') character(U'\t');
-            else if (lead >= 0x20) character(lead);
+            if (lead == '\t')
+                character(U'\t');
+            else if (lead >= 0x20)
+                character(lead);
             return;
         }
         const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
@@ -358,8 +374,10 @@ private:
         switch (state_.destination) {
         case Destination::Skip: return;
         case Destination::FontTable:
-            if (cp == U';') commitFont();
-            else vb::AppendUtf8(fontName_, cp);
+            if (cp == U';')
+                commitFont();
+            else
+                vb::AppendUtf8(fontName_, cp);
             return;
         case Destination::ColorTable:
             if (cp == U';') {
@@ -394,8 +412,7 @@ private:
     }
 
     void appendText(char32_t cp) {
-        if (skipping() || state_.destination == Destination::FontTable ||
-            state_.destination == Destination::ColorTable)
+        if (skipping() || state_.destination == Destination::FontTable || state_.destination == Destination::ColorTable)
             return;
         // Tabs and line breaks come from their control words; other control characters
         // (a stray \'0d, \u10) are not text.

@@ -87,8 +87,8 @@ public:
         if (!colors_.empty()) {
             out_ += "{\\colortbl ;";
             for (const Color& color : colors_) {
-                out_ += "\\red" + std::to_string(color.red) + "\\green" + std::to_string(color.green) +
-                        "\\blue" + std::to_string(color.blue) + ';';
+                out_ += "\\red" + std::to_string(color.red) + "\\green" + std::to_string(color.green) + "\\blue" +
+                        std::to_string(color.blue) + ';';
             }
             out_ += '}';
         }

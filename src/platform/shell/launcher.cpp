@@ -129,13 +129,14 @@ Outcome HostLauncher::Run(const Command& command) {
     char buffer[4096];
     while (true) {
         const ssize_t read = ::read(output[0], buffer, sizeof buffer);
-        if (read > 0) outcome.output.append(buffer, static_cast<std::size_t>(read));
-        else if (read == 0 || errno != EINTR) break;
+        if (read > 0)
+            outcome.output.append(buffer, static_cast<std::size_t>(read));
+        else if (read == 0 || errno != EINTR)
+            break;
     }
     ::close(output[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
 }

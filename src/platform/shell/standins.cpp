@@ -26,17 +26,20 @@ std::string firstFound(const std::string& names) {
            "; do\n"
            "    command -v \"$program\" >/dev/null 2>&1 && exec \"$program\" \"$@\"\n"
            "done\n"
-           "echo \"none of these programs is installed: " + names + "\" >&2\n"
+           "echo \"none of these programs is installed: " +
+           names +
+           "\" >&2\n"
            "exit 127\n";
 }
 
 // A stand-in that hands to `hosts`: the first found, or through `call` when it needs its
 // arguments rearranged.
-StandIn standIn(std::string path, const std::string& role, std::vector<std::string> hosts, const std::string& call = {}) {
+StandIn standIn(std::string path, const std::string& role, std::vector<std::string> hosts,
+                const std::string& call = {}) {
     std::string names;
     for (const std::string& host : hosts) names += (names.empty() ? "" : " ") + host;
-    std::string script = std::string(kHeader) + role + " of the emulated Windows install.\n" +
-                         (call.empty() ? firstFound(names) : call);
+    std::string script =
+        std::string(kHeader) + role + " of the emulated Windows install.\n" + (call.empty() ? firstFound(names) : call);
     return {std::move(path), std::move(hosts), std::move(script)};
 }
 
@@ -65,8 +68,8 @@ void install(const StandIn& standIn) {
         if (!out.flush()) vb::Raise(vb::err::PathFileAccessError);
     }
     using std::filesystem::perms;
-    std::filesystem::permissions(host, perms::owner_all | perms::group_read | perms::group_exec |
-                                           perms::others_read | perms::others_exec);
+    std::filesystem::permissions(
+        host, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
 }
 
 }  // namespace
@@ -74,8 +77,8 @@ void install(const StandIn& standIn) {
 std::vector<StandIn> StandIns() {
     const std::string windir = Environ("windir");
     const std::string programFiles = Environ("PROGRAMFILES");
-    const std::vector<std::string> textEditors = {"gnome-text-editor", "gedit", "kate", "mousepad", "xed",
-                                                  "pluma", "featherpad", "xdg-open"};
+    const std::vector<std::string> textEditors = {"gnome-text-editor", "gedit",   "kate", "mousepad", "xed", "pluma",
+                                                  "featherpad",        "xdg-open"};
     return {
         standIn(windir + "\\system32\\notepad.exe", "Notepad", textEditors),
         standIn(windir + "\\system32\\mspaint.exe", "Paint", {"xdg-open"}),
@@ -103,8 +106,7 @@ std::vector<std::string> InstallStandIns() {
             install(standIn);
             installed.push_back(standIn.path);
         } catch (const vb::RuntimeError&) {
-        } catch (const std::filesystem::filesystem_error&) {
-        }
+        } catch (const std::filesystem::filesystem_error&) {}
     }
     return installed;
 }

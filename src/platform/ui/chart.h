@@ -54,7 +54,9 @@ public:
     // What the backend draws, rows and columns from 1.
     double Value(int row, int column) const;
     const std::string& RowLabelAt(int row) const { return rowLabels_.at(static_cast<std::size_t>(row - 1)); }
-    const std::string& ColumnLabelAt(int column) const { return columnLabels_.at(static_cast<std::size_t>(column - 1)); }
+    const std::string& ColumnLabelAt(int column) const {
+        return columnLabels_.at(static_cast<std::size_t>(column - 1));
+    }
 
 private:
     std::size_t Cell(int row, int column) const;

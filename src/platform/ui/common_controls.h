@@ -166,8 +166,7 @@ public:
     void SetShowTips(bool show);
 
     // A picture key that the image list lacks is error 35601; a key already used 35602.
-    ToolbarButton& AddButton(std::string key = {}, ButtonStyle style = ButtonStyle::Default,
-                             std::string image = {});
+    ToolbarButton& AddButton(std::string key = {}, ButtonStyle style = ButtonStyle::Default, std::string image = {});
     void Clear();
     int Count() const { return static_cast<int>(buttons_.size()); }
     ToolbarButton& Buttons(int index) const;

@@ -67,8 +67,7 @@ void VisualControl::SetBackColor(Color color) {
 }
 
 void VisualControl::SetBorderStyle(ui::BorderStyle style) {
-    if (style != ui::BorderStyle::None && style != ui::BorderStyle::FixedSingle)
-        vb::Raise(err::InvalidPropertyValue);
+    if (style != ui::BorderStyle::None && style != ui::BorderStyle::FixedSingle) vb::Raise(err::InvalidPropertyValue);
     borderStyle_ = style;
     Changed(Property::Style);
 }

@@ -23,9 +23,9 @@ class ContainerControl;
 enum class Property {
     Caption,
     Text,
-    Selection,   // SelStart/SelLength of a text box
-    Value,       // check box, option button, command button
-    List,        // the items of a list or combo box and, with them, the selection
+    Selection,  // SelStart/SelLength of a text box
+    Value,      // check box, option button, command button
+    List,       // the items of a list or combo box and, with them, the selection
     ListIndex,
     Geometry,
     Visible,
@@ -37,13 +37,13 @@ enum class Property {
     TabIndex,
     Container,
     Picture,
-    Checked,     // menu item
-    Shortcut,    // menu item
-    Timer,       // a timer's Interval
+    Checked,   // menu item
+    Shortcut,  // menu item
+    Timer,     // a timer's Interval
     WindowState,
-    Folder,      // drive, folder, file pattern of the file-system lists
-    Items,       // tabs, toolbar buttons, images, grid columns, chart data
-    Rows,        // the rows of a data grid; the current row of a data control or grid
+    Folder,  // drive, folder, file pattern of the file-system lists
+    Items,   // tabs, toolbar buttons, images, grid columns, chart data
+    Rows,    // the rows of a data grid; the current row of a data control or grid
 };
 
 // Raises an event: a handler that is not hooked does nothing. The handler is copied first so

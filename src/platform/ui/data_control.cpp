@@ -203,12 +203,8 @@ void DataControl::UserMove(int action) {
     if (inner_.Bof() && inner_.Eof() && inner_.GetEditMode() != db::EditMode::Add) return;
     try {
         switch (action) {
-        case vbDataActionMoveFirst:
-            Perform(action, [this] { inner_.MoveFirst(); });
-            break;
-        case vbDataActionMoveLast:
-            Perform(action, [this] { inner_.MoveLast(); });
-            break;
+        case vbDataActionMoveFirst: Perform(action, [this] { inner_.MoveFirst(); }); break;
+        case vbDataActionMoveLast: Perform(action, [this] { inner_.MoveLast(); }); break;
         case vbDataActionMovePrevious:
             if (inner_.Bof()) return;
             Perform(action, [this] {
@@ -227,8 +223,7 @@ void DataControl::UserMove(int action) {
                     inner_.MoveLast();
             });
             break;
-        default:
-            vb::Raise(err::InvalidPropertyValue);
+        default: vb::Raise(err::InvalidPropertyValue);
         }
     } catch (const vb::RuntimeError& error) {
         ReportError(error.Number(), error.Description());

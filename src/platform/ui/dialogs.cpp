@@ -25,8 +25,7 @@ MsgBoxResult MsgBox(std::string_view prompt, int style, std::string_view title) 
 std::string InputBox(std::string_view prompt) { return InputBox(prompt, App().Title()); }
 
 std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
-    const auto answer =
-        App().Dialogs().AskText({std::string(prompt), std::string(title), std::string(defaultText)});
+    const auto answer = App().Dialogs().AskText({std::string(prompt), std::string(title), std::string(defaultText)});
     return answer.value_or(std::string());
 }
 

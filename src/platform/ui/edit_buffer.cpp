@@ -22,8 +22,8 @@ void EditBuffer::Select(int start, int length) {
 
 std::string EditBuffer::SelText() const {
     const std::u32string text = vb::ToU32(text_);
-    return vb::ToUtf8(std::u32string_view(text).substr(static_cast<std::size_t>(selStart_),
-                                                       static_cast<std::size_t>(selLength_)));
+    return vb::ToUtf8(
+        std::u32string_view(text).substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_)));
 }
 
 void EditBuffer::ReplaceSelection(std::string_view insert) {

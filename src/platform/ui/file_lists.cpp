@@ -26,7 +26,7 @@ std::string ExistingFolder(std::string_view path) {
 
 std::string Child(const std::string& folder, std::string_view name) {
     return folder.ends_with('\\') || folder.ends_with('/') ? folder + std::string(name)
-                                                            : folder + "\\" + std::string(name);
+                                                           : folder + "\\" + std::string(name);
 }
 
 }  // namespace
@@ -50,7 +50,8 @@ void DriveListBox::Refresh() {
 
 void DriveListBox::SetDrive(std::string_view drive) {
     if (drive.empty()) vb::Raise(err::InvalidPropertyValue);
-    const std::string chosen = std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(drive[0])))) + ":";
+    const std::string chosen =
+        std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(drive[0])))) + ":";
     const int index = FindExact(chosen);
     if (index < 0) vb::Raise(kDeviceUnavailable);
     SetListIndexQuietly(index);

@@ -25,9 +25,9 @@ inline constexpr int vbKeyDown = 40;
 inline constexpr int vbKeyInsert = 45;
 inline constexpr int vbKeyDelete = 46;
 inline constexpr int kDeleteCharacter = 127;  // the KeyPress code of Ctrl+Backspace
-inline constexpr int vbKey0 = 48;  // digits are 48..57
-inline constexpr int vbKeyA = 65;  // letters are 65..90
-inline constexpr int vbKeyF1 = 112;  // F1..F12 are 112..123
+inline constexpr int vbKey0 = 48;             // digits are 48..57
+inline constexpr int vbKeyA = 65;             // letters are 65..90
+inline constexpr int vbKeyF1 = 112;           // F1..F12 are 112..123
 inline constexpr int vbKeyF12 = 123;
 
 inline constexpr int vbShiftMask = 1;

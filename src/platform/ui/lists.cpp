@@ -136,12 +136,8 @@ int ListBox::SelCount() const {
 void ListBox::UserSelect(int index) {
     if (index < 0 || index >= ListCount()) return;
     switch (multiSelect_) {
-    case MultiSelectMode::None:
-        SetListIndex(index);
-        break;
-    case MultiSelectMode::Simple:
-        SetSelected(index, !Marked(index));
-        break;
+    case MultiSelectMode::None: SetListIndex(index); break;
+    case MultiSelectMode::Simple: SetSelected(index, !Marked(index)); break;
     case MultiSelectMode::Extended:
         for (int other = 0; other < ListCount(); ++other) SetMarked(other, false);
         SetSelected(index, true);

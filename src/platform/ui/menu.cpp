@@ -12,8 +12,7 @@ Menu::Menu(Form& form, std::string name, std::string caption, Shortcut shortcut)
 }
 
 Menu::Menu(Menu& parent, std::string name, std::string caption, Shortcut shortcut)
-    : Control(parent.Parent(), std::move(name)), parent_(&parent), caption_(std::move(caption)),
-      shortcut_(shortcut) {
+    : Control(parent.Parent(), std::move(name)), parent_(&parent), caption_(std::move(caption)), shortcut_(shortcut) {
     parent.items_.push_back(this);
 }
 

@@ -36,9 +36,7 @@ struct Flat {
 };
 
 // A paragraph end and a line break are CR LF in the plain text.
-int Width(const Cell& cell) {
-    return cell.character == kParagraphEnd || cell.character == kLineBreak ? 2 : 1;
-}
+int Width(const Cell& cell) { return cell.character == kParagraphEnd || cell.character == kLineBreak ? 2 : 1; }
 
 Flat Flatten(const rtf::Document& document) {
     Flat flat;
@@ -85,12 +83,14 @@ std::size_t CellAt(const Flat& flat, int position) {
 
 int PositionOf(const Flat& flat, std::size_t cell) {
     int position = 0;
-    for (std::size_t index = 0; index < cell && index < flat.cells.size(); ++index) position += Width(flat.cells[index]);
+    for (std::size_t index = 0; index < cell && index < flat.cells.size(); ++index)
+        position += Width(flat.cells[index]);
     return position;
 }
 
 std::size_t ParagraphOf(const Flat& flat, std::size_t cell) {
-    return static_cast<std::size_t>(std::count_if(flat.cells.begin(), flat.cells.begin() + static_cast<std::ptrdiff_t>(cell),
+    return static_cast<std::size_t>(std::count_if(flat.cells.begin(),
+                                                  flat.cells.begin() + static_cast<std::ptrdiff_t>(cell),
                                                   [](const Cell& c) { return c.character == kParagraphEnd; }));
 }
 
@@ -388,7 +388,8 @@ void RichTextBox::ShowFieldValue(const vb::Variant& value) {
         document = rtf::Parse(text);
     } else {
         const ui::Font& font = Font();
-        document = rtf::FromPlainText(text, rtf::CharFormat{font.name, font.size, font.bold, font.italic, font.underline, {}});
+        document =
+            rtf::FromPlainText(text, rtf::CharFormat{font.name, font.size, font.bold, font.italic, font.underline, {}});
     }
     Replace(std::move(document), false);
 }

@@ -98,17 +98,13 @@ void TextBox::CharTyped(int keyAscii) {
     if (locked_) return;
     const std::string before = edit_.Text();
     switch (keyAscii) {
-    case vbKeyBack:
-        edit_.Backspace();
-        break;
+    case vbKeyBack: edit_.Backspace(); break;
     case vbKeyReturn:
         if (!multiLine_) return;
         TypeOver("\r\n");
         break;
-    case vbKeyEscape:
-        return;
-    default:
-        TypeOver(vb::Chr(keyAscii));
+    case vbKeyEscape: return;
+    default: TypeOver(vb::Chr(keyAscii));
     }
     EditDone(before);
 }

@@ -9,8 +9,7 @@
 namespace ui {
 
 void LoadImages(ImageList& list, std::span<const ImageFile> images) {
-    for (const ImageFile& image : images)
-        list.Add(image.key, LoadPicture(App().Path() + "\\bmp\\" + image.file));
+    for (const ImageFile& image : images) list.Add(image.key, LoadPicture(App().Path() + "\\bmp\\" + image.file));
 }
 
 void AddToolbarButtons(Toolbar& toolbar, std::span<const ToolbarEntry> entries) {

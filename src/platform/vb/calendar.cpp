@@ -46,9 +46,7 @@ int DaysInMonth(long long year, int month) {
     return kDays[month - 1] + (month == 2 && IsLeap(year) ? 1 : 0);
 }
 
-long long FloorDiv(long long a, long long b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
+long long FloorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 // Linear day of the 1st of a month, carrying months out of 1..12 into the years.
 double FirstOfMonth(long long year, long long month) {
@@ -112,8 +110,10 @@ Date FromLinearDays(double days) {
 
 Date DateSerial(int year, int month, int day) {
     long long fullYear = year;
-    if (year >= 0 && year < 30) fullYear += 2000;
-    else if (year >= 30 && year < 100) fullYear += 1900;
+    if (year >= 0 && year < 30)
+        fullYear += 2000;
+    else if (year >= 30 && year < 100)
+        fullYear += 1900;
     return CheckedDate(FirstOfMonth(fullYear, month) + (day - 1));
 }
 
@@ -150,18 +150,14 @@ long long DateDiff(std::string_view interval, Date from, Date to, int firstDayOf
     const DayAndSeconds x = Split(from);
     const DayAndSeconds y = Split(to);
     const auto days = static_cast<long long>(y.day - x.day);
-    const auto seconds = static_cast<long long>((y.day * 86400.0 + y.seconds) -
-                                                (x.day * 86400.0 + x.seconds));
+    const auto seconds = static_cast<long long>((y.day * 86400.0 + y.seconds) - (x.day * 86400.0 + x.seconds));
     const auto secondsOf = [](const DayAndSeconds& at) {
         return static_cast<long long>(at.day) * 86400 + static_cast<long long>(at.seconds);
     };
-    const auto boundaries = [&](long long unit) {
-        return FloorDiv(secondsOf(y), unit) - FloorDiv(secondsOf(x), unit);
-    };
+    const auto boundaries = [&](long long unit) { return FloorDiv(secondsOf(y), unit) - FloorDiv(secondsOf(x), unit); };
     switch (ParseInterval(interval)) {
     case Interval::Year: return b.year - a.year;
-    case Interval::Quarter:
-        return (b.year * 4LL + (b.month - 1) / 3) - (a.year * 4LL + (a.month - 1) / 3);
+    case Interval::Quarter: return (b.year * 4LL + (b.month - 1) / 3) - (a.year * 4LL + (a.month - 1) / 3);
     case Interval::Month: return (b.year * 12LL + b.month) - (a.year * 12LL + a.month);
     case Interval::DayOfYear:
     case Interval::Day: return days;
@@ -216,18 +212,17 @@ int Minute(Date date) { return SplitDate(date).minute; }
 int Second(Date date) { return SplitDate(date).second; }
 
 std::string MonthName(int month, bool abbreviate) {
-    static const std::array<const char*, 12> kNames = {
-        "janeiro", "fevereiro", "março", "abril", "maio", "junho",
-        "julho", "agosto", "setembro", "outubro", "novembro", "dezembro"};
+    static const std::array<const char*, 12> kNames = {"janeiro",  "fevereiro", "março",    "abril",
+                                                       "maio",     "junho",     "julho",    "agosto",
+                                                       "setembro", "outubro",   "novembro", "dezembro"};
     if (month < 1 || month > 12) Raise(err::InvalidProcedureCall);
     const std::string name = kNames[month - 1];
     return abbreviate ? Left(name, 3) : name;
 }
 
 std::string WeekdayName(int weekday, bool abbreviate, int firstDayOfWeek) {
-    static const std::array<const char*, 7> kNames = {
-        "domingo", "segunda-feira", "terça-feira", "quarta-feira", "quinta-feira", "sexta-feira",
-        "sábado"};
+    static const std::array<const char*, 7> kNames = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                                                      "quinta-feira", "sexta-feira",   "sábado"};
     RequireWeekday(firstDayOfWeek);
     if (weekday < 1 || weekday > 7) Raise(err::InvalidProcedureCall);
     const std::string name = kNames[(weekday - 1 + firstDayOfWeek - 1) % 7];

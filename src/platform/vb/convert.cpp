@@ -42,8 +42,7 @@ double RequireNumber(const std::string& text) {
 template <typename Integer>
 Integer RoundedInteger(const Variant& value) {
     const double number = std::nearbyint(CDbl(value));
-    if (!(number >= std::numeric_limits<Integer>::min() &&
-          number <= std::numeric_limits<Integer>::max()))
+    if (!(number >= std::numeric_limits<Integer>::min() && number <= std::numeric_limits<Integer>::max()))
         Raise(err::Overflow);
     return static_cast<Integer>(number);
 }
@@ -54,15 +53,24 @@ std::string CStr(const Variant& value) {
     return std::visit(
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, Empty>) return {};
-            else if constexpr (std::is_same_v<T, Null>) Raise(err::InvalidUseOfNull);
-            else if constexpr (std::is_same_v<T, bool>) return v ? "Verdadeiro" : "Falso";
-            else if constexpr (std::is_same_v<T, float>) return NumberText(v, ',', 7);
-            else if constexpr (std::is_same_v<T, double>) return NumberText(v, ',', 15);
-            else if constexpr (std::is_same_v<T, Currency>) return CurrencyText(v);
-            else if constexpr (std::is_same_v<T, Date>) return DateText(v);
-            else if constexpr (std::is_same_v<T, std::string>) return v;
-            else return std::to_string(v);
+            if constexpr (std::is_same_v<T, Empty>)
+                return {};
+            else if constexpr (std::is_same_v<T, Null>)
+                Raise(err::InvalidUseOfNull);
+            else if constexpr (std::is_same_v<T, bool>)
+                return v ? "Verdadeiro" : "Falso";
+            else if constexpr (std::is_same_v<T, float>)
+                return NumberText(v, ',', 7);
+            else if constexpr (std::is_same_v<T, double>)
+                return NumberText(v, ',', 15);
+            else if constexpr (std::is_same_v<T, Currency>)
+                return CurrencyText(v);
+            else if constexpr (std::is_same_v<T, Date>)
+                return DateText(v);
+            else if constexpr (std::is_same_v<T, std::string>)
+                return v;
+            else
+                return std::to_string(v);
         },
         value.Value());
 }
@@ -71,13 +79,20 @@ double CDbl(const Variant& value) {
     return std::visit(
         [](const auto& v) -> double {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, Empty>) return 0.0;
-            else if constexpr (std::is_same_v<T, Null>) Raise(err::InvalidUseOfNull);
-            else if constexpr (std::is_same_v<T, bool>) return v ? -1.0 : 0.0;
-            else if constexpr (std::is_same_v<T, Currency>) return ToDouble(v);
-            else if constexpr (std::is_same_v<T, Date>) return v.serial;
-            else if constexpr (std::is_same_v<T, std::string>) return RequireNumber(v);
-            else return static_cast<double>(v);
+            if constexpr (std::is_same_v<T, Empty>)
+                return 0.0;
+            else if constexpr (std::is_same_v<T, Null>)
+                Raise(err::InvalidUseOfNull);
+            else if constexpr (std::is_same_v<T, bool>)
+                return v ? -1.0 : 0.0;
+            else if constexpr (std::is_same_v<T, Currency>)
+                return ToDouble(v);
+            else if constexpr (std::is_same_v<T, Date>)
+                return v.serial;
+            else if constexpr (std::is_same_v<T, std::string>)
+                return RequireNumber(v);
+            else
+                return static_cast<double>(v);
         },
         value.Value());
 }

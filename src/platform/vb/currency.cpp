@@ -11,8 +11,7 @@ namespace {
 using Wide = __int128;
 
 Currency Checked(Wide scaled) {
-    if (scaled > std::numeric_limits<std::int64_t>::max() ||
-        scaled < std::numeric_limits<std::int64_t>::min())
+    if (scaled > std::numeric_limits<std::int64_t>::max() || scaled < std::numeric_limits<std::int64_t>::min())
         Raise(err::Overflow);
     return Currency{static_cast<std::int64_t>(scaled)};
 }
@@ -22,8 +21,7 @@ Wide DivideHalfEven(Wide numerator, Wide divisor) {
     Wide quotient = numerator / divisor;
     const Wide remainder = numerator % divisor;
     const Wide twice = (remainder < 0 ? -remainder : remainder) * 2;
-    if (twice > divisor || (twice == divisor && quotient % 2 != 0))
-        quotient += numerator < 0 ? -1 : 1;
+    if (twice > divisor || (twice == divisor && quotient % 2 != 0)) quotient += numerator < 0 ? -1 : 1;
     return quotient;
 }
 
@@ -37,9 +35,7 @@ Currency CurrencyFromDouble(double value) {
     return Currency{static_cast<std::int64_t>(scaled)};
 }
 
-double ToDouble(Currency value) {
-    return static_cast<double>(value.scaled) / static_cast<double>(kCurrencyScale);
-}
+double ToDouble(Currency value) { return static_cast<double>(value.scaled) / static_cast<double>(kCurrencyScale); }
 
 Currency CurrencyFromUnits(std::int64_t units) { return Checked(Wide{units} * kCurrencyScale); }
 

@@ -20,12 +20,12 @@ struct Number {
 
 // Month names and abbreviations that a typed date may carry, Portuguese and English.
 int MonthFromWord(const std::string& word) {
-    static const std::array<const char*, 12> kPortuguese = {
-        "JANEIRO", "FEVEREIRO", "MARÇO", "ABRIL", "MAIO", "JUNHO",
-        "JULHO", "AGOSTO", "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
-    static const std::array<const char*, 12> kEnglish = {
-        "JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE",
-        "JULY", "AUGUST", "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+    static const std::array<const char*, 12> kPortuguese = {"JANEIRO",  "FEVEREIRO", "MARÇO",    "ABRIL",
+                                                            "MAIO",     "JUNHO",     "JULHO",    "AGOSTO",
+                                                            "SETEMBRO", "OUTUBRO",   "NOVEMBRO", "DEZEMBRO"};
+    static const std::array<const char*, 12> kEnglish = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                                         "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                                         "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
     const std::string upper = UCase(word);
     if (Len(upper) < 3) return 0;
     for (int m = 0; m < 12; ++m) {
@@ -114,8 +114,7 @@ std::optional<std::vector<Token>> Tokenize(std::string_view text) {
             Token token{Token::Kind::Number, {}, {}};
             while (i < chars.size() && chars[i] >= U'0' && chars[i] <= U'9') {
                 if (token.number.digits < 6)
-                    token.number.value =
-                        token.number.value * 10 + static_cast<int>(chars[i] - U'0');
+                    token.number.value = token.number.value * 10 + static_cast<int>(chars[i] - U'0');
                 ++token.number.digits;
                 ++i;
             }
@@ -156,8 +155,7 @@ std::optional<Date> ParseDate(std::string_view text) {
     bool comma = false;
     for (std::size_t i = 0; i < tokens->size(); ++i) {
         const Token& token = (*tokens)[i];
-        const bool beforeColon =
-            i + 1 < tokens->size() && (*tokens)[i + 1].kind == Token::Kind::Colon;
+        const bool beforeColon = i + 1 < tokens->size() && (*tokens)[i + 1].kind == Token::Kind::Colon;
         const bool afterColon = i > 0 && (*tokens)[i - 1].kind == Token::Kind::Colon;
         switch (token.kind) {
         case Token::Kind::Number:
@@ -169,8 +167,7 @@ std::optional<Date> ParseDate(std::string_view text) {
             }
             break;
         case Token::Kind::Colon:
-            if (!afterColon && i > 0 && (*tokens)[i - 1].kind != Token::Kind::Number)
-                return std::nullopt;
+            if (!afterColon && i > 0 && (*tokens)[i - 1].kind != Token::Kind::Number) return std::nullopt;
             break;
         case Token::Kind::Word:
             if (token.word == "AM" || token.word == "A") {

@@ -33,8 +33,8 @@ constexpr std::int64_t kEpochOffset = 25569;  // days from 30/12/1899 to 01/01/1
 }  // namespace
 
 Date DateFromParts(const DateParts& p) {
-    const std::int64_t days = DaysFromCivil(p.year, static_cast<unsigned>(p.month),
-                                            static_cast<unsigned>(p.day)) + kEpochOffset;
+    const std::int64_t days =
+        DaysFromCivil(p.year, static_cast<unsigned>(p.month), static_cast<unsigned>(p.day)) + kEpochOffset;
     const double time = (p.hour * 3600.0 + p.minute * 60.0 + p.second) / 86400.0;
     return Date{days >= 0 ? static_cast<double>(days) + time : static_cast<double>(days) - time};
 }
@@ -47,8 +47,7 @@ DateParts SplitDate(Date date) {
         whole += date.serial < 0 ? -1.0 : 1.0;
     }
     DateParts parts;
-    CivilFromDays(static_cast<std::int64_t>(whole) - kEpochOffset, parts.year, parts.month,
-                  parts.day);
+    CivilFromDays(static_cast<std::int64_t>(whole) - kEpochOffset, parts.year, parts.month, parts.day);
     const int secs = static_cast<int>(seconds);
     parts.hour = secs / 3600;
     parts.minute = secs % 3600 / 60;

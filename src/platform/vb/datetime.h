@@ -30,7 +30,6 @@ Date DateFromParts(const DateParts& parts);
 // negative date's fraction away from zero: -1.25 is 29/12/1899 06:00.
 DateParts SplitDate(Date date);
 
-
 // Days of the week as the old runtime numbered them (Sunday = 1).
 inline constexpr int Sunday = 1;
 inline constexpr int Monday = 2;

@@ -35,16 +35,16 @@ std::string ErrorDescription(int number) {
         {383, "A propriedade 'Text' é somente leitura"},
         {481, "Imagem inválida"},
         {482, "Erro de impressora"},
-        {484, "Problema ao obter informações da impressora do sistema. "
-              "Verifique se a impressora está instalada corretamente."},
+        {484,
+         "Problema ao obter informações da impressora do sistema. "
+         "Verifique se a impressora está instalada corretamente."},
         {32755, "Cancelar foi selecionado"},
         {35600, "Índice fora dos limites"},
         {35601, "Elemento não encontrado"},
         {35602, "A chave não é exclusiva na coleção"},
     };
     const auto found = descriptions.find(number);
-    return found != descriptions.end() ? found->second
-                                       : "Erro definido pelo aplicativo ou pelo objeto";
+    return found != descriptions.end() ? found->second : "Erro definido pelo aplicativo ou pelo objeto";
 }
 
 void Raise(int number) { throw RuntimeError(number, ErrorDescription(number)); }

@@ -69,9 +69,7 @@ std::string FormatNumberMask(double number, std::string_view mask) {
 }
 
 // The text a value shows when the mask cannot apply to it.
-std::string Unformatted(const Variant& value) {
-    return value.IsNull() ? std::string() : CStr(value);
-}
+std::string Unformatted(const Variant& value) { return value.IsNull() ? std::string() : CStr(value); }
 
 int SettingsDecimals(int decimals) { return decimals < 0 ? 2 : decimals; }
 

@@ -13,9 +13,15 @@ char32_t Lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c + 0x20 : c; }
 
 bool IsDateLetter(char32_t c) {
     switch (Lower(c)) {
-    case U'd': case U'm': case U'y': case U'h': case U'n': case U's': case U'w': case U'q':
-    case U'c':
-        return true;
+    case U'd':
+    case U'm':
+    case U'y':
+    case U'h':
+    case U'n':
+    case U's':
+    case U'w':
+    case U'q':
+    case U'c': return true;
     default: return false;
     }
 }
@@ -31,7 +37,7 @@ struct Token {
     char32_t letter = 0;  // lower case; 0 for text and markers
     int count = 0;
     std::string text;
-    std::string am, pm;   // set for an AM/PM marker
+    std::string am, pm;  // set for an AM/PM marker
 };
 
 bool MatchesAt(const std::vector<Piece>& pieces, std::size_t i, std::u32string_view word) {
@@ -104,28 +110,40 @@ std::string FormatDate(Date date, std::string_view mask) {
         switch (t.letter) {
         case 0: out += t.text; break;
         case U'd':
-            if (n == 1) out += std::to_string(p.day);
-            else if (n == 2) out += Padded(p.day, 2);
-            else if (n == 3) out += WeekdayName(Weekday(date), true);
-            else if (n == 4) out += WeekdayName(Weekday(date));
-            else if (n == 5) out += ShortDate(date);
-            else out += FormatDate(date, "dddd, d \"de\" mmmm \"de\" yyyy");
+            if (n == 1)
+                out += std::to_string(p.day);
+            else if (n == 2)
+                out += Padded(p.day, 2);
+            else if (n == 3)
+                out += WeekdayName(Weekday(date), true);
+            else if (n == 4)
+                out += WeekdayName(Weekday(date));
+            else if (n == 5)
+                out += ShortDate(date);
+            else
+                out += FormatDate(date, "dddd, d \"de\" mmmm \"de\" yyyy");
             break;
-        case U'w':
-            out += std::to_string(n == 1 ? Weekday(date) : DatePart("ww", date));
-            break;
+        case U'w': out += std::to_string(n == 1 ? Weekday(date) : DatePart("ww", date)); break;
         case U'm':
-            if (n == 1) out += std::to_string(p.month);
-            else if (n == 2) out += Padded(p.month, 2);
-            else if (n == 3) out += MonthName(p.month, true);
-            else out += MonthName(p.month);
+            if (n == 1)
+                out += std::to_string(p.month);
+            else if (n == 2)
+                out += Padded(p.month, 2);
+            else if (n == 3)
+                out += MonthName(p.month, true);
+            else
+                out += MonthName(p.month);
             break;
         case U'q': out += std::to_string(DatePart("q", date)); break;
         case U'y':
-            if (n == 1) out += std::to_string(DatePart("y", date));
-            else if (n == 2) out += Padded(p.year % 100, 2);
-            else if (n == 3) out += Padded(p.year % 100, 2) + std::to_string(DatePart("y", date));
-            else out += Padded(p.year, 4);
+            if (n == 1)
+                out += std::to_string(DatePart("y", date));
+            else if (n == 2)
+                out += Padded(p.year % 100, 2);
+            else if (n == 3)
+                out += Padded(p.year % 100, 2) + std::to_string(DatePart("y", date));
+            else
+                out += Padded(p.year, 4);
             break;
         case U'h': {
             const int hour = twelveHour ? (p.hour % 12 == 0 ? 12 : p.hour % 12) : p.hour;

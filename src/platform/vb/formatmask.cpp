@@ -14,8 +14,7 @@ std::vector<Piece> Parse(std::string_view mask) {
     for (std::size_t i = 0; i < chars.size(); ++i) {
         if (chars[i] == U'"') {
             Piece piece;
-            for (++i; i < chars.size() && chars[i] != U'"'; ++i)
-                AppendUtf8(piece.literal, chars[i]);
+            for (++i; i < chars.size() && chars[i] != U'"'; ++i) AppendUtf8(piece.literal, chars[i]);
             pieces.push_back(std::move(piece));
         } else if (chars[i] == U'\\') {
             Piece piece;
@@ -63,11 +62,24 @@ bool IsDateMask(std::string_view mask) {
         switch (piece.symbol) {
         case U'0':
         case U'#': return false;
-        case U'd': case U'D': case U'm': case U'M': case U'y': case U'Y': case U'h': case U'H':
-        case U'n': case U'N': case U's': case U'S': case U'w': case U'W': case U'q': case U'Q':
-        case U'c': case U'C':
-            dateSymbol = true;
-            break;
+        case U'd':
+        case U'D':
+        case U'm':
+        case U'M':
+        case U'y':
+        case U'Y':
+        case U'h':
+        case U'H':
+        case U'n':
+        case U'N':
+        case U's':
+        case U'S':
+        case U'w':
+        case U'W':
+        case U'q':
+        case U'Q':
+        case U'c':
+        case U'C': dateSymbol = true; break;
         default: break;
         }
     }

@@ -17,7 +17,8 @@ struct Digits {
 
 Digits ToDigits(double magnitude, int decimals) {
     char buffer[40];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 14);
     *written.ptr = '\0';
     std::string mantissa;
     const char* p = buffer;
@@ -38,14 +39,13 @@ Digits ToDigits(double magnitude, int decimals) {
     }
     if (magnitude == 0.0) d = Digits{};
 
-    const bool roundUp = static_cast<int>(d.fraction.size()) > decimals &&
-                         d.fraction[static_cast<std::size_t>(decimals)] >= '5';
+    const bool roundUp =
+        static_cast<int>(d.fraction.size()) > decimals && d.fraction[static_cast<std::size_t>(decimals)] >= '5';
     d.fraction.resize(static_cast<std::size_t>(decimals), '0');
     if (roundUp) {
         std::string all = d.whole + d.fraction;
         int i = static_cast<int>(all.size()) - 1;
-        for (; i >= 0 && all[static_cast<std::size_t>(i)] == '9'; --i)
-            all[static_cast<std::size_t>(i)] = '0';
+        for (; i >= 0 && all[static_cast<std::size_t>(i)] == '9'; --i) all[static_cast<std::size_t>(i)] = '0';
         if (i >= 0)
             ++all[static_cast<std::size_t>(i)];
         else
@@ -90,8 +90,7 @@ std::string FormatMagnitude(double magnitude, std::string_view section, bool& al
                 seenWholePlace = true;
             } else if (piece.symbol == U',' && seenWholePlace) {
                 bool placeAfter = false;
-                for (std::size_t j = i + 1; j < point; ++j)
-                    placeAfter = placeAfter || IsPlaceholder(pieces[j]);
+                for (std::size_t j = i + 1; j < point; ++j) placeAfter = placeAfter || IsPlaceholder(pieces[j]);
                 if (placeAfter)
                     grouping = true;
                 else
@@ -112,8 +111,7 @@ std::string FormatMagnitude(double magnitude, std::string_view section, bool& al
 
     // Trailing zeros go where the placeholder is "#".
     std::string fraction = digits.fraction;
-    while (!fraction.empty() && fraction.back() == '0' &&
-           fractionPlaces[fraction.size() - 1] == '#')
+    while (!fraction.empty() && fraction.back() == '0' && fractionPlaces[fraction.size() - 1] == '#')
         fraction.pop_back();
 
     // Whole digits sit right-aligned on their placeholders, the first placeholder taking any

@@ -23,8 +23,7 @@ double RadixValue(const std::string& digits, int radix) {
                               ? c - '0'
                               : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
         if (digit < 0 || digit >= radix) break;
-        value = (value * static_cast<std::uint64_t>(radix) + static_cast<std::uint64_t>(digit)) &
-                0xFFFFFFFFu;
+        value = (value * static_cast<std::uint64_t>(radix) + static_cast<std::uint64_t>(digit)) & 0xFFFFFFFFu;
     }
     if (value <= 0xFFFF) return static_cast<double>(static_cast<std::int16_t>(value));
     return static_cast<double>(static_cast<std::int32_t>(value));
@@ -47,10 +46,16 @@ double Val(std::string_view text) {
     std::string number;
     if (i < kept.size() && (kept[i] == '-' || kept[i] == '+')) number += kept[i++];
     bool digits = false;
-    while (i < kept.size() && IsDigit(kept[i])) { number += kept[i++]; digits = true; }
+    while (i < kept.size() && IsDigit(kept[i])) {
+        number += kept[i++];
+        digits = true;
+    }
     if (i < kept.size() && kept[i] == '.') {
         number += kept[i++];
-        while (i < kept.size() && IsDigit(kept[i])) { number += kept[i++]; digits = true; }
+        while (i < kept.size() && IsDigit(kept[i])) {
+            number += kept[i++];
+            digits = true;
+        }
     }
     if (!digits) return 0.0;
     if (i < kept.size() && (kept[i] == 'e' || kept[i] == 'E' || kept[i] == 'd' || kept[i] == 'D')) {

@@ -35,8 +35,8 @@ std::optional<Currency> ParseCurrency(std::string_view text);
 // printed them. 15 digits for Double, 7 for Single.
 std::string NumberText(double number, char decimalMark, int digits = 15);
 
-double Int(double number);   // largest whole number not above
-double Fix(double number);   // whole part, towards zero
+double Int(double number);  // largest whole number not above
+double Fix(double number);  // whole part, towards zero
 // Half to even at `decimals` places: Round(2.5) = 2, Round(3.5) = 4, Round(0.125, 2) = 0.12.
 // Negative decimals are error 5.
 double Round(double number, int decimals = 0);

@@ -48,16 +48,13 @@ std::u32string Folded(std::u32string text, Compare compare) {
 }
 
 // 0-based index of `find` in `text` at or after `from`, or npos.
-std::size_t Find(const std::u32string& text, const std::u32string& find, std::size_t from,
-                 Compare compare) {
+std::size_t Find(const std::u32string& text, const std::u32string& find, std::size_t from, Compare compare) {
     return Folded(text, compare).find(Folded(find, compare), from);
 }
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 
-int CompareRuns(const std::u32string& a, const std::u32string& b) {
-    return Sign(a.compare(b));
-}
+int CompareRuns(const std::u32string& a, const std::u32string& b) { return Sign(a.compare(b)); }
 
 }  // namespace
 
@@ -88,8 +85,8 @@ std::string Mid(std::string_view text, int start, int length) {
     Require(start >= 1 && length >= 0);
     const std::u32string chars = ToU32(text);
     if (start > Size(chars)) return {};
-    return ToUtf8(std::u32string_view(chars).substr(static_cast<std::size_t>(start - 1),
-                                                    static_cast<std::size_t>(length)));
+    return ToUtf8(
+        std::u32string_view(chars).substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length)));
 }
 
 void MidAssign(std::string& target, int start, std::string_view replacement) {
@@ -126,8 +123,7 @@ int InStrRev(std::string_view text, std::string_view find, int start, Compare co
     if (find.empty()) return start;
     const std::u32string wanted = Folded(ToU32(find), compare);
     if (Size(wanted) > start) return 0;
-    const std::size_t at =
-        std::u32string_view(chars).substr(0, static_cast<std::size_t>(start)).rfind(wanted);
+    const std::size_t at = std::u32string_view(chars).substr(0, static_cast<std::size_t>(start)).rfind(wanted);
     return at == std::u32string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
@@ -186,8 +182,8 @@ std::string String(int count, std::string_view character) {
 
 std::string String(int count, int code) { return String(count, Chr(code)); }
 
-std::string Replace(std::string_view text, std::string_view find, std::string_view replacement,
-                    int start, int count, Compare compare) {
+std::string Replace(std::string_view text, std::string_view find, std::string_view replacement, int start, int count,
+                    Compare compare) {
     Require(start >= 1 && count >= -1);
     const std::u32string chars = ToU32(text);
     if (start > Size(chars)) return {};
@@ -211,8 +207,7 @@ std::string Replace(std::string_view text, std::string_view find, std::string_vi
     return ToUtf8(out);
 }
 
-std::vector<std::string> Split(std::string_view text, std::string_view delimiter, int limit,
-                               Compare compare) {
+std::vector<std::string> Split(std::string_view text, std::string_view delimiter, int limit, Compare compare) {
     Require(limit >= -1);
     std::vector<std::string> items;
     if (text.empty() || limit == 0) return items;

@@ -31,11 +31,9 @@ void MidAssign(std::string& target, int start, int length, std::string_view repl
 
 // Position of `find` in `text` from `start` (1-based), or 0. An empty `find` gives `start`.
 int InStr(std::string_view text, std::string_view find);
-int InStr(int start, std::string_view text, std::string_view find,
-          Compare compare = Compare::Binary);
+int InStr(int start, std::string_view text, std::string_view find, Compare compare = Compare::Binary);
 // Last position of `find` that starts at or before `start` (-1: the end), or 0.
-int InStrRev(std::string_view text, std::string_view find, int start = -1,
-             Compare compare = Compare::Binary);
+int InStrRev(std::string_view text, std::string_view find, int start = -1, Compare compare = Compare::Binary);
 
 // Upper and lower case of every letter of Windows-1252 ("ração" → "RAÇÃO").
 std::string UCase(std::string_view text);
@@ -54,13 +52,13 @@ std::string String(int count, int code);
 
 // Replaces `find` by `replacement`; the result starts at `start`, as the old Replace's did.
 // count -1 replaces every occurrence.
-std::string Replace(std::string_view text, std::string_view find, std::string_view replacement,
-                    int start = 1, int count = -1, Compare compare = Compare::Binary);
+std::string Replace(std::string_view text, std::string_view find, std::string_view replacement, int start = 1,
+                    int count = -1, Compare compare = Compare::Binary);
 
 // Split("") is an empty list; an empty delimiter gives the whole text as one item.
 // limit -1: no limit; otherwise the last item holds the rest of the text.
-std::vector<std::string> Split(std::string_view text, std::string_view delimiter = " ",
-                               int limit = -1, Compare compare = Compare::Binary);
+std::vector<std::string> Split(std::string_view text, std::string_view delimiter = " ", int limit = -1,
+                               Compare compare = Compare::Binary);
 std::string Join(const std::vector<std::string>& items, std::string_view delimiter = " ");
 
 // -1, 0 or 1.

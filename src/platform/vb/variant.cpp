@@ -3,10 +3,9 @@
 namespace vb {
 
 VarType Variant::Type() const noexcept {
-    static constexpr VarType kTypes[] = {VarType::Empty,  VarType::Null,     VarType::Boolean,
-                                         VarType::Integer, VarType::Long,    VarType::Single,
-                                         VarType::Double, VarType::Currency, VarType::Date,
-                                         VarType::String};
+    static constexpr VarType kTypes[] = {VarType::Empty, VarType::Null,   VarType::Boolean, VarType::Integer,
+                                         VarType::Long,  VarType::Single, VarType::Double,  VarType::Currency,
+                                         VarType::Date,  VarType::String};
     return kTypes[value_.index()];
 }
 

@@ -46,8 +46,8 @@ enum class VarType : int {
 // The old Variant: one value of any of the runtime's types. Boolean True is -1.
 class Variant {
 public:
-    using Storage = std::variant<Empty, Null, bool, std::int16_t, std::int32_t, float, double,
-                                 Currency, Date, std::string>;
+    using Storage =
+        std::variant<Empty, Null, bool, std::int16_t, std::int32_t, float, double, Currency, Date, std::string>;
 
     Variant() = default;
     Variant(Empty) {}
@@ -69,7 +69,9 @@ public:
 
     const Storage& Value() const noexcept { return value_; }
     template <typename T>
-    const T* Get() const noexcept { return std::get_if<T>(&value_); }
+    const T* Get() const noexcept {
+        return std::get_if<T>(&value_);
+    }
 
     friend bool operator==(const Variant&, const Variant&) = default;
 

@@ -119,13 +119,23 @@ protected:
 };
 
 TEST_F(VaccineNoticeTest, NoticeMatchesReferenceWithItsOwnPaperLine) {
-    Animal({{"NOMECOMPLETO", "ZIVED DA SILVA"}, {"NOMEANIMAL", "TOBIAS"}, {"OBITO", false},
-            {"ULTIMAVACI", "V10"}, {"DATAULTVAC", "20/02/2008"}, {"PROXVACINA", "V10"},
+    Animal({{"NOMECOMPLETO", "ZIVED DA SILVA"},
+            {"NOMEANIMAL", "TOBIAS"},
+            {"OBITO", false},
+            {"ULTIMAVACI", "V10"},
+            {"DATAULTVAC", "20/02/2008"},
+            {"PROXVACINA", "V10"},
             {"DATAPROXVA", "20/02/2009"}});
-    Animal({{"NOMECOMPLETO", "ZIVED DA SILVA"}, {"NOMEANIMAL", "MIMI"}, {"OBITO", true},
-            {"PROXVACINA", "V4"}, {"DATAPROXVA", "01/05/2008"}});
-    Animal({{"NOMECOMPLETO", "OUTRO DONO"}, {"NOMEANIMAL", "REX"}, {"OBITO", false},
-            {"PROXVACINA", "V8"}, {"DATAPROXVA", "01/05/2008"}});
+    Animal({{"NOMECOMPLETO", "ZIVED DA SILVA"},
+            {"NOMEANIMAL", "MIMI"},
+            {"OBITO", true},
+            {"PROXVACINA", "V4"},
+            {"DATAPROXVA", "01/05/2008"}});
+    Animal({{"NOMECOMPLETO", "OUTRO DONO"},
+            {"NOMEANIMAL", "REX"},
+            {"OBITO", false},
+            {"PROXVACINA", "V8"},
+            {"DATAPROXVA", "01/05/2008"}});
     tela.Combo1.SetListIndex(1);
     docs::MenuVencimento_Click(tela);
     ExpectGolden("C:\\Impressos\\AvisoVacina.rtf", "aviso_vacina.rtf");

@@ -57,16 +57,26 @@ protected:
 };
 
 TEST_F(EmailNoticeTest, NoticeMatchesReferenceAndOpensInTheMailProgram) {
-    Animal({{"NOMECOMPLETO", "ZIVED DA SILVA"}, {"NOMEANIMAL", "TOBIAS"}, {"OBITO", false},
-            {"ULTIMAVACI", "V10"}, {"DATAULTVAC", "11/11/1111"}, {"PROXVACINA", "V10"},
+    Animal({{"NOMECOMPLETO", "ZIVED DA SILVA"},
+            {"NOMEANIMAL", "TOBIAS"},
+            {"OBITO", false},
+            {"ULTIMAVACI", "V10"},
+            {"DATAULTVAC", "11/11/1111"},
+            {"PROXVACINA", "V10"},
             {"DATAPROXVA", "20/02/2009"}});
-    Animal({{"NOMECOMPLETO", "ZIVED DA SILVA"}, {"NOMEANIMAL", "MIMI"}, {"OBITO", true},
-            {"PROXVACINA", "V4"}, {"DATAPROXVA", "01/05/2008"}});
-    Animal({{"NOMECOMPLETO", "ZIVED DA SILVA"}, {"NOMEANIMAL", "FLOR"}, {"OBITO", false},
-            {"PROXVACINA", "ANTI-RÁBICA"}});
+    Animal({{"NOMECOMPLETO", "ZIVED DA SILVA"},
+            {"NOMEANIMAL", "MIMI"},
+            {"OBITO", true},
+            {"PROXVACINA", "V4"},
+            {"DATAPROXVA", "01/05/2008"}});
+    Animal(
+        {{"NOMECOMPLETO", "ZIVED DA SILVA"}, {"NOMEANIMAL", "FLOR"}, {"OBITO", false}, {"PROXVACINA", "ANTI-RÁBICA"}});
     Animal({{"NOMECOMPLETO", "ZIVED DA SILVA"}, {"NOMEANIMAL", "BOB"}, {"OBITO", false}});
-    Animal({{"NOMECOMPLETO", "ZIVED DA SILVA JR"}, {"NOMEANIMAL", "REX"}, {"OBITO", false},
-            {"PROXVACINA", "V8"}, {"DATAPROXVA", "01/05/2008"}});
+    Animal({{"NOMECOMPLETO", "ZIVED DA SILVA JR"},
+            {"NOMEANIMAL", "REX"},
+            {"OBITO", false},
+            {"PROXVACINA", "V8"},
+            {"DATAPROXVA", "01/05/2008"}});
     docs::MenuEmailVacinas_Click(tela, tela.OLE1);
     ExpectGolden(kAviso, "aviso_vacinas.eml");
     ASSERT_EQ(Mensagens().size(), 1U);
@@ -74,10 +84,16 @@ TEST_F(EmailNoticeTest, NoticeMatchesReferenceAndOpensInTheMailProgram) {
 }
 
 TEST_F(EmailNoticeTest, OwnerWithAnApostropheIsFoundAndNoOtherOwnerIsListed) {
-    Animal({{"NOMECOMPLETO", "ANA D'ÁVILA"}, {"NOMEANIMAL", "LULU"}, {"OBITO", false},
-            {"PROXVACINA", "V10"}, {"DATAPROXVA", "01/05/2008"}});
-    Animal({{"NOMECOMPLETO", "ZIVED DA SILVA"}, {"NOMEANIMAL", "TOBIAS"}, {"OBITO", false},
-            {"PROXVACINA", "V10"}, {"DATAPROXVA", "01/05/2008"}});
+    Animal({{"NOMECOMPLETO", "ANA D'ÁVILA"},
+            {"NOMEANIMAL", "LULU"},
+            {"OBITO", false},
+            {"PROXVACINA", "V10"},
+            {"DATAPROXVA", "01/05/2008"}});
+    Animal({{"NOMECOMPLETO", "ZIVED DA SILVA"},
+            {"NOMEANIMAL", "TOBIAS"},
+            {"OBITO", false},
+            {"PROXVACINA", "V10"},
+            {"DATAPROXVA", "01/05/2008"}});
     EXPECT_EQ(docs::VacinasDevidas("ANA D'ÁVILA").size(), 1U);
     EXPECT_TRUE(docs::VacinasDevidas("ANA").empty());
     EXPECT_TRUE(docs::VacinasDevidas("NINGUEM").empty());

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "clientrecord/documents/money_documents.h"
-#include "common/settings/clinic_identity_window.h"
 #include "common/module_state.h"
-#include "platform/vb/clock.h"
+#include "common/settings/clinic_identity_window.h"
 #include "platform/fs/files.h"
+#include "platform/vb/clock.h"
 #include "platform/vb/datetime.h"
 #include "record_fixture.h"
 
@@ -26,8 +26,7 @@ protected:
     }
     ~MoneyDocumentsTest() override { vb::ResetClock(); }
 
-    void EsperaValor(const std::string& titulo, const std::string& sugestao,
-                     std::optional<std::string> resposta) {
+    void EsperaValor(const std::string& titulo, const std::string& sugestao, std::optional<std::string> resposta) {
         dialogs.ExpectInput("Confirme o valor: R$ ", std::move(resposta)).WithTitle(titulo).WithDefault(sugestao);
     }
 
@@ -61,8 +60,7 @@ TEST_F(MoneyDocumentsTest, TheClinicsNameEnteredInItsWindowHeadsTheReceipt) {
 
 TEST_F(MoneyDocumentsTest, ReceiptSignsWithTheVeterinariansCpfWhenItHasFiveCharacters) {
     for (const auto& [cpf, assinatura] : std::vector<std::pair<std::string, std::string>>{
-             {"  1234 ", "\\pard\\qc\\ CGC:12.345.678/0001-90\\par"},
-             {"12345", "\\pard\\qc\\ CPF:12345\\par"}}) {
+             {"  1234 ", "\\pard\\qc\\ CGC:12.345.678/0001-90\\par"}, {"12345", "\\pard\\qc\\ CPF:12345\\par"}}) {
         common::Modulo().DadosClinica.CpfVeterinario1 = cpf;
         EsperaValor("Recibo", "150,00", "10");
         dialogs.ExpectInput("Proveniente de: ", "");
@@ -140,10 +138,10 @@ TEST_F(MoneyDocumentsTest, FeeNoticeMatchesReference) {
 }
 
 TEST_F(MoneyDocumentsTest, FeeNoticeWritesAnAmountThatIsNoNumberAsItStands) {
-    for (const auto& [haver, linha] : std::vector<std::pair<std::string, std::string>>{
-             {"abc", "\\pard\\par\\qj Valor: abc \\par\r\n"},
-             {"", "\\pard\\par\\qj Valor:  \\par\r\n"},
-             {"1500", "\\pard\\par\\qj Valor: 1.500,00 \\par\r\n"}}) {
+    for (const auto& [haver, linha] :
+         std::vector<std::pair<std::string, std::string>>{{"abc", "\\pard\\par\\qj Valor: abc \\par\r\n"},
+                                                          {"", "\\pard\\par\\qj Valor:  \\par\r\n"},
+                                                          {"1500", "\\pard\\par\\qj Valor: 1.500,00 \\par\r\n"}}) {
         tela.txtHaver.SetText(haver);
         docs::MenuHonorarios_Click(tela);
         EXPECT_NE(Texto("C:\\Impressos\\AvisoHonorarios.rtf").find(linha), std::string::npos) << haver;

@@ -117,9 +117,9 @@ TEST_F(TemplateDocumentsTest, RecordSheetUsesTheUsersLetterheadAndNoPaperForDef)
     const std::string documento = Texto("C:\\Impressos\\ficha.rtf");
     EXPECT_EQ(documento.find("\\paperw"), std::string::npos);
     EXPECT_NE(documento.find("{\\pard CABECALHO DO USUARIO\\par}\r\n"), std::string::npos);
-    EXPECT_TRUE(documento.ends_with(
-        "10/01/2008 (Tobias) consulta\r\n20/02/2008 (Tobias) vacina V10\r\n"
-        "\\pard\\par\\qj Otite externa.\r\n\\pard\\par\\qj Retorno em 10 dias.\r\n}\r\n"));
+    EXPECT_TRUE(
+        documento.ends_with("10/01/2008 (Tobias) consulta\r\n20/02/2008 (Tobias) vacina V10\r\n"
+                            "\\pard\\par\\qj Otite externa.\r\n\\pard\\par\\qj Retorno em 10 dias.\r\n}\r\n"));
 }
 
 TEST_F(TemplateDocumentsTest, AnaemiaFormJoinsItsThreeTemplates) {

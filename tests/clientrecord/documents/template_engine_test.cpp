@@ -101,8 +101,7 @@ TEST_F(TemplateEngineTest, SimNaoWords) {
 
 TEST_F(TemplateEngineTest, TemplateLinesEndAtCrOrCrLfOnly) {
     WriteBytes("C:\\modelo.kzn", "um\r\ndois\rtr\xEAs\nainda\r\n\r\n\xFAltima");
-    EXPECT_EQ(LinhasDoModelo("C:\\modelo.kzn"),
-              (std::vector<std::string>{"um", "dois", "três\nainda", "", "última"}));
+    EXPECT_EQ(LinhasDoModelo("C:\\modelo.kzn"), (std::vector<std::string>{"um", "dois", "três\nainda", "", "última"}));
     WriteBytes("C:\\vazio.kzn", "");
     EXPECT_TRUE(LinhasDoModelo("C:\\vazio.kzn").empty());
 }
@@ -111,8 +110,7 @@ TEST_F(TemplateEngineTest, CopyReplacesPlaceholdersAndEscapesTheirValues) {
     tela.TxtAnimal.SetText("Rex {C:\\}");
     {
         fs::TextFile saida("C:\\Impressos\\copia.rtf", fs::TextFile::Mode::Output);
-        CopiaModelo({"{\\rtf1", "\\pard Animal: ", "TxtAnimal", "ChkObito", "Vdados4", "}"}, saida,
-                    tela);
+        CopiaModelo({"{\\rtf1", "\\pard Animal: ", "TxtAnimal", "ChkObito", "Vdados4", "}"}, saida, tela);
     }
     EXPECT_EQ(Texto("C:\\Impressos\\copia.rtf"),
               "{\\rtf1\r\n\\pard Animal: \r\nRex \\{C:\\\\\\}\r\nNÃO\r\nCampinas\r\n}\r\n");

@@ -75,20 +75,34 @@ TEST_F(VaccinationCardsTest, DisposableCardOnWidePaper) {
     ASSERT_EQ(Paginas().size(), 1U);
     const print::RecordedPage pagina = Paginas()[0];
     EXPECT_EQ(LinhasDesde(pagina, "CARTEIRA DE VACINAS"),
-              (std::vector<std::string>{
-                  "CARTEIRA DE VACINAS", "", "",
-                  "==============================  VACINAS  ==================================",
-                  "Cães  » cinomose, hepatite, leptospirose, parvovirose, coronavirose e raiva",
-                  "Gatos » panleucopenia, rinotraqueite, calicevirose e raiva", kRegua75, "", "",
-                  "Proprietário: ZIVED DA SILVA", "Endereço: rua das acácias, 45 Taquaral campinas-SP",
-                  "Animal: TOBIAS", "Nascimento: 03/07/2004    Sexo: M    Raça: POODLE TOY",
-                  "Data da última vacinação:   /  /  ", "Vacina(s) aplicada: V10",
-                  "Retorno marcado para: 20/02/2009", "Vacina(s) a aplicar: V10", "Relatório:",
-                  "V10 em 20/02/2008", "", "", std::string(59, '='),
-                  "Procure manter as vacinas atualizadas. Elas são importantes",
-                  "para a saúde de seu animal e segurança de sua família.      ", std::string(59, '='), "",
-                  "______________________________________________",
-                  "Atendimento de segunda a sábado, das 8h às 18h"}));
+              (std::vector<std::string>{"CARTEIRA DE VACINAS",
+                                        "",
+                                        "",
+                                        "==============================  VACINAS  ==================================",
+                                        "Cães  » cinomose, hepatite, leptospirose, parvovirose, coronavirose e raiva",
+                                        "Gatos » panleucopenia, rinotraqueite, calicevirose e raiva",
+                                        kRegua75,
+                                        "",
+                                        "",
+                                        "Proprietário: ZIVED DA SILVA",
+                                        "Endereço: rua das acácias, 45 Taquaral campinas-SP",
+                                        "Animal: TOBIAS",
+                                        "Nascimento: 03/07/2004    Sexo: M    Raça: POODLE TOY",
+                                        "Data da última vacinação:   /  /  ",
+                                        "Vacina(s) aplicada: V10",
+                                        "Retorno marcado para: 20/02/2009",
+                                        "Vacina(s) a aplicar: V10",
+                                        "Relatório:",
+                                        "V10 em 20/02/2008",
+                                        "",
+                                        "",
+                                        std::string(59, '='),
+                                        "Procure manter as vacinas atualizadas. Elas são importantes",
+                                        "para a saúde de seu animal e segurança de sua família.      ",
+                                        std::string(59, '='),
+                                        "",
+                                        "______________________________________________",
+                                        "Atendimento de segunda a sábado, das 8h às 18h"}));
     const double margem = std::nearbyint(printer.ScaleWidth() / 15);
     EXPECT_EQ(Texto(pagina, "Animal: TOBIAS").left, margem);
     // The vaccines are aligned on a centred run; the owner's lines start at the line start.
@@ -99,8 +113,7 @@ TEST_F(VaccinationCardsTest, DisposableCardOnWidePaper) {
     EXPECT_LT(Texto(pagina, "Animal: TOBIAS").x, vacinas.x);
     const print::TextCall& rodape = Texto(pagina, "Atendimento de segunda a sábado, das 8h às 18h");
     EXPECT_TRUE(rodape.font.bold && rodape.font.italic && rodape.font.underline);
-    EXPECT_NEAR(Texto(pagina, "______________________________________________").y,
-                printer.ScaleHeight() * 0.9, 0.5);
+    EXPECT_NEAR(Texto(pagina, "______________________________________________").y, printer.ScaleHeight() * 0.9, 0.5);
     const std::vector<print::PictureCall> figuras = pagina.Pictures();
     ASSERT_EQ(figuras.size(), 2U);
     EXPECT_TRUE(figuras[0].path.ends_with("FoxPaulistinhaFt.bmp"));
@@ -122,7 +135,8 @@ TEST_F(VaccinationCardsTest, DisposableCardOnNarrowPreprintedPaperWithoutPhoto) 
     const print::TextCall& vacinas = Texto(pagina, kRegua75);
     EXPECT_EQ(vacinas.font.size, 8);
     EXPECT_EQ(vacinas.x, Texto(pagina, "Animal: TOBIAS").x);
-    const std::vector<std::string> fim = LinhasDesde(pagina, "para a saúde de seu animal e segurança de sua família.      ");
+    const std::vector<std::string> fim =
+        LinhasDesde(pagina, "para a saúde de seu animal e segurança de sua família.      ");
     EXPECT_EQ(fim, (std::vector<std::string>{"para a saúde de seu animal e segurança de sua família.      ",
                                              std::string(59, '='), "", "", "", "", "", "Dra. Ana Luísa Prado",
                                              "CRMV-SP 12345", ""}));
@@ -150,17 +164,39 @@ TEST_F(VaccinationCardsTest, A4FrontThenNoBack) {
     EXPECT_EQ(pagina.setup.paperSize, print::paper::A4);
     EXPECT_EQ(printer.PaperSize(), print::paper::Letter);
     EXPECT_EQ(LinhasDesde(pagina, "Atendimento de segunda a sábado, das 8h às 18h"),
-              (std::vector<std::string>{"Atendimento de segunda a sábado, das 8h às 18h", "", "", "", "", "", "",
-                                        "", "", "", "", "", "", "Tobias", ".", "CARTEIRA DE VACINAS", "",
-                                        "Proprietário : ZIVED DA SILVA", "Endereço     : rua das acácias, 45",
-                                        "Cidade       : campinas-SP", "Fone         : (019) 3252-1111",
-                                        "Animal       : TOBIAS", "Espécie      : Canina",
-                                        "Raça         : POODLE TOY", "Nascimento   : 03/07/2004",
-                                        "Sexo         : M", "Pelagem      : Branca",
-                                        "Identificação: CHIP 9876", ".",
+              (std::vector<std::string>{"Atendimento de segunda a sábado, das 8h às 18h",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "Tobias",
+                                        ".",
+                                        "CARTEIRA DE VACINAS",
+                                        "",
+                                        "Proprietário : ZIVED DA SILVA",
+                                        "Endereço     : rua das acácias, 45",
+                                        "Cidade       : campinas-SP",
+                                        "Fone         : (019) 3252-1111",
+                                        "Animal       : TOBIAS",
+                                        "Espécie      : Canina",
+                                        "Raça         : POODLE TOY",
+                                        "Nascimento   : 03/07/2004",
+                                        "Sexo         : M",
+                                        "Pelagem      : Branca",
+                                        "Identificação: CHIP 9876",
+                                        ".",
                                         "==============================  VACINAS  ==================================",
                                         "Cães  » cinomose, hepatite, leptospirose, parvovirose, coronavirose e raiva",
-                                        "Gatos » panleucopenia, rinotraqueite, calicevirose e raiva", kRegua75}));
+                                        "Gatos » panleucopenia, rinotraqueite, calicevirose e raiva",
+                                        kRegua75}));
     EXPECT_NEAR(Texto(pagina, ".").y, 16840 * 0.33, 0.5);
     EXPECT_NEAR(Texto(pagina, "CARTEIRA DE VACINAS").y, 16840 * 0.35, 0.5);
     EXPECT_EQ(Texto(pagina, "Proprietário : ZIVED DA SILVA").font.size, 16);
@@ -182,7 +218,8 @@ TEST_F(VaccinationCardsTest, A4BlankFormForNoOwnerAndBackOnYes) {
     EXPECT_EQ(frente[10], "Identificação: " + std::string(35, '_'));
 
     const print::RecordedPage verso = Paginas()[1];
-    EXPECT_EQ(verso.TextLines(), (std::vector<std::string>{"", "DATA", "APLICADO", "RETORNO", "APLICAR", "VETERINÁRIO"}));
+    EXPECT_EQ(verso.TextLines(),
+              (std::vector<std::string>{"", "DATA", "APLICADO", "RETORNO", "APLICAR", "VETERINÁRIO"}));
     EXPECT_EQ(Texto(verso, "RETORNO").x, 4819 + 50);
     EXPECT_EQ(Texto(verso, "RETORNO").y, 617);
     // Fifteen row lines: the sixteenth would fall below the page.
@@ -238,9 +275,10 @@ TEST_F(VaccinationCardsTest, A4BackAloneAsksNothing) {
 TEST_F(VaccinationCardsTest, CardOnAMissingPrinterShowsTheBox) {
     print::RecordingPrinter ausente = print::RecordingPrinter::NotInstalled();
     print::CurrentPrinterScope escopo{ausente};
-    dialogs.ExpectMessage(
-               "Aviso: Problema ao obter informações da impressora do sistema. Verifique se a impressora está "
-               "instalada corretamente.")
+    dialogs
+        .ExpectMessage(
+            "Aviso: Problema ao obter informações da impressora do sistema. Verifique se a impressora está "
+            "instalada corretamente.")
         .WithTitle("Rotina MenuModelo1_Click");
     docs::MenuModelo1_Click(tela);
 }
@@ -295,8 +333,7 @@ TEST_F(VaccinationCardsTest, A5FrontAloneOnLandscapeThenPrinterBackUpright) {
     const print::PictureSize tamanho = print::MeasurePicture(pagina.Pictures().at(0).path);
     const double largura = tamanho.width * 2540 / 1440;
     EXPECT_EQ(pagina.Pictures()[0].x, std::floor(0.75 * larguraPaisagem - largura / 4) + 150);
-    EXPECT_EQ(Texto(pagina, "Tobias").y,
-              pagina.Pictures()[0].y + std::floor(0.75 * tamanho.height * 2540 / 1440));
+    EXPECT_EQ(Texto(pagina, "Tobias").y, pagina.Pictures()[0].y + std::floor(0.75 * tamanho.height * 2540 / 1440));
 }
 
 TEST_F(VaccinationCardsTest, A5BackAsksEachFieldUntilItFits) {
@@ -321,10 +358,9 @@ TEST_F(VaccinationCardsTest, A5BackAsksEachFieldUntilItFits) {
     const print::RecordedPage verso = Paginas()[1];
     EXPECT_EQ(verso.setup.paperSize, print::paper::A5);
     EXPECT_EQ(verso.setup.orientation, print::orientation::Landscape);
-    EXPECT_EQ(verso.TextLines(),
-              (std::vector<std::string>{"", "Prop.: ZIVED D. SILVA", "End.: ", "Animal: TOBIAS", "Sexo: M",
-                                        "Esp.: Canina", "Raça: POODLE TOY", "Pel.: Branca", "Nasc.: //",
-                                        "VACINAS APLICADAS", ""}));
+    EXPECT_EQ(verso.TextLines(), (std::vector<std::string>{"", "Prop.: ZIVED D. SILVA", "End.: ", "Animal: TOBIAS",
+                                                           "Sexo: M", "Esp.: Canina", "Raça: POODLE TOY",
+                                                           "Pel.: Branca", "Nasc.: //", "VACINAS APLICADAS", ""}));
     EXPECT_EQ(Texto(verso, "Sexo: M").x, 3795);
     EXPECT_EQ(Texto(verso, "Sexo: M").y, 1391);
     const print::TextCall& titulo = Texto(verso, "VACINAS APLICADAS");

@@ -132,7 +132,8 @@ TEST_F(AccountTabTest, PostingToTheCashBook) {
     EXPECT_EQ(vb::CCur(Stored("LIVROCAIXA", "NOMECOMPLETO = ?", {"ANA D'ÁVILA"}, "CREDITO")), vb::CCur(80.0));
     EXPECT_EQ(vb::CStr(Stored("LIVROCAIXA", "NOMECOMPLETO = ?", {"ANA D'ÁVILA"}, "CIDADE")), "CAMPINAS");
     EXPECT_EQ(vb::CStr(Stored("LIVROCAIXA", "NOMECOMPLETO = ?", {"ANA D'ÁVILA"}, "VETERINARIO")), "DRA. BELTRANA");
-    EXPECT_EQ(vb::CDate(Stored("LIVROCAIXA", "NOMECOMPLETO = ?", {"ANA D'ÁVILA"}, "ULTALT")), vb::DateSerial(2026, 12, 12));
+    EXPECT_EQ(vb::CDate(Stored("LIVROCAIXA", "NOMECOMPLETO = ?", {"ANA D'ÁVILA"}, "ULTALT")),
+              vb::DateSerial(2026, 12, 12));
 
     // The same again asks; No writes nothing. One cent more is another entry.
     dialogs.ExpectMessage("Gravar no Livro Caixa?", ui::vbYes);

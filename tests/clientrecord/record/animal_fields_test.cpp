@@ -32,8 +32,12 @@ TEST(AnimalRulesTest, BirthDateAndAge) {
         const char* unit;
         const char* shown;
     };
-    for (const AgeCase& row : {AgeCase{547, "anos", "1,5"}, {45, "meses", "1,5"}, {45, "dias", "45"},
-                               {45, "anos", "0,1"}, {730, "anos", "2,0"}, {-10, "dias", "-10"}})
+    for (const AgeCase& row : {AgeCase{547, "anos", "1,5"},
+                               {45, "meses", "1,5"},
+                               {45, "dias", "45"},
+                               {45, "anos", "0,1"},
+                               {730, "anos", "2,0"},
+                               {-10, "dias", "-10"}})
         EXPECT_EQ(clientrecord::TextoIdade(row.days, row.unit), row.shown) << row.days << " " << row.unit;
     EXPECT_FALSE(clientrecord::TextoIdade(10, "semanas"));
 
@@ -50,8 +54,8 @@ class AnimalFieldsTest : public RecordTest {
 protected:
     AnimalFieldsTest() {
         db::Database database = db::Database::Open(Database());
-        for (const auto& [species, breed] : {std::pair{"CANINA", "POODLE"}, {"CANINA", "BOXER"}, {"CAPRIN", "SAANEN"},
-                                             {"FELINA", "SIAMES"}})
+        for (const auto& [species, breed] :
+             {std::pair{"CANINA", "POODLE"}, {"CANINA", "BOXER"}, {"CAPRIN", "SAANEN"}, {"FELINA", "SIAMES"}})
             database.Execute("INSERT INTO RACAS (ESPECIE, RACA) VALUES (?, ?)", {species, breed});
     }
 

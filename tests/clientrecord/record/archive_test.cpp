@@ -68,7 +68,8 @@ TEST_F(ArchiveTest, BackFromTheArchiveKeepsTheArchiveIdentification) {
         db::Database database = db::Database::Open(Database());
         database.Execute("INSERT INTO CLIENTESVELHO (NOMECOMPLETO) VALUES (?)", {"ZÉ SANT'ANA"});
         database.Execute(
-            "INSERT INTO ANIMAISVELHO (CODPROP, NOMECOMPLETO, NOMEANIMAL, IDENTIFICACAO) VALUES (?, ?, 'FIDO', '9.20.V')",
+            "INSERT INTO ANIMAISVELHO (CODPROP, NOMECOMPLETO, NOMEANIMAL, IDENTIFICACAO) VALUES (?, ?, 'FIDO', "
+            "'9.20.V')",
             {vb::CLng(Stored("CLIENTESVELHO", "NOMECOMPLETO = ?", {"ZÉ SANT'ANA"}, "CONTADOR")), "ZÉ SANT'ANA"});
     }
     frmTelaClieData1& window = Open(clientrecord::kLegendaArquivoVelho);

@@ -65,9 +65,9 @@ TEST_F(CommandsTest, AboutBoxAndHelp) {
 TEST_F(CommandsTest, TheArchiveCaptionOpensTheOldClients) {
     db::Database database = db::Database::Open(Database());
     database.Execute("INSERT INTO CLIENTESVELHO (NOMECOMPLETO) VALUES (?)", {"ZÉ SANT'ANA"});
-    database.Execute("INSERT INTO ANIMAISVELHO (CODPROP, NOMECOMPLETO, NOMEANIMAL) VALUES (?, ?, ?)",
-                     {vb::CLng(Stored("CLIENTESVELHO", "NOMECOMPLETO = ?", {"ZÉ SANT'ANA"}, "CONTADOR")), "ZÉ SANT'ANA",
-                      "FIDO"});
+    database.Execute(
+        "INSERT INTO ANIMAISVELHO (CODPROP, NOMECOMPLETO, NOMEANIMAL) VALUES (?, ?, ?)",
+        {vb::CLng(Stored("CLIENTESVELHO", "NOMECOMPLETO = ?", {"ZÉ SANT'ANA"}, "CONTADOR")), "ZÉ SANT'ANA", "FIDO"});
     frmTelaClieData1& window = Open(clientrecord::kLegendaArquivoVelho);
     EXPECT_TRUE(window.EmArquivoVelho());
     EXPECT_EQ(window.Caption(), "Arquivo velho");

@@ -96,8 +96,8 @@ TEST_F(HotelGroomingTest, AgendaEntryAndAccountCharge) {
     dialogs.ExpectInput("Data: ", "21/12/2026").WithDefault("19/12/2026");
     dialogs.ExpectMessage("Gravado compromisso");
     window.CmdAgendarTosa.UserClick();
-    EXPECT_EQ(vb::CStr(Stored("AGENDA", "DATA >= ? AND DATA < ?", {vb::DateSerial(2026, 12, 21), vb::DateSerial(2026, 12, 22)},
-                              "COMPROMISSOS")),
+    EXPECT_EQ(vb::CStr(Stored("AGENDA", "DATA >= ? AND DATA < ?",
+                              {vb::DateSerial(2026, 12, 21), vb::DateSerial(2026, 12, 22)}, "COMPROMISSOS")),
               "ANA D'ÁVILA >  Fone: 3232-0000: TOSA (REX)");
     dialogs.ExpectInput("Data: ", std::nullopt);
     dialogs.ExpectMessage(" não é uma data válida", ui::vbCancel);

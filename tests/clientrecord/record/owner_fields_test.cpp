@@ -1,6 +1,6 @@
-#include "record_fixture.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/application.h"
+#include "record_fixture.h"
 
 namespace {
 

@@ -132,8 +132,7 @@ TEST_F(PicturesTest, TheTargetKeepsTheLastThirtyCharacters) {
     window.TabStrip1.UserSelectTab(2);
     window.TxtNome.SetText("ANA MARIA DA SILVA PEREIRA DOS SANTOS XX");
     dialogs.ExpectFile("C:\\imagens\\rex.bmp");
-    dialogs.ExpectMessage("Salvar o arquivo C:\\imagens\\rex.bmp como PEREIRA DOS SANTOS XX_REX.bmp?",
-                          ui::vbNo);
+    dialogs.ExpectMessage("Salvar o arquivo C:\\imagens\\rex.bmp como PEREIRA DOS SANTOS XX_REX.bmp?", ui::vbNo);
     window.CmdFoto.UserClick();
 }
 

@@ -12,9 +12,14 @@ TEST(PostalRulesTest, StreetPrefixesAndMatchLines) {
         const char* direct;
         const char* listed;
     };
-    for (const PrefixCase& row : {PrefixCase{"R", "RUA ", "RUA "}, {" av ", "AV. ", "AV. "}, {"RO", "ROD ", "ROD "},
-                                  {"PÇ", "PC. ", "PÇ. "}, {"ES", "ES. ", "EST "}, {"BE", "BE. ", "BC. "},
-                                  {"XY", "XY. ", "XY. "}, {"", ". ", ". "}}) {
+    for (const PrefixCase& row : {PrefixCase{"R", "RUA ", "RUA "},
+                                  {" av ", "AV. ", "AV. "},
+                                  {"RO", "ROD ", "ROD "},
+                                  {"PÇ", "PC. ", "PÇ. "},
+                                  {"ES", "ES. ", "EST "},
+                                  {"BE", "BE. ", "BC. "},
+                                  {"XY", "XY. ", "XY. "},
+                                  {"", ". ", ". "}}) {
         EXPECT_EQ(clientrecord::PrefixoRua(row.code, false), row.direct) << row.code;
         EXPECT_EQ(clientrecord::PrefixoRua(row.code, true), row.listed) << row.code;
     }
@@ -53,8 +58,9 @@ protected:
                                {"SANTA CRUZ", "CAMBUI", "CAMPINAS", "13.025-000", "ES"},
                                {"SANTOS", "TAQUARAL", "CAMPINAS", "13.025-000", "AV"},
                                {"SANT'ANA", "GUANABARA", "CAMPINAS", "13.025-000", "R"}})
-            database.Execute("INSERT INTO CEP (ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, TIPO) VALUES (?, ?, ?, 'MG', ?, ?)",
-                             {row.street, row.district, row.city, row.code, row.type});
+            database.Execute(
+                "INSERT INTO CEP (ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, TIPO) VALUES (?, ?, ?, 'MG', ?, ?)",
+                {row.street, row.district, row.city, row.code, row.type});
     }
 
     static std::vector<std::string> Lines(const ui::ComboBox& box) {
@@ -101,11 +107,11 @@ TEST_F(PostalHelpTest, ACodeSharedByThreeStreetsOpensTheList) {
     ASSERT_TRUE(window.ComboCep.Visible());
     EXPECT_TRUE(window.LabelCEP.Visible());
     EXPECT_TRUE(window.ComboCep.HasFocus());
-    EXPECT_EQ(Lines(window.ComboCep),
-              (std::vector<std::string>{
-                  "RUA SANT'ANA                        | GUANABARA            | CAMPI | 13.025-000",
-                  "EST SANTA CRUZ                      | CAMBUI               | CAMPI | 13.025-000",
-                  "AV. SANTOS                          | TAQUARAL             | CAMPI | 13.025-000"}));
+    EXPECT_EQ(
+        Lines(window.ComboCep),
+        (std::vector<std::string>{"RUA SANT'ANA                        | GUANABARA            | CAMPI | 13.025-000",
+                                  "EST SANTA CRUZ                      | CAMBUI               | CAMPI | 13.025-000",
+                                  "AV. SANTOS                          | TAQUARAL             | CAMPI | 13.025-000"}));
 
     // Any other key sends the focus to the code box and leaves the list open.
     window.TypeText("x");
@@ -142,7 +148,9 @@ TEST_F(PostalHelpTest, AStreetTypedKeepsItselfAndEscOffersTheInternet) {
     window.PressKey(ui::vbKeyReturn);
     ASSERT_TRUE(window.ComboCep.Visible());
     window.UserFocus(window.ComboCep);
-    dialogs.ExpectMessage("Pesquisar na Internet? ", ui::vbYes).WithTitle("Endereço não localizado.").WithStyle(ui::vbYesNo);
+    dialogs.ExpectMessage("Pesquisar na Internet? ", ui::vbYes)
+        .WithTitle("Endereço não localizado.")
+        .WithStyle(ui::vbYesNo);
     window.PressKey(ui::vbKeyEscape);
     EXPECT_FALSE(window.ComboCep.Visible());
     ASSERT_EQ(launcher.Started().size(), 1U);

@@ -45,8 +45,8 @@ clientrecord::frmTelaClieData1& RecordTest::Open(const std::string& caption) {
 vb::Variant RecordTest::Stored(const std::string& table, const std::string& criteria, const db::Params& values,
                                const std::string& field) {
     db::Database database = db::Database::Open(Database());
-    db::Recordset rows = database.OpenRecordset("SELECT * FROM " + table + " WHERE " + criteria,
-                                                db::RecordsetType::Dynaset, values);
+    db::Recordset rows =
+        database.OpenRecordset("SELECT * FROM " + table + " WHERE " + criteria, db::RecordsetType::Dynaset, values);
     if (rows.Eof()) return vb::Empty{};
     return rows.Value(field);
 }

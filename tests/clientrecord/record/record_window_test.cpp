@@ -1,10 +1,10 @@
 #include <filesystem>
 
-#include "record_fixture.h"
 #include "platform/db/errors.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/application.h"
 #include "platform/vb/errors.h"
+#include "record_fixture.h"
 
 namespace {
 
@@ -46,14 +46,15 @@ TEST_F(RecordWindowTest, OpensOnTheFirstOwnerWithHisAnimalsAndTheListsFilled) {
     EXPECT_FALSE(window.FrameLocalizar.Visible());
 
     // The veterinarians as 25-character upper-case entries: padded, or cut.
-    EXPECT_EQ(Items(window.ComboVet),
-              (std::vector<std::string>{"DRA. HELENA PRADO        ", "DR. OTÁVIO MENDES DE ALBU", std::string(25, ' ')}));
+    EXPECT_EQ(Items(window.ComboVet), (std::vector<std::string>{"DRA. HELENA PRADO        ",
+                                                                "DR. OTÁVIO MENDES DE ALBU", std::string(25, ' ')}));
     EXPECT_EQ(Items(window.ComboUltVac), (std::vector<std::string>{"XXXX"}));
     EXPECT_EQ(Items(window.ComboProxVac2), (std::vector<std::string>{"XXXX"}));
     EXPECT_EQ(Items(window.ComboConvenio), (std::vector<std::string>{"Convênio 1"}));
     EXPECT_EQ(window.ComboTosador.Text(), "Tosador 1");
     EXPECT_EQ(Items(window.ComboItem), (std::vector<std::string>{"ITEM 1"}));
-    EXPECT_EQ(Items(window.ComboFoto), (std::vector<std::string>{"FoxPaulistinhaFt.bmp", "LogotipoMenorFt.bmp", "Poodle1Ft.bmp"}));
+    EXPECT_EQ(Items(window.ComboFoto),
+              (std::vector<std::string>{"FoxPaulistinhaFt.bmp", "LogotipoMenorFt.bmp", "Poodle1Ft.bmp"}));
     EXPECT_EQ(window.Combo1.Text(), "A4");
     EXPECT_EQ(window.ComboPesquisa.ListCount(), 23);
     EXPECT_EQ(window.ComboPesquisa.Text(), "Proprietário");
@@ -89,8 +90,8 @@ TEST_F(RecordWindowTest, ThePaperBoxFollowsThePrinter) {
         bool installed;
         int listIndex;
     };
-    for (const Case& test : {Case{9, true, 1}, Case{257, true, 3}, Case{1, true, 0}, Case{5, true, -1},
-                             Case{9, false, -1}}) {
+    for (const Case& test :
+         {Case{9, true, 1}, Case{257, true, 3}, Case{1, true, 0}, Case{5, true, -1}, Case{9, false, -1}}) {
         print::RecordingPrinter other({.installed = test.installed, .paperSize = test.paperSize});
         print::CurrentPrinterScope useOther(other);
         frmTelaClieData1& window = Open();
@@ -145,7 +146,7 @@ TEST_F(RecordWindowTest, AnimalCaptionsAndTheTabRule) {
 
 TEST_F(RecordWindowTest, TheAnimalTabStartsANewAnimalForAnOwnerWithoutOne) {
     frmTelaClieData1& window = Open();
-    window.Data1.UserMove(ui::vbDataActionMoveLast);  // CLIENTE 1, no animals
+    window.Data1.UserMove(ui::vbDataActionMoveLast);      // CLIENTE 1, no animals
     window.Data1.UserMove(ui::vbDataActionMovePrevious);  // CAIO
     ASSERT_EQ(window.TxtNome.Text(), "CAIO");
     dialogs.ExpectInput("Nome do animal:", "bidu").WithTitle("Cadastrar novo animal para CAIO");
@@ -169,7 +170,8 @@ TEST_F(RecordWindowTest, DefaultsAreWrittenWhenTheRowsAreStored) {
     EXPECT_EQ(Stored("ANIMAIS", "NOMEANIMAL = ?", {"REX"}, "DATAPROXVA"), vb::Variant("11/11/1111"));
     EXPECT_EQ(Stored("ANIMAIS", "NOMEANIMAL = ?", {"REX"}, "DATAPROXVA2"), vb::Variant("11/11/1111"));
     EXPECT_EQ(Stored("ANIMAIS", "NOMEANIMAL = ?", {"REX"}, "IDENTIFICACAO"), vb::Variant("   "));
-    EXPECT_EQ(Stored("CLIENTES", "NOMECOMPLETO = ?", {"ANA D'ÁVILA"}, "ULTALT"), vb::Variant(vb::DateSerial(2026, 12, 12)));
+    EXPECT_EQ(Stored("CLIENTES", "NOMECOMPLETO = ?", {"ANA D'ÁVILA"}, "ULTALT"),
+              vb::Variant(vb::DateSerial(2026, 12, 12)));
     EXPECT_EQ(window.TxtNome.Text(), "ANA D'ÁVILA");
     EXPECT_EQ(window.TxtAnimal.Text(), "REX");
 }

@@ -1,6 +1,6 @@
-#include "record_fixture.h"
 #include "platform/db/errors.h"
 #include "platform/ui/application.h"
+#include "record_fixture.h"
 
 #include <chrono>
 #include <thread>
@@ -28,7 +28,8 @@ TEST_F(RecordsTest, ANewOwnerIsTypedInCapitalsAndStoredWithHisDefaults) {
     window.UserFocus(window.TxtCidade);
     window.MenuSalvar.Choose();
     EXPECT_EQ(Stored("CLIENTES", "NOMECOMPLETO = ?", {"JOÃO D'ÁVILA"}, "CATEGORIA"), vb::Variant("B"));
-    EXPECT_EQ(Stored("CLIENTES", "NOMECOMPLETO = ?", {"JOÃO D'ÁVILA"}, "ULTALT"), vb::Variant(vb::DateSerial(2026, 12, 12)));
+    EXPECT_EQ(Stored("CLIENTES", "NOMECOMPLETO = ?", {"JOÃO D'ÁVILA"}, "ULTALT"),
+              vb::Variant(vb::DateSerial(2026, 12, 12)));
     EXPECT_EQ(window.TxtNome.Text(), "JOÃO D'ÁVILA");
 }
 
@@ -82,7 +83,6 @@ TEST_F(RecordsTest, AddingAnAnimal) {
     EXPECT_EQ(window.TxtAnimal.Text(), "REX MAXI");
     EXPECT_EQ(window.Data2.Caption(), "REX MAXI (2:2)");
 
-
     dialogs.ExpectInput("Nome do animal:", "   ").WithTitle("Cadastrar novo animal para BIA");
     dialogs.ExpectMessage("É necessário digitar o nome do animal.")
         .WithTitle("Ação cancelada")
@@ -116,7 +116,6 @@ TEST_F(RecordsTest, AnAnimalNeedsAnOwnerName) {
         .WithStyle(ui::vbCritical);
     window.MenuAdicionarAnimal.Choose();
     EXPECT_EQ(Count("CLIENTES"), 4);
-
 }
 
 TEST_F(RecordsTest, ClosingDropsAnUntouchedNewOwnerAndKeepsOneWithoutItsName) {
@@ -176,9 +175,11 @@ TEST_F(RecordsTest, AnAnimalGetsAnotherOwnerTypedInAnyCase) {
     dialogs.ExpectMessage("Deseja mudar o dono de REX? ", ui::vbYes)
         .WithTitle("Vincular REX a outro proprietário já cadastrado")
         .WithStyle(ui::vbYesNo + ui::vbDefaultButton2 + ui::vbQuestion);
-    dialogs.ExpectInput("Digite corretamente o nome do proprietário (já cadastrado). Caso digitar diferente do seu "
-                        "cadastro o vínculo não será efetuado",
-                        "caio")
+    dialogs
+        .ExpectInput(
+            "Digite corretamente o nome do proprietário (já cadastrado). Caso digitar diferente do seu "
+            "cadastro o vínculo não será efetuado",
+            "caio")
         .WithTitle("Nome do novo proprietário")
         .WithDefault("ANA D'ÁVILA");
     window.MenuAltProp.Choose();
@@ -188,9 +189,10 @@ TEST_F(RecordsTest, AnAnimalGetsAnotherOwnerTypedInAnyCase) {
     EXPECT_EQ(window.Data2.Caption(), "TOTO");
 
     dialogs.ExpectMessage("Deseja mudar o dono de TOTO? ", ui::vbYes);
-    dialogs.ExpectInput("Digite corretamente o nome do proprietário (já cadastrado). Caso digitar diferente do seu "
-                        "cadastro o vínculo não será efetuado",
-                        "D'ÁVILA");
+    dialogs.ExpectInput(
+        "Digite corretamente o nome do proprietário (já cadastrado). Caso digitar diferente do seu "
+        "cadastro o vínculo não será efetuado",
+        "D'ÁVILA");
     dialogs.ExpectMessage("Registro de proprietário inexistente")
         .WithTitle("Não foi possível fazer a alteração")
         .WithStyle(ui::vbCritical);

@@ -6,9 +6,9 @@
 #include "common/module_state.h"
 #include "platform/ui/qt/qt_fixture.h"
 #include "platform/vb/text.h"
+#include "record_fixture.h"
 #include "support/long_clinic.h"
 #include "support/pdf_ink.h"
-#include "record_fixture.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ protected:
     SaleTabTest() {
         db::Database database = db::Database::Open(Database());
         database.Execute("INSERT INTO PetShop (ITEM, CODIGO, PVENDA, ESTOQUE) VALUES ('RAÇÃO GATO', '789', 10, 20)");
-        database.Execute("INSERT INTO PetShop (ITEM, CODIGO, PVENDA, ESTOQUE) VALUES ('COLEIRA D''ÁVILA', 'C1', 20, NULL)");
+        database.Execute(
+            "INSERT INTO PetShop (ITEM, CODIGO, PVENDA, ESTOQUE) VALUES ('COLEIRA D''ÁVILA', 'C1', 20, NULL)");
         database.Execute("INSERT INTO PetShop (ITEM, PVENDA, ESTOQUE) VALUES ('CONSULTA EXTRA PLUS', 70, 4)");
     }
 
@@ -103,7 +104,9 @@ TEST_F(SaleTabTest, AHundredLinesAtMost) {
     window.TextPreco.SetText("1");
     for (int line = 0; line < 100; ++line) window.Adicionar.UserClick();
     EXPECT_EQ(window.List1.ListCount(), 100);
-    dialogs.ExpectMessage("Número máximo de itens por venda").WithTitle("100 itens por venda").WithStyle(ui::vbInformation);
+    dialogs.ExpectMessage("Número máximo de itens por venda")
+        .WithTitle("100 itens por venda")
+        .WithStyle(ui::vbInformation);
     window.Adicionar.UserClick();
     EXPECT_EQ(window.List1.ListCount(), 100);
 }
@@ -136,7 +139,8 @@ TEST_F(SaleTabTest, SellingWritesTheAccountAndLowersTheStock) {
     EXPECT_EQ(window.txtEstoque.Text(), " 15");
     EXPECT_EQ(window.List1.ListCount(), 3);
     // The account is stored with the stock, without waiting for the owner to be saved.
-    EXPECT_EQ(vb::CStr(Stored("CLIENTES", "NOMECOMPLETO = ?", {"ANA D'ÁVILA"}, "OBSDIVIDA")), window.txtReferente.Text());
+    EXPECT_EQ(vb::CStr(Stored("CLIENTES", "NOMECOMPLETO = ?", {"ANA D'ÁVILA"}, "OBSDIVIDA")),
+              window.txtReferente.Text());
 
     // A one-line sale: no rule and no total; an empty reference text gets no leading break.
     window.Limpar.UserClick();

@@ -78,8 +78,13 @@ TEST_F(RecordScreenshotTest, TheAnimalAndServiceTabs) {
     frmTelaClieData1* window = nullptr;
     backend.Dispatch("Test", [&] { window = &Open(); });
     ASSERT_NE(window, nullptr);
-    for (const auto& [tab, name] : {std::pair{2, "Animal"}, {3, "Anamnese"}, {4, "Vacinas"}, {5, "Hotel"}, {6, "Tosa"},
-                                    {7, "Vendas"}, {8, "Contab"}}) {
+    for (const auto& [tab, name] : {std::pair{2, "Animal"},
+                                    {3, "Anamnese"},
+                                    {4, "Vacinas"},
+                                    {5, "Hotel"},
+                                    {6, "Tosa"},
+                                    {7, "Vendas"},
+                                    {8, "Contab"}}) {
         backend.Dispatch("Test", [&, tab = tab] { window->TabStrip1.UserSelectTab(tab); });
         SaveScreenshot(backend, *window, std::string("frmTelaClieData1_") + name);
     }

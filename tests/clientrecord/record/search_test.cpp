@@ -1,5 +1,5 @@
-#include "record_fixture.h"
 #include "platform/ui/application.h"
+#include "record_fixture.h"
 
 namespace {
 
@@ -44,11 +44,16 @@ TEST_F(SearchTest, OwnerFieldsMoveTheOwner) {
 
 TEST_F(SearchTest, ATypedPrefixTakesTheFirstCaptionInTableOrder) {
     frmTelaClieData1& window = OpenBar();
-    for (const auto& [typed, caption] : std::vector<std::pair<std::string, std::string>>{
-             {"p", "Proprietário"}, {"r", "Referente"}, {"c", "CEP"}, {"e", "Email"}, {"vencimento", "Vencimento vacina 1"}}) {
+    for (const auto& [typed, caption] :
+         std::vector<std::pair<std::string, std::string>>{{"p", "Proprietário"},
+                                                          {"r", "Referente"},
+                                                          {"c", "CEP"},
+                                                          {"e", "Email"},
+                                                          {"vencimento", "Vencimento vacina 1"}}) {
         window.ComboPesquisa.SetText(typed);
         window.TxtLocalizar.SetText("ZZZ-NADA");
-        if (caption == "Vencimento vacina 1") dialogs.ExpectMessage("Registro não encontrado. Deseja pesquisar em Vacinas 2?", ui::vbNo);
+        if (caption == "Vencimento vacina 1")
+            dialogs.ExpectMessage("Registro não encontrado. Deseja pesquisar em Vacinas 2?", ui::vbNo);
         dialogs.ExpectMessage("Registro não encontrado.").WithTitle("Pesquisa").WithStyle(ui::vbOKOnly);
         window.CmdPrimeiro.UserClick();
         EXPECT_EQ(window.ComboPesquisa.Text(), caption) << typed;

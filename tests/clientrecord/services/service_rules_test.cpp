@@ -16,8 +16,10 @@ TEST_F(ServiceRulesTest, DatedEntries) {
         std::string before;
         std::string after;
     };
-    for (Case row : {Case{"", "10/12/2026. "}, {"Otite.", "Otite.\r\n10/12/2026. "},
-                     {"Otite.\r\n", "Otite.\r\n10/12/2026. "}, {"Otite.\n", "Otite.\n10/12/2026. "}}) {
+    for (Case row : {Case{"", "10/12/2026. "},
+                     {"Otite.", "Otite.\r\n10/12/2026. "},
+                     {"Otite.\r\n", "Otite.\r\n10/12/2026. "},
+                     {"Otite.\n", "Otite.\n10/12/2026. "}}) {
         const std::string result = clientrecord::PoemData(row.before);
         EXPECT_EQ(result, row.after);
         EXPECT_EQ(row.before, row.after);
@@ -77,8 +79,9 @@ TEST_F(ServiceRulesTest, HotelAndGrooming) {
               "\r\nTOTAL DE DIÁRIAS: 3\r\nVALOR FINAL: R$ 76,5");
     const std::optional<std::string> sameDay = clientrecord::CalculoDiarias("1.234,50", "10/03/2004", "10/03/2004");
     ASSERT_TRUE(sameDay);
-    EXPECT_TRUE(sameDay->ends_with("R$ 1234,5\r\nENTRADA DIA: 10/03/2004\r\nSAIDA DIA: 10/03/2004\r\nTOTAL DE DIÁRIAS: 0"
-                                   "\r\nVALOR FINAL: R$ 0"));
+    EXPECT_TRUE(
+        sameDay->ends_with("R$ 1234,5\r\nENTRADA DIA: 10/03/2004\r\nSAIDA DIA: 10/03/2004\r\nTOTAL DE DIÁRIAS: 0"
+                           "\r\nVALOR FINAL: R$ 0"));
     const std::optional<std::string> backwards = clientrecord::CalculoDiarias("30,00", "13/03/2004", "10/03/2004");
     ASSERT_TRUE(backwards);
     EXPECT_TRUE(backwards->ends_with("TOTAL DE DIÁRIAS: -3\r\nVALOR FINAL: R$ -90"));

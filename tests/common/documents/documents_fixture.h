@@ -53,8 +53,7 @@ protected:
     // Compares a document with its reference file under golden/. With QUORVAL_UPDATE_GOLDEN
     // set, the reference is rewritten from the document instead.
     static void ExpectGolden(std::string_view documentPath, const std::string& goldenName) {
-        const std::filesystem::path golden =
-            std::filesystem::path(DOCUMENTS_GOLDEN_DIR) / goldenName;
+        const std::filesystem::path golden = std::filesystem::path(DOCUMENTS_GOLDEN_DIR) / goldenName;
         const std::string actual = Bytes(documentPath);
         if (std::getenv("QUORVAL_UPDATE_GOLDEN") != nullptr) {
             std::ofstream(golden, std::ios::binary) << actual;
@@ -62,8 +61,7 @@ protected:
         }
         std::ifstream in(golden, std::ios::binary);
         ASSERT_TRUE(in) << "missing " << golden;
-        const std::string expected{std::istreambuf_iterator<char>(in),
-                                   std::istreambuf_iterator<char>()};
+        const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         EXPECT_EQ(actual, expected) << "document differs from " << golden;
     }
 };

@@ -92,8 +92,7 @@ TEST_F(EditorTest, NotepadInTheWindowsFolderItselfServesWhenSystem32HasNone) {
     fs::Kill(Notepad());
     Instala(Windir() + "\\NOTEPAD.EXE");
     common::AbreNoEditor("C:\\Impressos\\Etiquetas.txt", false);
-    EXPECT_EQ(Iniciados(),
-              std::vector{Comando(Windir() + "\\NOTEPAD.EXE", "C:\\Impressos\\Etiquetas.txt")});
+    EXPECT_EQ(Iniciados(), std::vector{Comando(Windir() + "\\NOTEPAD.EXE", "C:\\Impressos\\Etiquetas.txt")});
 }
 
 TEST_F(EditorTest, WithoutNotepadATextDocumentGoesToTheEditorThenToWordPad) {
@@ -103,9 +102,8 @@ TEST_F(EditorTest, WithoutNotepadATextDocumentGoesToTheEditorThenToWordPad) {
     common::AbreNoEditor("C:\\Impressos\\Etiquetas.txt", false);
     Configura("");
     common::AbreNoEditor("C:\\Impressos\\Etiquetas.txt", false);
-    EXPECT_EQ(Iniciados(),
-              (std::vector{Comando("C:\\Editores\\editor.exe", "C:\\Impressos\\Etiquetas.txt"),
-                           Comando(WordPad(), "C:\\Impressos\\Etiquetas.txt")}));
+    EXPECT_EQ(Iniciados(), (std::vector{Comando("C:\\Editores\\editor.exe", "C:\\Impressos\\Etiquetas.txt"),
+                                        Comando(WordPad(), "C:\\Impressos\\Etiquetas.txt")}));
 }
 
 TEST_F(EditorTest, ConfiguredEditorIsTrimmedAndGetsAPathWithBlanksAsOneArgument) {
@@ -183,9 +181,7 @@ class ProcuraWordTest : public EditorTest {
 protected:
     ProcuraWordTest() { common::DadosPadrao(); }
 
-    bool ArquivoDeConfiguracao() const {
-        return std::filesystem::exists(root.ProgramFolder() / "dadosp.cfg");
-    }
+    bool ArquivoDeConfiguracao() const { return std::filesystem::exists(root.ProgramFolder() / "dadosp.cfg"); }
 
     static std::string EditorGuardado() {
         common::ReiniciaModulo();
@@ -210,8 +206,7 @@ TEST_F(ProcuraWordTest, DriveDIsSearchedOnlyWithoutWordOnC) {
     Instala("D:\\Arquivos de Programas\\Microsoft Office\\Office10\\WINWORD.EXE");
     Instala("C:\\Office51\\soffice.exe");
     common::ProcuraWord();
-    EXPECT_EQ(EditorGuardado(),
-              "D:\\Arquivos de Programas\\Microsoft Office\\Office10\\WINWORD.EXE");
+    EXPECT_EQ(EditorGuardado(), "D:\\Arquivos de Programas\\Microsoft Office\\Office10\\WINWORD.EXE");
 }
 
 TEST_F(ProcuraWordTest, OtherOfficeWritersComeLast) {

@@ -49,9 +49,8 @@ protected:
         linhas.Update();
     }
 
-    static void Cliente(const std::string& nome, const std::string& endereco,
-                        const std::string& bairro, const std::string& cidade,
-                        const std::string& estado, const std::string& cep) {
+    static void Cliente(const std::string& nome, const std::string& endereco, const std::string& bairro,
+                        const std::string& cidade, const std::string& estado, const std::string& cep) {
         Adiciona("CLIENTES", {{"NOMECOMPLETO", nome},
                               {"ENDERECO", endereco},
                               {"BAIRRO", bairro},
@@ -69,21 +68,18 @@ protected:
 
     // The envelope of `nome`, and the name as the procedure left it.
     static std::pair<std::string, std::string> Envelope(std::string nome) {
-        const std::string documento =
-            Documento([&](fs::TextFile& arquivo) { common::ImprimeEnvelope(nome, arquivo); });
+        const std::string documento = Documento([&](fs::TextFile& arquivo) { common::ImprimeEnvelope(nome, arquivo); });
         return {documento, nome};
     }
 
     static std::string Aviso(const std::string& dono) {
-        return Documento(
-            [&](fs::TextFile& arquivo) { common::ImprimeAvisoVencimentos(dono, arquivo); });
+        return Documento([&](fs::TextFile& arquivo) { common::ImprimeAvisoVencimentos(dono, arquivo); });
     }
 
     // The notice's animal rows.
     static std::vector<std::string> LinhasDeVacina(const std::string& aviso) {
         std::vector<std::string> linhas;
-        for (std::size_t inicio = 0, fim; (fim = aviso.find("\r\n", inicio)) != std::string::npos;
-             inicio = fim + 2) {
+        for (std::size_t inicio = 0, fim; (fim = aviso.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2) {
             std::string linha = aviso.substr(inicio, fim - inicio);
             if (linha.starts_with("\\ulnone\\b0\\par ")) linhas.push_back(std::move(linha));
         }
@@ -93,19 +89,13 @@ protected:
     static std::string LinhaDeVacina(const std::string& animal, const std::string& dataAplicada,
                                      const std::string& aplicada, const std::string& dataProxima,
                                      const std::string& proxima) {
-        return "\\ulnone\\b0\\par " + animal + "\\tab " + dataAplicada + "\\tab " + aplicada +
-               "\\tab " + dataProxima + "\\tab " + proxima + "\\ul\\b\\par";
+        return "\\ulnone\\b0\\par " + animal + "\\tab " + dataAplicada + "\\tab " + aplicada + "\\tab " + dataProxima +
+               "\\tab " + proxima + "\\ul\\b\\par";
     }
 };
 
 std::vector<std::string> EnvelopeEmBranco(const std::string& nome) {
-    return {"\\par\\par\\par\\par\\par",
-            nome + " \\par ",
-            " \\par ",
-            " \\par ",
-            "- \\par ",
-            " \\par ",
-            "\\page "};
+    return {"\\par\\par\\par\\par\\par", nome + " \\par ", " \\par ", " \\par ", "- \\par ", " \\par ", "\\page "};
 }
 
 TEST_F(EnvelopesTest, RecipientBlockTakesTheStoredNameAndAddress) {
@@ -113,9 +103,8 @@ TEST_F(EnvelopesTest, RecipientBlockTakesTheStoredNameAndAddress) {
     Cliente("MARIA DE SOUZA", "Av. Brasil, 2", "Guanabara", "Campinas", "SP", "13.020-000");
     const auto [documento, nome] = Envelope("maria d'ávila");
     EXPECT_EQ(nome, "MARIA D'ÁVILA");
-    EXPECT_EQ(documento, Linhas({"\\par\\par\\par\\par\\par", "MARIA D'ÁVILA \\par ",
-                                 "Rua \\{Sete\\}, 7 \\par ", "Centro \\par ", "Campinas-SP \\par ",
-                                 "13.010-000 \\par ", "\\page "}));
+    EXPECT_EQ(documento, Linhas({"\\par\\par\\par\\par\\par", "MARIA D'ÁVILA \\par ", "Rua \\{Sete\\}, 7 \\par ",
+                                 "Centro \\par ", "Campinas-SP \\par ", "13.010-000 \\par ", "\\page "}));
 }
 
 TEST_F(EnvelopesTest, UnknownNameNeverTakesAnotherOwnersAddress) {
@@ -150,8 +139,7 @@ TEST_F(EnvelopesTest, FirstVeterinarianAsHeldGivesTheSenderBlock) {
     EXPECT_EQ(documento, Linhas(remetente));
     EXPECT_EQ(nome, comoGuardado);
     // Trimmed, it is just another name to look up.
-    EXPECT_EQ(Envelope("Dra. Ana Luísa Prado").first,
-              Linhas(EnvelopeEmBranco("Dra. Ana Luísa Prado")));
+    EXPECT_EQ(Envelope("Dra. Ana Luísa Prado").first, Linhas(EnvelopeEmBranco("Dra. Ana Luísa Prado")));
 }
 
 TEST_F(EnvelopesTest, SenderEnvelopeDocumentOpensInTheEditor) {
@@ -188,8 +176,7 @@ TEST_F(EnvelopesTest, RetiraTituloDropsOnlyTheTitle) {
         {"DRA.", "DRA."},
         {"", ""},
     };
-    for (const auto& [nome, esperado] : casos)
-        EXPECT_EQ(common::RetiraTitulo(nome), esperado) << nome;
+    for (const auto& [nome, esperado] : casos) EXPECT_EQ(common::RetiraTitulo(nome), esperado) << nome;
 }
 
 // Four animals of one owner between neighbours in name order, in both vaccine slots.
@@ -222,10 +209,9 @@ TEST_F(EnvelopesTest, VaccineNoticeMatchesReference) {
                          {"NOMEANIMAL", "Nina{2}"},
                          {"PROXVACINA", "V8"},
                          {"DATAPROXVA", "11/11/1111"}});
-    Adiciona("ANIMAIS", {{"NOMECOMPLETO", "MARIA DE SOUZA"},
-                         {"NOMEANIMAL", "Bolt"},
-                         {"PROXVACINA", "V10"},
-                         {"PROXVACINA2", "V10"}});
+    Adiciona(
+        "ANIMAIS",
+        {{"NOMECOMPLETO", "MARIA DE SOUZA"}, {"NOMEANIMAL", "Bolt"}, {"PROXVACINA", "V10"}, {"PROXVACINA2", "V10"}});
     fs::TextFile arquivo("C:\\Impressos\\AvisoVacina.rtf", fs::TextFile::Mode::Output);
     arquivo.PrintLine("{\\rtf1");
     common::ImprimeAvisoVencimentos("MARIA D'ÁVILA", arquivo);
@@ -242,15 +228,13 @@ TEST_F(EnvelopesTest, NoticeListsTheRowsOfANameWithPatternCharacters) {
                          {"PROXVACINA2", "GRIPE"},
                          {"DATAPROXVA2", "02/03/2009"}});
     EXPECT_EQ(LinhasDeVacina(Aviso("CANIL #1 [SUL]")),
-              (std::vector{LinhaDeVacina("Thor      ", "          ", std::string(17, ' '),
-                                         "01/03/2009", "V10              "),
-                           LinhaDeVacina("Thor      ", "          ", std::string(17, ' '),
-                                         "02/03/2009", "GRIPE            ")}));
+              (std::vector{
+                  LinhaDeVacina("Thor      ", "          ", std::string(17, ' '), "01/03/2009", "V10              "),
+                  LinhaDeVacina("Thor      ", "          ", std::string(17, ' '), "02/03/2009", "GRIPE            ")}));
 }
 
 TEST_F(EnvelopesTest, NoticeWithoutAMatchingOwnerHasNoRows) {
-    Adiciona("ANIMAIS",
-             {{"NOMECOMPLETO", "MARIA D'ÁVILA"}, {"NOMEANIMAL", "Rex"}, {"PROXVACINA", "V10"}});
+    Adiciona("ANIMAIS", {{"NOMECOMPLETO", "MARIA D'ÁVILA"}, {"NOMEANIMAL", "Rex"}, {"PROXVACINA", "V10"}});
     // Not there at all, or with a blank that the stored name does not have.
     for (const std::string dono : {"JOSÉ NINGUÉM", "MARIA D'ÁVILA ", " MARIA D'ÁVILA"}) {
         const std::string aviso = Aviso(dono);
@@ -262,8 +246,7 @@ TEST_F(EnvelopesTest, NoticeWithoutAMatchingOwnerHasNoRows) {
 }
 
 TEST_F(EnvelopesTest, NoticeWithTheDatabaseUnreachableKeepsItsFrame) {
-    Adiciona("ANIMAIS",
-             {{"NOMECOMPLETO", "MARIA D'ÁVILA"}, {"NOMEANIMAL", "Rex"}, {"PROXVACINA", "V10"}});
+    Adiciona("ANIMAIS", {{"NOMECOMPLETO", "MARIA D'ÁVILA"}, {"NOMEANIMAL", "Rex"}, {"PROXVACINA", "V10"}});
     const std::string comBanco = Aviso("MARIA D'ÁVILA");
     Modulo().DiretorioBanco = "C:\\Outra\\";
     const std::string semBanco = Aviso("MARIA D'ÁVILA");

@@ -47,8 +47,7 @@ protected:
     void EsperaCentradas(std::size_t primeira) const {
         const std::vector<print::TextCall> textos = Textos();
         for (std::size_t i = primeira; i < textos.size(); ++i) {
-            EXPECT_EQ(textos[i].x, std::floor(printer.ScaleWidth() / 2 - textos[i].width / 2))
-                << textos[i].text;
+            EXPECT_EQ(textos[i].x, std::floor(printer.ScaleWidth() / 2 - textos[i].width / 2)) << textos[i].text;
         }
     }
 
@@ -70,18 +69,16 @@ protected:
     print::CurrentPrinterScope scope{printer};
 };
 
-const std::string kEndereco =
-    "Rua das Flores, 120 Cambuí Campinas-SP 13.025-000 Fone:(019) 3251-0000";
+const std::string kEndereco = "Rua das Flores, 120 Cambuí Campinas-SP 13.025-000 Fone:(019) 3251-0000";
 
 TEST_F(PrinterLayoutTest, LetterheadWithTheVeterinariansOnAWidePage) {
     ASSERT_GT(printer.ScaleWidth(), 10000);
     common::ImprimeCabecalho(true);
     EXPECT_EQ(TextosImpressos(),
-              (std::vector<std::string>{
-                  "", "", "CLÍNICA VETERINÁRIA BICHO FELIZ", "Dra. Ana Luísa Prado",
-                  "CRMV-SP 12345", "Dr. João Carlos Reis", "CRMV-SP 23456", "Dr. Márcio Tavares",
-                  "CRMV-SP 34567", std::string(vb::Len(kEndereco), '_'),
-                  "Consultas - Vacinas - Cirurgias - Banho - Tosa", kEndereco}));
+              (std::vector<std::string>{"", "", "CLÍNICA VETERINÁRIA BICHO FELIZ", "Dra. Ana Luísa Prado",
+                                        "CRMV-SP 12345", "Dr. João Carlos Reis", "CRMV-SP 23456", "Dr. Márcio Tavares",
+                                        "CRMV-SP 34567", std::string(vb::Len(kEndereco), '_'),
+                                        "Consultas - Vacinas - Cirurgias - Banho - Tosa", kEndereco}));
     const std::vector<print::TextCall> textos = Textos();
     const std::vector<double> tamanhos = {16, 16, 12, 16, 12, 16, 12, 10, 10, 10};
     for (std::size_t i = 0; i < tamanhos.size(); ++i) {
@@ -97,9 +94,8 @@ TEST_F(PrinterLayoutTest, LetterheadWithTheVeterinariansOnAWidePage) {
 TEST_F(PrinterLayoutTest, LetterheadWithoutTheVeterinarians) {
     common::ImprimeCabecalho(false);
     EXPECT_EQ(TextosImpressos(),
-              (std::vector<std::string>{
-                  "", "", "CLÍNICA VETERINÁRIA BICHO FELIZ", std::string(vb::Len(kEndereco), '_'),
-                  "Consultas - Vacinas - Cirurgias - Banho - Tosa", kEndereco}));
+              (std::vector<std::string>{"", "", "CLÍNICA VETERINÁRIA BICHO FELIZ", std::string(vb::Len(kEndereco), '_'),
+                                        "Consultas - Vacinas - Cirurgias - Banho - Tosa", kEndereco}));
     EsperaCentradas(2);
 }
 
@@ -112,9 +108,8 @@ TEST_F(PrinterLayoutTest, BlankFieldsLeaveTheirLinesOut) {
     common::ImprimeCabecalho(true);
     const std::string endereco = "Rua das Flores, 120 Cambuí Campinas-SP 13.025-000";
     // The rule keeps the telephone's room; the third veterinarian needs a second one.
-    EXPECT_EQ(TextosImpressos(),
-              (std::vector<std::string>{"", "", "Dra. Ana Luísa Prado", "CRMV-SP 12345",
-                                        std::string(vb::Len(endereco) + 6, '_'), endereco}));
+    EXPECT_EQ(TextosImpressos(), (std::vector<std::string>{"", "", "Dra. Ana Luísa Prado", "CRMV-SP 12345",
+                                                           std::string(vb::Len(endereco) + 6, '_'), endereco}));
 }
 
 TEST_F(PrinterLayoutTest, SecondVeterinarianStartingWithZeroKeepsAnEmptyLine) {
@@ -124,8 +119,7 @@ TEST_F(PrinterLayoutTest, SecondVeterinarianStartingWithZeroKeepsAnEmptyLine) {
     ASSERT_GT(textos.size(), 6U);
     EXPECT_EQ(textos[5].text, " ");
     EXPECT_EQ(textos[5].x,
-              std::floor(printer.ScaleWidth() / 2 -
-                         print::TextWidthTwips(textos[5].font, "0 - sem segundo") / 2));
+              std::floor(printer.ScaleWidth() / 2 - print::TextWidthTwips(textos[5].font, "0 - sem segundo") / 2));
     EXPECT_EQ(textos[6].text, "CRMV-SP 23456");
 }
 
@@ -195,9 +189,7 @@ TEST_F(PrinterLayoutTest, NoPrinterShowsTheErrorBoxAndCentresAtZero) {
     } catch (const vb::RuntimeError& erro) {
         descricao = erro.Description();
     }
-    dialogs.ExpectMessage("Aviso: " + descricao)
-        .WithTitle("Rotina ImprimeCabecalho")
-        .WithStyle(ui::vbCritical);
+    dialogs.ExpectMessage("Aviso: " + descricao).WithTitle("Rotina ImprimeCabecalho").WithStyle(ui::vbCritical);
     common::ImprimeCabecalho(true);
     EXPECT_EQ(common::CentralizaX("texto"), 0);
     EXPECT_EQ(common::QuebraLinhas("um texto qualquer"), "um texto qualquer");
@@ -295,14 +287,12 @@ TEST_F(PrinterLayoutTest, QuebraLinhasBreaksAfterTheLastBlankThatFits) {
         // Each line is wrapped on its own.
         {"x\r\n" + a + " bbb\r\nz", "x\r\n" + a + " \r\nbbb\r\nz"},
         // Characters, not bytes.
-        {std::string() + "ç" + vb::String(n - 2, "ã") + " ééé",
-         "ç" + vb::String(n - 2, "ã") + " \r\nééé"},
+        {std::string() + "ç" + vb::String(n - 2, "ã") + " ééé", "ç" + vb::String(n - 2, "ã") + " \r\nééé"},
         // A word longer than a line is cut where the line is full.
         {y + y + "yyyyy", y + "\r\n" + y + "\r\nyyyyy"},
         {"ab " + y + y, "ab \r\n" + y + "\r\n" + y},
     };
-    for (const auto& [texto, esperado] : casos)
-        EXPECT_EQ(common::QuebraLinhas(texto), esperado) << texto;
+    for (const auto& [texto, esperado] : casos) EXPECT_EQ(common::QuebraLinhas(texto), esperado) << texto;
 }
 
 TEST_F(PrinterLayoutTest, QuebraLinhasKeepsEveryLineWithinOneCharacterOfTheLimit) {
@@ -310,22 +300,18 @@ TEST_F(PrinterLayoutTest, QuebraLinhasKeepsEveryLineWithinOneCharacterOfTheLimit
     printer.SetFontSize(12);
     const int n = CaracteresPorLinha();
     std::string texto;
-    for (int palavra = 0; palavra < 60; ++palavra)
-        texto += "palavra" + std::to_string(palavra) + " ";
+    for (int palavra = 0; palavra < 60; ++palavra) texto += "palavra" + std::to_string(palavra) + " ";
     const std::string quebrado = common::QuebraLinhas(texto);
     EXPECT_EQ(vb::Replace(quebrado, "\r\n", ""), texto);
-    for (const std::string& linha : vb::Split(quebrado, "\r\n"))
-        EXPECT_LE(vb::Len(linha), n + 1) << linha;
+    for (const std::string& linha : vb::Split(quebrado, "\r\n")) EXPECT_LE(vb::Len(linha), n + 1) << linha;
     EXPECT_GT(common::ContaLinhas(quebrado), 2);
 }
 
 TEST_F(PrinterLayoutTest, ContaLinhasCountsCarriageReturnsButTheLastCharacter) {
     const std::vector<std::pair<std::string, int>> casos = {
-        {"", 0},     {"\r", 1},    {"a\rb", 1},       {"a\r", 0},
-        {"\r\r", 1}, {"linha", 0}, {"a\r\nb\r\n", 2}, {"ç\r\nã\r\n", 2},
+        {"", 0}, {"\r", 1}, {"a\rb", 1}, {"a\r", 0}, {"\r\r", 1}, {"linha", 0}, {"a\r\nb\r\n", 2}, {"ç\r\nã\r\n", 2},
     };
-    for (const auto& [texto, esperado] : casos)
-        EXPECT_EQ(common::ContaLinhas(texto), esperado) << texto;
+    for (const auto& [texto, esperado] : casos) EXPECT_EQ(common::ContaLinhas(texto), esperado) << texto;
 }
 
 }  // namespace

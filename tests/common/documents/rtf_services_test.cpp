@@ -42,9 +42,8 @@ protected:
     }
 
     static std::string Cabecalho(bool negrito, bool montado) {
-        return Documento([&](fs::TextFile& arquivo) {
-            common::IniciaRtf(arquivo, true, false, negrito, montado, false, -1);
-        });
+        return Documento(
+            [&](fs::TextFile& arquivo) { common::IniciaRtf(arquivo, true, false, negrito, montado, false, -1); });
     }
 
     static void EscreveCabecalhoDoUsuario(const std::string& bytes) {
@@ -56,8 +55,7 @@ TEST_F(RtfServicesTest, BoldHeadWithEveryPieceMatchesReference) {
     PreencheClinica();
     fs::TextFile arquivo(kDocumento, fs::TextFile::Mode::Output);
     common::IniciaRtf(arquivo, true, true, true, true, true, common::papel::Carta);
-    std::string corpo =
-        "Atesto que o animal {Rex} foi vacinado.\r\nCampinas, 5 de abril de 2008\r\n";
+    std::string corpo = "Atesto que o animal {Rex} foi vacinado.\r\nCampinas, 5 de abril de 2008\r\n";
     common::TxtRtf(corpo, arquivo);
     common::FechaRtf(arquivo);
     arquivo.Close();
@@ -138,14 +136,10 @@ TEST_F(RtfServicesTest, EmptyParagraphsComeBeforeTheFooter) {
 
 TEST_F(RtfServicesTest, FooterCarriesTheTrimmedFooterText) {
     Modulo().DadosClinica.RodapeImpressos = "  Rua A, 1 - C:\\Impressos  ";
-    EXPECT_EQ(
-        Documento([](fs::TextFile& arquivo) { common::RodapeRtf(arquivo, true); }),
-        Linhas(
-            {"{\\footer\\pard\\qc\\plain\\fs20\\b\\qc Rua A, 1 - C:\\\\Impressos\\plain\\par }"}));
-    EXPECT_EQ(
-        Documento([](fs::TextFile& arquivo) { common::RodapeRtf(arquivo, false); }),
-        Linhas(
-            {"{\\footer\\pard\\qc\\plain\\fs20\\b0\\qc Rua A, 1 - C:\\\\Impressos\\plain\\par }"}));
+    EXPECT_EQ(Documento([](fs::TextFile& arquivo) { common::RodapeRtf(arquivo, true); }),
+              Linhas({"{\\footer\\pard\\qc\\plain\\fs20\\b\\qc Rua A, 1 - C:\\\\Impressos\\plain\\par }"}));
+    EXPECT_EQ(Documento([](fs::TextFile& arquivo) { common::RodapeRtf(arquivo, false); }),
+              Linhas({"{\\footer\\pard\\qc\\plain\\fs20\\b0\\qc Rua A, 1 - C:\\\\Impressos\\plain\\par }"}));
 }
 
 TEST_F(RtfServicesTest, UsersLetterheadIsCopiedLineForLineWhateverTheBoldFlag) {
@@ -200,8 +194,7 @@ TEST_F(RtfServicesTest, LogoFoundInAnyCaseIsImportedFromTheProgramFolder) {
 TEST_F(RtfServicesTest, AddressLineStartsWithTheDistrictWithoutAStreet) {
     PreencheClinica();
     Modulo().DadosClinica.EnderecoClinica = "";
-    EXPECT_NE(Cabecalho(false, true)
-                  .find("\r\n\\par Cambuí Campinas-SP 13.025-000 Fone:(019) 3251-0000\r\n"),
+    EXPECT_NE(Cabecalho(false, true).find("\r\n\\par Cambuí Campinas-SP 13.025-000 Fone:(019) 3251-0000\r\n"),
               std::string::npos);
 }
 
@@ -219,9 +212,7 @@ TEST_F(RtfServicesTest, TxtRtfWritesOneJustifiedParagraphPerLine) {
         {"abc\r\n\r\ndef", {"\\pard\\par\\qj abc", "\\pard\\par\\qj \r\ndef"}, "\r\ndef"},
         {"", {}, ""},
         {"uma linha só", {"\\pard\\par\\qj uma linha só"}, "uma linha só"},
-        {"chave {x} e barra \\",
-         {"\\pard\\par\\qj chave \\{x\\} e barra \\\\"},
-         "chave {x} e barra \\"},
+        {"chave {x} e barra \\", {"\\pard\\par\\qj chave \\{x\\} e barra \\\\"}, "chave {x} e barra \\"},
         // A lone CR at the very end still ends its line.
         {"abc\r", {"\\pard\\par\\qj abc"}, ""},
         {"ção\r\nñ", {"\\pard\\par\\qj ção", "\\pard\\par\\qj ñ"}, "ñ"},
@@ -229,8 +220,7 @@ TEST_F(RtfServicesTest, TxtRtfWritesOneJustifiedParagraphPerLine) {
     };
     for (const Caso& caso : casos) {
         std::string texto = caso.texto;
-        EXPECT_EQ(Documento([&](fs::TextFile& arquivo) { common::TxtRtf(texto, arquivo); }),
-                  Linhas(caso.linhas))
+        EXPECT_EQ(Documento([&](fs::TextFile& arquivo) { common::TxtRtf(texto, arquivo); }), Linhas(caso.linhas))
             << caso.texto.substr(0, 40);
         EXPECT_EQ(texto, caso.resto) << caso.texto.substr(0, 40);
     }

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
-#include <thread>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace db::testing {
@@ -349,7 +349,6 @@ TEST_F(ConcurrencyTest, ProcessKilledInTheMiddleOfATransactionLeavesTheDataIntac
     EXPECT_FALSE(std::filesystem::exists(path + ".damaged")) << "the file was sound";
 }
 
-
 TEST_F(ConcurrencyTest, SavesOfAnotherProcessWhileCompactingAreNeverLost) {
     database_.Close();
     const std::string path = Path("QUORVAL.MDB");
@@ -372,8 +371,7 @@ TEST_F(ConcurrencyTest, SavesOfAnotherProcessWhileCompactingAreNeverLost) {
     int compactions = 0;
     int status = 0;
     while (::waitpid(writer, &status, WNOHANG) == 0) {
-        if (ErrorOf([&] { CompactInPlace(path, Path("QuorvalTemp.mdb"), Path("QUORVAL.BAK")); }) == 0)
-            ++compactions;
+        if (ErrorOf([&] { CompactInPlace(path, Path("QuorvalTemp.mdb"), Path("QUORVAL.BAK")); }) == 0) ++compactions;
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer met only 'in use'";
     EXPECT_GT(compactions, 0);

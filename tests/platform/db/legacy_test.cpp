@@ -59,9 +59,8 @@ void WriteDbf(const std::string& path, const std::vector<DbfField>& fields,
 class LegacyTest : public DbTest {
 protected:
     void WriteFarms() {
-        const std::vector<DbfField> fields = {{"FAZENDA", 'C', 20}, {"AREA", 'N', 5},
-                                              {"PRECO", 'N', 8, 2},  {"DATACAD", 'D', 8},
-                                              {"ATIVA", 'L', 1},     {"BRUCELOSE", 'C', 1},
+        const std::vector<DbfField> fields = {{"FAZENDA", 'C', 20},   {"AREA", 'N', 5},  {"PRECO", 'N', 8, 2},
+                                              {"DATACAD", 'D', 8},    {"ATIVA", 'L', 1}, {"BRUCELOSE", 'C', 1},
                                               {"OBSERVACAO", 'M', 10}};
         WriteDbf(Path("FAZENDA.DBF"), fields,
                  {{false, {"S\xC3O JO\xC3O", "  120", "  1234.50", "19980305", "T", "S", "         1"}},

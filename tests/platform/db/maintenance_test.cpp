@@ -73,15 +73,15 @@ TEST_F(MaintenanceTest, CompactInPlaceKeepsTheFileAsItWasAndClearsWhatACrashLeft
     database_.Close();
     const std::string path = Path("QUORVAL.MDB");
     const auto size = std::filesystem::file_size(path);
-    for (const char* leftover : {"QuorvalTemp.mdb", "QuorvalTemp.mdb-new4242", "QuorvalTemp.mdb-new4242-journal",
-                                 "QUORVAL.BAK-new77", "~QUORVAL.MDB.123456", "~QUORVAL.MDB.123456-journal",
-                                 "QUORVAL.MDB-repair9-journal"})
+    for (const char* leftover :
+         {"QuorvalTemp.mdb", "QuorvalTemp.mdb-new4242", "QuorvalTemp.mdb-new4242-journal", "QUORVAL.BAK-new77",
+          "~QUORVAL.MDB.123456", "~QUORVAL.MDB.123456-journal", "QUORVAL.MDB-repair9-journal"})
         std::ofstream(Path(leftover)) << "left by a crash";
     Database building = Database::Create(Path("~QUORVAL.MDB.777"));  // still being built
 
     CompactInPlace(path, Path("QuorvalTemp.mdb"), Path("QUORVAL.BAK"));
-    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"QUORVAL.BAK", "QUORVAL.MDB", "~QUORVAL.MDB.777",
-                                                       "~QUORVAL.MDB.777-lock"}));
+    EXPECT_EQ(FolderNames(),
+              (std::vector<std::string>{"QUORVAL.BAK", "QUORVAL.MDB", "~QUORVAL.MDB.777", "~QUORVAL.MDB.777-lock"}));
     EXPECT_EQ(std::filesystem::file_size(Path("QUORVAL.BAK")), size);
     EXPECT_LT(std::filesystem::file_size(path), size);
     EXPECT_EQ(Database::Open(path).OpenRecordset("CLIENTES", RecordsetType::Table).RecordCount(), 100);
@@ -99,8 +99,7 @@ TEST_F(MaintenanceTest, ADiskFullWhileCompactingSaysSoAndLeavesNothingBehind) {
     const std::string path = Path("QUORVAL.MDB");
     {
         const FullDisk full("QuorvalTemp");
-        EXPECT_EQ(ErrorOf([&] { CompactInPlace(path, Path("QuorvalTemp.mdb"), Path("QUORVAL.BAK")); }),
-                  err::DiskFull);
+        EXPECT_EQ(ErrorOf([&] { CompactInPlace(path, Path("QuorvalTemp.mdb"), Path("QUORVAL.BAK")); }), err::DiskFull);
     }
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"QUORVAL.MDB"});
     EXPECT_EQ(Database::Open(path).OpenRecordset("CLIENTES", RecordsetType::Table).RecordCount(), 50);

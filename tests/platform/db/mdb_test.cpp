@@ -87,12 +87,18 @@ std::string AsExported(const vb::Variant& value) {
             } else {
                 std::string text = "\"";
                 for (char c : v) {
-                    if (c == '\\') text += "\\\\";
-                    else if (c == '\r') text += "\\r";
-                    else if (c == '\n') text += "\\n";
-                    else if (c == '\t') text += "\\t";
-                    else if (c == '"') text += "\"\"";
-                    else text += c;
+                    if (c == '\\')
+                        text += "\\\\";
+                    else if (c == '\r')
+                        text += "\\r";
+                    else if (c == '\n')
+                        text += "\\n";
+                    else if (c == '\t')
+                        text += "\\t";
+                    else if (c == '"')
+                        text += "\"\"";
+                    else
+                        text += c;
                 }
                 return text + "\"";
             }
@@ -179,8 +185,8 @@ TEST_F(OldEngineCopy, DatesAtTheEdgesOfTheRangeKeepTheirStoredDay) {
         const char* column;
         vb::DateParts day;
     } cases[] = {
-        {1, "DateTimeCol", {2021, 12, 2}},  {2, "DateTimeCol", {9999, 1, 1}}, {3, "DateTimeCol", {1898, 1, 1}},
-        {3, "DateCol", {1899, 1, 1}},       {3, "TimeCol", {1900, 1, 1}},     {4, "DateTimeCol", {632, 1, 1}},
+        {1, "DateTimeCol", {2021, 12, 2}}, {2, "DateTimeCol", {9999, 1, 1}}, {3, "DateTimeCol", {1898, 1, 1}},
+        {3, "DateCol", {1899, 1, 1}},      {3, "TimeCol", {1900, 1, 1}},     {4, "DateTimeCol", {632, 1, 1}},
         {4, "TimeCol", {634, 1, 1}},
     };
     for (const auto& c : cases)

@@ -10,8 +10,7 @@ protected:
     static std::vector<std::string> Names(Recordset& rs) {
         std::vector<std::string> names;
         if (rs.RecordCount() == 0) return names;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-            names.push_back(*rs.Value("NOMECOMPLETO").Get<std::string>());
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) names.push_back(*rs.Value("NOMECOMPLETO").Get<std::string>());
         return names;
     }
 };
@@ -190,8 +189,8 @@ TEST_F(RecordsetTest, OldWildcards) {
         const char* pattern;
         const char* first;  // nullptr: no match
     };
-    const Case cases[] = {{"rex ##", "REX 12"}, {"?AX*", "MAX 3"}, {"REX [a-b]*", "REX AB"},
-                          {"REX [!0-9]*", "REX AB"}, {"*3", "MAX 3"}, {"R*Z", nullptr}};
+    const Case cases[] = {{"rex ##", "REX 12"},      {"?AX*", "MAX 3"}, {"REX [a-b]*", "REX AB"},
+                          {"REX [!0-9]*", "REX AB"}, {"*3", "MAX 3"},   {"R*Z", nullptr}};
     for (const Case& c : cases) {
         rs.FindFirst("NOMECOMPLETO like ?", {c.pattern});
         if (c.first == nullptr) {
@@ -236,8 +235,8 @@ TEST_F(RecordsetTest, DatesMatchAsRegionalTextAndCompareAsDates) {
 
 TEST_F(RecordsetTest, NameWithApostropheIsFoundSavedAndDeleted) {
     AddOwners({"ANA", "D'ÁVILA", "ZECA"});
-    Recordset rs = database_.OpenRecordset("SELECT * FROM CLIENTES WHERE NOMECOMPLETO <> ?",
-                                           RecordsetType::Dynaset, {"ZECA"});
+    Recordset rs =
+        database_.OpenRecordset("SELECT * FROM CLIENTES WHERE NOMECOMPLETO <> ?", RecordsetType::Dynaset, {"ZECA"});
     rs.FindFirst("NOMECOMPLETO = ?", {"d'ávila"});
     ASSERT_FALSE(rs.NoMatch());
     rs.Edit();
@@ -282,8 +281,8 @@ TEST_F(RecordsetTest, BookmarksAndLastModified) {
 
 TEST_F(RecordsetTest, FindsAndBookmarksInAnyOrderAndAfterAdding) {
     AddOwners({"C", "A", "D", "B"});
-    for (const char* source : {"CLIENTES", "SELECT * FROM CLIENTES ORDER BY CONTADOR",
-                               "SELECT * FROM CLIENTES ORDER BY CONTADOR DESC"}) {
+    for (const char* source :
+         {"CLIENTES", "SELECT * FROM CLIENTES ORDER BY CONTADOR", "SELECT * FROM CLIENTES ORDER BY CONTADOR DESC"}) {
         SCOPED_TRACE(source);
         Recordset rs = database_.OpenRecordset(source);
         rs.FindFirst("NOMECOMPLETO = ?", {"D"});

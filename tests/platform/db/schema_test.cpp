@@ -17,9 +17,8 @@ TEST_F(SchemaTest, TableDefinitionSurvivesReopeningWithEveryProperty) {
 
     std::vector<std::string> names;
     for (const FieldDef& field : owners.Fields()) names.push_back(field.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"CONTADOR", "NOMECOMPLETO", "CIDADE", "CATEGORIA",
-                                               "CREDITO", "DIVIDA", "ULTALT", "MES", "PESO",
-                                               "PRECO", "CLINICA"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"CONTADOR", "NOMECOMPLETO", "CIDADE", "CATEGORIA", "CREDITO", "DIVIDA",
+                                               "ULTALT", "MES", "PESO", "PRECO", "CLINICA"}));
 
     const FieldDef& counter = owners.Field("contador");
     EXPECT_EQ(counter.type, FieldType::Long);
@@ -88,8 +87,7 @@ TEST_F(SchemaTest, CounterNeverReusesANumber) {
 TEST_F(SchemaTest, DefinitionMistakesAreRefused) {
     TableDef table("T");
     table.AppendField(table.CreateField("A", FieldType::Long));
-    EXPECT_EQ(ErrorOf([&] { table.AppendField(table.CreateField("a", FieldType::Text)); }),
-              err::FieldDefinedTwice);
+    EXPECT_EQ(ErrorOf([&] { table.AppendField(table.CreateField("a", FieldType::Text)); }), err::FieldDefinedTwice);
     IndexDef missing = table.CreateIndex("I");
     missing.fields = {"B"};
     EXPECT_EQ(ErrorOf([&] { table.AppendIndex(missing); }), err::ItemNotFound);
@@ -136,12 +134,12 @@ TEST_F(SchemaTest, ErrorsCarryPortugueseDescriptions) {
         Database::Open(Path("missing.mdb"));
         FAIL();
     } catch (const vb::RuntimeError& error) {
-        EXPECT_EQ(error.Description(),
-                  "Não foi possível encontrar o arquivo '" + Path("missing.mdb") + "'.");
+        EXPECT_EQ(error.Description(), "Não foi possível encontrar o arquivo '" + Path("missing.mdb") + "'.");
     }
     EXPECT_EQ(ErrorDescription(err::NoCurrentRecord), "Nenhum registro atual.");
     // Given only the number, the description is that of the last such error, its file named.
-    EXPECT_EQ(ErrorDescription(err::FileNotFound), "Não foi possível encontrar o arquivo '" + Path("missing.mdb") + "'.");
+    EXPECT_EQ(ErrorDescription(err::FileNotFound),
+              "Não foi possível encontrar o arquivo '" + Path("missing.mdb") + "'.");
     EXPECT_EQ(ErrorDescription(err::FileNotFound).find('|'), std::string::npos);
     EXPECT_EQ(DescribeError(err::FileNotFound, "x.mdb"), "Não foi possível encontrar o arquivo 'x.mdb'.");
 }

@@ -28,7 +28,8 @@ int errorNumber(auto&& action) {
 class FilesTest : public ::testing::Test {
 protected:
     FilesTest() {
-        for (const char* name : {"Receita.rtf", "carta.RTF", "notas.txt", "LEIAME", ".oculto.rtf", "Ótica.doc", "Zebra.doc"})
+        for (const char* name :
+             {"Receita.rtf", "carta.RTF", "notas.txt", "LEIAME", ".oculto.rtf", "Ótica.doc", "Zebra.doc"})
             WriteBytes(impressos() / name, name);
         std::filesystem::create_directories(impressos() / "Modelos.rtf");
     }
@@ -46,8 +47,12 @@ TEST_F(FilesTest, DirPatterns) {
     };
     const Case cases[] = {
         {"C:\\Impressos\\*.rtf", fs::attr::Normal, {"carta.RTF", "Receita.rtf"}},
-        {"c:\\IMPRESSOS\\*.*", fs::attr::Normal, {"carta.RTF", "LEIAME", "notas.txt", "Ótica.doc", "Receita.rtf", "Zebra.doc"}},
-        {"C:\\Impressos\\", fs::attr::Normal, {"carta.RTF", "LEIAME", "notas.txt", "Ótica.doc", "Receita.rtf", "Zebra.doc"}},
+        {"c:\\IMPRESSOS\\*.*",
+         fs::attr::Normal,
+         {"carta.RTF", "LEIAME", "notas.txt", "Ótica.doc", "Receita.rtf", "Zebra.doc"}},
+        {"C:\\Impressos\\",
+         fs::attr::Normal,
+         {"carta.RTF", "LEIAME", "notas.txt", "Ótica.doc", "Receita.rtf", "Zebra.doc"}},
         {"C:\\Impressos\\*.", fs::attr::Normal, {"LEIAME"}},
         {"C:\\Impressos\\R?CEITA.*", fs::attr::Normal, {"Receita.rtf"}},
         {"C:\\Impressos\\receita.rtf", fs::attr::Normal, {"Receita.rtf"}},
@@ -161,12 +166,13 @@ TEST_F(FilesTest, LengthDateAndAttributes) {
     EXPECT_EQ(errorNumber([] { fs::FileLen("C:\\Impressos\\nada"); }), vb::err::FileNotFound);
 
     const double now = vb::DateFromParts([] {
-        const std::time_t t = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&t, &local);
-        return vb::DateParts{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                             local.tm_hour, local.tm_min, local.tm_sec};
-    }()).serial;
+                           const std::time_t t = std::time(nullptr);
+                           std::tm local{};
+                           localtime_r(&t, &local);
+                           return vb::DateParts{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                                local.tm_hour,        local.tm_min,     local.tm_sec};
+                       }())
+                           .serial;
     EXPECT_NEAR(fs::FileDateTime("C:\\Impressos\\notas.txt").serial, now, 60.0 / 86400);
     EXPECT_EQ(errorNumber([] { fs::FileDateTime("C:\\nada"); }), vb::err::FileNotFound);
 

@@ -59,9 +59,9 @@ TEST_F(PathsTest, HostPathsReadAsWindowsPaths) {
         {drives + "/d/", "D:\\"},
         {drives + "/d/Dados/../Dados/QUORVAL.MDB", "D:\\Dados\\QUORVAL.MDB"},
         {drives + "/c", "C:\\"},
-        {(share / "Dados").string(), "F:\\Dados"},                      // the deepest drive folder wins
+        {(share / "Dados").string(), "F:\\Dados"},  // the deepest drive folder wins
         {drives + "/z/Backup.zip", "Z:\\Backup.zip"},
-        {"D:\\Dados\\", "D:\\Dados\\"},                           // not a host path: as given
+        {"D:\\Dados\\", "D:\\Dados\\"},  // not a host path: as given
         {"kzn\\ficha.kzn", "kzn\\ficha.kzn"},
     };
     for (const auto& c : cases) EXPECT_EQ(fs::WindowsPath(c.host), c.windows) << c.host;
@@ -86,7 +86,8 @@ TEST_F(PathsTest, EveryComponentIsFoundWithoutRegardToCase) {
 
 TEST_F(PathsTest, MissingComponentsKeepTheirCaseAfterTheLastFoundOne) {
     std::filesystem::create_directories(root.Drive('C') / "Impressos");
-    EXPECT_EQ(fs::HostPath("C:\\IMPRESSOS\\Novos\\Receita.RTF"), root.Drive('C') / "Impressos" / "Novos" / "Receita.RTF");
+    EXPECT_EQ(fs::HostPath("C:\\IMPRESSOS\\Novos\\Receita.RTF"),
+              root.Drive('C') / "Impressos" / "Novos" / "Receita.RTF");
     {
         fs::TextFile file("c:\\impressos\\Carta Nova.rtf", fs::TextFile::Mode::Output);
         file.PrintLine("{\\rtf1}");
@@ -223,7 +224,8 @@ TEST_F(PathsTest, AListingMadeRightAfterAChangeIsNotKept) {
 }
 
 TEST_F(PathsTest, SplitLastComponent) {
-    EXPECT_EQ(fs::SplitLastComponent("C:\\Impressos\\*.rtf"), std::make_pair(std::string("C:\\Impressos\\"), std::string("*.rtf")));
+    EXPECT_EQ(fs::SplitLastComponent("C:\\Impressos\\*.rtf"),
+              std::make_pair(std::string("C:\\Impressos\\"), std::string("*.rtf")));
     EXPECT_EQ(fs::SplitLastComponent("A:"), std::make_pair(std::string("A:"), std::string()));
     EXPECT_EQ(fs::SplitLastComponent("nome.txt"), std::make_pair(std::string(), std::string("nome.txt")));
 }

@@ -44,7 +44,8 @@ TEST_F(TextFileTest, AccentedTextRoundTripsThroughWindows1252) {
         file.Close();
     }
     EXPECT_EQ(ReadBytes(root.Drive('C') / "Impressos" / "Atestado.txt"),
-              "Ra\xE7\xE3o para c\xE3" "es \x96 R$ 12,50 \x93promo\xE7\xE3o\x94\r\n"
+              "Ra\xE7\xE3o para c\xE3"
+              "es \x96 R$ 12,50 \x93promo\xE7\xE3o\x94\r\n"
               "\r\n"
               "\xDAltimo: S\xE3o Jo\xE3o \x80\r\n");
     EXPECT_EQ(allLines("c:\\impressos\\ATESTADO.TXT"),

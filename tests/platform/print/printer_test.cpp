@@ -154,8 +154,7 @@ TEST_F(RecordingPrinterTest, PaperSizesAndOrientation) {
     EXPECT_EQ(printer.Width(), 5000);
 
     for (const int refused : {0, 4, 12, 255, 258, -1}) {
-        EXPECT_EQ(ErrorNumberOf([&] { printer.SetPaperSize(refused); }), print::err::InvalidPropertyValue)
-            << refused;
+        EXPECT_EQ(ErrorNumberOf([&] { printer.SetPaperSize(refused); }), print::err::InvalidPropertyValue) << refused;
     }
     EXPECT_EQ(printer.PaperSize(), print::paper::User);
     EXPECT_EQ(ErrorNumberOf([&] { printer.SetOrientation(3); }), print::err::InvalidPropertyValue);
@@ -325,8 +324,7 @@ TEST_F(RecordingPrinterTest, ClearKeepsTheOpenDocument) {
     printer.Print("second half");
     printer.EndDoc();
     ASSERT_EQ(printer.Printed().size(), 1u);
-    EXPECT_EQ(printer.PrintedPages()[0].TextLines(),
-              (std::vector<std::string>{"first half", "second half"}));
+    EXPECT_EQ(printer.PrintedPages()[0].TextLines(), (std::vector<std::string>{"first half", "second half"}));
 }
 
 TEST_F(RecordingPrinterTest, TextPastTheBottomGoesOnANewPage) {
@@ -414,12 +412,18 @@ TEST(NoPrinter, EveryUseRaisesTheNoPrinterError) {
     RecordingPrinter none = RecordingPrinter::NotInstalled();
     EXPECT_FALSE(none.IsInstalled());
     const std::function<void()> uses[] = {
-        [&] { none.PaperSize(); },          [&] { none.SetPaperSize(9); },
-        [&] { none.ScaleWidth(); },         [&] { none.TextWidth("x"); },
-        [&] { none.SetFontName("Arial"); }, [&] { none.SetCurrentX(1); },
-        [&] { none.Print("x"); },           [&] { none.Line(0, 0, 1, 1); },
-        [&] { none.NewPage(); },            [&] { none.EndDoc(); },
-        [&] { none.KillDoc(); },            [&] { none.PrintRichText({}); },
+        [&] { none.PaperSize(); },
+        [&] { none.SetPaperSize(9); },
+        [&] { none.ScaleWidth(); },
+        [&] { none.TextWidth("x"); },
+        [&] { none.SetFontName("Arial"); },
+        [&] { none.SetCurrentX(1); },
+        [&] { none.Print("x"); },
+        [&] { none.Line(0, 0, 1, 1); },
+        [&] { none.NewPage(); },
+        [&] { none.EndDoc(); },
+        [&] { none.KillDoc(); },
+        [&] { none.PrintRichText({}); },
     };
     for (const auto& use : uses) EXPECT_EQ(ErrorNumberOf(use), print::err::NoPrinter);
     try {

@@ -85,7 +85,8 @@ TEST_F(QtPrinterTest, PrintsAPageIntoAPdf) {
     const auto dot = [](double twips) { return static_cast<int>((twips + 240) * 50 / 1440); };
     EXPECT_GT(DarkPixels(page, QRect(QPoint(dot(3000), dot(0)), QPoint(dot(8400), dot(400)))), 20);  // title
     EXPECT_GT(DarkPixels(page, QRect(QPoint(dot(677) - 1, dot(3402) - 1), QPoint(dot(677) + 1, dot(7655)))), 50);
-    EXPECT_EQ(DarkPixels(page, QRect(QPoint(dot(1500), dot(4500)), QPoint(dot(4500), dot(7000)))), 0);  // inside the box
+    EXPECT_EQ(DarkPixels(page, QRect(QPoint(dot(1500), dot(4500)), QPoint(dot(4500), dot(7000)))),
+              0);  // inside the box
     const QRect filled(QPoint(dot(6500), dot(3600)), QPoint(dot(10800), dot(7400)));
     EXPECT_EQ(DarkPixels(page, filled), filled.width() * filled.height());
 }
@@ -110,8 +111,9 @@ TEST_F(QtPrinterTest, PrintsSeveralPagesOnTheirOwnPaper) {
 
 TEST_F(QtPrinterTest, PrintsRichText) {
     print::QtPrinter printer(PdfTarget());
-    std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\margl1000\\margt1000\\f0\\fs24 "
-                      "{\\footer\\pard\\qc\\b Rua das Flores, 10\\par}";
+    std::string rtf =
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\margl1000\\margt1000\\f0\\fs24 "
+        "{\\footer\\pard\\qc\\b Rua das Flores, 10\\par}";
     for (int i = 0; i < 120; ++i) rtf += "\\pard\\qc Linha de receita n\\'famero " + std::to_string(i) + "\\par ";
     rtf += "}";
     printer.PrintRichText(rtf::Parse(rtf));
@@ -243,8 +245,10 @@ TEST_F(QtPrinterTest, ThePrintableAreaLiesTheEdgeInFromThePaper) {
 // faces whatever else the machine holds, so page breaks do not move from machine to machine.
 TEST(PrinterFonts, WindowsFacesUseTheirMetricCompatibleFaces) {
     EnsureGuiApplication();
-    for (const auto& [name, face] : {std::pair{"Courier New", "Liberation Mono"}, {"courier new", "Liberation Mono"},
-                                     {"Arial", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"},
+    for (const auto& [name, face] : {std::pair{"Courier New", "Liberation Mono"},
+                                     {"courier new", "Liberation Mono"},
+                                     {"Arial", "Liberation Sans"},
+                                     {"Times New Roman", "Liberation Serif"},
                                      {"MS Sans Serif", "Liberation Sans"}}) {
         for (const bool bold : {false, true}) {
             print::Font font;

@@ -53,19 +53,21 @@ TEST(RtfReader, DecodesCharacters) {
         std::string text;
     };
     const Case cases[] = {
-        {"{\\rtf1 Ra\\'e7\\'e3o}", "Ração"},                      // Windows-1252 escapes
-        {"{\\rtf1 \\'80 \\'93x\\'94}", "€ “x”"},                  // the 0x80-0x9F range
-        {"{\\rtf1 \\u8364?}", "€"},                               // \u with its fallback dropped
-        {"{\\rtf1\\uc2 \\u8364\\'80\\'80x}", "€x"},               // two fallback characters
+        {"{\\rtf1 Ra\\'e7\\'e3o}", "Ração"},         // Windows-1252 escapes
+        {"{\\rtf1 \\'80 \\'93x\\'94}", "€ “x”"},     // the 0x80-0x9F range
+        {"{\\rtf1 \\u8364?}", "€"},                  // \u with its fallback dropped
+        {"{\\rtf1\\uc2 \\u8364\\'80\\'80x}", "€x"},  // two fallback characters
         {"{\\rtf1\\uc0 \\u233 x}", "éx"},
-        {"{\\rtf1 \\u-3913?}", "\xEF\x82\xB7"},                   // negative: U+F0B7
-        {"{\\rtf1 \\u-10179?\\u-8704?}", "\xF0\x9F\x98\x80"},      // surrogate pair
+        {"{\\rtf1 \\u-3913?}", "\xEF\x82\xB7"},                // negative: U+F0B7
+        {"{\\rtf1 \\u-10179?\\u-8704?}", "\xF0\x9F\x98\x80"},  // surrogate pair
         {"{\\rtf1 a\\{b\\}c\\\\d}", "a{b}c\\d"},
-        {"{\\rtf1 a\\~b\\-c\\emdash}", "a\xC2\xA0" "bc\xE2\x80\x94"},
-        {"{\\rtf1 ação}", "ação"},                                 // raw UTF-8 in memory
-        {"{\\rtf1 a\xE7\xE3o}", "ação"},                           // raw Windows-1252 bytes
+        {"{\\rtf1 a\\~b\\-c\\emdash}",
+         "a\xC2\xA0"
+         "bc\xE2\x80\x94"},
+        {"{\\rtf1 ação}", "ação"},        // raw UTF-8 in memory
+        {"{\\rtf1 a\xE7\xE3o}", "ação"},  // raw Windows-1252 bytes
         {"{\\rtf1 line\\line two}", "line\vtwo"},
-        {"{\\rtf1 a\r\nb}", "ab"},                                 // raw line ends mean nothing
+        {"{\\rtf1 a\r\nb}", "ab"},  // raw line ends mean nothing
     };
     for (const Case& c : cases) {
         const auto document = Parse(c.rtf);
@@ -84,10 +86,10 @@ TEST(RtfReader, SkipsDestinationsThatAreNotText) {
 }
 
 TEST(RtfReader, KeepsTheFooterApart) {
-    const auto document =
-        Parse("{\\rtf1\\paperw11906\\paperh16840\\margl1797\\margt567\r\n"
-              "{\\footer\\pard\\qc\\plain\\fs20\\b\\qc Rua A, 1\\plain\\par }\r\n"
-              "body}");
+    const auto document = Parse(
+        "{\\rtf1\\paperw11906\\paperh16840\\margl1797\\margt567\r\n"
+        "{\\footer\\pard\\qc\\plain\\fs20\\b\\qc Rua A, 1\\plain\\par }\r\n"
+        "body}");
     ASSERT_EQ(document.footer.size(), 1u);
     EXPECT_EQ(document.footer[0].Text(), "Rua A, 1");
     EXPECT_EQ(document.footer[0].alignment, Alignment::Center);

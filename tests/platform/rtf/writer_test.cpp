@@ -62,7 +62,7 @@ TEST(RtfWriter, WritesOnlyAscii) {
     const std::string text = rtf::Write(SampleDocument());
     for (const char c : text) ASSERT_LT(static_cast<unsigned char>(c), 0x80u) << text;
     EXPECT_NE(text.find("D'\\'c1vila \\{Jr.\\}\\\\"), std::string::npos) << text;
-    EXPECT_NE(text.find("\\'80"), std::string::npos) << text;          // € is in Windows-1252
+    EXPECT_NE(text.find("\\'80"), std::string::npos) << text;  // € is in Windows-1252
     EXPECT_NE(text.find("\\u937?\\u-10179?\\u-8704?"), std::string::npos) << text;
 }
 
@@ -91,11 +91,9 @@ TEST(RtfEscape, EscapesTheSpecialCharactersAndKeepsTheRest) {
         const char* escaped;
     };
     const Case cases[] = {
-        {"Clínica São Francisco", "Clínica São Francisco"},
-        {"Pet {Shop} \\ Cia", "Pet \\{Shop\\} \\\\ Cia"},
+        {"Clínica São Francisco", "Clínica São Francisco"}, {"Pet {Shop} \\ Cia", "Pet \\{Shop\\} \\\\ Cia"},
         {"D'Ávila – “Dra.” €", "D'Ávila – “Dra.” €"},  // all in Windows-1252
-        {"Ωmega 😀", "\\u937?mega \\u-10179?\\u-8704?"},
-        {"", ""},
+        {"Ωmega 😀", "\\u937?mega \\u-10179?\\u-8704?"},     {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(rtf::Escape(c.text), c.escaped) << c.text;
 }

@@ -46,11 +46,11 @@ TEST_F(InstallationTest, FirstStartFillsTheProgramFolderAndLinksThePrograms) {
     const std::vector<std::string> written = shell::PrepareProgramFolder(installation);
 
     EXPECT_THAT(written, ::testing::UnorderedElementsAreArray(std::vector<std::string>{
-                           "C:\\Arquivos de programas\\Quorval\\BMP\\salvar.bmp",
-                           "C:\\Arquivos de programas\\Quorval\\TELAINICIAL.JPG",
-                           "C:\\Arquivos de programas\\Quorval\\kzn\\ficha.kzn",
-                           "C:\\Arquivos de programas\\Quorval\\QUORVAL.EXE",
-                           "C:\\Arquivos de programas\\Quorval\\GRADIX.EXE",
+                             "C:\\Arquivos de programas\\Quorval\\BMP\\salvar.bmp",
+                             "C:\\Arquivos de programas\\Quorval\\TELAINICIAL.JPG",
+                             "C:\\Arquivos de programas\\Quorval\\kzn\\ficha.kzn",
+                             "C:\\Arquivos de programas\\Quorval\\QUORVAL.EXE",
+                             "C:\\Arquivos de programas\\Quorval\\GRADIX.EXE",
                          }));
     EXPECT_EQ(read(root.ProgramFolder() / "kzn" / "ficha.kzn"), "ficha nova");
     EXPECT_EQ(stdfs::read_symlink(root.ProgramFolder() / "GRADIX.EXE"), installation.programs / "gradix");
@@ -67,9 +67,9 @@ TEST_F(InstallationTest, LaterStartsAddWhatIsMissingAndKeepTheUsersFiles) {
     const std::vector<std::string> written = shell::PrepareProgramFolder(installation);
 
     EXPECT_THAT(written, ::testing::UnorderedElementsAreArray(std::vector<std::string>{
-                           "C:\\Arquivos de programas\\Quorval\\BMP\\salvar.bmp",
-                           "C:\\Arquivos de programas\\Quorval\\TELAINICIAL.JPG",
-                           "C:\\Arquivos de programas\\Quorval\\QUORVAL.EXE",
+                             "C:\\Arquivos de programas\\Quorval\\BMP\\salvar.bmp",
+                             "C:\\Arquivos de programas\\Quorval\\TELAINICIAL.JPG",
+                             "C:\\Arquivos de programas\\Quorval\\QUORVAL.EXE",
                          }));
     EXPECT_EQ(read(root.ProgramFolder() / "KZN" / "FICHA.KZN"), "ficha da clínica");
     EXPECT_FALSE(stdfs::exists(root.ProgramFolder() / "kzn"));

@@ -101,11 +101,10 @@ TEST_F(LauncherTest, RecordingLauncherRecordsWhatWouldStart) {
     EXPECT_EQ(errorNumber([] { shell::Shell("C:\\Program Files\\Acessórios\\WORDPAD.EXE", {"x.rtf"}); }),
               vb::err::FileNotFound);
 
-    EXPECT_EQ(recorder.Started(),
-              (std::vector<shell::Command>{
-                  {"C:\\WINDOWS\\system32\\notepad.exe", {"C:\\Impressos\\Etiquetas.txt"}},
-                  {"C:\\windows\\SYSTEM32\\NOTEPAD.EXE", {}, shell::WindowStyle::MinimizedFocus},
-              }));
+    EXPECT_EQ(recorder.Started(), (std::vector<shell::Command>{
+                                      {"C:\\WINDOWS\\system32\\notepad.exe", {"C:\\Impressos\\Etiquetas.txt"}},
+                                      {"C:\\windows\\SYSTEM32\\NOTEPAD.EXE", {}, shell::WindowStyle::MinimizedFocus},
+                                  }));
 }
 
 TEST_F(LauncherTest, EachArgumentReachesTheProgramIntact) {
@@ -125,8 +124,8 @@ TEST_F(LauncherTest, EachArgumentReachesTheProgramIntact) {
 
     const auto received = AwaitRecord(record);
     ASSERT_TRUE(received.has_value());
-    EXPECT_EQ(*received, (Arguments{(root.Drive('C') / "Impressos").string(), arguments[0], arguments[1],
-                                    arguments[2], (root.Drive('C') / "Impressos" / "Receita Nova.rtf").string()}));
+    EXPECT_EQ(*received, (Arguments{(root.Drive('C') / "Impressos").string(), arguments[0], arguments[1], arguments[2],
+                                    (root.Drive('C') / "Impressos" / "Receita Nova.rtf").string()}));
     EXPECT_FALSE(std::filesystem::exists(root.Drive('C') / "Impressos" / "X"));
     EXPECT_EQ(zombieChildren(), 0);
 }
@@ -139,7 +138,9 @@ TEST_F(LauncherTest, HostLauncherFailures) {
     EXPECT_EQ(errorNumber([&] { launcher.Start({"C:\\WINDOWS\\DIALER.EXE", {}}); }), vb::err::InvalidProcedureCall);
 
     MakeRecorder(root.Drive('C') / "WINDOWS" / "zip.exe", root.Root() / "nunca");
-    EXPECT_EQ(errorNumber([&] { launcher.Start({"C:\\WINDOWS\\zip.exe", {"A:\\QuorvalBackup.zip"}}); }),
+    EXPECT_EQ(errorNumber([&] {
+                  launcher.Start({"C:\\WINDOWS\\zip.exe", {"A:\\QuorvalBackup.zip"}});
+              }),
               vb::err::DiskNotReady);
 }
 

@@ -57,9 +57,9 @@ TEST_F(StandInsTest, TheUsersOwnProgramsAndMissingDrivesAreLeftAlone) {
     std::filesystem::create_directories(wordpad.parent_path());
     std::ofstream(wordpad) << "meu";
     setenv("PROGRAMFILES", "A:\\Programas", 1);
-    EXPECT_EQ(shell::InstallStandIns(), (std::vector<std::string>{"C:\\WINDOWS\\system32\\notepad.exe",
-                                                                  "C:\\WINDOWS\\system32\\mspaint.exe",
-                                                                  "C:\\WINDOWS\\DIALER.EXE"}));
+    EXPECT_EQ(shell::InstallStandIns(),
+              (std::vector<std::string>{"C:\\WINDOWS\\system32\\notepad.exe", "C:\\WINDOWS\\system32\\mspaint.exe",
+                                        "C:\\WINDOWS\\DIALER.EXE"}));
     unsetenv("PROGRAMFILES");
     EXPECT_EQ(shell::InstallStandIns().size(), 3u);
     std::ifstream in(wordpad);
@@ -69,7 +69,8 @@ TEST_F(StandInsTest, TheUsersOwnProgramsAndMissingDrivesAreLeftAlone) {
 TEST_F(StandInsTest, AStandInOfAnEarlierVersionIsBroughtUpToDate) {
     const auto wordpad = root.Drive('C') / "Program Files" / "Acessórios" / "WORDPAD.EXE";
     std::filesystem::create_directories(wordpad.parent_path());
-    std::ofstream(wordpad) << "#!/bin/sh\n# Stand-in for WordPad of the emulated Windows install.\nexec xdg-open \"$@\"\n";
+    std::ofstream(wordpad)
+        << "#!/bin/sh\n# Stand-in for WordPad of the emulated Windows install.\nexec xdg-open \"$@\"\n";
     const auto installed = shell::InstallStandIns();
     EXPECT_NE(std::ranges::find(installed, "C:\\Program Files\\Acessórios\\WORDPAD.EXE"), installed.end());
     std::ifstream in(wordpad);

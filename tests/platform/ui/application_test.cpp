@@ -168,7 +168,9 @@ TEST_F(ApplicationTest, F1OpensTheHelpFileAtTheFocusedControlsOrTheFormsContext)
 
 TEST_F(ApplicationTest, AModalFormReturnsWhenItsLoopEnds) {
     struct Question : ui::Form {
-        Question() : Form("frmPergunta") { CmdOk.Click = [this] { Hide(); }; }
+        Question() : Form("frmPergunta") {
+            CmdOk.Click = [this] { Hide(); };
+        }
         ui::CommandButton CmdOk{*this, "CmdOk"};
     } question;
     EXPECT_THROW(question.Show(ui::vbModal), std::logic_error);

@@ -38,7 +38,8 @@ class CommonControlsTest : public UiTest {
 protected:
     CommonControlsTest() {
         std::filesystem::create_directories(root.ProgramFolder() / "bmp");
-        for (const char* name : {"salvar.bmp", "fechar.bmp"}) std::ofstream(root.ProgramFolder() / "bmp" / name) << "BM";
+        for (const char* name : {"salvar.bmp", "fechar.bmp"})
+            std::ofstream(root.ProgramFolder() / "bmp" / name) << "BM";
         form.ImageList1.Add("salvar", ui::LoadPicture("bmp\\salvar.bmp"));
         form.ImageList1.Add("fechar", ui::LoadPicture("bmp\\fechar.bmp"));
     }
@@ -70,8 +71,7 @@ TEST_F(CommonControlsTest, TheTabStripSelectsItsFirstTabAndClicksOnEveryOtherCho
     form.TabStrip1.UserSelectTab(3);
     form.TabStrip1.SetSelectedItem(2);
     form.TabStrip1.SetSelectedItem(2);
-    EXPECT_EQ(form.log.Take(),
-              (Events{"TabStrip1_Click:Tabela", "TabStrip1_Click:Tabela", "TabStrip1_Click:Animal"}));
+    EXPECT_EQ(form.log.Take(), (Events{"TabStrip1_Click:Tabela", "TabStrip1_Click:Tabela", "TabStrip1_Click:Animal"}));
     EXPECT_TRUE(form.TabStrip1.Tabs(2).Selected());
     EXPECT_EQ(form.TabStrip1.SelectedItem().Index(), 2);
     EXPECT_EQ(ErrorNumber([&] { form.TabStrip1.Tabs(10); }), ui::err::IndexOutOfBounds);

@@ -98,10 +98,14 @@ TEST_F(DataControlTest, MovesRaiseValidateWithTheirActionThenFillTheControlsThen
     };
     const db::Bookmark first = form.Data1.Recordset().GetBookmark();
     const std::vector<Case> cases = {
-        {[&] { form.Data1.UserMove(ui::vbDataActionMoveNext); }, {"Validate:3", "TxtNome_Change:BIA", "Reposition:BIA"}},
-        {[&] { form.Data1.UserMove(ui::vbDataActionMoveLast); }, {"Validate:4", "TxtNome_Change:CAIO", "Reposition:CAIO"}},
-        {[&] { form.Data1.UserMove(ui::vbDataActionMovePrevious); }, {"Validate:2", "TxtNome_Change:BIA", "Reposition:BIA"}},
-        {[&] { form.Data1.UserMove(ui::vbDataActionMoveFirst); }, {"Validate:1", "TxtNome_Change:ANA", "Reposition:ANA"}},
+        {[&] { form.Data1.UserMove(ui::vbDataActionMoveNext); },
+         {"Validate:3", "TxtNome_Change:BIA", "Reposition:BIA"}},
+        {[&] { form.Data1.UserMove(ui::vbDataActionMoveLast); },
+         {"Validate:4", "TxtNome_Change:CAIO", "Reposition:CAIO"}},
+        {[&] { form.Data1.UserMove(ui::vbDataActionMovePrevious); },
+         {"Validate:2", "TxtNome_Change:BIA", "Reposition:BIA"}},
+        {[&] { form.Data1.UserMove(ui::vbDataActionMoveFirst); },
+         {"Validate:1", "TxtNome_Change:ANA", "Reposition:ANA"}},
         {[&] { form.Data1.Recordset().MoveNext(); }, {"Validate:3", "TxtNome_Change:BIA", "Reposition:BIA"}},
         {[&] { form.Data1.Recordset().FindFirst("NOMECOMPLETO = ?", {"CAIO"}); },
          {"Validate:8", "TxtNome_Change:CAIO", "Reposition:CAIO"}},
@@ -245,8 +249,8 @@ TEST_F(DataControlTest, ValuesSetByCodeWinOverTheBoundControlsOnUpdate) {
 TEST_F(DataControlTest, AHandedInRecordsetClosesTheOldOneAndRebindsTheControls) {
     form.TxtCidade.SetText("SANTOS");
     db::Database database = db::Database::Open(DatabasePath());
-    form.Data1.SetRecordset(database.OpenRecordset("SELECT * FROM CLIENTES WHERE NOMECOMPLETO <> ?",
-                                                   db::RecordsetType::Dynaset, {"ANA"}));
+    form.Data1.SetRecordset(
+        database.OpenRecordset("SELECT * FROM CLIENTES WHERE NOMECOMPLETO <> ?", db::RecordsetType::Dynaset, {"ANA"}));
     EXPECT_EQ(form.log.Take(), (Events{"Validate:10:save", "TxtNome_Change:BIA", "Reposition:BIA"}));
     EXPECT_EQ(Stored("ANA", "CIDADE"), vb::Variant("SANTOS"));
     EXPECT_EQ(form.TxtCidade.Text(), "CIDADE BIA");

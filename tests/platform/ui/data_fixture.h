@@ -43,9 +43,7 @@ protected:
     }
 
     // The engine's text for an error, with the object it names.
-    static std::string EngineText(int number, const std::string& name = {}) {
-        return db::DescribeError(number, name);
-    }
+    static std::string EngineText(int number, const std::string& name = {}) { return db::DescribeError(number, name); }
 
     std::string DatabasePath() const { return (root.Drive('C') / "QUORVAL.MDB").string(); }
 

@@ -20,9 +20,9 @@ TEST_F(DialogsTest, MessageBoxesReturnTheScriptedButtonAndAreRecorded) {
         .WithTitle("Clientes")
         .WithStyle(ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2);
     EXPECT_EQ(ui::MsgBox("Pressione F1 para Help"), ui::vbOK);
-    EXPECT_EQ(ui::MsgBox("Adicionar registro de cliente?", ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2,
-                         "Clientes"),
-              ui::vbNo);
+    EXPECT_EQ(
+        ui::MsgBox("Adicionar registro de cliente?", ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, "Clientes"),
+        ui::vbNo);
 
     const auto shown = dialogs.Messages();
     ASSERT_EQ(shown.size(), 2U);

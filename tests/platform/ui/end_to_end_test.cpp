@@ -67,9 +67,10 @@ protected:
     }
 
 private:
-    static constexpr std::pair<const char*, const char*> kFields[] = {
-        {"BAIRRO", "Bairro"}, {"NOMECOMPLETO", "Proprietário"}, {"DATAPROXVA", "Vencimento vacina 1"},
-        {"DATAPROXVA2", "Vencimento vacina 2"}};
+    static constexpr std::pair<const char*, const char*> kFields[] = {{"BAIRRO", "Bairro"},
+                                                                      {"NOMECOMPLETO", "Proprietário"},
+                                                                      {"DATAPROXVA", "Vencimento vacina 1"},
+                                                                      {"DATAPROXVA2", "Vencimento vacina 2"}};
 
     void Reposition(std::size_t row) {
         current_ = row;
@@ -116,7 +117,7 @@ private:
             if (field == "NOMEANIMAL") vb::Raise(vb::err::TypeMismatch);
             const std::string wanted = vb::UCase(TxtLocalizar.Text());
             const auto matches = [&](const Owner& owner) {
-                const std::string& value = field == "BAIRRO" ? owner.district
+                const std::string& value = field == "BAIRRO"         ? owner.district
                                            : field == "NOMECOMPLETO" ? owner.name
                                                                      : owner.vaccineDue;
                 return !wanted.empty() && vb::InStr(vb::UCase(value), wanted) > 0;

@@ -69,8 +69,7 @@ protected:
 
 TEST_F(FormTest, ShowingRaisesLoadResizeActivateFocusAndPaint) {
     form.Show();
-    EXPECT_EQ(form.log.Take(),
-              (Events{"Form_Load", "Form_Resize", "Form_Activate", "Text1_GotFocus", "Form_Paint"}));
+    EXPECT_EQ(form.log.Take(), (Events{"Form_Load", "Form_Resize", "Form_Activate", "Text1_GotFocus", "Form_Paint"}));
     EXPECT_TRUE(form.Visible());
     EXPECT_EQ(ui::Screen().ActiveForm(), &form);
 
@@ -167,8 +166,7 @@ TEST_F(FormTest, ABackendIsToldOfEveryChangeItMustShow) {
     form.Unload();
     form.RemoveObserver(backend);
     EXPECT_EQ(backend.seen, (std::vector<std::string>{"caption:Agenda", "shown", "focus:Text1", "Text1.Text",
-                                                      "Text2.Text", "Command1.Enabled", "hidden", "shown",
-                                                      "hidden"}));
+                                                      "Text2.Text", "Command1.Enabled", "hidden", "shown", "hidden"}));
 }
 
 TEST_F(FormTest, ShowOrSetFocusOnAShownFormAsksTheBackendToBringItForward) {
@@ -239,8 +237,7 @@ TEST_F(FormTest, ValidateCanKeepTheFocus) {
     form.Text1.SetFocus();
     form.log.Take();
     form.Command1.UserClick();
-    EXPECT_EQ(form.log.Take(),
-              (Events{"Text1_Validate", "Text1_LostFocus", "Command1_GotFocus", "Command1_Click"}));
+    EXPECT_EQ(form.log.Take(), (Events{"Text1_Validate", "Text1_LostFocus", "Command1_GotFocus", "Command1_Click"}));
 }
 
 TEST_F(FormTest, TabFollowsTabIndexPastControlsThatCannotTakeTheFocus) {
@@ -339,11 +336,26 @@ TEST_F(DialogFormTest, ControlsAreWalkedInCreationOrderWithNameIndexAndValue) {
         if (const auto* number = value.Get<std::int16_t>()) entry += "=" + std::to_string(*number);
         walk.push_back(entry);
     }
-    EXPECT_EQ(walk, (std::vector<std::string>{
-                        "Frame1(1)=Grupo 1", "Frame1(2)=Grupo 2", "Opcao1", "Opcao2", "Opcao3", "Check1=1",
-                        "txtNotas=", "txtNome=REX", "LabelNome(0)=", "LabelNome(3)=JOÃO", "LabelNome(1)=",
-                        "CmdOk", "CmdCancelar", "Timer1", "MenuArquivo", "MenuSalvar", "MenuLocalizar",
-                        "Separador1", "MenuCep", "MenuEnviar"}));
+    EXPECT_EQ(walk, (std::vector<std::string>{"Frame1(1)=Grupo 1",
+                                              "Frame1(2)=Grupo 2",
+                                              "Opcao1",
+                                              "Opcao2",
+                                              "Opcao3",
+                                              "Check1=1",
+                                              "txtNotas=",
+                                              "txtNome=REX",
+                                              "LabelNome(0)=",
+                                              "LabelNome(3)=JOÃO",
+                                              "LabelNome(1)=",
+                                              "CmdOk",
+                                              "CmdCancelar",
+                                              "Timer1",
+                                              "MenuArquivo",
+                                              "MenuSalvar",
+                                              "MenuLocalizar",
+                                              "Separador1",
+                                              "MenuCep",
+                                              "MenuEnviar"}));
 }
 
 TEST_F(DialogFormTest, ControlArraysGoByIndex) {
@@ -356,9 +368,8 @@ TEST_F(DialogFormTest, ControlArraysGoByIndex) {
     EXPECT_EQ(ErrorNumber([&] { form.LabelNome[2]; }), 340);
 
     // One handler for the whole array, told the index.
-    for (ui::Frame& frame : form.Frame1) frame.Click = [this, index = *frame.Index()] {
-        form.log.Add("Frame1_Click:" + std::to_string(index));
-    };
+    for (ui::Frame& frame : form.Frame1)
+        frame.Click = [this, index = *frame.Index()] { form.log.Add("Frame1_Click:" + std::to_string(index)); };
     form.Frame1[2].UserClick();
     EXPECT_EQ(form.log.Take(), (Events{"Frame1_Click:2"}));
 }
@@ -472,8 +483,10 @@ TEST_F(DialogFormTest, KeyPreviewLetsTheFormSeeKeysFirst) {
         ui::TextBox Text1{*this, "Text1"};
         void Form_KeyPress(int& keyAscii) override {
             // Enter moves on as Tab would; everything else is typed upper case.
-            if (keyAscii == ui::vbKeyReturn) keyAscii = 0;
-            else if (keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 32;
+            if (keyAscii == ui::vbKeyReturn)
+                keyAscii = 0;
+            else if (keyAscii >= 'a' && keyAscii <= 'z')
+                keyAscii -= 32;
         }
     } preview;
     preview.Show();

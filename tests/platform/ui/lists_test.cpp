@@ -64,9 +64,9 @@ TEST_F(ListTest, ClickHandlersMayReenter) {
 
 struct StyleCase {
     ui::ComboStyle style;
-    int errorForUnlisted;     // what Text = "Ofício" gives
-    std::string textAfter;    // the text after it
-    Events events;            // events of Text = "a5" then Text = "Ofício"
+    int errorForUnlisted;   // what Text = "Ofício" gives
+    std::string textAfter;  // the text after it
+    Events events;          // events of Text = "a5" then Text = "Ofício"
 };
 
 class ComboStyleTest : public ListTest, public ::testing::WithParamInterface<StyleCase> {};
@@ -138,7 +138,8 @@ TEST_F(ListTest, SortedListsIgnoreLetterCaseAndAccents) {
         form.List1.AddItem(caption);
     std::vector<std::string> items;
     for (int index = 0; index < form.List1.ListCount(); ++index) items.push_back(form.List1.List(index));
-    EXPECT_EQ(items, (std::vector<std::string>{"bairro", "CEP", "Óbito", "Pelagem", "Proprietário", "Raça", "Retorno"}));
+    EXPECT_EQ(items,
+              (std::vector<std::string>{"bairro", "CEP", "Óbito", "Pelagem", "Proprietário", "Raça", "Retorno"}));
     form.List1.AddItem("Cidade");
     EXPECT_EQ(form.List1.NewIndex(), 2);
 }

@@ -27,7 +27,8 @@ public:
         Bind(TxtCidade, Data1, "CIDADE");
         Bind(TxtAnimal, Data2, "NOMEANIMAL");
         Bind(LabelNome, Data2, "NOMECOMPLETO");
-        for (const char* caption : {"Prop.", "Animal", "Anamnese", "Vacinas", "Hotel", "Tosa", "Vendas", "Contab.", "Tabela"})
+        for (const char* caption :
+             {"Prop.", "Animal", "Anamnese", "Vacinas", "Hotel", "Tosa", "Vendas", "Contab.", "Tabela"})
             TabStrip1.AddTab(caption);
         for (ui::Frame& frame : Frame1) frame.SetVisible(*frame.Index() == 1);
         DBGrid1.SetDataSource(&Data1);
@@ -93,8 +94,7 @@ private:
         }
         try {
             data.Recordset().Close();
-        } catch (const vb::RuntimeError&) {
-        }
+        } catch (const vb::RuntimeError&) {}
         data.SetRecordset(std::move(recordset));
         data.Refresh();
     }
@@ -121,8 +121,7 @@ private:
                              std::to_string(Data1.Recordset().AbsolutePosition() + 1) + " / " +
                              std::to_string(registrosClientes_.RecordCount()));
             registrosClientes_.MoveFirst();
-        } catch (const vb::RuntimeError&) {
-        }
+        } catch (const vb::RuntimeError&) {}
     }
 
     void Data2_Reposition() {
@@ -133,7 +132,8 @@ private:
         for (std::size_t i = 0; i < animalTabs.size(); ++i)
             if (tab == animalTabs[i]) Frame1[static_cast<int>(i) + 2].SetVisible(true);
         const long count = Data2.Recordset().RecordCount();
-        Data2.SetCaption(count >= 2 ? TxtAnimal.Text() + " (" + std::to_string(position + 1) + ":" + std::to_string(count) + ")"
+        Data2.SetCaption(count >= 2 ? TxtAnimal.Text() + " (" + std::to_string(position + 1) + ":" +
+                                          std::to_string(count) + ")"
                                     : TxtAnimal.Text());
     }
 
@@ -170,8 +170,8 @@ protected:
         table.AppendIndex(primary);
         database.AppendTableDef(table);
         // ANA (1) has two animals, BIA (2) one, CAIO (3) none.
-        for (const auto& [owner, ownerName, animal] :
-             std::vector<std::tuple<int, std::string, std::string>>{{1, "ANA", "REX"}, {1, "ANA", "TOTO"}, {2, "BIA", "MIMI"}})
+        for (const auto& [owner, ownerName, animal] : std::vector<std::tuple<int, std::string, std::string>>{
+                 {1, "ANA", "REX"}, {1, "ANA", "TOTO"}, {2, "BIA", "MIMI"}})
             database.Execute("INSERT INTO ANIMAIS (CODPROP, NOMECOMPLETO, NOMEANIMAL) VALUES (?, ?, ?)",
                              {owner, ownerName, animal});
         ui::Screen().SetMousePointer(ui::vbHourglass);
@@ -229,8 +229,8 @@ TEST_F(RecordWindowTest, EditsOfBothRowsAreWrittenWhenTheOwnerChanges) {
     window.Data1.UserMove(ui::vbDataActionMoveNext);
     EXPECT_EQ(Stored("ANA", "CIDADE"), vb::Variant("SANTOS"));
     db::Database database = db::Database::Open(DatabasePath());
-    db::Recordset animals = database.OpenRecordset("SELECT * FROM ANIMAIS WHERE CODPROP = ?",
-                                                   db::RecordsetType::Dynaset, {1});
+    db::Recordset animals =
+        database.OpenRecordset("SELECT * FROM ANIMAIS WHERE CODPROP = ?", db::RecordsetType::Dynaset, {1});
     EXPECT_EQ(animals.Value("NOMEANIMAL"), vb::Variant("REXINHO"));
 }
 

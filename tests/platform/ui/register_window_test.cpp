@@ -23,7 +23,8 @@ public:
         std::string label;
     };
 
-    CadastroPadrao(std::string caption, std::string table, std::string databaseFolder, const std::vector<Column>& columns)
+    CadastroPadrao(std::string caption, std::string table, std::string databaseFolder,
+                   const std::vector<Column>& columns)
         : Form("CadastroPadrao"),
           txtFields(*this, "txtFields", 0, static_cast<int>(columns.size()) - 1),
           lblLabels(*this, "lblLabels", 0, static_cast<int>(columns.size()) - 1),
@@ -129,8 +130,8 @@ protected:
         window.TypeText(text);
     }
 
-    CadastroPadrao window{"Convênios", "CONVENIOS", "C:\\",
-                          {{"CONVENIO", 30, "Convênio:"}, {"BENEFICIO", 50, "Benefício:"}}};
+    CadastroPadrao window{
+        "Convênios", "CONVENIOS", "C:\\", {{"CONVENIO", 30, "Convênio:"}, {"BENEFICIO", 50, "Benefício:"}}};
 };
 
 TEST_F(RegisterWindowTest, OpensOnTheFirstRowCentredWithItsPositionInTheCaption) {
@@ -170,8 +171,7 @@ TEST_F(RegisterWindowTest, ARefusedSaveShowsTheBoxAndKeepsTheTypedRow) {
 
 TEST_F(RegisterWindowTest, AWriteRefusedOnTheNavigationBarShowsTheDataErrorBox) {
     window.cmdAdd.UserClick();
-    dialogs.ExpectMessage("Data error event hit err:" +
-                          db::DescribeError(db::err::RequiredField, "CONVENIOS.CONVENIO"))
+    dialogs.ExpectMessage("Data error event hit err:" + db::DescribeError(db::err::RequiredField, "CONVENIOS.CONVENIO"))
         .WithStyle(ui::vbOKOnly);
     Type(window.txtFields[1], "SEM NOME");
     window.Data1.UserMove(ui::vbDataActionMoveFirst);

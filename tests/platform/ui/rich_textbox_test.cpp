@@ -193,8 +193,8 @@ TEST_F(BoundRichTextTest, TheMemoFieldHoldsTheBoxsRtfText) {
     EXPECT_EQ(box.Text(), "");
 
     db::Database database = db::Database::Open(DatabasePath());
-    db::Recordset stored = database.OpenRecordset("SELECT * FROM RECEITAS WHERE RECNOME = ?",
-                                                  db::RecordsetType::Dynaset, {"BRANCO"});
+    db::Recordset stored =
+        database.OpenRecordset("SELECT * FROM RECEITAS WHERE RECNOME = ?", db::RecordsetType::Dynaset, {"BRANCO"});
     EXPECT_EQ(stored.Value("RECTEXTO"), vb::Variant(rtfText));
     form.Unload();
 }

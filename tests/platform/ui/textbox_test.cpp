@@ -92,14 +92,16 @@ TEST_F(TextBoxTest, LockedKeepsItsTextButRaisesKeyEvents) {
     form.TypeText("x");
     form.PressKey(ui::vbKeyBack);
     EXPECT_EQ(form.Text1.Text(), "fixo");
-    EXPECT_EQ(form.log.Take(), (Events{"Text1_KeyDown:88", "Text1_KeyPress:120", "Text1_KeyUp:88",
-                                       "Text1_KeyDown:8", "Text1_KeyPress:8", "Text1_KeyUp:8"}));
+    EXPECT_EQ(form.log.Take(), (Events{"Text1_KeyDown:88", "Text1_KeyPress:120", "Text1_KeyUp:88", "Text1_KeyDown:8",
+                                       "Text1_KeyPress:8", "Text1_KeyUp:8"}));
 }
 
 TEST_F(TextBoxTest, KeyPressRewritesOrDropsTheKey) {
     form.Text1.KeyPress = [this](int& keyAscii) {
-        if (keyAscii == '-') keyAscii = 0;
-        else keyAscii = vb::Asc(vb::UCase(vb::Chr(keyAscii)));
+        if (keyAscii == '-')
+            keyAscii = 0;
+        else
+            keyAscii = vb::Asc(vb::UCase(vb::Chr(keyAscii)));
     };
     form.TypeText("a-ção");
     EXPECT_EQ(form.Text1.Text(), "AÇÃO");

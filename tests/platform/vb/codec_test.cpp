@@ -17,13 +17,9 @@ TEST(Codec, EveryByteSurvivesDecodeAndEncode) {
     EXPECT_EQ(vb::EncodeCp1252(vb::DecodeCp1252(all)), all);
 }
 
-TEST(Codec, CharacterOutsideTheCodePageBecomesQuestionMark) {
-    EXPECT_EQ(vb::EncodeCp1252("a\u4E2Db"), "a?b");
-}
+TEST(Codec, CharacterOutsideTheCodePageBecomesQuestionMark) { EXPECT_EQ(vb::EncodeCp1252("a\u4E2Db"), "a?b"); }
 
-TEST(Codec, MalformedUtf8IsTakenAsLatin1) {
-    EXPECT_EQ(vb::EncodeCp1252("\xE7\xE3"), "\xE7\xE3");
-}
+TEST(Codec, MalformedUtf8IsTakenAsLatin1) { EXPECT_EQ(vb::EncodeCp1252("\xE7\xE3"), "\xE7\xE3"); }
 
 // Well-formed exactly when no byte would be read alone as Latin-1, wherever in a long text.
 TEST(Codec, WellFormedUtf8IsToldFromMalformed) {

@@ -16,7 +16,10 @@ vb::Date Day(int y, int m, int d, int hh = 0, int mm = 0, int ss = 0) {
 }
 
 TEST(Convert, CStrWritesBrazilianText) {
-    struct Case { Variant value; const char* text; };
+    struct Case {
+        Variant value;
+        const char* text;
+    };
     const Case cases[] = {
         {Variant(), ""},
         {Variant(true), "Verdadeiro"},
@@ -40,11 +43,21 @@ TEST(Convert, CStrWritesBrazilianText) {
 }
 
 TEST(Convert, WholeNumbersRoundHalfToEven) {
-    struct Case { Variant value; std::int32_t rounded; };
+    struct Case {
+        Variant value;
+        std::int32_t rounded;
+    };
     const Case cases[] = {
-        {Variant(2.5), 2},   {Variant(3.5), 4},       {Variant(-2.5), -2},  {Variant(2.51), 3},
-        {Variant("2,5"), 2}, {Variant("1.234"), 1234}, {Variant(" 7 "), 7}, {Variant(true), -1},
-        {Variant(), 0},      {Variant(vb::CurrencyFromDouble(6.5)), 6},
+        {Variant(2.5), 2},
+        {Variant(3.5), 4},
+        {Variant(-2.5), -2},
+        {Variant(2.51), 3},
+        {Variant("2,5"), 2},
+        {Variant("1.234"), 1234},
+        {Variant(" 7 "), 7},
+        {Variant(true), -1},
+        {Variant(), 0},
+        {Variant(vb::CurrencyFromDouble(6.5)), 6},
         {Variant(Day(2008, 3, 15, 18, 0, 0)), 39523},
     };
     for (const auto& c : cases) {
@@ -92,13 +105,17 @@ TEST(Convert, TypeTests) {
     EXPECT_TRUE(vb::IsEmpty(Variant()));
     EXPECT_FALSE(vb::IsEmpty(""));
 
-    struct Case { Variant value; bool numeric; bool date; };
+    struct Case {
+        Variant value;
+        bool numeric;
+        bool date;
+    };
     const Case cases[] = {
-        {Variant("1.234,50"), true, false}, {Variant("12"), true, false},
-        {Variant(""), false, false},        {Variant("12x"), false, false},
-        {Variant(vb::Null{}), false, false}, {Variant(), true, false},
-        {Variant(3.5), true, false},        {Variant(Day(2008, 3, 15)), false, true},
-        {Variant("15/03/2008"), false, true}, {Variant("1/2"), false, true},
+        {Variant("1.234,50"), true, false},    {Variant("12"), true, false},
+        {Variant(""), false, false},           {Variant("12x"), false, false},
+        {Variant(vb::Null{}), false, false},   {Variant(), true, false},
+        {Variant(3.5), true, false},           {Variant(Day(2008, 3, 15)), false, true},
+        {Variant("15/03/2008"), false, true},  {Variant("1/2"), false, true},
         {Variant("30/02/2008"), false, false}, {Variant("11/11/1111"), false, true},
     };
     for (const auto& c : cases) {

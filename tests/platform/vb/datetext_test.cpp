@@ -14,7 +14,10 @@ vb::Date Day(int y, int m, int d, int hh = 0, int mm = 0, int ss = 0) {
 
 TEST(DateText, TypedDatesAreReadLeniently) {
     const vb::ScopedClock clock(Day(2026, 12, 12, 9, 0, 0));
-    struct Case { const char* text; vb::Date expected; };
+    struct Case {
+        const char* text;
+        vb::Date expected;
+    };
     const Case cases[] = {
         {"15/03/2008", Day(2008, 3, 15)},
         {"15/3/08", Day(2008, 3, 15)},
@@ -62,11 +65,11 @@ TEST(DateText, TypedDatesAreReadLeniently) {
 
 TEST(DateText, ImpossibleDatesAreRefused) {
     const vb::ScopedClock clock(Day(2026, 12, 12));
-    for (const char* text : {"", "  ", "abc", "30/02/2008", "29/02/2007", "32/01/2008",
-                             "13/13/2008", "1/1/99999", "1/1/10000", "15", "15/03/2008x",
-                             "25:00", "10:60", "15/foo/2008", "1,5", "15/03/2008 14",
-                             "15.03.2008", "1.5", "1.234", "29/02/26", "30/02/08", "32 49",
-                             "0 49", "1 2 am", "0", "True"})
+    for (const char* text :
+         {"",           "  ",  "abc",         "30/02/2008", "29/02/2007", "32/01/2008",  "13/13/2008", "1/1/99999",
+          "1/1/10000",  "15",  "15/03/2008x", "25:00",      "10:60",      "15/foo/2008", "1,5",        "15/03/2008 14",
+          "15.03.2008", "1.5", "1.234",       "29/02/26",   "30/02/08",   "32 49",       "0 49",       "1 2 am",
+          "0",          "True"})
         EXPECT_FALSE(vb::ParseDate(text)) << text;
     EXPECT_TRUE(vb::ParseDate("29/02/2008"));
 }

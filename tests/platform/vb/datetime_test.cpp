@@ -7,7 +7,10 @@
 namespace {
 
 TEST(DateCore, SerialsOfKnownDates) {
-    struct Case { vb::DateParts parts; double serial; };
+    struct Case {
+        vb::DateParts parts;
+        double serial;
+    };
     const Case cases[] = {
         {{1899, 12, 30}, 0.0},
         {{1900, 1, 1}, 2.0},
@@ -30,24 +33,21 @@ namespace {
 
 using vb::Date;
 
-Date Day(int y, int m, int d, int hh = 0, int mm = 0, int ss = 0) {
-    return vb::DateFromParts({y, m, d, hh, mm, ss});
-}
+Date Day(int y, int m, int d, int hh = 0, int mm = 0, int ss = 0) { return vb::DateFromParts({y, m, d, hh, mm, ss}); }
 
 TEST(Calendar, DateSerialCarriesMonthsAndDays) {
-    struct Case { int y, m, d; Date expected; };
-    const Case cases[] = {
-        {2008, 3, 15, Day(2008, 3, 15)},  {2008, 13, 1, Day(2009, 1, 1)},
-        {2008, 0, 1, Day(2007, 12, 1)},   {2008, 3, 0, Day(2008, 2, 29)},
-        {2008, 2, 30, Day(2008, 3, 1)},   {2008, 1, 32, Day(2008, 2, 1)},
-        {2008, -1, 1, Day(2007, 11, 1)},  {2008, 14, -1, Day(2009, 1, 30)},
-        {8, 3, 15, Day(2008, 3, 15)},     {29, 1, 1, Day(2029, 1, 1)},
-        {30, 1, 1, Day(1930, 1, 1)},      {99, 12, 31, Day(1999, 12, 31)},
-        {1111, 11, 11, Day(1111, 11, 11)}, {9999, 12, 31, Day(9999, 12, 31)},
-        {100, 1, 1, Day(100, 1, 1)},
+    struct Case {
+        int y, m, d;
+        Date expected;
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(vb::DateSerial(c.y, c.m, c.d), c.expected) << c.y << "-" << c.m << "-" << c.d;
+    const Case cases[] = {
+        {2008, 3, 15, Day(2008, 3, 15)},   {2008, 13, 1, Day(2009, 1, 1)},    {2008, 0, 1, Day(2007, 12, 1)},
+        {2008, 3, 0, Day(2008, 2, 29)},    {2008, 2, 30, Day(2008, 3, 1)},    {2008, 1, 32, Day(2008, 2, 1)},
+        {2008, -1, 1, Day(2007, 11, 1)},   {2008, 14, -1, Day(2009, 1, 30)},  {8, 3, 15, Day(2008, 3, 15)},
+        {29, 1, 1, Day(2029, 1, 1)},       {30, 1, 1, Day(1930, 1, 1)},       {99, 12, 31, Day(1999, 12, 31)},
+        {1111, 11, 11, Day(1111, 11, 11)}, {9999, 12, 31, Day(9999, 12, 31)}, {100, 1, 1, Day(100, 1, 1)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(vb::DateSerial(c.y, c.m, c.d), c.expected) << c.y << "-" << c.m << "-" << c.d;
     EXPECT_EQ(RaisedError([] { vb::DateSerial(9999, 12, 32); }), vb::err::InvalidProcedureCall);
     EXPECT_EQ(RaisedError([] { vb::DateSerial(100, 1, 0); }), vb::err::InvalidProcedureCall);
 }
@@ -61,7 +61,12 @@ TEST(Calendar, TimeSerialCarries) {
 }
 
 TEST(Calendar, DateAdd) {
-    struct Case { const char* interval; double number; Date from; Date expected; };
+    struct Case {
+        const char* interval;
+        double number;
+        Date from;
+        Date expected;
+    };
     const Case cases[] = {
         {"d", 30, Day(2008, 3, 15), Day(2008, 4, 14)},
         {"d", -1, Day(2008, 3, 1), Day(2008, 2, 29)},
@@ -94,7 +99,12 @@ TEST(Calendar, DateAdd) {
 }
 
 TEST(Calendar, DateDiffCountsBoundaries) {
-    struct Case { const char* interval; Date from; Date to; long long expected; };
+    struct Case {
+        const char* interval;
+        Date from;
+        Date to;
+        long long expected;
+    };
     const Case cases[] = {
         {"yyyy", Day(2007, 12, 31), Day(2008, 1, 1), 1},
         {"yyyy", Day(2008, 1, 1), Day(2008, 12, 31), 0},
@@ -135,11 +145,13 @@ TEST(Calendar, PartsAndWeekdays) {
     EXPECT_EQ(vb::DatePart("ww", Day(2008, 1, 6)), 2);
     EXPECT_EQ(vb::DatePart("ww", Day(2008, 12, 31)), 53);
 
-    struct Case { Date date; int weekday; };
+    struct Case {
+        Date date;
+        int weekday;
+    };
     const Case cases[] = {
-        {Day(2008, 4, 6), vb::Sunday},     {Day(2008, 4, 5), vb::Saturday},
-        {Day(2026, 12, 12), vb::Saturday}, {Day(1899, 12, 30), vb::Saturday},
-        {Day(1899, 12, 29, 6, 0, 0), vb::Friday}, {Day(1111, 11, 11), vb::Saturday},
+        {Day(2008, 4, 6), vb::Sunday},     {Day(2008, 4, 5), vb::Saturday},          {Day(2026, 12, 12), vb::Saturday},
+        {Day(1899, 12, 30), vb::Saturday}, {Day(1899, 12, 29, 6, 0, 0), vb::Friday}, {Day(1111, 11, 11), vb::Saturday},
         {Day(100, 1, 1), vb::Friday},      {Day(9999, 12, 31), vb::Friday},
     };
     for (const auto& c : cases) EXPECT_EQ(vb::Weekday(c.date), c.weekday) << c.date.serial;

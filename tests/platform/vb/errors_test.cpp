@@ -7,7 +7,10 @@
 namespace {
 
 TEST(Errors, RaisedErrorsCarryTheirPortugueseDescription) {
-    struct Case { int number; const char* description; };
+    struct Case {
+        int number;
+        const char* description;
+    };
     const Case cases[] = {
         {vb::err::InvalidProcedureCall, "Chamada de procedimento ou argumento inválido"},
         {vb::err::Overflow, "Estouro"},

@@ -20,8 +20,7 @@ struct Case {
 };
 
 void ExpectAll(std::initializer_list<Case> cases) {
-    for (const auto& c : cases)
-        EXPECT_EQ(vb::Format(c.value, c.mask), c.text) << "mask " << c.mask;
+    for (const auto& c : cases) EXPECT_EQ(vb::Format(c.value, c.mask), c.text) << "mask " << c.mask;
 }
 
 TEST(Format, AmountsWithThousandsAndTwoDecimals) {

@@ -1,5 +1,5 @@
-#include "platform/vb/text.h"
 #include "platform/vb/like.h"
+#include "platform/vb/text.h"
 
 #include "platform/vb/raised.h"
 
@@ -67,10 +67,8 @@ TEST(Text, InStrFindsCharacterPositions) {
 
 TEST(Text, CaseCoversEveryWindows1252Letter) {
     EXPECT_EQ(vb::UCase("ração"), "RAÇÃO");
-    EXPECT_EQ(vb::UCase("àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿšœž"),
-              "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸŠŒŽ");
-    EXPECT_EQ(vb::LCase("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸŠŒŽ"),
-              "àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿšœž");
+    EXPECT_EQ(vb::UCase("àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿšœž"), "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸŠŒŽ");
+    EXPECT_EQ(vb::LCase("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸŠŒŽ"), "àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿšœž");
     EXPECT_EQ(vb::UCase("ß µ ÷ 1a"), "ß µ ÷ 1A");
     EXPECT_EQ(vb::LCase("× ÉB"), "× éb");
 }
@@ -120,8 +118,7 @@ TEST(Text, ReplaceSplitAndJoin) {
     EXPECT_EQ(vb::Split("a;b;;c", ";"), (std::vector<std::string>{"a", "b", "", "c"}));
     EXPECT_EQ(vb::Split("um dois"), (std::vector<std::string>{"um", "dois"}));
     EXPECT_EQ(vb::Split("a;b;c", ";", 2), (std::vector<std::string>{"a", "b;c"}));
-    EXPECT_EQ(vb::Split("aXbxc", "x", -1, Compare::Text),
-              (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(vb::Split("aXbxc", "x", -1, Compare::Text), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_TRUE(vb::Split("", ";").empty());
     EXPECT_EQ(vb::Split("abc", ""), (std::vector<std::string>{"abc"}));
     EXPECT_EQ(vb::Join({"a", "b", "c"}, ", "), "a, b, c");
@@ -149,7 +146,11 @@ TEST(Text, AscAndChrUseWindows1252) {
 }
 
 TEST(Text, LikePatterns) {
-    struct Case { const char* text; const char* pattern; bool matches; };
+    struct Case {
+        const char* text;
+        const char* pattern;
+        bool matches;
+    };
     const Case cases[] = {
         {"MARIA DA SILVA", "MARIA*", true},
         {"MARIA DA SILVA", "*SILVA", true},
@@ -176,14 +177,16 @@ TEST(Text, LikePatterns) {
         {"abcbe", "a*bd", false},
         {"abc", "a[]bc", true},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(vb::Like(c.text, c.pattern), c.matches) << c.text << " Like " << c.pattern;
+    for (const auto& c : cases) EXPECT_EQ(vb::Like(c.text, c.pattern), c.matches) << c.text << " Like " << c.pattern;
 }
 
 // A pattern read once and ignoring case answers as Like on both texts upper-cased, accented
 // letters, lists and malformed bytes included, and can be used again for other texts.
 TEST(Text, LikePatternIgnoringCaseMatchesAsLikeOnUpperCase) {
-    struct Case { const char* text; const char* pattern; };
+    struct Case {
+        const char* text;
+        const char* pattern;
+    };
     const Case cases[] = {
         {"Suspeita de cinomose: tosse", "*CINOMOSE*"},
         {"vômito e diarréia", "*DIARRÉIA*"},
@@ -215,7 +218,18 @@ TEST(Text, LikePatternIgnoringCaseMatchesAsLikeOnUpperCase) {
 
     // "*TEXT*" with ASCII TEXT is searched byte by byte; the same pattern with a list in it
     // walks character by character, and both must agree.
-    const char* texts[] = {"", "aab", "aaab", "xaabx", "AAB", "Aãab", "aaé" "ab", "ãaab", "aa", "baÃ¡" "ab"};
+    const char* texts[] = {"",
+                           "aab",
+                           "aaab",
+                           "xaabx",
+                           "AAB",
+                           "Aãab",
+                           "aaé"
+                           "ab",
+                           "ãaab",
+                           "aa",
+                           "baÃ¡"
+                           "ab"};
     for (const char* text : texts)
         for (const bool ignoreCase : {false, true})
             EXPECT_EQ(vb::LikePattern("*aab*", ignoreCase).Matches(text),
@@ -274,7 +288,10 @@ TEST(Text, BadArgumentsRaiseTheOldErrors) {
     EXPECT_EQ(RaisedError([] { vb::Space(-1); }), vb::err::InvalidProcedureCall);
     EXPECT_EQ(RaisedError([] { vb::Asc(""); }), vb::err::InvalidProcedureCall);
     EXPECT_EQ(RaisedError([] { vb::Chr(256); }), vb::err::InvalidProcedureCall);
-    EXPECT_EQ(RaisedError([] { std::string s = "abc"; vb::MidAssign(s, 4, "x"); }),
+    EXPECT_EQ(RaisedError([] {
+                  std::string s = "abc";
+                  vb::MidAssign(s, 4, "x");
+              }),
               vb::err::InvalidProcedureCall);
     EXPECT_EQ(RaisedError([] { vb::Like("a", "[a-"); }), vb::err::InvalidPatternString);
     EXPECT_EQ(RaisedError([] { vb::Like("a", "[z-a]"); }), vb::err::InvalidPatternString);

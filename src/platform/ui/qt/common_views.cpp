@@ -67,7 +67,8 @@ private:
 class TabStripView final : public WidgetView {
 public:
     TabStripView(TabStrip& strip, FormWindow& window)
-        : WidgetView(strip, window, Focusable(std::make_unique<ClassicTabWidget>())), strip_(strip),
+        : WidgetView(strip, window, Focusable(std::make_unique<ClassicTabWidget>())),
+          strip_(strip),
           widget_(static_cast<QTabWidget&>(*Widget())) {
         QObject::connect(&widget_, &QTabWidget::currentChanged, &widget_, [this](int index) {
             Dispatch("Click", [this, index] { strip_.UserSelectTab(index + 1); });
@@ -222,7 +223,8 @@ private:
 class ProgressBarView final : public WidgetView {
 public:
     ProgressBarView(ProgressBar& bar, FormWindow& window)
-        : WidgetView(bar, window, Unfocusable(std::make_unique<QProgressBar>())), bar_(bar),
+        : WidgetView(bar, window, Unfocusable(std::make_unique<QProgressBar>())),
+          bar_(bar),
           widget_(static_cast<QProgressBar&>(*Widget())) {
         widget_.setTextVisible(false);
         widget_.setRange(0, kSteps);
@@ -248,7 +250,8 @@ private:
 class RichTextView final : public WidgetView {
 public:
     RichTextView(RichTextBox& box, FormWindow& window)
-        : WidgetView(box, window, Focusable(std::make_unique<QTextEdit>())), box_(box),
+        : WidgetView(box, window, Focusable(std::make_unique<QTextEdit>())),
+          box_(box),
           edit_(static_cast<QTextEdit&>(*Widget())) {
         edit_.setAcceptRichText(false);
         // Qt tells of an edit before it moves the caret past it: the caret comes from where
@@ -336,7 +339,8 @@ private:
 class ChartView final : public WidgetView {
 public:
     ChartView(Chart& chart, FormWindow& window)
-        : WidgetView(chart, window, Unfocusable(std::make_unique<QChartView>())), chart_(chart),
+        : WidgetView(chart, window, Unfocusable(std::make_unique<QChartView>())),
+          chart_(chart),
           view_(static_cast<QChartView&>(*Widget())) {
         view_.setChart(new QChart());
         view_.chart()->setAnimationOptions(QChart::NoAnimation);
@@ -408,7 +412,8 @@ private:
 class OleView final : public WidgetView {
 public:
     OleView(OleContainer& container, FormWindow& window)
-        : WidgetView(container, window, Focusable(std::make_unique<QLabel>())), container_(container),
+        : WidgetView(container, window, Focusable(std::make_unique<QLabel>())),
+          container_(container),
           widget_(static_cast<QLabel&>(*Widget())) {
         widget_.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         widget_.setAlignment(Qt::AlignCenter);

@@ -100,7 +100,9 @@ void WidgetView::ShowColors() {
     widget_->setPalette(palette);
 }
 
-void ViewRegistry::Add(std::string typeName, ViewFactory factory) { factories_[std::move(typeName)] = std::move(factory); }
+void ViewRegistry::Add(std::string typeName, ViewFactory factory) {
+    factories_[std::move(typeName)] = std::move(factory);
+}
 
 bool ViewRegistry::Knows(std::string_view typeName) const { return factories_.contains(std::string(typeName)); }
 

@@ -28,9 +28,8 @@ QAction* MenuBarView::AddItem(QWidget& holder, Menu& menu) {
     } else if (!menu.Items().empty()) {
         auto* submenu = new QMenu(&holder);
         // Opening a menu is its Click, where windows enable and check its items.
-        QObject::connect(submenu, &QMenu::aboutToShow, &holder, [this, &menu] {
-            window_.Dispatch(menu.Name() + "_Click", [&menu] { menu.Choose(); });
-        });
+        QObject::connect(submenu, &QMenu::aboutToShow, &holder,
+                         [this, &menu] { window_.Dispatch(menu.Name() + "_Click", [&menu] { menu.Choose(); }); });
         AddItems(*submenu, menu.Items());
         action = submenu->menuAction();
     } else {

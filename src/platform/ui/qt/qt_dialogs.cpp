@@ -188,8 +188,9 @@ std::optional<std::string> QtDialogs::ChooseFile(const FileDialogRequest& reques
     if (!request.initialFolder.empty()) {
         if (const auto host = fs::FindHostPath(request.initialFolder)) folder = QString::fromStdString(host->string());
     }
-    const QString title = request.title.empty() ? (request.save ? QStringLiteral("Salvar como") : QStringLiteral("Abrir"))
-                                                : ToQString(request.title);
+    const QString title = request.title.empty()
+                              ? (request.save ? QStringLiteral("Salvar como") : QStringLiteral("Abrir"))
+                              : ToQString(request.title);
     QFileDialog dialog(QApplication::activeWindow(), title, folder);
     // Qt's own dialog speaks the program's language; the desktop's would follow LANG.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -71,11 +71,13 @@ QString FolderName(const std::string& entry) { return ToQString(fs::SplitLastCom
 class LineEditView final : public WidgetView {
 public:
     LineEditView(TextBox& box, FormWindow& window)
-        : WidgetView(box, window, Focusable(std::make_unique<QLineEdit>())), box_(box),
+        : WidgetView(box, window, Focusable(std::make_unique<QLineEdit>())),
+          box_(box),
           edit_(static_cast<QLineEdit&>(*Widget())) {
         // Edits the widget makes by itself (paste, cut, drop, undo) reach the model as one.
         QObject::connect(&edit_, &QLineEdit::textEdited, &edit_, [this](const QString& text) {
-            Dispatch("Change", [this, text] { box_.UserEdit(ToModelText(text), ToModelPosition(text, edit_.cursorPosition())); });
+            Dispatch("Change",
+                     [this, text] { box_.UserEdit(ToModelText(text), ToModelPosition(text, edit_.cursorPosition())); });
             if (Window().Attached()) ShowText();
         });
         QObject::connect(&edit_, &QLineEdit::cursorPositionChanged, &edit_, [this] { ReportSelection(); });
@@ -132,7 +134,8 @@ private:
 class PlainTextView final : public WidgetView {
 public:
     PlainTextView(TextBox& box, FormWindow& window)
-        : WidgetView(box, window, Focusable(std::make_unique<QPlainTextEdit>())), box_(box),
+        : WidgetView(box, window, Focusable(std::make_unique<QPlainTextEdit>())),
+          box_(box),
           edit_(static_cast<QPlainTextEdit&>(*Widget())) {
         QObject::connect(&edit_, &QPlainTextEdit::textChanged, &edit_, [this] {
             const QString text = edit_.toPlainText();
@@ -196,7 +199,8 @@ private:
 class LabelView final : public WidgetView {
 public:
     LabelView(Label& label, FormWindow& window)
-        : WidgetView(label, window, Unfocusable(std::make_unique<QLabel>())), label_(label),
+        : WidgetView(label, window, Unfocusable(std::make_unique<QLabel>())),
+          label_(label),
           widget_(static_cast<QLabel&>(*Widget())) {
         widget_.setTextFormat(Qt::PlainText);
         // The old labels broke their text into lines at the box's width.
@@ -236,7 +240,8 @@ private:
 class FrameView final : public WidgetView {
 public:
     FrameView(Frame& frame, FormWindow& window)
-        : WidgetView(frame, window, Unfocusable(std::make_unique<QGroupBox>())), frame_(frame),
+        : WidgetView(frame, window, Unfocusable(std::make_unique<QGroupBox>())),
+          frame_(frame),
           widget_(static_cast<QGroupBox&>(*Widget())) {}
 
 protected:
@@ -252,7 +257,8 @@ private:
 class CommandButtonView final : public WidgetView {
 public:
     CommandButtonView(CommandButton& button, FormWindow& window)
-        : WidgetView(button, window, Focusable(std::make_unique<QPushButton>())), button_(button),
+        : WidgetView(button, window, Focusable(std::make_unique<QPushButton>())),
+          button_(button),
           widget_(static_cast<QPushButton&>(*Widget())) {
         widget_.setAutoDefault(false);
         QObject::connect(&widget_, &QPushButton::clicked, &widget_,
@@ -278,7 +284,8 @@ template <typename Kind, typename Button>
 class ToggleView final : public WidgetView {
 public:
     ToggleView(Kind& model, FormWindow& window)
-        : WidgetView(model, window, Focusable(std::make_unique<Button>())), model_(model),
+        : WidgetView(model, window, Focusable(std::make_unique<Button>())),
+          model_(model),
           widget_(static_cast<Button&>(*Widget())) {
         widget_.setAutoExclusive(false);
         QObject::connect(&widget_, &Button::clicked, &widget_, [this] {
@@ -300,7 +307,7 @@ private:
         const QSignalBlocker blocker(widget_);
         if constexpr (std::is_same_v<Kind, CheckBox>) {
             widget_.setTristate(model_.Value() == vbGrayed);
-            widget_.setCheckState(model_.Value() == vbChecked   ? Qt::Checked
+            widget_.setCheckState(model_.Value() == vbChecked  ? Qt::Checked
                                   : model_.Value() == vbGrayed ? Qt::PartiallyChecked
                                                                : Qt::Unchecked);
         } else {
@@ -317,7 +324,8 @@ private:
 class ListView final : public WidgetView {
 public:
     ListView(ListControl& list, FormWindow& window)
-        : WidgetView(list, window, Focusable(std::make_unique<QListWidget>())), list_(list),
+        : WidgetView(list, window, Focusable(std::make_unique<QListWidget>())),
+          list_(list),
           widget_(static_cast<QListWidget&>(*Widget())) {
         widget_.setUniformItemSizes(true);
         QObject::connect(&widget_, &QAbstractItemView::pressed, &widget_, [this](const QModelIndex& index) {
@@ -364,7 +372,8 @@ private:
 
     void ShowSelection() {
         const QSignalBlocker blocker(widget_);
-        widget_.setSelectionMode(MultiSelect() ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+        widget_.setSelectionMode(MultiSelect() ? QAbstractItemView::MultiSelection
+                                               : QAbstractItemView::SingleSelection);
         if (MultiSelect()) {
             for (int index = 0; index < widget_.count(); ++index)
                 widget_.item(index)->setSelected(AsListBox()->Selected(index));
@@ -382,8 +391,7 @@ private:
 };
 
 bool OpensPopup(int keyCode, int shift) {
-    return (keyCode == FKey(4) && shift == 0) ||
-           ((keyCode == vbKeyDown || keyCode == vbKeyUp) && shift == vbAltMask);
+    return (keyCode == FKey(4) && shift == 0) || ((keyCode == vbKeyDown || keyCode == vbKeyUp) && shift == vbAltMask);
 }
 
 // Shows a combo box's text in an edit line, the caret and selection included.
@@ -417,7 +425,8 @@ void ReportComboSelection(ComboBox& combo, const QLineEdit& edit, WidgetView& vi
 class ComboView final : public WidgetView {
 public:
     ComboView(ComboBox& combo, FormWindow& window)
-        : WidgetView(combo, window, Focusable(std::make_unique<QComboBox>())), combo_(combo),
+        : WidgetView(combo, window, Focusable(std::make_unique<QComboBox>())),
+          combo_(combo),
           widget_(static_cast<QComboBox&>(*Widget())) {
         widget_.setInsertPolicy(QComboBox::NoInsert);
         widget_.setMaxVisibleItems(8);
@@ -464,7 +473,9 @@ private:
         if (QLineEdit* edit = widget_.lineEdit()) {
             widget_.setCompleter(nullptr);
             QObject::connect(edit, &QLineEdit::textEdited, &widget_, [this, edit](const QString& text) {
-                Dispatch("Change", [this, edit, text] { combo_.UserEdit(ToUtf8(text), ToModelPosition(text, edit->cursorPosition())); });
+                Dispatch("Change", [this, edit, text] {
+                    combo_.UserEdit(ToUtf8(text), ToModelPosition(text, edit->cursorPosition()));
+                });
                 if (Window().Attached()) ShowAll();
             });
             QObject::connect(edit, &QLineEdit::cursorPositionChanged, &widget_,
@@ -498,8 +509,10 @@ private:
 class SimpleComboView final : public WidgetView {
 public:
     SimpleComboView(ComboBox& combo, FormWindow& window)
-        : WidgetView(combo, window, Focusable(std::make_unique<QWidget>())), combo_(combo),
-          edit_(*new QLineEdit(Widget())), list_(*new QListWidget(Widget())) {
+        : WidgetView(combo, window, Focusable(std::make_unique<QWidget>())),
+          combo_(combo),
+          edit_(*new QLineEdit(Widget())),
+          list_(*new QListWidget(Widget())) {
         auto* layout = new QVBoxLayout(Widget());
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
@@ -508,7 +521,8 @@ public:
         Widget()->setFocusProxy(&edit_);
         list_.setFocusPolicy(Qt::NoFocus);
         QObject::connect(&edit_, &QLineEdit::textEdited, &edit_, [this](const QString& text) {
-            Dispatch("Change", [this, text] { combo_.UserEdit(ToUtf8(text), ToModelPosition(text, edit_.cursorPosition())); });
+            Dispatch("Change",
+                     [this, text] { combo_.UserEdit(ToUtf8(text), ToModelPosition(text, edit_.cursorPosition())); });
             if (Window().Attached()) ShowAll();
         });
         QObject::connect(&edit_, &QLineEdit::cursorPositionChanged, &edit_,
@@ -558,7 +572,8 @@ private:
 class DriveView final : public WidgetView {
 public:
     DriveView(DriveListBox& drives, FormWindow& window)
-        : WidgetView(drives, window, Focusable(std::make_unique<QComboBox>())), drives_(drives),
+        : WidgetView(drives, window, Focusable(std::make_unique<QComboBox>())),
+          drives_(drives),
           widget_(static_cast<QComboBox&>(*Widget())) {
         QObject::connect(&widget_, &QComboBox::activated, &widget_, [this](int index) {
             Dispatch("Change", [this, index] { drives_.UserSelect(index); });
@@ -577,7 +592,8 @@ protected:
             const QSignalBlocker blocker(widget_);
             widget_.clear();
             const QIcon drive = widget_.style()->standardIcon(QStyle::SP_DriveHDIcon);
-            for (int index = 0; index < drives_.ListCount(); ++index) widget_.addItem(drive, ToQString(drives_.List(index)));
+            for (int index = 0; index < drives_.ListCount(); ++index)
+                widget_.addItem(drive, ToQString(drives_.List(index)));
         }
         if (property == Property::List || property == Property::Folder || property == Property::ListIndex)
             ShowSelection();
@@ -598,7 +614,8 @@ private:
 class PictureBoxView final : public WidgetView {
 public:
     PictureBoxView(PictureBox& box, FormWindow& window)
-        : WidgetView(box, window, Focusable(std::make_unique<QLabel>())), box_(box),
+        : WidgetView(box, window, Focusable(std::make_unique<QLabel>())),
+          box_(box),
           widget_(static_cast<QLabel&>(*Widget())) {
         widget_.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         widget_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -623,7 +640,8 @@ private:
 class ImageView final : public WidgetView {
 public:
     ImageView(Image& image, FormWindow& window)
-        : WidgetView(image, window, Unfocusable(std::make_unique<QLabel>())), image_(image),
+        : WidgetView(image, window, Unfocusable(std::make_unique<QLabel>())),
+          image_(image),
           widget_(static_cast<QLabel&>(*Widget())) {
         widget_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -645,9 +663,8 @@ private:
 class TimerView final : public ControlView {
 public:
     TimerView(Timer& timer, FormWindow& window) : ControlView(timer), timer_(timer) {
-        QObject::connect(&clock_, &QTimer::timeout, &window, [this, &window] {
-            window.Dispatch(timer_.Name() + "_Timer", [this] { timer_.Elapse(); });
-        });
+        QObject::connect(&clock_, &QTimer::timeout, &window,
+                         [this, &window] { window.Dispatch(timer_.Name() + "_Timer", [this] { timer_.Elapse(); }); });
     }
 
     void Update(Property property) override {

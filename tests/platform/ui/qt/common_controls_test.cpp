@@ -268,7 +268,8 @@ public:
         Imagens.Add("novo", ui::LoadPicture(picture));
         TabStrip1.SetImageList(&Imagens);
         TabStrip1.Move(0, 0, 9255, 3480);
-        for (const char* caption : {"Prop.", "Animal", "Anamnese", "Vacinas", "Hotel", "Tosa", "Vendas", "Contab.", "Tabela"})
+        for (const char* caption :
+             {"Prop.", "Animal", "Anamnese", "Vacinas", "Hotel", "Tosa", "Vendas", "Contab.", "Tabela"})
             TabStrip1.AddTab(caption, "", "novo");
     }
 

@@ -9,8 +9,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 #include "platform/fs/testing.h"
 #include "platform/ui/buttons.h"
@@ -132,7 +132,10 @@ TEST_F(ControlsTest, ListEntriesFollowEveryChangeOfTheModel) {
         {"remove", [&] { list.RemoveItem(0); }},
         {"rename", [&] { list.SetList(1, "V 10"); }},
         {"clear", [&] { list.Clear(); }},
-        {"refill", [&] { for (const char* item : {"A", "B", "C"}) list.AddItem(item); }},
+        {"refill",
+         [&] {
+             for (const char* item : {"A", "B", "C"}) list.AddItem(item);
+         }},
     };
     auto& widget = WidgetOf<QListWidget>(list);
     auto& combo = WidgetOf<QComboBox>(form.ComboRaca);
@@ -149,7 +152,8 @@ TEST_F(ControlsTest, ListEntriesFollowEveryChangeOfTheModel) {
 TEST_F(ControlsTest, MultiSelectListMarksWhatTheUserClicks) {
     auto& list = WidgetOf<QListWidget>(form.ListVacinas);
     const auto clickItem = [&list](int row) {
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(list.item(row)).center());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list.visualItemRect(list.item(row)).center());
     };
     clickItem(0);
     clickItem(2);

@@ -18,7 +18,9 @@ TEST(Conversions, PositionsCountCharactersAndWholeLineBreaks) {
         EXPECT_EQ(ToModelPosition(widget, widgetPosition), modelPosition) << widgetPosition;
     }
     // A character outside the basic plane is one in the model, two UTF-16 units in Qt.
-    const std::string emoji = "a\xF0\x9F\x90\xB6" "b";
+    const std::string emoji =
+        "a\xF0\x9F\x90\xB6"
+        "b";
     EXPECT_EQ(ToWidgetPosition(emoji, 2), 3);
     EXPECT_EQ(ToModelPosition(ToWidgetText(emoji), 3), 2);
 }

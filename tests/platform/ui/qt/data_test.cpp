@@ -236,9 +236,7 @@ TEST_F(DataFormTest, AGridOnAPageShownLaterOpensOnTheCurrentRow) {
 // A grid whose last column has no stated width, as the agenda's.
 class GradeLivre : public GradeRacas {
 public:
-    explicit GradeLivre(const std::string& database) : GradeRacas(database) {
-        Grid1.AddColumn("Observações", "RACA");
-    }
+    explicit GradeLivre(const std::string& database) : GradeRacas(database) { Grid1.AddColumn("Observações", "RACA"); }
 };
 
 TEST_F(DataFormTest, ALastColumnWithoutAWidthTakesTheRestOfTheGrid) {

@@ -59,7 +59,8 @@ TEST_F(QtDialogsTest, MessageBoxHasTheOldButtonsIconDefaultAndTitle) {
         defaultCaption = box.defaultButton()->text();
         box.findChild<QPushButton*>(QStringLiteral("Não"))->click();
     });
-    const ui::MessageBoxRequest request{"Excluir o registro?", "", ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton2};
+    const ui::MessageBoxRequest request{"Excluir o registro?", "",
+                                        ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton2};
     EXPECT_EQ(dialogs.ShowMessage(request), ui::vbNo);
     EXPECT_EQ(title, QStringLiteral("Quorval"));
     EXPECT_EQ(icon, QMessageBox::Warning);
@@ -192,7 +193,8 @@ TEST_F(QtDialogsTest, ABoxLooksLikeTheOldOne) {
         picture = box.grab().toImage();
         static_cast<QMessageBox&>(box).findChild<QPushButton*>(QStringLiteral("Sim"))->click();
     });
-    EXPECT_EQ(dialogs.ShowMessage({"Deseja excluir o animal Rex?", "Exclusão", ui::vbYesNo + ui::vbQuestion}), ui::vbYes);
+    EXPECT_EQ(dialogs.ShowMessage({"Deseja excluir o animal Rex?", "Exclusão", ui::vbYesNo + ui::vbQuestion}),
+              ui::vbYes);
     const std::filesystem::path file = ScreenshotFolder() / "msgbox.png";
     std::filesystem::create_directories(file.parent_path());
     EXPECT_TRUE(picture.save(QString::fromStdString(file.string())));

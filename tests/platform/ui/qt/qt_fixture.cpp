@@ -38,8 +38,7 @@ private:
 };
 
 // Google Test owns its environments.
-QtEnvironment* const environment =
-    static_cast<QtEnvironment*>(::testing::AddGlobalTestEnvironment(new QtEnvironment));
+QtEnvironment* const environment = static_cast<QtEnvironment*>(::testing::AddGlobalTestEnvironment(new QtEnvironment));
 
 // Taken before any test moves the current folder.
 const std::filesystem::path startFolder = std::filesystem::current_path();
@@ -200,7 +199,9 @@ void BackendTest::Type(const QString& text) {
 
 void BackendTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(KeyTarget(), key, modifiers); }
 
-void BackendTest::Click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, widget.rect().center()); }
+void BackendTest::Click(QWidget& widget) {
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, widget.rect().center());
+}
 
 std::filesystem::path BackendTest::Screenshot(const ui::Form& form, const std::string& name) const {
     const std::filesystem::path file = ScreenshotFolder() / (name + ".png");

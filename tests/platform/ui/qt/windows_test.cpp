@@ -554,10 +554,11 @@ TEST(RunTest, TheProgramGoesOnWhileAnyWindowIsShown) {
         stillRunning = true;
         app.Window<Segunda>().Hide();
     });
-    EXPECT_EQ(ui::qt::Run(app, [&app] {
-                  app.Window<Janela>().Show();
-                  app.Window<Segunda>().Show();
-              }),
+    EXPECT_EQ(ui::qt::Run(app,
+                          [&app] {
+                              app.Window<Janela>().Show();
+                              app.Window<Segunda>().Show();
+                          }),
               0);
     EXPECT_TRUE(stillRunning);
     // A hidden window left alone would keep the program running with nothing on screen.
