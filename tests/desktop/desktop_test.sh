@@ -25,26 +25,10 @@ start() {
   env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
     "$build/bin/$1" >"$work/$1.log" 2>&1 &
   program_pid=$!
+  program_log=$work/$1.log
 }
-# The first visible window whose title matches, waited for.
-window() {
-  local id
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    if [ -n "$id" ]; then echo "$id"; return; fi
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for '$1': $(cat "$work"/*.log)"
-    sleep 0.2
-  done
-  fail "no window '$1'"
-}
-keys() {
-  local id
-  id=$(window "$1")
-  shift
-  xdotool windowfocus --sync "$id"
-  sleep 0.3
-  xdotool key --delay 80 "$@"
-}
+# shellcheck source=../support/desktop_keys.sh
+source "$(dirname "$0")/../support/desktop_keys.sh"
 # The window's icon as the desktop reads it; fails when it has none.
 icon() {
   local data
@@ -73,9 +57,7 @@ box=$(window "QUORVAL.MDB$")
 quorval_icon=$(icon "$box")
 keys "QUORVAL.MDB$" Tab space                        # Não: an empty database
 keys "^Quorval$" Return                              # "Criado banco de dados QUORVAL.MDB"
-id=$(window "Valor do dólar")
-xdotool windowfocus --sync "$id"
-xdotool type --delay 50 "5"
+type_text "Valor do dólar" "5"
 keys "Valor do dólar" Return
 keys "cabeçalho para impressos" Tab space            # Não: no letterhead now
 main=$(window "^Quorval$")
@@ -92,6 +74,6 @@ for _ in $(seq 150); do
   [ -n "$first" ] && break
   sleep 0.2
 done
-[ -n "$first" ] || fail "gradix showed no window: $(cat "$work/gradix.log")"
+[ -n "$first" ] || fail "gradix showed no window: $(cat "$program_log")"
 [ "$(icon "$first")" != "$quorval_icon" ] || fail "gradix shows the clinic program's icon"
 echo "ok: both programs carry their icons; the main window opens centred"

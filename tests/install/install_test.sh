@@ -130,34 +130,9 @@ export DISPLAY=$display
 env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$display" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
   "$prefix/bin/quorval" >"$work/quorval.log" 2>&1 &
 program_pid=$!
-
-# The first visible window whose title matches, waited for.
-window() {
-  local id
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-    if [ -n "$id" ]; then echo "$id"; return; fi
-    kill -0 "$program_pid" 2>/dev/null || fail "quorval ended while waiting for '$1': $(cat "$work/quorval.log")"
-    sleep 0.2
-  done
-  fail "no window '$1'"
-}
-# Keys typed into the window whose title matches.
-keys() {
-  local id
-  id=$(window "$1")
-  shift
-  xdotool windowfocus --sync "$id"
-  sleep 0.3
-  xdotool key --delay 80 "$@"
-}
-type_text() {
-  local id
-  id=$(window "$1")
-  xdotool windowfocus --sync "$id"
-  sleep 0.3
-  xdotool type --delay 50 "$2"
-}
+program_log=$work/quorval.log
+# shellcheck source=../support/desktop_keys.sh
+source "$(dirname "$0")/../support/desktop_keys.sh"
 
 program_folder="$home/.local/share/quorval/drives/c/Arquivos de programas/Quorval"
 keys "QUORVAL.MDB$" Tab space                        # Não: an empty database
