@@ -13,13 +13,13 @@ namespace bench {
 class ShareCalls {
 public:
     ShareCalls()
-        : calls_(Find<Calls>("quorval_share_calls")),
-          callsOf_(Find<CallsOf>("quorval_share_calls_of")),
-          kinds_(Find<Kinds>("quorval_share_kinds")),
-          kindName_(Find<KindName>("quorval_share_kind_name")),
-          reset_(Find<Reset>("quorval_share_reset")),
-          watch_(Find<Watch>("quorval_share_watch")),
-          delay_(Find<Delay>("quorval_share_delay")) {}
+        : calls_(Find<CallsFunction>("quorval_share_calls")),
+          callsOf_(Find<CallsOfFunction>("quorval_share_calls_of")),
+          kinds_(Find<KindsFunction>("quorval_share_kinds")),
+          kindName_(Find<KindNameFunction>("quorval_share_kind_name")),
+          reset_(Find<ResetFunction>("quorval_share_reset")),
+          watch_(Find<WatchFunction>("quorval_share_watch")),
+          delay_(Find<DelayFunction>("quorval_share_delay")) {}
 
     bool Present() const { return calls_ != nullptr; }
 
@@ -47,26 +47,26 @@ public:
     }
 
 private:
-    using Calls = unsigned long long (*)();
-    using CallsOf = unsigned long long (*)(int);
-    using Kinds = int (*)();
-    using KindName = const char* (*)(int);
-    using Reset = void (*)();
-    using Watch = void (*)(const char*);
-    using Delay = void (*)(long);
+    using CallsFunction = unsigned long long (*)();
+    using CallsOfFunction = unsigned long long (*)(int);
+    using KindsFunction = int (*)();
+    using KindNameFunction = const char* (*)(int);
+    using ResetFunction = void (*)();
+    using WatchFunction = void (*)(const char*);
+    using DelayFunction = void (*)(long);
 
     template <typename F>
     static F Find(const char* name) {
         return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
     }
 
-    Calls calls_;
-    CallsOf callsOf_;
-    Kinds kinds_;
-    KindName kindName_;
-    Reset reset_;
-    Watch watch_;
-    Delay delay_;
+    CallsFunction calls_;
+    CallsOfFunction callsOf_;
+    KindsFunction kinds_;
+    KindNameFunction kindName_;
+    ResetFunction reset_;
+    WatchFunction watch_;
+    DelayFunction delay_;
 };
 
 }  // namespace bench
