@@ -584,4 +584,24 @@ __attribute__((constructor)) void Start() {
     if (const char* wait = getenv("QUORVAL_SHARE_DELAY_US")) delayMicroseconds.store(std::atol(wait));
 }
 
+// With QUORVAL_SHARE_REPORT set, the calls of the whole run by kind on the standard error at its
+// end, for a program that does not ask for them itself.
+__attribute__((destructor)) void Stop() {
+    if (getenv("QUORVAL_SHARE_REPORT") == nullptr || !AnyWatched()) return;
+    char report[1024];
+    int length =
+        std::snprintf(report, sizeof report, "share shim: %llu calls on %s", quorval_share_calls(), watched[0]);
+    const char* separator = ":";
+    for (int kind = 0; kind < kKinds && length > 0 && length < static_cast<int>(sizeof report); ++kind) {
+        if (const unsigned long long count = quorval_share_calls_of(kind); count > 0) {
+            length += std::snprintf(report + length, sizeof report - static_cast<std::size_t>(length), "%s %s %llu",
+                                    separator, kKindNames[kind], count);
+            separator = ",";
+        }
+    }
+    if (length <= 0 || length >= static_cast<int>(sizeof report) - 1) return;
+    report[length++] = '\n';
+    static_cast<void>(REAL(write)(STDERR_FILENO, report, static_cast<std::size_t>(length)));
+}
+
 }  // namespace
