@@ -162,12 +162,22 @@ const bench::ShareCalls share;
 
 fsys::path Host(const std::string& path) { return fs::HostPath(path); }
 
+// A file of the raw side on the host, spelled as the bench made it: the raw side does not look
+// names up through the program's path layer, whose calls on the database folder belong to the
+// window's count.
+fsys::path RawHost(const std::string& path) {
+    if (path.starts_with('/')) return path;
+    std::string rest = path.substr(3);
+    std::replace(rest.begin(), rest.end(), '\\', '/');
+    return world->root.Drive(path.front()) / rest;
+}
+
 // A connection to the main database as a program of its own would open it: the engine's text
 // collation (the columns are declared with it) and SQLite's own LIKE.
 class Raw {
 public:
     explicit Raw(const std::string& path = kBanco) {
-        if (sqlite3_open_v2(Host(path).c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(RawHost(path).c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot open " + path);
         sqlite3_create_collation(
             db_, "VBTEXT", SQLITE_UTF8, nullptr, [](void*, int n1, const void* a, int n2, const void* b) {
@@ -479,7 +489,7 @@ clientrecord::frmTelaClieData1& RecordWindow() {
 std::vector<std::string> FilesStartingWith(const std::string& folder, const std::string& prefix) {
     std::vector<std::string> names;
     std::error_code error;
-    for (fsys::directory_iterator it(Host(folder), error), end; !error && it != end; it.increment(error)) {
+    for (fsys::directory_iterator it(RawHost(folder), error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (vb::UCase(name).starts_with(vb::UCase(prefix))) names.push_back(name);
     }
@@ -572,7 +582,7 @@ void NextOwnersRaw() {
         name = Raw::Text(*owner, 1);
         if (const std::string shown = Raw::Text(*owner, 2); shown != score) {
             score = shown;
-            if (!BallOf(shown).empty()) static_cast<void>(fsys::exists(Host(programBmp + BallOf(shown))));
+            if (!BallOf(shown).empty()) static_cast<void>(fsys::exists(RawHost(programBmp + BallOf(shown))));
         }
         if (!animals.Run({Raw::Text(*owner, 0)})) continue;
         const std::string firstSpecies = Raw::Text(*animals, 0);
@@ -586,7 +596,7 @@ void NextOwnersRaw() {
         const std::string prefix = vb::UCase(vb::Left(breed, 3));
         for (const std::string& picture : breedPictures) {
             if (!vb::UCase(picture).starts_with(prefix)) continue;
-            static_cast<void>(fsys::exists(Host(programBmp + picture)));
+            static_cast<void>(fsys::exists(RawHost(programBmp + picture)));
             break;
         }
         FilesStartingWith(std::string(kPastaBanco) + "bmp\\fotos", identification + "_");
@@ -679,12 +689,12 @@ void ToFloppyRaw(const std::vector<std::pair<std::string, std::string>>& copies)
 }
 
 void CompactRaw() {
-    const fsys::path compacted = Host(kBanco).string() + ".compactado";
+    const fsys::path compacted = RawHost(kBanco).string() + ".compactado";
     {
         Raw raw;
         raw.Exec("VACUUM INTO '" + compacted.string() + "'");
     }
-    fsys::rename(compacted, Host(kBanco));
+    fsys::rename(compacted, RawHost(kBanco));
 }
 
 // The whole move in one transaction.
