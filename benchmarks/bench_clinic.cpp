@@ -3,12 +3,18 @@
 // the size asked for and at the size itself (the growth exponent k: time ∝ size^k).
 //
 //   bench_clinic [--fraction F] [--runs N] [--budget SECONDS] [--only TEXT] [--no-maintenance]
-//                [--no-growth] [--documents DIR] [--cache DIR]
+//                [--no-growth] [--documents DIR] [--cache DIR] [--delay-us N]
 //
 // --documents keeps what each operation wrote (C:\Impressos, the boxes shown) under DIR, so
 // that two builds can be compared whole with diff -r.
+//
+// The database lies in D:\Dados, apart from the program folder on C:, as on a clinic's PCs
+// sharing one folder. With the share shim preloaded (the bench preloads it itself when it lies
+// beside the bench) each operation's file-system calls on that folder are counted as it runs;
+// --delay-us makes each of them wait as long, as a round trip to a server would.
 
 #include "clinic_data.h"
+#include "share_calls.h"
 
 #include "clientrecord/record/record_window.h"
 #include "common/module_state.h"
@@ -63,12 +69,15 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 namespace fsys = std::filesystem;
 
-constexpr const char* kBanco = "C:\\QUORVAL.MDB";
+constexpr const char* kPastaBanco = "D:\\Dados\\";
+constexpr const char* kBanco = "D:\\Dados\\QUORVAL.MDB";
 constexpr const char* kDisquete = "A:\\DISQUETE.MDB";
 constexpr const char* kCrmv = "CRMV-SP 04321";
 
@@ -81,6 +90,7 @@ struct Options {
     bool growth = true;
     fsys::path documents;
     fsys::path cache = fsys::temp_directory_path() / "quorval-clinic";
+    long delayMicroseconds = 0;
 };
 
 // Boxes answered as a user running the operation would: Yes to every question but the offer
@@ -125,11 +135,12 @@ struct Surroundings {
         shell::InstallStandIns();
         fsys::copy(QUORVAL_RESOURCES_DIR "/BMP", root.ProgramFolder() / "BMP");
         fs::MkDir("C:\\Impressos");
+        fs::MkDir("D:\\Dados");
     }
 
     void ResetModule() {
         common::ReiniciaModulo();
-        common::Modulo().DiretorioBanco = "C:\\";
+        common::Modulo().DiretorioBanco = kPastaBanco;
         common::RegistroClinica& dados = common::Modulo().DadosClinica;
         dados.NomeVeterinario1 = "Dra. Helena Prado";
         dados.NomeVeterinario2 = "Dr. Otávio Mendes";
@@ -146,14 +157,27 @@ struct Surroundings {
 
 Surroundings* world = nullptr;
 
+// The calls on the database folder, when the share shim is preloaded.
+const bench::ShareCalls share;
+
 fsys::path Host(const std::string& path) { return fs::HostPath(path); }
+
+// A file of the raw side on the host, spelled as the bench made it: the raw side does not look
+// names up through the program's path layer, whose calls on the database folder belong to the
+// window's count.
+fsys::path RawHost(const std::string& path) {
+    if (path.starts_with('/')) return path;
+    std::string rest = path.substr(3);
+    std::replace(rest.begin(), rest.end(), '\\', '/');
+    return world->root.Drive(path.front()) / rest;
+}
 
 // A connection to the main database as a program of its own would open it: the engine's text
 // collation (the columns are declared with it) and SQLite's own LIKE.
 class Raw {
 public:
     explicit Raw(const std::string& path = kBanco) {
-        if (sqlite3_open_v2(Host(path).c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(RawHost(path).c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot open " + path);
         sqlite3_create_collation(
             db_, "VBTEXT", SQLITE_UTF8, nullptr, [](void*, int n1, const void* a, int n2, const void* b) {
@@ -465,7 +489,7 @@ clientrecord::frmTelaClieData1& RecordWindow() {
 std::vector<std::string> FilesStartingWith(const std::string& folder, const std::string& prefix) {
     std::vector<std::string> names;
     std::error_code error;
-    for (fsys::directory_iterator it(Host(folder), error), end; !error && it != end; it.increment(error)) {
+    for (fsys::directory_iterator it(RawHost(folder), error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (vb::UCase(name).starts_with(vb::UCase(prefix))) names.push_back(name);
     }
@@ -488,7 +512,7 @@ void OwnerRaw(Raw& raw, const std::string& condition, const std::string& value) 
     if (!firstAnimal) return;
     raw.Each("SELECT RACA FROM RACAS WHERE ESPECIE LIKE ? ORDER BY ESPECIE, RACA",
              {vb::Left(firstAnimal->first, 3) + "%"}, {});
-    FilesStartingWith("C:\\bmp\\fotos", firstAnimal->second + "_");
+    FilesStartingWith(std::string(kPastaBanco) + "bmp\\fotos", firstAnimal->second + "_");
 }
 
 // The lists of the record window's boxes and the pictures it offers, read when it opens.
@@ -558,7 +582,7 @@ void NextOwnersRaw() {
         name = Raw::Text(*owner, 1);
         if (const std::string shown = Raw::Text(*owner, 2); shown != score) {
             score = shown;
-            if (!BallOf(shown).empty()) static_cast<void>(fsys::exists(Host(programBmp + BallOf(shown))));
+            if (!BallOf(shown).empty()) static_cast<void>(fsys::exists(RawHost(programBmp + BallOf(shown))));
         }
         if (!animals.Run({Raw::Text(*owner, 0)})) continue;
         const std::string firstSpecies = Raw::Text(*animals, 0);
@@ -572,10 +596,10 @@ void NextOwnersRaw() {
         const std::string prefix = vb::UCase(vb::Left(breed, 3));
         for (const std::string& picture : breedPictures) {
             if (!vb::UCase(picture).starts_with(prefix)) continue;
-            static_cast<void>(fsys::exists(Host(programBmp + picture)));
+            static_cast<void>(fsys::exists(RawHost(programBmp + picture)));
             break;
         }
-        FilesStartingWith("C:\\bmp\\fotos", identification + "_");
+        FilesStartingWith(std::string(kPastaBanco) + "bmp\\fotos", identification + "_");
     }
 }
 
@@ -665,12 +689,12 @@ void ToFloppyRaw(const std::vector<std::pair<std::string, std::string>>& copies)
 }
 
 void CompactRaw() {
-    const fsys::path compacted = Host(kBanco).string() + ".compactado";
+    const fsys::path compacted = RawHost(kBanco).string() + ".compactado";
     {
         Raw raw;
         raw.Exec("VACUUM INTO '" + compacted.string() + "'");
     }
-    fsys::rename(compacted, Host(kBanco));
+    fsys::rename(compacted, RawHost(kBanco));
 }
 
 // The whole move in one transaction.
@@ -755,21 +779,44 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// Median seconds of up to `runs` runs, fewer when they pass the budget.
-double Measure(const Options& options, const Operation& operation, const std::function<void()>& body,
-               const std::function<void()>& afterFirst = {}) {
+// What a side of an operation took: the median and the first of its runs, and the calls on the
+// database folder in its first run.
+struct Measured {
+    double median = 0;
+    double first = 0;
+    unsigned long long calls = 0;
+    std::string callsByKind;
+};
+
+// Up to `runs` runs of `body`, each after `prepare`, fewer when they pass the budget; `afterFirst`
+// follows the first.
+Measured MeasureRuns(const Options& options, const std::function<void()>& prepare, const std::function<void()>& body,
+                     const std::function<void()>& afterFirst) {
+    Measured measured;
     std::vector<double> times;
     double spent = 0;
     while (static_cast<int>(times.size()) < options.runs && (times.empty() || spent < options.budget)) {
-        if (operation.prepare) operation.prepare();
+        if (prepare) prepare();
         world->dialogs.shown.clear();
+        share.Reset();
         const auto start = Clock::now();
         body();
         times.push_back(Seconds(Clock::now() - start));
         spent += times.back();
-        if (times.size() == 1 && afterFirst) afterFirst();
+        if (times.size() == 1) {
+            measured.calls = share.Calls();
+            measured.callsByKind = share.ByKind();
+            if (afterFirst) afterFirst();
+        }
     }
-    return Median(times);
+    measured.median = Median(times);
+    measured.first = times.front();
+    return measured;
+}
+
+Measured Measure(const Options& options, const Operation& operation, const std::function<void()>& body,
+                 const std::function<void()>& afterFirst = {}) {
+    return MeasureRuns(options, operation.prepare, body, afterFirst);
 }
 
 // Keeps what the window wrote and showed on its first run.
@@ -894,8 +941,8 @@ int differing = 0;
 
 struct Row {
     std::string name;
-    double here = 0;
-    double raw = 0;
+    Measured here;
+    Measured raw;
 };
 
 std::string Duration(double seconds) {
@@ -911,6 +958,29 @@ std::string Duration(double seconds) {
     return text;
 }
 
+// A count of calls with thousands separated, as the tables write numbers.
+std::string CallCount(unsigned long long calls) {
+    std::string digits = std::to_string(calls);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+std::string CallRatio(unsigned long long here, unsigned long long raw) {
+    if (raw == 0) return here == 0 ? "" : "-";
+    char ratio[32];
+    std::snprintf(ratio, sizeof ratio, "%.1f×", static_cast<double>(here) / static_cast<double>(raw));
+    return ratio;
+}
+
+// The calls of each side by kind, on the progress lines.
+void ReportCalls(const Measured& here, const std::optional<Measured>& raw = std::nullopt) {
+    if (!share.Present()) return;
+    std::fprintf(stderr, "    calls %s (%s)", CallCount(here.calls).c_str(), here.callsByKind.c_str());
+    if (raw) std::fprintf(stderr, " / raw %s (%s)", CallCount(raw->calls).c_str(), raw->callsByKind.c_str());
+    std::fprintf(stderr, "\n");
+}
+
 std::vector<Row> RunSize(const Options& options, double fraction, const std::string& label) {
     const Template clinic = ClinicOf(options, fraction);
     FreshCopy(clinic);
@@ -919,7 +989,7 @@ std::vector<Row> RunSize(const Options& options, double fraction, const std::str
         if (!options.only.empty() && operation.name.find(options.only) == std::string::npos) continue;
         if (operation.maintenance && !options.maintenance) continue;
         std::fprintf(stderr, "%s: %s ...", label.c_str(), operation.name.c_str());
-        Row row{operation.name};
+        Row row{operation.name, {}, {}};
         world->ResetModule();
         world->CloseWindows();
         fsys::remove_all(Host("C:\\Impressos"));
@@ -938,7 +1008,8 @@ std::vector<Row> RunSize(const Options& options, double fraction, const std::str
             }
         });
         FreshCopy(clinic);
-        std::fprintf(stderr, " %s / %s\n", Duration(row.here).c_str(), Duration(row.raw).c_str());
+        std::fprintf(stderr, " %s / %s\n", Duration(row.here.median).c_str(), Duration(row.raw.median).c_str());
+        ReportCalls(row.here, row.raw);
         rows.push_back(row);
     }
     return rows;
@@ -968,17 +1039,14 @@ const std::vector<MenuItem>& MenuWindows() {
 struct MenuRow {
     std::string name;
     MenuItem item = nullptr;
-    double qt = 0;
-    double headless = 0;
-    // The first of the runs, which pays for what a process does once.
-    double qtFirst = 0;
-    double headlessFirst = 0;
+    Measured qt;
+    Measured headless;
 };
 
 // The main window as the program starts it, on the clinic in C:\ with its letterhead in place,
 // so that the start-up asks nothing.
 mainwindow::MenuPrincipal& StartMainWindow() {
-    common::GravaDiretorioTrabalho("C:\\");
+    common::GravaDiretorioTrabalho(kPastaBanco);
     const std::string letterhead = "C:\\Impressos\\CABECALHO.RTF";
     fs::TextFile(letterhead, fs::TextFile::Mode::Output).PrintLine("{\\rtf1}");
     auto& menu = ui::App().Window<mainwindow::MenuPrincipal>();
@@ -994,23 +1062,6 @@ void CloseAllBut(const ui::Form& kept) {
         if (form != &kept) form->Unload();
 }
 
-// Median and first of up to `runs` openings, each after `prepare`; `afterFirst` follows the first.
-std::pair<double, double> MeasureOpening(const Options& options, const std::function<void()>& prepare,
-                                         const std::function<void()>& open, const std::function<void()>& afterFirst) {
-    std::vector<double> times;
-    double spent = 0;
-    while (static_cast<int>(times.size()) < options.runs && (times.empty() || spent < options.budget)) {
-        prepare();
-        world->dialogs.shown.clear();
-        const auto start = Clock::now();
-        open();
-        times.push_back(Seconds(Clock::now() - start));
-        spent += times.back();
-        if (times.size() == 1) afterFirst();
-    }
-    return {Median(times), times.front()};
-}
-
 std::vector<MenuRow> MenuWindowsOfSize(const Options& options, double fraction, const std::string& label) {
     const Template clinic = ClinicOf(options, fraction);
     FreshCopy(clinic);
@@ -1022,17 +1073,18 @@ std::vector<MenuRow> MenuWindowsOfSize(const Options& options, double fraction, 
     for (const MenuItem item : MenuWindows()) {
         std::string name = (menu.*item).Caption();
         std::erase(name, '&');
-        if (options.only.empty() || name.find(options.only) != std::string::npos) rows.push_back({name, item});
+        if (options.only.empty() || name.find(options.only) != std::string::npos) rows.push_back({name, item, {}, {}});
     }
     const auto closeOthers = [&menu] { CloseAllBut(menu); };
 
     for (MenuRow& row : rows) {
         std::fprintf(stderr, "%s: %s headless ...", label.c_str(), row.name.c_str());
         ui::Menu& item = menu.*row.item;
-        std::tie(row.headless, row.headlessFirst) = MeasureOpening(
+        row.headless = MeasureRuns(
             options, closeOthers, [&item] { item.Choose(); },
             [&] { KeepDocuments(options, label, "menu " + row.name); });
-        std::fprintf(stderr, " %s\n", Duration(row.headless).c_str());
+        std::fprintf(stderr, " %s\n", Duration(row.headless.median).c_str());
+        ReportCalls(row.headless);
     }
     closeOthers();
 
@@ -1054,14 +1106,15 @@ std::vector<MenuRow> MenuWindowsOfSize(const Options& options, double fraction, 
         for (MenuRow& row : rows) {
             std::fprintf(stderr, "%s: %s through Qt ...", label.c_str(), row.name.c_str());
             ui::Menu& item = menu.*row.item;
-            std::tie(row.qt, row.qtFirst) = MeasureOpening(
+            row.qt = MeasureRuns(
                 options, closeShown,
                 [&] {
                     backend.Dispatch(item.Name() + "_Click", [&item] { item.Choose(); });
                     settle();
                 },
                 [&] { KeepDocuments(options, label, "menu " + row.name + " (Qt)"); });
-            std::fprintf(stderr, " %s\n", Duration(row.qt).c_str());
+            std::fprintf(stderr, " %s\n", Duration(row.qt.median).c_str());
+            ReportCalls(row.qt);
         }
         closeShown();
         menu.Unload();  // its exit box is a window too
@@ -1082,18 +1135,20 @@ std::vector<MenuRow> MenuWindowsThroughQt(const Options& options, int argc, char
 
 void PrintMenuWindows(const std::vector<MenuRow>& rows, const std::vector<MenuRow>& small) {
     std::printf(
-        "\n| window, from the main menu | through the Qt views | headless | ratio | first run, Qt / headless | k "
-        "|\n|---|---|---|---|---|---|\n");
+        "\n| window, from the main menu | through the Qt views | headless | ratio | first run, Qt / headless | "
+        "calls, Qt / headless | k |\n|---|---|---|---|---|---|---|\n");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const MenuRow& row = rows[i];
         char ratio[32];
-        std::snprintf(ratio, sizeof ratio, "%.1f×", row.qt / row.headless);
+        std::snprintf(ratio, sizeof ratio, "%.1f×", row.qt.median / row.headless.median);
         char growth[32] = "";
-        if (i < small.size() && small[i].qt > 0)
-            std::snprintf(growth, sizeof growth, "%.2f", std::log10(row.qt / small[i].qt));
-        std::printf("| %s | %s | %s | %s | %s / %s | %s |\n", row.name.c_str(), Duration(row.qt).c_str(),
-                    Duration(row.headless).c_str(), ratio, Duration(row.qtFirst).c_str(),
-                    Duration(row.headlessFirst).c_str(), growth);
+        if (i < small.size() && small[i].qt.median > 0)
+            std::snprintf(growth, sizeof growth, "%.2f", std::log10(row.qt.median / small[i].qt.median));
+        const std::string calls =
+            share.Present() ? CallCount(row.qt.calls) + " / " + CallCount(row.headless.calls) : "";
+        std::printf("| %s | %s | %s | %s | %s / %s | %s | %s |\n", row.name.c_str(), Duration(row.qt.median).c_str(),
+                    Duration(row.headless.median).c_str(), ratio, Duration(row.qt.first).c_str(),
+                    Duration(row.headless.first).c_str(), calls.c_str(), growth);
     }
 }
 
@@ -1121,6 +1176,8 @@ Options Parse(int argc, char** argv) {
             options.documents = fsys::absolute(value());
         else if (arg == "--cache")
             options.cache = fsys::absolute(value());
+        else if (arg == "--delay-us")
+            options.delayMicroseconds = std::stol(value());
         else
             throw std::invalid_argument("unknown option " + arg);
     }
@@ -1128,13 +1185,31 @@ Options Parse(int argc, char** argv) {
     return options;
 }
 
+// Runs the bench again with the share shim preloaded when it lies beside the bench and is not
+// loaded yet.
+void PreloadShareShim(char** argv) {
+    if (share.Present() || std::getenv("QUORVAL_SHARE_SHIM_TRIED")) return;
+    std::error_code error;
+    const fsys::path self = fsys::read_symlink("/proc/self/exe", error);
+    const fsys::path shim = self.parent_path() / "libshare_shim.so";
+    if (error || !fsys::exists(shim)) return;
+    std::string preload = shim.string();
+    if (const char* others = std::getenv("LD_PRELOAD")) preload += std::string(":") + others;
+    setenv("LD_PRELOAD", preload.c_str(), 1);
+    setenv("QUORVAL_SHARE_SHIM_TRIED", "1", 1);
+    execv(self.c_str(), argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    PreloadShareShim(argv);
     try {
         const Options options = Parse(argc, argv);
         Surroundings surroundings;
         world = &surroundings;
+        share.Watch(Host(kPastaBanco));
+        share.Delay(options.delayMicroseconds);
         // As the program's start-up does: a file made before the lookup indexes gets them when it
         // is first opened for writing.
         db::KeepLookupIndexes(schema::MainDatabaseLookups());
@@ -1147,18 +1222,29 @@ int main(int argc, char** argv) {
         const bench::ClinicSize size = bench::SizeOf(options.fraction);
         std::printf(
             "Clinic at %.0f%%: %ld owners, %ld animals, %ld cash-book entries, %ld rates, %ld products; "
-            "medians of up to %d runs.\n\n",
+            "medians of up to %d runs.\n",
             options.fraction * 100, size.owners, size.animals, size.cashBook, size.rates, size.products, options.runs);
-        std::printf("| operation | here | same answer, raw SQLite | ratio | k |\n|---|---|---|---|---|\n");
+        if (share.Present())
+            std::printf(
+                "Calls: the file-system calls on the database folder in the first run, each waited %ld µs before.\n",
+                options.delayMicroseconds);
+        std::printf("\n");
+        std::printf(
+            "| operation | here | same answer, raw SQLite | ratio | calls here | calls raw | ratio of calls | k "
+            "|\n|---|---|---|---|---|---|---|---|\n");
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const Row& row = rows[i];
             char ratio[32];
-            std::snprintf(ratio, sizeof ratio, "%.1f×", row.here / row.raw);
+            std::snprintf(ratio, sizeof ratio, "%.1f×", row.here.median / row.raw.median);
             char growth[32] = "";
-            if (i < small.size() && small[i].here > 0)
-                std::snprintf(growth, sizeof growth, "%.2f", std::log10(row.here / small[i].here));
-            std::printf("| %s | %s | %s | %s | %s |\n", row.name.c_str(), Duration(row.here).c_str(),
-                        Duration(row.raw).c_str(), ratio, growth);
+            if (i < small.size() && small[i].here.median > 0)
+                std::snprintf(growth, sizeof growth, "%.2f", std::log10(row.here.median / small[i].here.median));
+            const bool counted = share.Present();
+            std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", row.name.c_str(),
+                        Duration(row.here.median).c_str(), Duration(row.raw.median).c_str(), ratio,
+                        counted ? CallCount(row.here.calls).c_str() : "",
+                        counted ? CallCount(row.raw.calls).c_str() : "",
+                        counted ? CallRatio(row.here.calls, row.raw.calls).c_str() : "", growth);
         }
         PrintMenuWindows(menus, smallMenus);
         world->CloseWindows();
