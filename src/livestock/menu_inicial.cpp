@@ -108,6 +108,7 @@ void MenuInicial::Form_Load() {
         }
         if (BancoPresente()) return;
     } catch (const vb::RuntimeError&) {
+        // A folder file that cannot be read, or a folder that cannot be searched: the recovery asks.
         RecuperaBanco();
         return;
     }

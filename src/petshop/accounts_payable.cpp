@@ -248,6 +248,7 @@ void ContasPagar::MenuRelatorio_Click() {
         }
         arquivo.Close();
     } catch (const vb::RuntimeError&) {
+        // The old list of unpaid bills ended here without a word; no editor opens.
         return;
     }
     common::AbreNoEditor(caminho, true);
