@@ -126,7 +126,7 @@ void MenuInicial::ProcuraNaPastaDoPrograma() {
             CriarBancoRebanho();
         }
     } catch (const std::exception& erro) {
-        MostraFalha(erro, "Form_Load");
+        ui::ErrorBox(erro, "Form_Load", kCaixaFalha);
     }
 }
 
@@ -143,7 +143,7 @@ void MenuInicial::RecuperaBanco() {
             LocalizarBancoRebanho();
         }
     } catch (const std::exception& erro) {
-        MostraFalha(erro, "Form_Load");
+        ui::ErrorBox(erro, "Form_Load", kCaixaFalha);
     }
 }
 

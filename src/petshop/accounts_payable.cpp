@@ -201,7 +201,7 @@ void ContasPagar::CmdContab_Click(int index) {
         sales::LancaDespesaNoDia(banco, *vencimento, parte, vb::CurrencyFromDouble(*valor),
                                  txtFields[index == 0 ? kRelCompra : kRelDespesas].Text());
     } catch (const vb::RuntimeError& erro) {
-        ui::MsgBox(erro.what(), ui::vbOKOnly, "CmdContab");
+        ui::ErrorBox(erro, "CmdContab", {.text = "", .style = ui::vbOKOnly, .title = ""});
     }
 }
 
