@@ -443,6 +443,7 @@ bool AnemiaPresente(const CaixasHemograma& c) {
     try {
         return vb::CDbl(c.txtEritrocitosEncontrado) < vb::CDbl(c.txtEritrocitosMinimo);
     } catch (const vb::RuntimeError&) {
+        // A box without a number shows no anaemia.
         return false;
     }
 }
@@ -457,6 +458,7 @@ std::string ClasseVGM(const CaixasHemograma& c) {
         if (valor > maximo) return "Macrocítica";
         return {};
     } catch (const vb::RuntimeError&) {
+        // A box without a number makes the class atypical.
         return "Atipica";
     }
 }
@@ -472,6 +474,7 @@ std::string ClasseHGM(const CaixasHemograma& c) {
         if (valor > maximo) classe = "Hipercrômica";
         return classe;
     } catch (const vb::RuntimeError&) {
+        // A box without a number makes the class atypical.
         return "Atipica";
     }
 }
@@ -480,6 +483,7 @@ std::string ClasseAnemia(const CaixasHemograma& c) {
     try {
         return "Anemia " + ClasseVGM(c) + " " + ClasseHGM(c);
     } catch (const vb::RuntimeError&) {
+        // Classes that cannot be formed make the anaemia atypical.
         return "Anemia Atípica";
     }
 }

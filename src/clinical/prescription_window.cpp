@@ -300,6 +300,7 @@ void frmTelaRece::PreencherLista() {
         base = db::Database::Open(common::MainDatabasePath());
         linhas = base.OpenRecordset("RECEITAS");
     } catch (const vb::RuntimeError&) {
+        // The old list ended here without a word when the table could not be opened; it stays as it was.
         return;
     }
     ui::ReportErrors("PreencherLista", [&] {

@@ -237,6 +237,7 @@ void frmTelaTera::PreencherListaGrupo() {
         base = db::Database::Open(common::MainDatabasePath());
         linhas = base.OpenRecordset("TERAPEUTICAS");
     } catch (const vb::RuntimeError&) {
+        // The old list ended here without a word when the table could not be opened; it stays as it was.
         return;
     }
     ui::ReportErrors("PreencherListaGrupo", [&] {
@@ -268,6 +269,7 @@ void frmTelaTera::PreencherListaNomes() {
         base = db::Database::Open(common::MainDatabasePath());
         linhas = base.OpenRecordset("TERAPEUTICAS");
     } catch (const vb::RuntimeError&) {
+        // The old list ended here without a word when the table could not be opened; it stays as it was.
         return;
     }
     ui::ReportErrors("PreencherListaNomes", [&] {

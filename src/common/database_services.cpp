@@ -69,6 +69,7 @@ void TrocaRecordset(ui::DataControl& controle, const std::string& origem, const 
     try {
         base = db::Database::Open(MainDatabasePath());
     } catch (const vb::RuntimeError&) {
+        // The old procedure said nothing whatever failed: the control keeps its rows.
         return;
     }
     TrocaRecordset(controle, base, origem, parametros);
@@ -80,6 +81,7 @@ void TrocaRecordset(ui::DataControl& controle, db::Database& banco, const std::s
     try {
         novo = banco.OpenRecordset(origem, TipoPadrao(origem), parametros);
     } catch (const vb::RuntimeError&) {
+        // The old procedure said nothing whatever failed: the control keeps its rows.
         return;
     }
     try {

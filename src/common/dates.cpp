@@ -62,6 +62,7 @@ std::optional<vb::Date> DiaAnterior(vb::Date data) {
     try {
         return vb::DateAdd("d", -1, data);
     } catch (const vb::RuntimeError&) {
+        // The first day of the calendar has no day before.
         return std::nullopt;
     }
 }
@@ -109,6 +110,7 @@ std::string MudaDataComSeta(int codigoTecla, const std::string& texto) {
     try {
         return vb::DateText(vb::DateAdd("d", codigoTecla == ui::vbKeyUp ? 1 : -1, *data));
     } catch (const vb::RuntimeError&) {
+        // Past either end of the calendar the date stays.
         return texto;
     }
 }

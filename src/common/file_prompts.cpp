@@ -41,11 +41,11 @@ std::string LocalizarDiretorioArquivo(std::string_view titulo, std::string_view 
 
 std::string InformaCaminhoArquivo(std::string_view arquivo, std::string& pasta) {
     const std::string nome(arquivo);
-    // A first search that fails (a drive with no disk) counts as a rejected folder.
     bool perguntar = false;
     try {
         if (ArquivoNaPasta(nome, pasta)) return pasta;
     } catch (const vb::RuntimeError&) {
+        // A first search that fails (a drive with no disk) counts as a rejected folder.
         perguntar = true;
     }
     while (true) {

@@ -272,6 +272,7 @@ void Bulas::Data1_Reposition() {
     try {
         ProcuraLaboratorio();
     } catch (const vb::RuntimeError&) {
+        // No current drug or an empty code: the laboratory box empties and the caption tells the row.
         ComboLab[0].SetText("");
         long posicao = 0;
         vb::ResumeNext([&] {

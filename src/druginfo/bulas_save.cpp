@@ -7,7 +7,6 @@
 #include "platform/ui/data_binding.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
-#include "platform/vb/errors.h"
 
 #include <vector>
 
@@ -69,8 +68,7 @@ void Bulas::MenuSalvar_Click() {
         MostraClassificacao(Combo1, Data2, Data3, "CodTerap", kTerapeutica);
         MostraClassificacao(Combo2, Data4, Data5, "CodSubst", kSubstancia);
     } catch (const std::exception& erro) {
-        const auto* falha = dynamic_cast<const vb::RuntimeError*>(&erro);
-        ui::MsgBox(falha ? falha->Description() : erro.what(), ui::vbCritical, "Erro na rotina MenuSalva_Click");
+        ui::ErrorBox(erro, "MenuSalva_Click", {.text = "", .title = "Erro na rotina "});
     }
 }
 

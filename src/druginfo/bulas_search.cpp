@@ -148,6 +148,7 @@ void Bulas::ProcuraNaBula(Busca busca) {
         ui::Screen().SetMousePointer(ui::vbDefault);
         if (medicamentos.NoMatch()) ui::MsgBox("Texto não localizado", ui::vbOKOnly);
     } catch (const vb::RuntimeError&) {
+        // The old search ended here without a word; only the pointer comes back.
         ui::Screen().SetMousePointer(ui::vbDefault);
     }
 }

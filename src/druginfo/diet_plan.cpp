@@ -135,7 +135,7 @@ void MenuDieta_Click(bool caes) {
         documento.Close();
         common::AbreNoEditor("C:\\Impressos\\DietaEmagrecimento.RTF", false);
     } catch (const vb::RuntimeError& erro) {
-        ui::MsgBox(erro.Description(), ui::vbInformation, "MenuDieta_Click");
+        ui::ErrorBox(erro, "MenuDieta_Click", {.text = "", .style = ui::vbInformation, .title = ""});
     }
 }
 

@@ -30,6 +30,7 @@ std::optional<db::Recordset> AbreLista() {
     try {
         return db::Database::Open(common::MainDatabasePath()).OpenRecordset("MEDICAMENTOS");
     } catch (const vb::RuntimeError&) {
+        // The callers end without a word when the list cannot open, as the old window did.
         return std::nullopt;
     }
 }

@@ -501,6 +501,7 @@ void frmTelaLivr::ComandoDia_Click() {
     try {
         MainDatabase();
     } catch (const vb::RuntimeError&) {
+        // The old command ended here without a word when the database could not be opened.
         return;
     }
     ui::ReportErrors("ComandoDia_Click", [this] {
@@ -515,6 +516,7 @@ void frmTelaLivr::ComandoDia_Click() {
         try {
             livro = EntriesBetween(inicio, vb::DateAdd("d", 1, inicio));
         } catch (const vb::RuntimeError&) {
+            // The old command ended here without a word when the book could not be opened.
             return;
         }
         CompletaLancamento();
@@ -558,6 +560,7 @@ void frmTelaLivr::BotaoPesquisa_Click() {
     try {
         livro = MainDatabase().OpenRecordset(Data1.RecordSource());
     } catch (const vb::RuntimeError&) {
+        // The old search ended here without a word when the book could not be opened.
         return;
     }
     try {

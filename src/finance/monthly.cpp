@@ -440,6 +440,7 @@ void frmTelamens::LocalizarAnoMes_Click() {
             banco = db::Database::Open(common::MainDatabasePath());
             mensal = banco.OpenRecordset("MENSAL");
         } catch (const vb::RuntimeError&) {
+            // The old listing ended here without a word when its own connection could not open.
             ui::Screen().SetMousePointer(ui::vbDefault);
             return;
         }

@@ -207,7 +207,7 @@ void AtestadoExame(frmTelaBovi& janela) {
         arquivo.Close();
         common::AbreNoEditor(kAtestadoExame, false);
     } catch (const std::exception& erro) {
-        MostraFalha(erro, "MenuAtestado_Click");
+        ui::ErrorBox(erro, "MenuAtestado_Click", kCaixaFalha);
     }
 }
 
@@ -280,7 +280,7 @@ void AtestadoVacinaSemMarca(frmTelaBovi& janela) {
         arquivo.Close();
         common::AbreNoEditor(kAtestadoSemMarca, false);
     } catch (const std::exception& erro) {
-        MostraFalha(erro, "MenuAtestVacSemMarca");
+        ui::ErrorBox(erro, "MenuAtestVacSemMarca", kCaixaFalha);
     }
 }
 
@@ -325,7 +325,7 @@ void AtestadoVacinaMarcaFerro(frmTelaBovi& janela) {
         arquivo.Close();
         common::AbreNoEditor(kAtestadoMarcaFerro, false);
     } catch (const std::exception& erro) {
-        MostraFalha(erro, "MenuAtMarcaFerro_Click");
+        ui::ErrorBox(erro, "MenuAtMarcaFerro_Click", kCaixaFalha);
     }
 }
 
@@ -371,7 +371,7 @@ void ReceituarioVacina(frmTelaBovi& janela) {
         }
         common::AbreNoEditor(kReceituario, false);
     } catch (const std::exception& erro) {
-        MostraFalha(erro, "MenRecBruc_Click");
+        ui::ErrorBox(erro, "MenRecBruc_Click", kCaixaFalha);
     }
 }
 
@@ -387,7 +387,7 @@ void RelatorioMensalVacina(frmTelaBovi& janela) {
         }
         ui::MsgBox("Crie primeiro o arquivo de relatório mensal C:\\IMPRESSOS\\RelatVacBruc.xls", ui::vbOKOnly);
     } catch (const std::exception& erro) {
-        MostraFalha(erro, "MenuRelatMensal_Click");
+        ui::ErrorBox(erro, "MenuRelatMensal_Click", kCaixaFalha);
     }
 }
 

@@ -361,7 +361,7 @@ void frmTelaBovi::txtIdade_LostFocus() {
         }
         nascimento.SetText(NascimentoPelaIdade(txtIdade.Text(), Combotempo.Text(), vb::Today()));
     } catch (const vb::RuntimeError& erro) {
-        MostraFalha(erro, "txtidade_LostFocus");
+        ui::ErrorBox(erro, "txtidade_LostFocus", kCaixaFalha);
     }
 }
 

@@ -136,7 +136,7 @@ void Escreve(const Relatorio& relatorio, frmTelaBovi& janela) {
         arquivo.Close();
         common::AbreNoEditor(relatorio.arquivo, false);
     } catch (const std::exception& erro) {
-        MostraFalha(erro, relatorio.rotina);
+        ui::ErrorBox(erro, relatorio.rotina, kCaixaFalha);
     }
 }
 

@@ -108,6 +108,7 @@ void MenuInicial::Form_Load() {
         }
         if (BancoPresente()) return;
     } catch (const vb::RuntimeError&) {
+        // A folder file that cannot be read, or a folder that cannot be searched: the recovery asks.
         RecuperaBanco();
         return;
     }
@@ -125,7 +126,7 @@ void MenuInicial::ProcuraNaPastaDoPrograma() {
             CriarBancoRebanho();
         }
     } catch (const std::exception& erro) {
-        MostraFalha(erro, "Form_Load");
+        ui::ErrorBox(erro, "Form_Load", kCaixaFalha);
     }
 }
 
@@ -142,7 +143,7 @@ void MenuInicial::RecuperaBanco() {
             LocalizarBancoRebanho();
         }
     } catch (const std::exception& erro) {
-        MostraFalha(erro, "Form_Load");
+        ui::ErrorBox(erro, "Form_Load", kCaixaFalha);
     }
 }
 

@@ -109,6 +109,7 @@ void DisqueteComputador::VerificaAcesso() {
         TextAcesso.SetText(common::InformaCaminhoArquivo(kDisquete, pasta));
         if (vb::Len(TextAcesso.Text()) < 3) TextAcesso.SetText(kDriveA);
     } catch (const vb::RuntimeError&) {
+        // The check shows no message of its own: drive A: is taken.
         TextAcesso.SetText(kDriveA);
     }
 }
@@ -152,6 +153,7 @@ std::optional<DisqueteComputador::Bancos> DisqueteComputador::AbreClientes(std::
         std::string pasta = TextAcesso.Text();
         lugar = common::InformaCaminhoArquivo(kDisquete, pasta);
     } catch (const vb::RuntimeError&) {
+        // No place found, which the message below tells.
         lugar.clear();
     }
     TextAcesso.SetText(lugar);
@@ -184,6 +186,7 @@ DisqueteComputador::Bancos DisqueteComputador::AbreTabela(std::string_view tabel
         try {
             disquete = procuraDisquete();
         } catch (const vb::RuntimeError&) {
+            // No floppy found, which the messages below tell.
             disquete.reset();
         }
     }

@@ -82,6 +82,7 @@ void LocalizarArquivo::Drive1_Change() {
     try {
         Dir1.SetPath(Drive1.Drive());
     } catch (const vb::RuntimeError&) {
+        // A drive that is not ready: the drive list goes back, without a word.
         Drive1.SetDrive(Dir1.Path());
     }
 }
@@ -110,6 +111,7 @@ void LocalizarArquivo::Text1_Change() {
             seguindoCaminho_ = false;
         }
     } catch (const vb::RuntimeError&) {
+        // What the path box names is only followed; a failure here says nothing.
         seguindoCaminho_ = false;
     }
 }

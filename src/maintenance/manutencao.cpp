@@ -210,6 +210,7 @@ void Manutencao::ComandoReparar_Click() {
                 }
                 animais.Update();
             } catch (const vb::RuntimeError&) {
+                // Each failing statement of the repair is skipped; the row keeps what it had.
                 if (animais.GetEditMode() != db::EditMode::None) animais.CancelUpdate();
             }
         }
@@ -231,6 +232,7 @@ void Manutencao::ComandoReparar_Click() {
                     animais.Update();
                 }
             } catch (const vb::RuntimeError&) {
+                // Each failing statement of the repair is skipped; the row keeps what it had.
                 if (animais.GetEditMode() != db::EditMode::None) animais.CancelUpdate();
             }
         }

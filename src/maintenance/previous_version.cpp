@@ -93,6 +93,7 @@ bool AcrescentaLinha(const db::Recordset& origem, db::Recordset& destino, Preenc
         destino.Update();
         return true;
     } catch (const vb::RuntimeError&) {
+        // A row the table refuses is left out and not counted; the import goes on.
         return false;
     }
 }
@@ -225,6 +226,7 @@ private:
         try {
             return vb::CCur(valor);
         } catch (const vb::RuntimeError&) {
+            // A value that is no amount adds nothing.
             return {};
         }
     }

@@ -79,7 +79,7 @@ void MenuPrincipal::MenuFigTelaInic_Click() {
             }
         }
     } catch (const std::exception& erro) {
-        ui::MsgBox(erro.what(), ui::vbCritical, "MenuFigTelaInic_Click");
+        ui::ErrorBox(erro, "MenuFigTelaInic_Click", {.text = "", .title = ""});
     }
 }
 

@@ -272,7 +272,7 @@ void MenuPrincipal::AtivarArqComp() {
         shell::Shell(descompactador, {}, shell::WindowStyle::NormalFocus);
         arqCompIniciado_ = true;
     } catch (const std::exception& erro) {
-        ui::MsgBox(std::string("Aviso: ") + erro.what(), ui::vbCritical, "AtivarArqComp");
+        ui::ErrorBox(erro, "AtivarArqComp", {.title = ""});
     }
 }
 

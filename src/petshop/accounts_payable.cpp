@@ -201,7 +201,7 @@ void ContasPagar::CmdContab_Click(int index) {
         sales::LancaDespesaNoDia(banco, *vencimento, parte, vb::CurrencyFromDouble(*valor),
                                  txtFields[index == 0 ? kRelCompra : kRelDespesas].Text());
     } catch (const vb::RuntimeError& erro) {
-        ui::MsgBox(erro.what(), ui::vbOKOnly, "CmdContab");
+        ui::ErrorBox(erro, "CmdContab", {.text = "", .style = ui::vbOKOnly, .title = ""});
     }
 }
 
@@ -248,6 +248,7 @@ void ContasPagar::MenuRelatorio_Click() {
         }
         arquivo.Close();
     } catch (const vb::RuntimeError&) {
+        // The old list of unpaid bills ended here without a word; no editor opens.
         return;
     }
     common::AbreNoEditor(caminho, true);

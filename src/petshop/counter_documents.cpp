@@ -156,6 +156,7 @@ void ClientesPetShop::MenuNota_Click() {
     try {
         valor = Quantia(ui::InputBox("Confirme o valor: R$ ", "Nota Promissória", txtHaver.Text()));
     } catch (const vb::RuntimeError&) {
+        // An answer that is not an amount, or Cancel, ended the old note without a word.
         return;
     }
     if (valor == vb::Currency{}) return;
@@ -197,6 +198,7 @@ void ClientesPetShop::MenuRecibo_Click() {
     try {
         valor = Quantia(ui::InputBox("Valor: R$ ", "Recibo", ""));
     } catch (const vb::RuntimeError&) {
+        // An answer that is not an amount, or Cancel, ended the old receipt without a word.
         return;
     }
     if (valor == vb::Currency{}) return;

@@ -80,6 +80,7 @@ void ClientesPetShop::MenuCaixa_Click() {
                         RichRelatCompras.TextRTF() + " \\par", "Outras Despesas: \\b0\\par",
                         RichRelatOutrasDesp.TextRTF() + " }"});
     } catch (const vb::RuntimeError&) {
+        // The old day cash ended here without a word at its first failure; no document opens.
         return;
     }
     common::AbreNoEditor(caminho, false);
@@ -131,6 +132,7 @@ void ClientesPetShop::MenuComissoes_Click() {
         linhas.emplace_back("\\par\\b\\par\\pard\\qc\\b0\\f1\\par}");
         Grava(caminho, linhas);
     } catch (const vb::RuntimeError&) {
+        // A document that cannot be written is not opened, and the old command said nothing.
         return;
     }
     common::AbreNoEditor(caminho, false);
@@ -204,6 +206,7 @@ void ClientesPetShop::MenuRelatorioMensal_Click() {
         linhas.emplace_back("}");
         Grava(caminho, linhas);
     } catch (const vb::RuntimeError&) {
+        // The old monthly result ended here without a word; no document opens.
         return;
     }
     common::AbreNoEditor(caminho, false);

@@ -108,6 +108,7 @@ bool ClientesPetShop::MostraODia(const vb::Date& dia) const {
         const vb::Variant data = Data2.Recordset().Value("ULTALT");
         return !vb::IsNull(data) && vb::DateDiff("d", vb::CDate(data), dia) == 0;
     } catch (const vb::RuntimeError&) {
+        // A day that cannot be read is not the day shown.
         return false;
     }
 }
@@ -144,6 +145,7 @@ void ClientesPetShop::CmdEditar_Click() {
         arquivo.PrintLine("Total: R$ " + txtSubTotal.Text());
         arquivo.Close();
     } catch (const vb::RuntimeError&) {
+        // The old text report ended here without a word; no editor opens.
         return;
     }
     common::AbreNoEditor(caminho, true);

@@ -562,7 +562,7 @@ void ClientesPetShop::MenuAdiconar_Click() {
             ui::MsgBox("Selecione clientes ou contabilidade", ui::vbInformation, "Adicionar clientes ou contabilidade");
         }
     } catch (const vb::RuntimeError& erro) {
-        ui::MsgBox(erro.what(), ui::vbInformation, "MenuAdiconar_Click");
+        ui::ErrorBox(erro, "MenuAdiconar_Click", {.text = "", .style = ui::vbInformation, .title = ""});
     }
 }
 

@@ -339,7 +339,7 @@ void ClientesPetShop::TxtCEP_Change() {
         bool porCep = false;
         PesqCepRua(porCep);
     } catch (const vb::RuntimeError& erro) {
-        ui::MsgBox(erro.what(), ui::vbCritical, "TxtCEP_Change");
+        ui::ErrorBox(erro, "TxtCEP_Change", {.text = "", .title = ""});
     }
 }
 

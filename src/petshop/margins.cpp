@@ -64,6 +64,7 @@ std::optional<ConfiguracaoMargem> LeConfiguracaoMargem(const std::string& caminh
         configuracao.margemPadrao = arquivo.LineInput();
         return configuracao;
     } catch (const vb::RuntimeError&) {
+        // A missing file, or one of fewer than three lines, holds no settings.
         return std::nullopt;
     }
 }

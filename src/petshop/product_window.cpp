@@ -203,6 +203,7 @@ void frmTelaPetS::LigaEventos() {
         try {
             ui::App().Window<Fornecedores>().Show();
         } catch (const std::exception& erro) {
+            // Kept by hand: this box alone carries the program's title, not a procedure's name.
             ui::MsgBox(erro.what());
         }
     };

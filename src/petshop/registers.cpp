@@ -38,6 +38,7 @@ void Fornecedores::Form_Load() {
     try {
         CadastroPadrao::Form_Load();
     } catch (const vb::RuntimeError&) {
+        // Loading goes on past a failing step: the window is still centred.
         CentralizaNaTela();
     }
 }

@@ -126,7 +126,7 @@ bool frmAgenda::SalvaComMescla() {
     } catch (const vb::RuntimeError& erro) {
         // The day is the table's only unique key: a duplicate is a day another row holds.
         if (erro.Number() != db::err::DuplicateKey) {
-            ui::MsgBox(erro.Description(), ui::vbOKOnly, "Rotina cmdUpdate_Click");
+            ui::ErrorBox(erro, "cmdUpdate_Click", {.text = "", .style = ui::vbOKOnly});
             return false;
         }
     }
@@ -142,7 +142,7 @@ bool frmAgenda::SalvaComMescla() {
         Compromisso.SetText(Compromisso.Text() + "\r\n\r\n" + texto);
         Data1.UpdateRecord();
     } catch (const vb::RuntimeError& erro) {
-        ui::MsgBox(erro.Description(), ui::vbOKOnly, "Rotina cmdUpdate_Click");
+        ui::ErrorBox(erro, "cmdUpdate_Click", {.text = "", .style = ui::vbOKOnly});
         return false;
     }
     return true;

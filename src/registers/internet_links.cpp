@@ -68,7 +68,7 @@ void FrmLinksInternet::CmdAbrir_Click() {
         shell::Shell(pasta + "IEXPLORE", {vb::TextOrEmpty(Data1.Recordset().Value("ENDERECO"))},
                      shell::WindowStyle::MaximizedFocus);
     } catch (const vb::RuntimeError& erro) {
-        ui::MsgBox(erro.Description(), ui::vbCritical, "CmdAbrir_Click");
+        ui::ErrorBox(erro, "CmdAbrir_Click", {.text = "", .title = ""});
     }
 }
 

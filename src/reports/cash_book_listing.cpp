@@ -71,6 +71,7 @@ void ImprimeLivroCaixa(vb::Date primeiroDia, vb::Date ultimoDia) {
             {vb::DateSerial(vb::Year(primeiroDia), vb::Month(primeiroDia), vb::Day(primeiroDia)),
              vb::DateSerial(vb::Year(ultimoDia), vb::Month(ultimoDia), vb::Day(ultimoDia) + 1)});
     } catch (const vb::RuntimeError&) {
+        // The old listing ended here without a word when the book could not be opened.
         return;
     }
 

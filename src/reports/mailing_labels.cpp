@@ -62,6 +62,7 @@ void AdicionaDonos(Exportacao& exportacao, const std::string& origem, const db::
                     etiquetas.Update();
                     exportacao.nomes.push_back(nome);
                 } catch (const vb::RuntimeError&) {
+                    // ETIQUETAS holds the name already: one label per owner.
                     etiquetas.CancelUpdate();
                 }
             });

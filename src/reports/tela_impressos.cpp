@@ -365,7 +365,7 @@ void TelaImpressos::CmdOutros_Click() {
         else if (OpcaoTosa.Value())
             EtiquetasTosa();
     } catch (const std::exception& erro) {
-        ui::MsgBox(erro.what(), ui::vbOKOnly, "Rotina CmdOutros");
+        ui::ErrorBox(erro, "CmdOutros", {.text = "", .style = ui::vbOKOnly});
     }
 }
 

@@ -10,7 +10,6 @@
 #include "platform/fs/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
-#include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
 #include <exception>
@@ -67,11 +66,8 @@ void MenuHemogGeral_Click(const ui::Form& janela) {
         fs::TextFile arquivo(caminho, fs::TextFile::Mode::Output);
         EscreveExame(janela, "HemogramaGeral.kzn", arquivo);
         arquivo.Close();
-    } catch (const vb::RuntimeError& erro) {
-        ui::MsgBox(erro.Description(), ui::vbCritical, "Rotina MenuHemogGeral_Click");
-        return;
     } catch (const std::exception& erro) {
-        ui::MsgBox(erro.what(), ui::vbCritical, "Rotina MenuHemogGeral_Click");
+        ui::ErrorBox(erro, "MenuHemogGeral_Click", {.text = ""});
         return;
     }
     common::AbreNoEditor(caminho, false);

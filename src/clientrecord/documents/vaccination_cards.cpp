@@ -248,6 +248,7 @@ public:
         try {
             return leitura(impressora_);
         } catch (const vb::RuntimeError&) {
+            // Passed over like any failing step: the card goes on with `falha`.
             return falha;
         }
     }

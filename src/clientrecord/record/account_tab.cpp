@@ -32,11 +32,6 @@ void SelecionaTudo(ui::TextBox& caixa) {
     caixa.SetSelLength(vb::Len(caixa.Text()));
 }
 
-std::string Descricao(const std::exception& erro) {
-    if (const auto* vb = dynamic_cast<const vb::RuntimeError*>(&erro)) return vb->Description();
-    return erro.what();
-}
-
 }  // namespace
 
 void frmTelaClieData1::MontaContas() {
@@ -261,7 +256,7 @@ void frmTelaClieData1::ComandoLivroCaixa_Click() {
         livro.SetValue("VALORATUAL", haver);
         livro.Update();
     } catch (const std::exception& erro) {
-        ui::MsgBox("Aviso: " + Descricao(erro), ui::vbCritical, "ComandoLivroCaixa_Click");
+        ui::ErrorBox(erro, "ComandoLivroCaixa_Click", {.title = ""});
     }
 }
 

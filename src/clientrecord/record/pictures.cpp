@@ -25,11 +25,6 @@ constexpr const char* kFotoPadrao = "LogotipoMenorFt.bmp";
 constexpr const char* kSemImagens = "cirurgias, exames, etc";
 constexpr int kMaximoImagens = 10;
 
-std::string Descricao(const std::exception& erro) {
-    if (const auto* vb = dynamic_cast<const vb::RuntimeError*>(&erro)) return vb->Description();
-    return erro.what();
-}
-
 std::string PastaBanco() { return common::Modulo().DiretorioBanco; }
 
 std::string PastaFotos() { return PastaBanco() + "bmp\\fotos\\"; }
@@ -136,7 +131,7 @@ void frmTelaClieData1::ComboFoto_KeyPress(int& keyAscii) {
         const int tamanho = BancoClientes.GetTableDef(TabelaAnimais()).Field("FOTO").size;
         if (vb::Len(ComboFoto.Text()) >= tamanho && keyAscii != ui::vbKeyBack) keyAscii = 0;
     } catch (const std::exception& erro) {
-        ui::MsgBox(Descricao(erro), ui::vbOKOnly, "Rotina ComboFoto_KeyPress");
+        ui::ErrorBox(erro, "ComboFoto_KeyPress", {.text = "", .style = ui::vbOKOnly});
     }
 }
 
@@ -165,7 +160,7 @@ void frmTelaClieData1::CmdFoto_Click() {
                        ui::vbInformation, "Texto muito grande. Máximo aceito: 30 caracteres");
         }
     } catch (const std::exception& erro) {
-        ui::MsgBox(Descricao(erro), ui::vbCritical, "Rotina CmdFoto");
+        ui::ErrorBox(erro, "CmdFoto", {.text = ""});
     }
 }
 
@@ -227,7 +222,7 @@ void frmTelaClieData1::MenuInserirImagem_Click() {
         ListaImagens();
         ComboImagens.SetText(nome);
     } catch (const std::exception& erro) {
-        ui::MsgBox(Descricao(erro), ui::vbCritical, "MenuInserirImagem");
+        ui::ErrorBox(erro, "MenuInserirImagem", {.text = "", .title = ""});
     }
 }
 
@@ -237,7 +232,7 @@ void frmTelaClieData1::MenuImagemVisualizar_Click() {
         OLE1.CreateEmbed(PastaFotos() + ComboImagens.Text());
         OLE1.DoVerb(0);
     } catch (const std::exception& erro) {
-        ui::MsgBox(Descricao(erro), ui::vbCritical, "MenuImagemVisualizar_Click");
+        ui::ErrorBox(erro, "MenuImagemVisualizar_Click", {.text = "", .title = ""});
     }
 }
 
@@ -251,7 +246,7 @@ void frmTelaClieData1::MenuImagemExcluir_Click() {
         fs::Kill(PastaFotos() + nome);
         ListaImagens();
     } catch (const std::exception& erro) {
-        ui::MsgBox(Descricao(erro), ui::vbCritical, "MenuImagemExcluir_Click");
+        ui::ErrorBox(erro, "MenuImagemExcluir_Click", {.text = "", .title = ""});
     }
 }
 

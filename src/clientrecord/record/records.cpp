@@ -53,6 +53,7 @@ void frmTelaClieData1::TrocaAnimais(const std::string& origem, const db::Params&
     try {
         animais = BancoClientes.OpenRecordset(origem, db::RecordsetType::Dynaset, parametros);
     } catch (const vb::RuntimeError&) {
+        // The old change of owner said nothing when the animals could not be opened; they stay as shown.
         return;
     }
     try {
@@ -229,6 +230,7 @@ void frmTelaClieData1::SincronizaAnimal() {
                 Data2.Recordset().MoveLast();
                 Data2.Recordset().MoveFirst();
             } catch (const vb::RuntimeError&) {
+                // The owner has no animal.
                 Data2.SetCaption("0:0");
             }
         }

@@ -19,8 +19,7 @@ namespace {
 
 constexpr int kAlturaBarra = 720;
 
-// A find in the direction asked for; true on a match. A find the engine refuses matches
-// nothing, and the record set stays where it was.
+// A find in the direction asked for; true on a match.
 template <typename Registros>
 bool Procura(Registros& registros, const std::string& direcao, const CriterioPesquisa& criterio) {
     const db::Params valores(criterio.valores.begin(), criterio.valores.end());
@@ -37,6 +36,7 @@ bool Procura(Registros& registros, const std::string& direcao, const CriterioPes
             return false;
         return !registros.NoMatch();
     } catch (const vb::RuntimeError&) {
+        // A criterion the engine refuses matches nothing; the rows stay where they were.
         return false;
     }
 }

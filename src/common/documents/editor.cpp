@@ -102,11 +102,11 @@ std::vector<Candidato> OutrosEditores(const std::string& pf) {
     };
 }
 
-// A search on a drive that cannot be read ends that stage only.
 std::optional<std::string> PrimeiroPresenteNoEstagio(const std::vector<Candidato>& candidatos) {
     try {
         return PrimeiroPresente(candidatos);
     } catch (const vb::RuntimeError&) {
+        // A search on a drive that cannot be read ends this stage only.
         return std::nullopt;
     }
 }
@@ -148,6 +148,7 @@ bool EditorValido() {
     try {
         return vb::UCase(vb::Right(NomeEncontrado(EditorConfigurado()), 3)) == "EXE";
     } catch (const vb::RuntimeError&) {
+        // A path that cannot be examined names no editor.
         return false;
     }
 }

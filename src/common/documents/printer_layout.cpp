@@ -194,6 +194,7 @@ std::string QuebraLinhas(const std::string& texto) {
         const int caracteresPorLinha = CaracteresPorLinha(print::CurrentPrinter());
         return vb::ToUtf8(Quebra(vb::ToU32(texto), static_cast<std::size_t>(caracteresPorLinha)));
     } catch (const vb::RuntimeError&) {
+        // Without a usable printer the text stays as it is.
         return texto;
     }
 }

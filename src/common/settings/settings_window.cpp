@@ -76,6 +76,7 @@ bool SenhaConfere(std::string_view digitada) {
     try {
         return *valor == static_cast<double>(SenhaEsperada());
     } catch (const vb::RuntimeError&) {
+        // An expected code that cannot be formed unlocks nothing.
         return false;
     }
 }

@@ -106,7 +106,10 @@ std::vector<std::string> InstallStandIns() {
             install(standIn);
             installed.push_back(standIn.path);
         } catch (const vb::RuntimeError&) {
-        } catch (const std::filesystem::filesystem_error&) {}
+            // A path on a drive with no disk: this stand-in is left out, as the header says.
+        } catch (const std::filesystem::filesystem_error&) {
+            // A folder or file that cannot be written: this stand-in is left out.
+        }
     }
     return installed;
 }

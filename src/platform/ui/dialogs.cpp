@@ -29,15 +29,18 @@ std::string InputBox(std::string_view prompt, std::string_view title, std::strin
     return answer.value_or(std::string());
 }
 
-void ErrorBox(const std::exception& error, std::string_view procedure) {
-    if (const auto* runtime = dynamic_cast<const vb::RuntimeError*>(&error))
-        ErrorBox(runtime->Description(), procedure);
-    else
-        ErrorBox(error.what(), procedure);
+std::string ErrorText(const std::exception& error) {
+    if (const auto* runtime = dynamic_cast<const vb::RuntimeError*>(&error)) return runtime->Description();
+    return error.what();
 }
 
-void ErrorBox(std::string_view description, std::string_view procedure) {
-    MsgBox("Aviso: " + std::string(description), vbCritical, "Rotina " + std::string(procedure));
+void ErrorBox(const std::exception& error, std::string_view procedure, const ErrorBoxForm& form) {
+    ErrorBox(ErrorText(error), procedure, form);
+}
+
+void ErrorBox(std::string_view description, std::string_view procedure, const ErrorBoxForm& form) {
+    MsgBox(std::string(form.text) + std::string(description), form.style,
+           std::string(form.title) + std::string(procedure));
 }
 
 }  // namespace ui

@@ -80,11 +80,24 @@ MsgBoxResult MsgBox(std::string_view prompt, int style, std::string_view title);
 std::string InputBox(std::string_view prompt);
 std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText = {});
 
-// The system's standard error box: "Aviso: " + the description, critical icon, title
-// "Rotina " + the procedure's name. A vb::RuntimeError gives its Description(), any other
-// exception its what().
-void ErrorBox(const std::exception& error, std::string_view procedure);
-void ErrorBox(std::string_view description, std::string_view procedure);
+// What an error box says of an error: a vb::RuntimeError's Description(), any other
+// exception's what().
+std::string ErrorText(const std::exception& error);
+
+// How an error box is put together: the words before the error's text, the style (icon and
+// buttons), and the words before the procedure's name in the title. The default is the
+// system's standard box; some of the old handlers drew their own, and keep their look
+// (`{.text = "", .title = "Erro na rotina "}`).
+struct ErrorBoxForm {
+    std::string_view text = "Aviso: ";
+    int style = vbCritical;
+    std::string_view title = "Rotina ";
+};
+
+// The system's standard error box: "Aviso: " + the error's text, critical icon, title
+// "Rotina " + the procedure's name; or the box of another form.
+void ErrorBox(const std::exception& error, std::string_view procedure, const ErrorBoxForm& form = {});
+void ErrorBox(std::string_view description, std::string_view procedure, const ErrorBoxForm& form = {});
 
 // The boundary of an event handler that traps its errors, as the old handlers' "On Error GoTo"
 // did: runs `body`, and an error it raises is shown in the standard box for `procedure`, after

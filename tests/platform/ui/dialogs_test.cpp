@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/fs/paths.h"
 #include "platform/ui/common_dialog.h"
@@ -42,6 +44,36 @@ TEST_F(DialogsTest, TheErrorBoxNamesTheRoutine) {
     }
     ui::ErrorBox(std::runtime_error("disco cheio"), "CarregaCep");
     ui::ErrorBox("Estouro", "Command9_Click");
+}
+
+TEST_F(DialogsTest, AnErrorBoxOfAnotherFormKeepsItsWordsAndIcon) {
+    struct Case {
+        ui::ErrorBoxForm form;
+        std::string text;
+        std::string title;
+        int style;
+    };
+    const std::vector<Case> cases = {
+        {{.text = "", .title = "Erro na rotina "},
+         "Arquivo não encontrado",
+         "Erro na rotina MenuSalva_Click",
+         ui::vbCritical},
+        {{.text = "", .style = ui::vbOKOnly}, "Arquivo não encontrado", "Rotina MenuSalva_Click", ui::vbOKOnly},
+        {{.title = ""}, "Aviso: Arquivo não encontrado", "MenuSalva_Click", ui::vbCritical},
+        {{.text = "", .style = ui::vbInformation, .title = ""},
+         "Arquivo não encontrado",
+         "MenuSalva_Click",
+         ui::vbInformation},
+    };
+    for (const Case& shown : cases) {
+        dialogs.ExpectMessage(shown.text).WithTitle(shown.title).WithStyle(shown.style);
+        try {
+            vb::Raise(vb::err::FileNotFound);
+        } catch (const std::exception& error) {
+            ui::ErrorBox(error, "MenuSalva_Click", shown.form);
+        }
+    }
+    EXPECT_EQ(dialogs.Messages().size(), cases.size());
 }
 
 TEST_F(DialogsTest, TheHandlerBoundaryShowsErrorsAfterPuttingBackWhatTheBodyLeft) {

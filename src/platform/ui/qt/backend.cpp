@@ -24,12 +24,12 @@
 #include <unordered_map>
 
 #include "platform/fs/paths.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/qt/conversions.h"
 #include "platform/ui/qt/form_window.h"
 #include "platform/ui/qt/qt_dialogs.h"
 #include "platform/ui/qt/screenshot.h"
-#include "platform/vb/errors.h"
 #include "platform/vb/text.h"
 
 namespace ui::qt {
@@ -230,10 +230,8 @@ void Backend::Dispatch(const std::string& procedure, const std::function<void()>
         action();
     } catch (const ProgramEnd&) {
         ProgramEnded();
-    } catch (const vb::RuntimeError& error) {
-        ShowError(error.Description(), procedure);
     } catch (const std::exception& error) {
-        ShowError(error.what(), procedure);
+        ShowError(ErrorText(error), procedure);
     }
     --depth_;
     AfterEvent();
