@@ -245,7 +245,7 @@ void TabelaHonorarios::Grava() {
         if (Item[indice].Text().empty()) Item[indice].SetText("*");
         if (Valor[indice].Text().empty()) Valor[indice].SetText("0,00");
     }
-    fs::TextFile arquivo(ArquivoTabela(), fs::TextFile::Mode::Output);
+    fs::TextFile arquivo(ArquivoTabela(), fs::TextFile::Mode::WholeOutput);
     for (const ui::TextBox& caixa : Item) arquivo.PrintLine(vb::LSet(vb::Trim(caixa.Text()), kLarguraItem));
     for (const ui::TextBox& caixa : Valor) arquivo.PrintLine(vb::LSet(ValorParaArquivo(caixa.Text()), kLarguraValor));
     arquivo.Close();

@@ -586,7 +586,7 @@ void ClientesPetShop::MenuSalvar_Click() {
             MostraUltimoAlterado(*controle);
         }
         if (!TextAnotacoes.Text().empty()) {
-            fs::TextFile arquivo(kAnotacoes, fs::TextFile::Mode::Output);
+            fs::TextFile arquivo(kAnotacoes, fs::TextFile::Mode::WholeOutput);
             arquivo.PrintLine(TextAnotacoes.Text());
             arquivo.Close();
         }
