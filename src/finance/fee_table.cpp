@@ -180,7 +180,7 @@ std::string TabelaHonorarios::ArquivoTabela() { return ui::App().Path() + "\\KZN
 void TabelaHonorarios::Form_Load() {
     ui::App().SetHelpFile("QUORVAL.HLP");
     SetHelpContextID(5);
-    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
+    CenterOnScreen();
 }
 
 void TabelaHonorarios::Form_Paint() {

@@ -75,9 +75,9 @@ TEST_F(WholeFileTest, ReplacesTheFileUnderItsOwnNameAndPermissionsLeavingNothing
                                                   stdfs::perms::group_read | stdfs::perms::group_write);
     fs::WriteWholeFile("c:\\config\\tabela.KZN", "curto\r\n");
     EXPECT_EQ(ReadBytes(folder / "TABELA.kzn"), "curto\r\n");
-    EXPECT_EQ(stdfs::status(folder / "TABELA.kzn").permissions() & stdfs::perms::all,
-              stdfs::perms::owner_read | stdfs::perms::owner_write | stdfs::perms::group_read |
-                  stdfs::perms::group_write);
+    EXPECT_EQ(
+        stdfs::status(folder / "TABELA.kzn").permissions() & stdfs::perms::all,
+        stdfs::perms::owner_read | stdfs::perms::owner_write | stdfs::perms::group_read | stdfs::perms::group_write);
 
     // A link is written through, as writing in place would.
     WriteBytes(folder / "real.cfg", "velho");
@@ -106,7 +106,7 @@ TEST_F(WholeFileTest, RefusesWhatWritingInPlaceRefusedAndKeepsTheOldFile) {
     WriteBytes(folder / "aberto.cfg", "velho");
     stdfs::permissions(folder / "aberto.cfg", stdfs::perms::all);
     stdfs::permissions(folder, stdfs::perms::all & ~(stdfs::perms::group_write | stdfs::perms::others_write |
-                                                      stdfs::perms::owner_write));
+                                                     stdfs::perms::owner_write));
     EXPECT_EQ(errorNumberInChild([] { fs::WriteWholeFile("C:\\Config\\aberto.cfg", "novo e maior"); }), 0);
     EXPECT_EQ(ReadBytes(folder / "aberto.cfg"), "novo e maior");
     EXPECT_EQ(errorNumberInChild([] { fs::WriteWholeFile("C:\\Config\\travado.cfg", "novo"); }),
