@@ -7,7 +7,6 @@
 #include "druginfo/dosagem.h"
 #include "druginfo/meus_medicamentos.h"
 #include "platform/db/database.h"
-#include "platform/db/errors.h"
 #include "platform/fs/files.h"
 #include "platform/print/current.h"
 #include "platform/print/printer.h"
@@ -69,16 +68,9 @@ frmTelaRece::frmTelaRece() : Form("frmTelaRece") {
     MenuImprimir.Click = [this] { GeraReceitaRtf("IMPRIME"); };
     MenuEditor.Click = [this] { GeraReceitaRtf("EDITOR"); };
     MenuFechar.Click = [this] { MenuFechar_Click(); };
-    MenuNegrito.Click = [this] { Negrito(RichTextBox1); };
-    MenuSublinhado.Click = [this] { Sublinhado(RichTextBox1); };
-    MenuNegSubl.Click = [this] { NegritoSublinhado(RichTextBox1); };
-    MenuItalico.Click = [this] { Italico(RichTextBox1); };
-    MenuNormal.Click = [this] { Normal(RichTextBox1); };
-    MenuMaior.Click = [this] { MudaTamanhoFonte(RichTextBox1, 2); };
-    MenuMenor.Click = [this] { MudaTamanhoFonte(RichTextBox1, -2); };
-    MenuEsquerda.Click = [this] { RichTextBox1.SetSelAlignment(rtf::Alignment::Left); };
-    MenuDireita.Click = [this] { RichTextBox1.SetSelAlignment(rtf::Alignment::Right); };
-    MenuCentralizado.Click = [this] { RichTextBox1.SetSelAlignment(rtf::Alignment::Center); };
+    LigaMenusDeTexto({MenuNegrito, MenuSublinhado, MenuNegSubl, MenuItalico, MenuNormal, MenuMaior, MenuMenor,
+                      MenuEsquerda, MenuDireita, MenuCentralizado},
+                     RichTextBox1);
 
     Combo1.Click = [this] { Combo1_Click(); };
     ComboReceita.Click = [this] { ComboReceita_Click(); };
@@ -123,11 +115,6 @@ void frmTelaRece::MontaBarras() {
                                                             {"imprimir", "imprimir.bmp"},   {"editor", "editor.bmp"},
                                                             {"memento", "memento.bmp"},     {"bula", "bula.bmp"},
                                                             {"dose", "dose.bmp"},           {"fechar", "fechar.bmp"}};
-    static constexpr ui::ImageFile kFigurasDoTexto[] = {{"negrito", "negrito.bmp"},       {"italico", "italico.bmp"},
-                                                        {"sublinhado", "sublinhado.bmp"}, {"negsubl", "negsubl.bmp"},
-                                                        {"normal", "normal.bmp"},         {"maior", "maior.bmp"},
-                                                        {"menor", "menor.bmp"},           {"centro", "centro.bmp"},
-                                                        {"esquerda", "esquerda.bmp"},     {"direita", "direita.bmp"}};
     static constexpr ui::ToolbarEntry kComandos[] = {{nullptr, nullptr},
                                                      {"adicionar", "Adicionar nova receita"},
                                                      {"excluir", "Excluir receita"},
@@ -139,27 +126,15 @@ void frmTelaRece::MontaBarras() {
                                                      {"dose", "Cálculo de dose de medicamento"},
                                                      {nullptr, nullptr},
                                                      {"imprimir", "Imprimir"}};
-    static constexpr ui::ToolbarEntry kTexto[] = {{"editor", "Editor de Texto"},
-                                                  {nullptr, nullptr},
-                                                  {"negrito", "Negrito"},
-                                                  {"sublinhado", "Sublinhado"},
-                                                  {"negsubl", "Negrito e Sublinhado"},
-                                                  {"italico", "Itálico"},
-                                                  {"normal", "Normal"},
-                                                  {nullptr, nullptr},
-                                                  {"maior", "Fonte maior"},
-                                                  {"menor", "Fonte menor"},
-                                                  {nullptr, nullptr},
-                                                  {"esquerda", "Parágrafo a esquerda"},
-                                                  {"direita", "Parágrafo a direita"},
-                                                  {"centro", "Parágrafo centralizado"}};
+    static constexpr ui::ToolbarEntry kEditor[] = {{"editor", "Editor de Texto"}, {nullptr, nullptr}};
     static constexpr ui::ToolbarEntry kFechar[] = {{nullptr, nullptr}, {"fechar", "fechar"}};
 
-    ui::LoadImages(ImageList1, kFigurasDoTexto);
+    ui::LoadImages(ImageList1, kFigurasDeTexto);
     ui::LoadImages(ImageList1, kFigurasDosComandos);
     Toolbar1.SetImageList(&ImageList1);
     ui::AddToolbarButtons(Toolbar1, kComandos);
-    ui::AddToolbarButtons(Toolbar1, kTexto);
+    ui::AddToolbarButtons(Toolbar1, kEditor);
+    ui::AddToolbarButtons(Toolbar1, kBotoesDeTexto);
     ui::AddToolbarButtons(Toolbar1, kFechar);
     Toolbar1.AddButton("combo1", ui::ButtonStyle::Placeholder).SetWidth(1500);
 
@@ -173,8 +148,7 @@ void frmTelaRece::Form_Load() {
     ui::ReportErrors("Form_Load", [this] {
         ui::App().SetHelpFile("QUORVAL.HLP");
         SetHelpContextID(7);
-        const ui::Display& tela = ui::Screen();
-        Move((tela.Width() - Width()) / 2, (tela.Height() - Height()) / 2);
+        CenterOnScreen();
         Data1.SetDatabaseName(common::MainDatabasePath());
         MontaBarras();
         const int codigo = print::CurrentPrinter().PaperSize();
@@ -223,15 +197,7 @@ void frmTelaRece::GravaReceita() {
     if (!Data1.Recordset().IsOpen()) return;
     AcertaNomeReceita();
     Data1.UpdateRecord();
-    db::Bookmark ultimo;
-    try {
-        ultimo = Data1.Recordset().LastModified();
-    } catch (const vb::RuntimeError& erro) {
-        // Nothing written yet in this session: the row stays where it is.
-        if (erro.Number() == db::err::NoCurrentRecord) return;
-        throw;
-    }
-    Data1.Recordset().SetBookmark(ultimo);
+    common::ShowLastWritten(Data1);
 }
 
 void frmTelaRece::AplicaFonteTexto(const std::string& fonte, double tamanho) {
@@ -294,15 +260,9 @@ void frmTelaRece::Combo1_Click() {
 }
 
 void frmTelaRece::PreencherLista() {
-    db::Database base;
-    db::Recordset linhas;
-    try {
-        base = db::Database::Open(common::MainDatabasePath());
-        linhas = base.OpenRecordset("RECEITAS");
-    } catch (const vb::RuntimeError&) {
-        // The old list ended here without a word when the table could not be opened; it stays as it was.
-        return;
-    }
+    std::optional<common::MainTable> receitas = common::OpenMainTable("RECEITAS");
+    if (!receitas) return;
+    db::Recordset& linhas = receitas->rows;
     ui::ReportErrors("PreencherLista", [&] {
         ComboReceita.Clear();
         for (; !linhas.Eof(); linhas.MoveNext()) {
@@ -365,10 +325,7 @@ void frmTelaRece::Toolbar_ButtonClick(ui::ToolbarButton& botao, std::string_view
     });
 }
 
-void frmTelaRece::Data1_Error(int dataErr, int& response) {
-    ui::MsgBox("Data error event hit err:" + db::ErrorDescription(dataErr));
-    response = ui::vbDataErrContinue;
-}
+void frmTelaRece::Data1_Error(int dataErr, int& response) { common::DataControlError(dataErr, response); }
 
 void frmTelaRece::Data1_Reposition() {
     try {

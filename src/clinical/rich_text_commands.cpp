@@ -1,5 +1,6 @@
 #include "clinical/rich_text_commands.h"
 
+#include "platform/ui/menu.h"
 #include "platform/ui/rich_textbox.h"
 
 namespace clinical {
@@ -25,6 +26,19 @@ void MudaTamanhoFonte(ui::RichTextBox& caixa, int pontos) {
     const std::optional<double> tamanho = caixa.SelFontSize();
     if (!tamanho || *tamanho + pontos <= 0) return;
     caixa.SetSelFontSize(*tamanho + pontos);
+}
+
+void LigaMenusDeTexto(const MenusDeTexto& menus, ui::RichTextBox& caixa) {
+    menus.negrito.Click = [&caixa] { Negrito(caixa); };
+    menus.sublinhado.Click = [&caixa] { Sublinhado(caixa); };
+    menus.negritoSublinhado.Click = [&caixa] { NegritoSublinhado(caixa); };
+    menus.italico.Click = [&caixa] { Italico(caixa); };
+    menus.normal.Click = [&caixa] { Normal(caixa); };
+    menus.maior.Click = [&caixa] { MudaTamanhoFonte(caixa, 2); };
+    menus.menor.Click = [&caixa] { MudaTamanhoFonte(caixa, -2); };
+    menus.esquerda.Click = [&caixa] { caixa.SetSelAlignment(rtf::Alignment::Left); };
+    menus.direita.Click = [&caixa] { caixa.SetSelAlignment(rtf::Alignment::Right); };
+    menus.centro.Click = [&caixa] { caixa.SetSelAlignment(rtf::Alignment::Center); };
 }
 
 }  // namespace clinical

@@ -8,7 +8,6 @@
 #include "druginfo/dosagem.h"
 #include "druginfo/meus_medicamentos.h"
 #include "platform/db/database.h"
-#include "platform/db/errors.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"
 #include "platform/print/current.h"
@@ -90,16 +89,9 @@ frmTelaTera::frmTelaTera() : Form("frmTelaTera") {
     MenuCopiar.Click = [this] { MenuCopiar_Click(); };
     MenuRecortar.Click = [this] { MenuRecortar_Click(); };
     MenuColar.Click = [this] { MenuColar_Click(); };
-    MenuNegrito.Click = [this] { Negrito(RichTextBox1); };
-    MenuSublinhado.Click = [this] { Sublinhado(RichTextBox1); };
-    MenuNegSubl.Click = [this] { NegritoSublinhado(RichTextBox1); };
-    MenuItalico.Click = [this] { Italico(RichTextBox1); };
-    MenuNormal.Click = [this] { Normal(RichTextBox1); };
-    MenuMaior.Click = [this] { MudaTamanhoFonte(RichTextBox1, 2); };
-    MenuMenor.Click = [this] { MudaTamanhoFonte(RichTextBox1, -2); };
-    MenuEsquerda.Click = [this] { RichTextBox1.SetSelAlignment(rtf::Alignment::Left); };
-    MenuDireita.Click = [this] { RichTextBox1.SetSelAlignment(rtf::Alignment::Right); };
-    MenuCentro.Click = [this] { RichTextBox1.SetSelAlignment(rtf::Alignment::Center); };
+    LigaMenusDeTexto({MenuNegrito, MenuSublinhado, MenuNegSubl, MenuItalico, MenuNormal, MenuMaior, MenuMenor,
+                      MenuEsquerda, MenuDireita, MenuCentro},
+                     RichTextBox1);
 
     // The search panel's boxes take no typing: the user picks from their lists.
     ComboLocalizar.KeyPress = [](int& keyAscii) { keyAscii = 0; };
@@ -151,14 +143,12 @@ void frmTelaTera::Dispoe() {
 
 void frmTelaTera::MontaBarra() {
     static constexpr ui::ImageFile kFiguras[] = {
-        {"negrito", "negrito.bmp"},   {"italico", "italico.bmp"},     {"sublinhado", "sublinhado.bmp"},
-        {"negsubl", "negsubl.bmp"},   {"normal", "normal.bmp"},       {"maior", "maior.bmp"},
-        {"menor", "menor.bmp"},       {"centro", "centro.bmp"},       {"esquerda", "esquerda.bmp"},
-        {"direita", "direita.bmp"},   {"localizar", "procurar.bmp"},  {"adicionar", "adicionar.bmp"},
-        {"excluir", "excluir.bmp"},   {"restaurar", "restaurar.bmp"}, {"salvar", "salvar.bmp"},
-        {"imprimir", "imprimir.bmp"}, {"recortar", "recortar.bmp"},   {"copiar", "copiar.bmp"},
-        {"colar", "colar.bmp"},       {"editor", "editor.bmp"},       {"memento", "memento.bmp"},
-        {"dose", "dose.bmp"},         {"fechar", "fechar.bmp"}};
+        {"localizar", "procurar.bmp"},  {"adicionar", "adicionar.bmp"}, {"excluir", "excluir.bmp"},
+        {"restaurar", "restaurar.bmp"}, {"salvar", "salvar.bmp"},       {"imprimir", "imprimir.bmp"},
+        {"recortar", "recortar.bmp"},   {"copiar", "copiar.bmp"},       {"colar", "colar.bmp"},
+        {"editor", "editor.bmp"},       {"memento", "memento.bmp"},     {"dose", "dose.bmp"},
+        {"fechar", "fechar.bmp"}};
+    ui::LoadImages(ImageList1, kFigurasDeTexto);
     ui::LoadImages(ImageList1, kFiguras);
     Toolbar1.SetImageList(&ImageList1);
     static constexpr ui::ToolbarEntry kBotoes[] = {
@@ -179,22 +169,11 @@ void frmTelaTera::MontaBarra() {
         {"copiar", "copiar"},
         {"colar", "colar"},
         {nullptr, nullptr},
-        {"negrito", "Negrito"},
-        {"sublinhado", "Sublinhado"},
-        {"negsubl", "Negrito e Sublinhado"},
-        {"italico", "Itálico"},
-        {"normal", "Normal"},
-        {nullptr, nullptr},
-        {"maior", "Fonte maior"},
-        {"menor", "Fonte menor"},
-        {nullptr, nullptr},
-        {"esquerda", "Parágrafo a esquerda"},
-        {"direita", "Parágrafo a direita"},
-        {"centro", "Parágrafo centralizado"},
-        {nullptr, nullptr},
-        {"fechar", "fechar"},
     };
+    static constexpr ui::ToolbarEntry kFechar[] = {{nullptr, nullptr}, {"fechar", "fechar"}};
     ui::AddToolbarButtons(Toolbar1, kBotoes);
+    ui::AddToolbarButtons(Toolbar1, kBotoesDeTexto);
+    ui::AddToolbarButtons(Toolbar1, kFechar);
     Toolbar1.AddButton("combo1", ui::ButtonStyle::Placeholder).SetWidth(1500);
 }
 
@@ -202,8 +181,7 @@ void frmTelaTera::Form_Load() {
     ui::ReportErrors("Form_Load", [this] {
         ui::App().SetHelpFile("QUORVAL.HLP");
         SetHelpContextID(7);
-        const ui::Display& tela = ui::Screen();
-        Move((tela.Width() - Width()) / 2, (tela.Height() - Height()) / 2);
+        CenterOnScreen();
         Data1.SetDatabaseName(common::MainDatabasePath());
         MontaBarra();
     });
@@ -231,15 +209,9 @@ void frmTelaTera::Salva() {
 }
 
 void frmTelaTera::PreencherListaGrupo() {
-    db::Database base;
-    db::Recordset linhas;
-    try {
-        base = db::Database::Open(common::MainDatabasePath());
-        linhas = base.OpenRecordset("TERAPEUTICAS");
-    } catch (const vb::RuntimeError&) {
-        // The old list ended here without a word when the table could not be opened; it stays as it was.
-        return;
-    }
+    std::optional<common::MainTable> estudos = common::OpenMainTable("TERAPEUTICAS");
+    if (!estudos) return;
+    db::Recordset& linhas = estudos->rows;
     ui::ReportErrors("PreencherListaGrupo", [&] {
         ComboLocalizar.Clear();
         ComboEspMedica.Clear();
@@ -263,15 +235,9 @@ void frmTelaTera::PreencherListaGrupo() {
 }
 
 void frmTelaTera::PreencherListaNomes() {
-    db::Database base;
-    db::Recordset linhas;
-    try {
-        base = db::Database::Open(common::MainDatabasePath());
-        linhas = base.OpenRecordset("TERAPEUTICAS");
-    } catch (const vb::RuntimeError&) {
-        // The old list ended here without a word when the table could not be opened; it stays as it was.
-        return;
-    }
+    std::optional<common::MainTable> estudos = common::OpenMainTable("TERAPEUTICAS");
+    if (!estudos) return;
+    db::Recordset& linhas = estudos->rows;
     ui::ReportErrors("PreencherListaNomes", [&] {
         linhas.FindFirst("EspMedica = ?", {vb::Trim(ComboLocalizar.Text())});
         if (linhas.NoMatch()) return;
@@ -444,10 +410,7 @@ void frmTelaTera::Toolbar1_ButtonClick(ui::ToolbarButton& botao) {
     });
 }
 
-void frmTelaTera::Data1_Error(int dataErr, int& response) {
-    ui::MsgBox("Data error event hit err:" + db::ErrorDescription(dataErr));
-    response = ui::vbDataErrContinue;
-}
+void frmTelaTera::Data1_Error(int dataErr, int& response) { common::DataControlError(dataErr, response); }
 
 void frmTelaTera::Data1_Reposition() {
     ui::Screen().SetMousePointer(ui::vbDefault);

@@ -74,7 +74,7 @@ TelaSobre::TelaSobre() : Form("TelaSobre") {
 void TelaSobre::Form_Load() {
     ui::App().SetHelpFile("QUORVAL.HLP");
     SetHelpContextID(13);
-    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
+    CenterOnScreen();
     CarregaFigura(ImagemLateral, "SOBRELATERAL.JPG");
     CarregaFigura(ImagemTopo, "SOBRETOPO.JPG");
 }

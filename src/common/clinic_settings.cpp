@@ -2,7 +2,9 @@
 
 #include "common/module_state.h"
 #include "platform/fs/binaryfile.h"
+#include "platform/fs/files.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/wholefile.h"
 #include "platform/shell/environ.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/codec.h"
@@ -51,17 +53,25 @@ RegistroClinica LeArquivo() {
     return registro;
 }
 
+// The record is written from the file's first byte without shortening it: bytes past the
+// record stay. The whole file is replaced at once, so that a crash leaves the old one.
 void GravaArquivo(const RegistroClinica& registro) {
-    fs::BinaryFile arquivo(ArquivoConfiguracao(), fs::BinaryFile::Access::ReadWrite);
-    std::int64_t posicao = 0;
+    std::string conteudo;
     ForEachField(registro, [&](const auto& campo) {
         std::string bytes = vb::EncodeCp1252(campo.Value());
         // One byte per character; the guard keeps every later field at its offset regardless.
         bytes.resize(campo.width(), ' ');
-        arquivo.Write(posicao, bytes);
-        posicao += campo.width();
+        conteudo += bytes;
     });
-    arquivo.Close();
+    const std::string caminho = ArquivoConfiguracao();
+    if (fs::FileExists(caminho)) {
+        fs::BinaryFile antigo(caminho, fs::BinaryFile::Access::Read);
+        const auto tamanho = static_cast<std::int64_t>(conteudo.size());
+        if (antigo.Length() > tamanho)
+            conteudo += antigo.Read(tamanho, static_cast<std::size_t>(antigo.Length() - tamanho));
+        antigo.Close();
+    }
+    fs::WriteWholeFile(caminho, conteudo);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/module_state.h"
 #include "platform/db/database.h"
+#include "platform/db/errors.h"
 #include "platform/ui/data_control.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/lists.h"
@@ -123,6 +124,36 @@ bool HasCurrentRow(const ui::DataControl& control) {
 void ShowStoredRow(ui::DataControl& control) {
     ui::DataRecordset& rows = control.Recordset();
     rows.SetBookmark(rows.GetBookmark());
+}
+
+void ShowLastWritten(ui::DataControl& control) {
+    db::Bookmark written;
+    try {
+        written = control.Recordset().LastModified();
+    } catch (const vb::RuntimeError& error) {
+        if (error.Number() == db::err::NoCurrentRecord) return;
+        throw;
+    }
+    control.Recordset().SetBookmark(written);
+}
+
+std::optional<MainTable> OpenMainTable(const std::string& table) {
+    MainTable opened;
+    try {
+        opened.database = db::Database::Open(MainDatabasePath());
+        opened.rows = opened.database.OpenRecordset(table);
+    } catch (const vb::RuntimeError&) {
+        // The caller's list stays as it is.
+        return std::nullopt;
+    }
+    return opened;
+}
+
+void ShowDataError(std::string_view description) { ui::MsgBox("Data error event hit err:" + std::string(description)); }
+
+void DataControlError(int dataErr, int& response) {
+    ShowDataError(db::ErrorDescription(dataErr));
+    response = ui::vbDataErrContinue;
 }
 
 }  // namespace common

@@ -3,7 +3,9 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace ui {
 class ComboBox;
@@ -41,6 +43,25 @@ bool HasCurrentRow(const ui::DataControl& control);
 // so that the control's next write starts from the stored values. Edits not yet written are
 // written first.
 void ShowStoredRow(ui::DataControl& control);
+
+// Moves the control to the row it wrote last; when it has written none, it stays where it is.
+// Other errors go to the caller.
+void ShowLastWritten(ui::DataControl& control);
+
+// A table of the main database on a connection of its own, as a window reads it to fill a
+// list; none when the database or the table cannot be opened (the list then stays as it is).
+struct MainTable {
+    db::Database database;
+    db::Recordset rows;
+};
+std::optional<MainTable> OpenMainTable(const std::string& table);
+
+// The box the data windows show for an error of their data control: "Data error event hit
+// err:" and the description.
+void ShowDataError(std::string_view description);
+// The data windows' Error handler: the box above with the engine's description, then the
+// control goes on without a message of its own.
+void DataControlError(int dataErr, int& response);
 
 // Fills the combo box with the breeds of the species whose codes begin with the trimmed
 // `especie`, species by species. `especie` receives the pattern used: the trimmed text and

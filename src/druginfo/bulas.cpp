@@ -9,7 +9,6 @@
 #include "druginfo/drug_database.h"
 #include "druginfo/leaflet_registers.h"
 #include "druginfo/side_panels.h"
-#include "platform/db/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/data_binding.h"
 #include "platform/ui/dialogs.h"
@@ -210,10 +209,7 @@ void Bulas::Form_Unload(bool& cancel) {
     }
 }
 
-void Bulas::Centraliza() {
-    const ui::Display& tela = ui::Screen();
-    Move((tela.Width() - Width()) / 2, (tela.Height() - Height()) / 2);
-}
+void Bulas::Centraliza() { CenterOnScreen(); }
 
 void Bulas::Alarga(int largura) {
     SetWidth(Width() + largura);
@@ -283,10 +279,7 @@ void Bulas::Data1_Reposition() {
     }
 }
 
-void Bulas::Data1_Error(int dataErr, int& response) {
-    ui::MsgBox("Data error event hit err:" + db::ErrorDescription(dataErr), ui::vbOKOnly);
-    response = ui::vbDataErrContinue;
-}
+void Bulas::Data1_Error(int dataErr, int& response) { common::DataControlError(dataErr, response); }
 
 void Bulas::ComandoLab_Click() {
     const auto campo = [this](const char* nome) {

@@ -84,8 +84,7 @@ Dosagem::Dosagem() : Form("Dosagem") {
 void Dosagem::Form_Load() {
     ui::App().SetHelpFile("QUORVAL.HLP");
     SetHelpContextID(7);
-    const ui::Display& tela = ui::Screen();
-    Move((tela.Width() - Width()) / 2, (tela.Height() - Height()) / 2);
+    CenterOnScreen();
     PreencheUnidades(Combo1, Apresentacao::Liquido, false);
 }
 

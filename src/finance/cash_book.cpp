@@ -6,7 +6,6 @@
 #include "common/settings/settings_window.h"
 #include "finance/box_rules.h"
 #include "platform/db/database.h"
-#include "platform/db/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
@@ -287,9 +286,7 @@ void frmTelaLivr::MontaBarraDeFerramentas() {
     Toolbar1.AddButton("combo1", ui::ButtonStyle::Placeholder).SetWidth(1500);
 }
 
-void frmTelaLivr::CentralizaNaTela() {
-    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
-}
+void frmTelaLivr::CentralizaNaTela() { CenterOnScreen(); }
 
 void frmTelaLivr::Form_Paint() {
     try {
@@ -297,7 +294,7 @@ void frmTelaLivr::Form_Paint() {
         if (livro.IsOpen() && livro.RecordCount() > 0) livro.MoveLast();
     } catch (const vb::RuntimeError& erro) {
         // The entry shown could not be stored before the move: it stays, and the user is told.
-        ui::MsgBox("Data error event hit err:" + erro.Description());
+        common::ShowDataError(erro.Description());
     }
 }
 
@@ -343,10 +340,7 @@ void frmTelaLivr::Data1_Reposition() {
     }
 }
 
-void frmTelaLivr::Data1_Error(int dataErr, int& response) {
-    ui::MsgBox("Data error event hit err:" + db::ErrorDescription(dataErr));
-    response = ui::vbDataErrContinue;
-}
+void frmTelaLivr::Data1_Error(int dataErr, int& response) { common::DataControlError(dataErr, response); }
 
 void frmTelaLivr::CompletaLancamento() {
     const auto passo = [](const auto& acao) {
@@ -376,14 +370,7 @@ void frmTelaLivr::txtData_LostFocus() {
 
 void frmTelaLivr::GravaLancamento() {
     Data1.UpdateRecord();
-    db::Bookmark escrito;
-    try {
-        escrito = Data1.Recordset().LastModified();
-    } catch (const vb::RuntimeError& erro) {
-        if (erro.Number() == db::err::NoCurrentRecord) return;
-        throw;
-    }
-    Data1.Recordset().SetBookmark(escrito);
+    common::ShowLastWritten(Data1);
 }
 
 void frmTelaLivr::Executa(std::string_view procedimento, void (frmTelaLivr::*comando)()) {
@@ -625,7 +612,7 @@ void frmTelaLivr::LocalizaData(bool proxima) {
         if (Data1.Recordset().NoMatch()) ui::MsgBox("Registro não localizado");
     } catch (const vb::RuntimeError& erro) {
         // The entry shown could not be stored before the move: it stays, and the user is told.
-        ui::MsgBox("Data error event hit err:" + erro.Description());
+        common::ShowDataError(erro.Description());
     }
 }
 

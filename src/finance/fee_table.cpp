@@ -180,7 +180,7 @@ std::string TabelaHonorarios::ArquivoTabela() { return ui::App().Path() + "\\KZN
 void TabelaHonorarios::Form_Load() {
     ui::App().SetHelpFile("QUORVAL.HLP");
     SetHelpContextID(5);
-    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
+    CenterOnScreen();
 }
 
 void TabelaHonorarios::Form_Paint() {
@@ -245,7 +245,7 @@ void TabelaHonorarios::Grava() {
         if (Item[indice].Text().empty()) Item[indice].SetText("*");
         if (Valor[indice].Text().empty()) Valor[indice].SetText("0,00");
     }
-    fs::TextFile arquivo(ArquivoTabela(), fs::TextFile::Mode::Output);
+    fs::TextFile arquivo(ArquivoTabela(), fs::TextFile::Mode::WholeOutput);
     for (const ui::TextBox& caixa : Item) arquivo.PrintLine(vb::LSet(vb::Trim(caixa.Text()), kLarguraItem));
     for (const ui::TextBox& caixa : Valor) arquivo.PrintLine(vb::LSet(ValorParaArquivo(caixa.Text()), kLarguraValor));
     arquivo.Close();

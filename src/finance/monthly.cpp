@@ -6,7 +6,6 @@
 #include "finance/box_rules.h"
 #include "finance/dollar_rate.h"
 #include "platform/db/database.h"
-#include "platform/db/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
@@ -248,7 +247,7 @@ void frmTelamens::Form_Load() {
     ui::ReportErrors("Form_Load", [this] {
         ui::App().SetHelpFile("QUORVAL.HLP");
         SetHelpContextID(5);
-        Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
+        CenterOnScreen();
         Data1.SetDatabaseName(common::MainDatabasePath());
         PreparaGrafico();
     });
@@ -269,7 +268,7 @@ void frmTelamens::MostraAnoCorrente() {
         if (Data1.Recordset().IsOpen()) Data1.Recordset().FindFirst("ANO LIKE ?", {"*" + DoisDigitosDoAno() + "*"});
     } catch (const vb::RuntimeError& erro) {
         // The row shown could not be stored before the move: it stays, and the user is told.
-        ui::MsgBox("Data error event hit err:" + erro.Description());
+        common::ShowDataError(erro.Description());
     }
 }
 
@@ -303,10 +302,7 @@ void frmTelamens::Data1_Reposition() {
     }
 }
 
-void frmTelamens::Data1_Error(int dataErr, int& response) {
-    ui::MsgBox("Data error event hit err:" + db::ErrorDescription(dataErr));
-    response = ui::vbDataErrContinue;
-}
+void frmTelamens::Data1_Error(int dataErr, int& response) { common::DataControlError(dataErr, response); }
 
 void frmTelamens::Validar() {
     ui::ReportErrors("Validar", [this] {
@@ -319,14 +315,7 @@ void frmTelamens::Validar() {
 
 void frmTelamens::GravaMes() {
     Data1.UpdateRecord();
-    db::Bookmark escrito;
-    try {
-        escrito = Data1.Recordset().LastModified();
-    } catch (const vb::RuntimeError& erro) {
-        if (erro.Number() == db::err::NoCurrentRecord) return;
-        throw;
-    }
-    Data1.Recordset().SetBookmark(escrito);
+    common::ShowLastWritten(Data1);
 }
 
 void frmTelamens::cmdAdd_Click() {

@@ -155,7 +155,7 @@ Balanceamento::Balanceamento() : Form("Balanceamento") {
 }
 
 void Balanceamento::Form_Load() {
-    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
+    CenterOnScreen();
     ui::App().SetHelpFile("GRADIX.HLP");
     ui::ReportErrors("Form_Load", [this] {
         Data1.SetDatabaseName(common::Modulo().DiretorioBanco + kBancoRebanho);

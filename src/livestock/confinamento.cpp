@@ -82,7 +82,7 @@ Confinamento::Confinamento() : Form("Confinamento") {
 }
 
 void Confinamento::Form_Load() {
-    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
+    CenterOnScreen();
     ui::App().SetHelpFile(kAjuda);
 }
 

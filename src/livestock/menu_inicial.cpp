@@ -83,7 +83,7 @@ bool MenuInicial::BancoPresente() const {
 void MenuInicial::Form_Load() {
     ui::App().SetHelpFile("GRADIX.HLP");
     vb::ResumeNext([&] { fs::ChDir(PastaDoPrograma()); });
-    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
+    CenterOnScreen();
     vb::ResumeNext([&] {
         const std::string figura = PastaDoPrograma() + "\\gradix_ini.jpg";
         if (Encontra(figura, "GRADIX_INI.JPG")) SetPicture(ui::LoadPicture(figura));

@@ -4,7 +4,9 @@
 #include "maintenance/previous_version.h"
 #include "maintenance/transfer_values.h"
 #include "platform/db/database.h"
+#include "platform/fs/binaryfile.h"
 #include "platform/fs/files.h"
+#include "platform/fs/wholefile.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/convert.h"
@@ -20,9 +22,15 @@ namespace maintenance {
 
 namespace {
 
+// Copied whole into place: the fee table is a settings file, which a crash must not leave half
+// written.
 void CopiaSeExistir(const std::string& origem, const std::string& destino) {
     try {
-        if (fs::FileExists(origem)) fs::FileCopy(origem, destino);
+        if (!fs::FileExists(origem)) return;
+        fs::BinaryFile arquivo(origem, fs::BinaryFile::Access::Read);
+        const std::string bytes = arquivo.Read(0, static_cast<std::size_t>(arquivo.Length()));
+        arquivo.Close();
+        fs::WriteWholeFile(destino, bytes);
     } catch (const vb::RuntimeError&) {
         // A side file that cannot be copied is simply not carried over.
     }

@@ -83,7 +83,7 @@ constexpr const char* kPerguntaBancoAusente =
 
 }  // namespace
 
-void MenuPrincipal::Centraliza() { Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2); }
+void MenuPrincipal::Centraliza() { CenterOnScreen(); }
 
 void MenuPrincipal::MDIForm_Initialize() {
     PreparaPastaImpressos();

@@ -7,7 +7,6 @@
 #include "common/documents/envelopes.h"
 #include "common/module_state.h"
 #include "common/settings/settings_window.h"
-#include "platform/db/errors.h"
 #include "platform/fs/textfile.h"
 #include "platform/print/current.h"
 #include "platform/print/printer.h"
@@ -48,18 +47,6 @@ constexpr std::array<ui::ToolbarEntry, 5> kBotoes = {{{"adicionar", "Adicionar n
                                                       {"restaurar", "Atualizar arquivo na rede"},
                                                       {"salvar", "Salvar"},
                                                       {"fechar", "fechar"}}};
-
-// Stays on the row just written; when nothing was written the control stays where it is.
-void MostraUltimoAlterado(ui::DataControl& controle) {
-    db::Bookmark ultimo;
-    try {
-        ultimo = controle.Recordset().LastModified();
-    } catch (const vb::RuntimeError& erro) {
-        if (erro.Number() == db::err::NoCurrentRecord) return;
-        throw;
-    }
-    controle.Recordset().SetBookmark(ultimo);
-}
 
 // The sales text as the reports read it: Courier New 8, bold, caret at the start. Only the
 // display changes: the text is written by the sales alone, never back from the screen.
@@ -264,10 +251,7 @@ void ClientesPetShop::LigaEventos() {
         if (action != ui::vbDataActionAddNew && action != ui::vbDataActionClose && action != ui::vbDataActionUnload)
             AtualizaComprador();
     };
-    Data1.Error = [](int dataErr, int& response) {
-        ui::MsgBox("Data error event hit err:" + db::ErrorDescription(dataErr), ui::vbOKOnly);
-        response = ui::vbDataErrContinue;
-    };
+    Data1.Error = common::DataControlError;
     Data2.Reposition = [this] { FormataMovimento(RichMovimentoDoCaixa); };
     MenuSomarDebito.Click = [this] { SomaAoValor(txtComprasReal, "Total de Débito", "MenuSomarDebito_Click"); };
     MenuOutrasDespesas.Click = [this] { SomaAoValor(TxtDespesasReal, "Outras Despesas", "MenuOutrasDespesas_Click"); };
@@ -340,7 +324,7 @@ void ClientesPetShop::Form_Load() {
     Data1.SetDatabaseName(common::MainDatabasePath());
     Data2.SetDatabaseName(common::MainDatabasePath());
     ui::App().SetHelpFile("QUORVAL.HLP");
-    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
+    CenterOnScreen();
     vb::ResumeNext([&] { CarregaListas(); });
     vb::ResumeNext([&] { GaranteDiaDeHoje(); });
     MontaBarraDeFerramentas();
@@ -583,10 +567,10 @@ void ClientesPetShop::MenuSalvar_Click() {
             if (controle->Recordset().RecordCount() == 0) continue;
             AtualizaComprador();
             controle->UpdateRecord();
-            MostraUltimoAlterado(*controle);
+            common::ShowLastWritten(*controle);
         }
         if (!TextAnotacoes.Text().empty()) {
-            fs::TextFile arquivo(kAnotacoes, fs::TextFile::Mode::Output);
+            fs::TextFile arquivo(kAnotacoes, fs::TextFile::Mode::WholeOutput);
             arquivo.PrintLine(TextAnotacoes.Text());
             arquivo.Close();
         }

@@ -70,7 +70,7 @@ std::optional<ConfiguracaoMargem> LeConfiguracaoMargem(const std::string& caminh
 }
 
 void GravaConfiguracaoMargem(const std::string& caminho, const ConfiguracaoMargem& configuracao) {
-    fs::TextFile arquivo(caminho, fs::TextFile::Mode::Output);
+    fs::TextFile arquivo(caminho, fs::TextFile::Mode::WholeOutput);
     arquivo.PrintLine(configuracao.pelaVenda ? "True" : "False");
     arquivo.PrintLine(configuracao.pelaCompra ? "True" : "False");
     arquivo.PrintLine(configuracao.margemPadrao);

@@ -2,7 +2,6 @@
 
 #include "common/database_services.h"
 #include "common/module_state.h"
-#include "platform/db/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/errors.h"
@@ -83,10 +82,7 @@ void CadastroPadrao::DefineAreaInterna(int largura, int altura) {
     Move(Left(), Top(), largura + kMolduraLargura, altura + kMolduraAltura + menus);
 }
 
-void CadastroPadrao::CentralizaNaTela() {
-    const ui::Display& tela = ui::Screen();
-    Move((tela.Width() - Width()) / 2, (tela.Height() - Height()) / 2);
-}
+void CadastroPadrao::CentralizaNaTela() { CenterOnScreen(); }
 
 void CadastroPadrao::Form_Load() {
     Data1.SetDatabaseName(common::MainDatabasePath());
@@ -113,10 +109,7 @@ void CadastroPadrao::cmdClose_Click() {
     Executa("cmdClose_Click", [this] { Unload(); });
 }
 
-void CadastroPadrao::Data1_Error(int dataErr, int& response) {
-    ui::MsgBox("Data error event hit err:" + db::ErrorDescription(dataErr), ui::vbOKOnly);
-    response = ui::vbDataErrContinue;
-}
+void CadastroPadrao::Data1_Error(int dataErr, int& response) { common::DataControlError(dataErr, response); }
 
 void CadastroPadrao::Data1_Reposition() {
     ui::Screen().SetMousePointer(ui::vbDefault);
@@ -134,17 +127,7 @@ void CadastroPadrao::Salva() {
     MostraUltimoAlterado();
 }
 
-void CadastroPadrao::MostraUltimoAlterado() {
-    db::Bookmark ultimo;
-    try {
-        ultimo = Data1.Recordset().LastModified();
-    } catch (const vb::RuntimeError& erro) {
-        // Nothing added or changed yet: a save of nothing stays where it is.
-        if (erro.Number() == db::err::NoCurrentRecord) return;
-        throw;
-    }
-    Data1.Recordset().SetBookmark(ultimo);
-}
+void CadastroPadrao::MostraUltimoAlterado() { common::ShowLastWritten(Data1); }
 
 void CadastroPadrao::Executa(std::string_view procedimento, const std::function<void()>& passo) {
     try {

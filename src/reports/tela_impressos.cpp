@@ -201,7 +201,7 @@ void TelaImpressos::LigaEventos() {
 void TelaImpressos::Form_Load() {
     ui::App().SetHelpFile("QUORVAL.HLP");
     SetHelpContextID(11);
-    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
+    CenterOnScreen();
     PreencheRacas();
 }
 

@@ -410,9 +410,7 @@ void frmTelaClieData1::LigaEventos() {
     MenuSobre.Click = [this] { MenuSobre_Click(); };
 }
 
-void frmTelaClieData1::Centraliza() {
-    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
-}
+void frmTelaClieData1::Centraliza() { CenterOnScreen(); }
 
 void frmTelaClieData1::Form_Load() {
     const bool aberta = ui::ReportErrors("Form_Load", [this] {

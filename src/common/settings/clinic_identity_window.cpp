@@ -58,7 +58,7 @@ TelaClinica::TelaClinica() : Form("TelaClinica") {
 void TelaClinica::Form_Load() {
     ui::App().SetHelpFile("QUORVAL.HLP");
     SetHelpContextID(12);
-    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
+    CenterOnScreen();
 }
 
 // Filled once, at the first showing; later paints leave the user's edits alone.

@@ -145,7 +145,7 @@ TelaUsuario::TelaUsuario() : Form("TelaUsuario") {
 void TelaUsuario::Form_Load() {
     ui::App().SetHelpFile("QUORVAL.HLP");
     SetHelpContextID(12);
-    Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
+    CenterOnScreen();
 }
 
 // Filled once, at the first showing; later paints leave the user's edits alone.

@@ -2,12 +2,14 @@
 
 #include "platform/fs/hostfile.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/wholefile.h"
 #include "platform/vb/codec.h"
 #include "platform/vb/errors.h"
 
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 
 namespace fs {
 namespace {
@@ -38,6 +40,11 @@ TextFile::TextFile(std::string_view path, Mode mode) : mode_(mode) {
     const std::filesystem::path host = TargetHostPath(path);
     std::error_code error;
     if (std::filesystem::is_directory(host, error)) vb::Raise(vb::err::PathFileAccessError);
+    if (mode == Mode::WholeOutput) {
+        wholePath_ = path;
+        wholeText_.emplace();
+        return;
+    }
     output_.reset(std::fopen(host.c_str(), mode == Mode::Output ? "wb" : "ab"));
     if (!output_) vb::Raise(vb::err::PathFileAccessError);
 }
@@ -47,7 +54,7 @@ TextFile::TextFile(TextFile&&) noexcept = default;
 TextFile& TextFile::operator=(TextFile&&) noexcept = default;
 
 void TextFile::requireMode(bool reading) const {
-    if (reading != (mode_ == Mode::Input) || (!reading && !output_)) vb::Raise(vb::err::BadFileMode);
+    if (reading != (mode_ == Mode::Input) || (!reading && !output_ && !wholeText_)) vb::Raise(vb::err::BadFileMode);
 }
 
 bool TextFile::AtEnd() const { return mode_ != Mode::Input || position_ >= input_.size(); }
@@ -106,6 +113,10 @@ void TextFile::PrintLine(std::string_view text) {
 void TextFile::Print(std::string_view text) {
     requireMode(false);
     const std::string bytes = vb::EncodeCp1252(text);
+    if (wholeText_) {
+        *wholeText_ += bytes;
+        return;
+    }
     if (std::fwrite(bytes.data(), 1, bytes.size(), output_.get()) != bytes.size())
         vb::Raise(vb::err::PathFileAccessError);
 }
@@ -114,6 +125,12 @@ void TextFile::Close() {
     if (mode_ == Mode::Input) {
         input_.clear();
         position_ = 0;
+        return;
+    }
+    if (wholeText_) {
+        const std::string bytes = std::move(*wholeText_);
+        wholeText_.reset();
+        WriteWholeFile(wholePath_, bytes);
         return;
     }
     if (!output_) return;

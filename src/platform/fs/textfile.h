@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,10 @@ namespace fs {
 // opened, 54 reading from a file opened for writing or the reverse, 62 reading past the end.
 class TextFile {
 public:
-    enum class Mode { Input, Output, Append };
+    // WholeOutput writes as Output does, but the disk changes only at Close, where the whole
+    // text replaces the file at once (WriteWholeFile): for the settings files, which a crash
+    // must not leave half written. A file dropped without Close stays as it was.
+    enum class Mode { Input, Output, Append, WholeOutput };
 
     // Output replaces an existing file; Output and Append create a missing one with the name
     // as given, or write into an existing one whose name differs only in letter case.
@@ -50,7 +54,9 @@ private:
 
     Mode mode_;
     std::unique_ptr<std::FILE, CloseFile> output_;
-    std::string input_;  // the whole file, decoded, when opened for input
+    std::string wholePath_;                 // where WholeOutput puts its text at Close
+    std::optional<std::string> wholeText_;  // the bytes of WholeOutput until Close
+    std::string input_;                     // the whole file, decoded, when opened for input
     std::size_t position_ = 0;
 };
 

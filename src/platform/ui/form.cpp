@@ -61,6 +61,8 @@ void Form::Move(int left, int top, int width, int height) {
     if (resized && loaded_) Form_Resize();
 }
 
+void Form::CenterOnScreen() { Move((Screen().Width() - Width()) / 2, (Screen().Height() - Height()) / 2); }
+
 void Form::SetBorderStyle(ui::BorderStyle style) {
     borderStyle_ = style;
     NotifyForm(Property::Style);

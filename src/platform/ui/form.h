@@ -64,6 +64,8 @@ public:
     void Move(int left, int top) { Move(left, top, width_, height_); }
     // Raises Form_Resize when the size changes on a loaded form.
     void Move(int left, int top, int width, int height);
+    // Places the window in the middle of the screen, keeping its size.
+    void CenterOnScreen();
 
     ui::BorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(ui::BorderStyle style);

@@ -69,6 +69,29 @@ TEST_F(TextFileTest, OutputReplacesAndAppendAdds) {
     EXPECT_EQ(ReadBytes(root.Drive('C') / "Impressos" / "lista.txt"), "C:\\DADOS\\");
 }
 
+// Whole output leaves the bytes Output leaves, but only at Close: until then, and for a file
+// dropped without Close, the old file stands.
+TEST_F(TextFileTest, WholeOutputWritesAsOutputAllAtClose) {
+    const auto path = root.Drive('C') / "Impressos" / "MargemLucro.kzn";
+    WriteBytes(path, "velho e mais longo\r\n");
+    for (const Mode mode : {Mode::Output, Mode::WholeOutput}) {
+        {
+            fs::TextFile dropped("C:\\Impressos\\margemlucro.kzn", Mode::WholeOutput);
+            dropped.PrintLine("perdido");
+        }
+        EXPECT_EQ(ReadBytes(path), "velho e mais longo\r\n");
+        fs::TextFile file("C:\\Impressos\\margemlucro.kzn", mode);
+        file.PrintLine("True");
+        file.Print("Ração 12,5");
+        if (mode == Mode::WholeOutput) {
+            EXPECT_EQ(ReadBytes(path), "velho e mais longo\r\n");
+        }
+        file.Close();
+        EXPECT_EQ(ReadBytes(path), "True\r\nRa\xE7\xE3o 12,5");
+        WriteBytes(path, "velho e mais longo\r\n");
+    }
+}
+
 TEST_F(TextFileTest, LineInputTakesEveryKindOfLineEnd) {
     WriteBytes(root.Drive('C') / "Impressos" / "mistura.txt", "um\r\ndois\ntr\xEAs\rquatro");
     EXPECT_EQ(allLines("C:\\Impressos\\mistura.txt"), (std::vector<std::string>{"um", "dois", "três", "quatro"}));
@@ -94,6 +117,8 @@ TEST_F(TextFileTest, OpeningErrors) {
     EXPECT_EQ(errorNumber([] { fs::TextFile("C:\\Sem\\nada.txt", Mode::Output); }), vb::err::PathNotFound);
     EXPECT_EQ(errorNumber([] { fs::TextFile("C:\\Impressos", Mode::Output); }), vb::err::PathFileAccessError);
     EXPECT_EQ(errorNumber([] { fs::TextFile("A:\\nada.txt", Mode::Output); }), vb::err::DiskNotReady);
+    EXPECT_EQ(errorNumber([] { fs::TextFile("C:\\Sem\\nada.txt", Mode::WholeOutput); }), vb::err::PathNotFound);
+    EXPECT_EQ(errorNumber([] { fs::TextFile("C:\\Impressos", Mode::WholeOutput); }), vb::err::PathFileAccessError);
 
     fs::TextFile output("C:\\Impressos\\x.txt", Mode::Output);
     EXPECT_EQ(errorNumber([&] { output.LineInput(); }), vb::err::BadFileMode);
