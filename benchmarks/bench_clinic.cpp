@@ -20,10 +20,10 @@
 #include "common/module_state.h"
 #include "common/working_folder.h"
 #include "finance/cash_book.h"
-#include "maintenance/disquete_computador.h"
 #include "maintenance/floppy_database.h"
-#include "maintenance/manutencao.h"
-#include "mainwindow/menu_principal.h"
+#include "maintenance/floppy_window.h"
+#include "maintenance/maintenance_window.h"
+#include "mainwindow/main_window.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/fs/files.h"
@@ -45,7 +45,7 @@
 #include "platform/vb/datetime.h"
 #include "platform/vb/format.h"
 #include "platform/vb/text.h"
-#include "reports/tela_impressos.h"
+#include "reports/reports_window.h"
 #include "schema/main_database.h"
 
 #include <QApplication>

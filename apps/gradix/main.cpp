@@ -5,7 +5,7 @@
 
 #include "command_line.h"
 #include "common/release.h"
-#include "livestock/menu_inicial.h"
+#include "livestock/herd_main_window.h"
 #include "platform/print/current.h"
 #include "platform/print/qt_printer.h"
 #include "platform/shell/installation.h"

@@ -5,7 +5,7 @@
 
 #include "command_line.h"
 #include "common/release.h"
-#include "mainwindow/menu_principal.h"
+#include "mainwindow/main_window.h"
 #include "platform/print/current.h"
 #include "platform/print/qt_printer.h"
 #include "platform/shell/installation.h"

@@ -4,7 +4,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
-#include "registers/cadastro_padrao.h"
+#include "registers/standard_register.h"
 
 namespace clinical {
 

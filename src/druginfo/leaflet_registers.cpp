@@ -1,7 +1,7 @@
 #include "druginfo/leaflet_registers.h"
 
 #include "common/database_services.h"
-#include "druginfo/drug_database.h"
+#include "druginfo/leaflet_database.h"
 #include "platform/vb/resume_next.h"
 
 namespace druginfo {

@@ -3,7 +3,7 @@
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
 #include "platform/vb/variant.h"
-#include "registers/cadastro_padrao.h"
+#include "registers/standard_register.h"
 
 #include <optional>
 #include <string>

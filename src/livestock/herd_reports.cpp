@@ -5,7 +5,7 @@
 #include "common/documents/rtf_services.h"
 #include "common/module_state.h"
 #include "livestock/cattle_rules.h"
-#include "livestock/frm_tela_bovi.h"
+#include "livestock/cattle_window.h"
 #include "livestock/herd_values.h"
 #include "platform/fs/textfile.h"
 #include "platform/rtf/writer.h"

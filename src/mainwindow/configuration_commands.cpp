@@ -1,7 +1,7 @@
 // The commands of Manutenção > Configuração that change the installation: the database
 // folder, the letterhead file and the start picture.
 
-#include "mainwindow/menu_principal.h"
+#include "mainwindow/main_window.h"
 
 #include "common/documents/editor.h"
 #include "common/documents/rtf_services.h"

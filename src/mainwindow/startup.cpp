@@ -1,7 +1,7 @@
 // The start of the program, before the main window is first shown, and what the window does
 // each time it becomes the active one.
 
-#include "mainwindow/menu_principal.h"
+#include "mainwindow/main_window.h"
 
 #include "common/clinic_settings.h"
 #include "common/file_prompts.h"

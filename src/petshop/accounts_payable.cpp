@@ -16,7 +16,7 @@
 #include "platform/vb/errors.h"
 #include "platform/vb/number.h"
 #include "platform/vb/text.h"
-#include "registers/agendar.h"
+#include "registers/appointments.h"
 #include "sales/day_cash.h"
 
 #include <optional>

@@ -5,7 +5,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/static_controls.h"
-#include "registers/cadastro_padrao.h"
+#include "registers/standard_register.h"
 
 #include <exception>
 #include <string_view>

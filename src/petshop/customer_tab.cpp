@@ -2,14 +2,14 @@
 // score ball, the agreement's benefit and the field shortcuts.
 #include "petshop/counter_window.h"
 #include "petshop/customer_rules.h"
+#include "registers/owner_rules.h"
+#include "registers/postal_lookup.h"
 
 #include "common/dates.h"
 #include "common/module_state.h"
 #include "common/telephone.h"
 #include "common/towns.h"
 #include "platform/db/database.h"
-#include "platform/shell/environ.h"
-#include "platform/shell/launcher.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
@@ -33,9 +33,6 @@ void Maiuscula(int& keyAscii) {
     const std::string letra = vb::UCase(vb::Chr(keyAscii));
     if (vb::Len(letra) == 1) keyAscii = vb::Asc(letra);
 }
-
-// The postal service's postal-code search page.
-constexpr const char* kPaginaCep = "https://www.correios.com.br/servicos/cep/cep_default.cfm";
 
 void SelecionaTudo(ui::TextBox& caixa) {
     caixa.SetSelStart(0);
@@ -183,7 +180,7 @@ void ClientesPetShop::LigaPainelCliente() {
     ChkDevedor.Click = [this] { ChkDevedor_Click(); };
     ChkDevedor.LostFocus = [this] { ChkDevedor_LostFocus(); };
     TxtScore.Change = [this] { TxtScore_Change(); };
-    TxtScore.DblClick = [this] { TxtScore.SetText(ProximoScore(TxtScore.Text())); };
+    TxtScore.DblClick = [this] { TxtScore.SetText(registers::ProximaCategoria(TxtScore.Text())); };
     TxtScore.KeyPress = [](int& keyAscii) { Maiuscula(keyAscii); };
     TxtScore.GotFocus = [this] { SelecionaTudo(TxtScore); };
     TxtCPF.KeyPress = [](int& keyAscii) { ui::KeepNumberKeys(keyAscii); };
@@ -317,7 +314,7 @@ void ClientesPetShop::ChkDevedor_LostFocus() {
 }
 
 void ClientesPetShop::TxtScore_Change() {
-    const std::string arquivo = ArquivoBola(TxtScore.Text());
+    const std::string arquivo = registers::ArquivoBola(TxtScore.Text(), registers::Blanks::Trimmed);
     try {
         PictureBola.SetPicture(arquivo.empty() ? ui::Picture{}
                                                : ui::LoadPicture(ui::App().Path() + "\\bmp\\" + arquivo));
@@ -327,7 +324,7 @@ void ClientesPetShop::TxtScore_Change() {
 }
 
 void ClientesPetShop::TxtCPF_Change() {
-    if (const std::optional<std::string> cpf = FormataCpf(TxtCPF.Text())) TxtCPF.SetText(*cpf);
+    if (const std::optional<std::string> cpf = registers::FormataCpf(TxtCPF.Text())) TxtCPF.SetText(*cpf);
 }
 
 void ClientesPetShop::TxtCEP_Change() {
@@ -351,33 +348,25 @@ void ClientesPetShop::PesqCepRua(bool& pesquisaPorCep) {
     const bool aberta = ui::ReportErrors("PesqCepRua", [&] {
         banco.emplace(db::Database::Open(common::MainDatabasePath()));
         if (pesquisaPorCep) {
-            ceps.emplace(
-                banco->OpenRecordset("SELECT * FROM CEP WHERE CEP = ?", db::RecordsetType::Dynaset, {TxtCEP.Text()}));
+            ceps.emplace(registers::CepsDoCodigo(*banco, TxtCEP.Text()));
         } else {
-            const std::string proposta = PropostaRua(txtEndereco.Text(), vb::Trim(dados.EstadoClinica.Value()));
-            const std::string resposta =
-                vb::Trim(ui::InputBox("Dica: Use a função inversa. Deixe o campo endereço vazio e preencha o campo "
-                                      "CEP. Os campos relacionados "
-                                      "serão preechidos automaticamente.\r\n\r\nDigite o endereço a ser pesquisado:",
-                                      "CEP", proposta));
+            const std::string resposta = vb::Trim(registers::PerguntaRua(
+                registers::PropostaRua(txtEndereco.Text(), vb::Trim(dados.EstadoClinica.Value()))));
             if (resposta.empty()) return;
-            ceps.emplace(banco->OpenRecordset("SELECT * FROM CEP WHERE ENDERECO LIKE ?", db::RecordsetType::Dynaset,
-                                              {"*" + vb::UCase(resposta) + "*"}));
+            ceps.emplace(registers::CepsDaRua(*banco, "*" + vb::UCase(resposta) + "*"));
         }
     });
     // A search that failed, or an empty answer, shows nothing.
     if (!aberta || !ceps) return;
     try {
         if (ceps->Eof()) {
-            if (ui::MsgBox("Pesquisar na Internet? ", ui::vbYesNo, "Endereço não localizado.") == ui::vbYes)
-                MenuCepInternet_Click();
+            if (registers::PerguntaInternet()) MenuCepInternet_Click();
             return;
         }
         ceps->MoveLast();
         const long linhas = ceps->RecordCount();
         if (linhas == 1 && vb::Len(vb::Trim(txtEndereco.Text())) < 5) {
-            txtEndereco.SetText(vb::UCase(PrefixoRua(vb::TextOrEmpty(ceps->Value("TIPO")), false) +
-                                          vb::Trim(vb::TextOrEmpty(ceps->Value("ENDERECO")))));
+            txtEndereco.SetText(registers::RuaDireta(*ceps));
             TxtBairro.SetText(vb::UCase(vb::Trim(vb::TextOrEmpty(ceps->Value("BAIRRO")))));
             TxtCidade.SetText(vb::UCase(vb::Trim(vb::TextOrEmpty(ceps->Value("CIDADE")))));
             TxtEstado.SetText(vb::UCase(vb::Trim(dados.EstadoClinica.Value())));
@@ -393,11 +382,8 @@ void ClientesPetShop::PesqCepRua(bool& pesquisaPorCep) {
 void ClientesPetShop::CarregarComboCEP(db::Recordset& ceps) {
     ComboCep.Clear();
     try {
-        for (ceps.MoveFirst(); !ceps.Eof(); ceps.MoveNext()) {
-            ComboCep.AddItem(LinhaCep(vb::TextOrEmpty(ceps.Value("TIPO")), vb::TextOrEmpty(ceps.Value("ENDERECO")),
-                                      vb::TextOrEmpty(ceps.Value("BAIRRO")), vb::TextOrEmpty(ceps.Value("CIDADE")),
-                                      vb::TextOrEmpty(ceps.Value("CEP"))));
-        }
+        for (ceps.MoveFirst(); !ceps.Eof(); ceps.MoveNext())
+            ComboCep.AddItem(registers::LinhaDaLista(ceps, registers::Blanks::Kept));
     } catch (const vb::RuntimeError&) {
         // A row that cannot be read is left out of the list.
     }
@@ -410,18 +396,14 @@ void ClientesPetShop::CarregarComboCEP(db::Recordset& ceps) {
 
 void ClientesPetShop::ComboCep_KeyPress(int& keyAscii) {
     ui::ReportErrors("ComboCep_KeyPress", [&] {
-        const std::string linha = ComboCep.Text();
         if (keyAscii == ui::vbKeyReturn) {
-            if (vb::Len(txtEndereco.Text()) < 3) txtEndereco.SetText(vb::UCase(vb::Left(linha, 35)));
-            TxtBairro.SetText(vb::UCase(vb::Trim(vb::Mid(linha, 39, 20))));
-            TxtCEP.SetText(vb::Right(linha, 10));
+            registers::PreencheDaEscolha(ComboCep.Text(), txtEndereco, TxtBairro, TxtCEP);
             ComboCep.SetVisible(false);
             LabelCEP.SetVisible(false);
         } else if (keyAscii == ui::vbKeyEscape) {
             ComboCep.SetVisible(false);
             LabelCEP.SetVisible(false);
-            if (ui::MsgBox("Pesquisar na Internet? ", ui::vbYesNo, "Endereço não localizado.") == ui::vbYes)
-                MenuCepInternet_Click();
+            if (registers::PerguntaInternet()) MenuCepInternet_Click();
         }
         UserFocus(TxtCEP);
     });
@@ -429,8 +411,7 @@ void ClientesPetShop::ComboCep_KeyPress(int& keyAscii) {
 
 void ClientesPetShop::MenuCepInternet_Click() {
     try {
-        shell::Shell(shell::Environ("PROGRAMFILES") + "\\Internet Explorer\\IEXPLORE.EXE", {kPaginaCep},
-                     shell::WindowStyle::NormalFocus);
+        registers::AbrePaginaCep();
     } catch (const vb::RuntimeError&) {
         ui::MsgBox("Não encontrado o arquivo C:\\Arquivos de programas\\Internet Explorer\\IEXPLORE.EXE");
     }

@@ -7,7 +7,7 @@
 #include "platform/ui/lists.h"
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
-#include "registers/cadastro_padrao.h"
+#include "registers/standard_register.h"
 
 #include <exception>
 #include <string>

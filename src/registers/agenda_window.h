@@ -3,7 +3,7 @@
 #include "platform/ui/common_controls.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/lists.h"
-#include "registers/cadastro_padrao.h"
+#include "registers/standard_register.h"
 
 namespace registers {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/data_grid.h"
-#include "registers/cadastro_padrao.h"
+#include "registers/standard_register.h"
 
 namespace registers {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/cadastro_padrao.h"
+#include "registers/standard_register.h"
 
 #include <string>
 

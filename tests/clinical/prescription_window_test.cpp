@@ -1,6 +1,6 @@
 #include "clinical/prescription_window.h"
 #include "clinical_fixture.h"
-#include "druginfo/meus_medicamentos.h"
+#include "druginfo/clinic_drug_list.h"
 
 #include "common/documents/rtf_services.h"
 #include "platform/fs/textfile.h"

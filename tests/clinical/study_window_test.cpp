@@ -1,7 +1,7 @@
 #include "clinical/study_window.h"
 #include "clinical_fixture.h"
-#include "druginfo/dosagem.h"
-#include "druginfo/meus_medicamentos.h"
+#include "druginfo/clinic_drug_list.h"
+#include "druginfo/dose_calculator.h"
 
 #include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"

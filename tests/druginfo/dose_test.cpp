@@ -1,5 +1,5 @@
-#include "druginfo/dosagem.h"
 #include "druginfo/dose.h"
+#include "druginfo/dose_calculator.h"
 #include "druginfo_fixture.h"
 
 #include "platform/ui/keys.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/module_state.h"
-#include "druginfo/drug_database.h"
+#include "druginfo/leaflet_database.h"
 #include "platform/db/database.h"
 #include "platform/fs/testing.h"
 #include "platform/ui/application.h"

@@ -1,8 +1,8 @@
-#include "bulas_fixture.h"
+#include "leaflet_fixture.h"
 
-#include "druginfo/dosagem.h"
+#include "druginfo/clinic_drug_list.h"
+#include "druginfo/dose_calculator.h"
 #include "druginfo/leaflet_registers.h"
-#include "druginfo/meus_medicamentos.h"
 
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/qt_fixture.h"

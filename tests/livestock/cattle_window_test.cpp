@@ -1,4 +1,4 @@
-#include "livestock/frm_tela_bovi.h"
+#include "livestock/cattle_window.h"
 #include "livestock/herd_database.h"
 
 #include "common/module_state.h"

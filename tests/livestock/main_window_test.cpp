@@ -1,5 +1,5 @@
 #include "livestock/herd_database.h"
-#include "livestock/menu_inicial.h"
+#include "livestock/herd_main_window.h"
 
 #include "common/about_box.h"
 #include "common/module_state.h"

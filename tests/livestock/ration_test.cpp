@@ -1,4 +1,4 @@
-#include "livestock/balanceamento.h"
+#include "livestock/concentrate_balance.h"
 #include "livestock/herd_database.h"
 #include "livestock/ration.h"
 

@@ -1,9 +1,9 @@
-#include "livestock/balanceamento.h"
-#include "livestock/confinamento.h"
-#include "livestock/frm_tela_bovi.h"
+#include "livestock/cattle_window.h"
+#include "livestock/concentrate_balance.h"
+#include "livestock/feedlot_window.h"
 #include "livestock/herd_database.h"
+#include "livestock/herd_main_window.h"
 #include "livestock/herd_registers.h"
-#include "livestock/menu_inicial.h"
 
 #include "common/module_state.h"
 #include "platform/fs/paths.h"

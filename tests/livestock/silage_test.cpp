@@ -1,4 +1,4 @@
-#include "livestock/confinamento.h"
+#include "livestock/feedlot_window.h"
 #include "livestock/silage.h"
 
 #include "platform/print/current.h"

@@ -1,6 +1,6 @@
 #include "maintenance_fixture.h"
 
-#include "maintenance/localizar_arquivo.h"
+#include "maintenance/file_locator.h"
 #include "maintenance/previous_version.h"
 #include "platform/fs/files.h"
 #include "platform/fs/textfile.h"

@@ -1,8 +1,8 @@
 #include "maintenance_fixture.h"
 
-#include "maintenance/disquete_computador.h"
 #include "maintenance/floppy_database.h"
 #include "maintenance/floppy_transfers.h"
+#include "maintenance/floppy_window.h"
 #include "platform/db/errors.h"
 #include "platform/fs/files.h"
 #include "platform/vb/clock.h"

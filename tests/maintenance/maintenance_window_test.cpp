@@ -3,7 +3,7 @@
 #include "support/full_disk.h"
 
 #include "maintenance/archive_moves.h"
-#include "maintenance/manutencao.h"
+#include "maintenance/maintenance_window.h"
 #include "petshop/registers.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"

@@ -1,8 +1,8 @@
 #include "maintenance_fixture.h"
 
-#include "maintenance/disquete_computador.h"
-#include "maintenance/localizar_arquivo.h"
-#include "maintenance/manutencao.h"
+#include "maintenance/file_locator.h"
+#include "maintenance/floppy_window.h"
+#include "maintenance/maintenance_window.h"
 
 #include "platform/ui/qt/backend.h"
 #include "platform/ui/qt/qt_fixture.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/module_state.h"
-#include "mainwindow/menu_principal.h"
+#include "mainwindow/main_window.h"
 #include "platform/shell/launcher.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/vb/clock.h"

@@ -8,14 +8,14 @@
 #include "common/module_state.h"
 #include "common/settings/settings_window.h"
 #include "common/working_folder.h"
-#include "druginfo/bulas.h"
-#include "druginfo/dosagem.h"
-#include "druginfo/meus_medicamentos.h"
+#include "druginfo/clinic_drug_list.h"
+#include "druginfo/dose_calculator.h"
+#include "druginfo/leaflet_window.h"
 #include "finance/cash_book.h"
 #include "finance/dollar_rate.h"
 #include "finance/fee_table.h"
 #include "finance/monthly.h"
-#include "maintenance/manutencao.h"
+#include "maintenance/maintenance_window.h"
 #include "petshop/accounts_payable.h"
 #include "petshop/counter_window.h"
 #include "petshop/product_window.h"
@@ -29,7 +29,7 @@
 #include "registers/agenda_window.h"
 #include "registers/internet_links.h"
 #include "registers/telephone_book.h"
-#include "reports/tela_impressos.h"
+#include "reports/reports_window.h"
 
 #include <filesystem>
 #include <functional>

@@ -11,19 +11,7 @@ namespace {
 
 using petshop::ClientesPetShop;
 
-TEST(CustomerRulesTest, ScoreBallsStepsAndFormats) {
-    EXPECT_EQ(petshop::ArquivoBola("A"), "BolaVerde.bmp");
-    EXPECT_EQ(petshop::ArquivoBola(" B"), "BolaAmarela.bmp");
-    EXPECT_EQ(petshop::ArquivoBola("C"), "BolaVermelha.bmp");
-    EXPECT_EQ(petshop::ArquivoBola("E"), "BolaPreta.bmp");
-    EXPECT_EQ(petshop::ArquivoBola("z"), "BolaPreta.bmp");
-    EXPECT_EQ(petshop::ArquivoBola(""), "");
-    EXPECT_EQ(petshop::ArquivoBola("1"), "");
-    EXPECT_EQ(petshop::ProximoScore("E"), "A");
-    EXPECT_EQ(petshop::ProximoScore(""), "B");
-    EXPECT_EQ(petshop::ProximoScore("C"), "D");
-    EXPECT_EQ(petshop::FormataCpf("12345678901"), "123.456.789-01");
-    EXPECT_FALSE(petshop::FormataCpf("1234567890"));
+TEST(CustomerRulesTest, CodesAndSearches) {
     EXPECT_EQ(petshop::FormataCep("13015904"), "13.015-904");
     EXPECT_FALSE(petshop::FormataCep("1301-904"));
     EXPECT_EQ(petshop::CriterioPesquisa("Óbito", " ana ").criterio, "NOMECOMPLETO like ?");
@@ -107,19 +95,6 @@ TEST_F(CustomerTabTest, DebtScoreCpfCepAndBenefit) {
     janela.ComandoBeneficio.UserClick();
 }
 
-TEST(CustomerRulesTest, PostalCodeListAndFill) {
-    EXPECT_EQ(petshop::PrefixoRua("PÇ", true), "PÇ. ");
-    EXPECT_EQ(petshop::PrefixoRua("PÇ", false), "PC. ");
-    EXPECT_EQ(petshop::PrefixoRua("ES", true), "EST ");
-    EXPECT_EQ(petshop::PrefixoRua("es", false), "ES. ");
-    EXPECT_EQ(petshop::PrefixoRua("", true), ". ");
-    const std::string linha = petshop::LinhaCep("av", "Brasil", "Centro", "Campinas", "13.015-904");
-    EXPECT_EQ(vb::Len(linha), 79);
-    EXPECT_EQ(linha, "AV. BRASIL                          | CENTRO               | CAMPI | 13.015-904");
-    EXPECT_EQ(petshop::PropostaRua("Rua das Flores, 10", "SP"), "DAS FL");
-    EXPECT_EQ(petshop::PropostaRua("Brasil", "SP"), "BRASIL");
-}
-
 TEST_F(CustomerTabTest, PostalCodeHelpFillsFromOneRowOrListsSeveral) {
     Insere("INSERT INTO CEP (ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, TIPO) VALUES (?, ?, ?, ?, ?, ?)",
            {"DAS FLORES", "Centro", "Campinas", "SP", "13.015-904", "R"});
@@ -161,6 +136,23 @@ TEST_F(CustomerTabTest, PostalCodeHelpFillsFromOneRowOrListsSeveral) {
     dialogs.ExpectMessage("Aviso: " + vb::ErrorDescription(vb::err::InvalidProcedureCall))
         .WithTitle("Rotina MenuCepCadastra_Click");
     janela.MenuCepCadastra.Choose();
+}
+
+// The record window lists the same row with the street trimmed (postal_help_test).
+TEST_F(CustomerTabTest, TheListShowsTheStoredStreetWithItsBlanks) {
+    Insere("INSERT INTO CEP (ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, TIPO) VALUES (?, ?, ?, ?, ?, ?)",
+           {"  DAS PALMEIRAS", "CENTRO", "CAMPINAS", "SP", "13.030-000", "R"});
+    ClientesPetShop& janela = Abre();
+    janela.txtEndereco.SetText("RUA DAS PALMEIRAS, 5");
+    dialogs
+        .ExpectInput(
+            "Dica: Use a função inversa. Deixe o campo endereço vazio e preencha o campo CEP. Os campos "
+            "relacionados serão preechidos automaticamente.\r\n\r\nDigite o endereço a ser pesquisado:",
+            "palmeiras")
+        .WithTitle("CEP");
+    janela.MenuCepLocal.Choose();
+    ASSERT_EQ(janela.ComboCep.ListCount(), 1);
+    EXPECT_EQ(janela.ComboCep.List(0).substr(0, 22), "RUA   DAS PALMEIRAS   ");
 }
 
 TEST_F(CustomerTabTest, AnEmptyStreetAnswerSearchesNothingAndASearchThatCannotRunSaysWhy) {

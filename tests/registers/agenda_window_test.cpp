@@ -1,5 +1,5 @@
 #include "registers/agenda_window.h"
-#include "registers/agendar.h"
+#include "registers/appointments.h"
 #include "registers_fixture.h"
 
 #include "platform/vb/clock.h"

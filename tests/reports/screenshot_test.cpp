@@ -1,4 +1,4 @@
-#include "reports/tela_impressos.h"
+#include "reports/reports_window.h"
 #include "reports_fixture.h"
 
 #include "platform/ui/qt/backend.h"

@@ -13,8 +13,10 @@ class Form;
 namespace clientrecord::documents {
 
 // The record window as the documents read it: each control found by its name among the
-// window's controls, holding what the screen shows, saved or not. A control the window does
-// not have reads as empty, so a document never fails for a field that is not on screen.
+// window's controls, holding what the screen shows, saved or not, hidden or not. A name the
+// window does not have is a fault of this program (a control renamed under the documents),
+// never an empty field: it throws std::logic_error, which the handler's boundary shows. A test
+// of the record window checks that the controls the documents' tests read are all on it.
 class Tela {
 public:
     explicit Tela(const ui::Form& janela) : janela_(janela) {}
@@ -30,7 +32,7 @@ public:
     int Papel() const { return Posicao("Combo1"); }
 
 private:
-    const ui::Control* Controle(std::string_view nome) const;
+    const ui::Control& Controle(std::string_view nome) const;
 
     const ui::Form& janela_;
 };

@@ -15,7 +15,7 @@
 #include "platform/vb/errors.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
-#include "registers/agendar.h"
+#include "registers/appointments.h"
 
 namespace clientrecord {
 

@@ -11,13 +11,14 @@
 #include "platform/ui/keys.h"
 #include "platform/vb/errors.h"
 #include "platform/vb/text.h"
+#include "registers/owner_rules.h"
 
 namespace clientrecord {
 
 namespace {}  // namespace
 
 void frmTelaClieData1::txtCategoria_Click() {
-    const std::string arquivo = ArquivoBola(txtCategoria.Text());
+    const std::string arquivo = registers::ArquivoBola(txtCategoria.Text(), registers::Blanks::Kept);
     if (arquivo.empty()) {
         PictureBola.SetPicture(ui::Picture());
         return;
@@ -29,11 +30,13 @@ void frmTelaClieData1::txtCategoria_Click() {
     }
 }
 
-void frmTelaClieData1::txtCategoria_DblClick() { txtCategoria.SetText(ProximaCategoria(txtCategoria.Text())); }
+void frmTelaClieData1::txtCategoria_DblClick() {
+    txtCategoria.SetText(registers::ProximaCategoria(txtCategoria.Text()));
+}
 
 void frmTelaClieData1::TxtCPF_Change() {
     ui::ReportErrors("TxtCPF_Change", [this] {
-        if (const std::optional<std::string> cpf = FormataCpf(TxtCPF.Text())) TxtCPF.SetText(*cpf);
+        if (const std::optional<std::string> cpf = registers::FormataCpf(TxtCPF.Text())) TxtCPF.SetText(*cpf);
     });
 }
 

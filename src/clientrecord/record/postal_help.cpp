@@ -5,23 +5,17 @@
 #include "clientrecord/record/record_rules.h"
 #include "clientrecord/record/record_window.h"
 #include "common/module_state.h"
-#include "platform/shell/environ.h"
-#include "platform/shell/launcher.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/like.h"
 #include "platform/vb/resume_next.h"
 #include "platform/vb/text.h"
+#include "registers/owner_rules.h"
 #include "registers/postal_code_window.h"
+#include "registers/postal_lookup.h"
 
 namespace clientrecord {
-
-namespace {
-
-constexpr const char* kPaginaCep = "https://www.correios.com.br/servicos/cep/cep_default.cfm";
-
-}  // namespace
 
 void frmTelaClieData1::LigaEventosCep() {
     TxtBairro.DblClick = [this] { PesqCepRua(false); };
@@ -58,18 +52,12 @@ void frmTelaClieData1::PesqCepRua(bool porCep) {
         const bool codigo = porCep || (vb::Len(TxtCEP.Text()) == 10 && vb::Len(txtEndereco.Text()) < 3);
         banco = db::Database::Open(common::MainDatabasePath());
         if (codigo) {
-            linhas =
-                banco.OpenRecordset("SELECT * FROM CEP WHERE CEP = ?", db::RecordsetType::Dynaset, {TxtCEP.Text()});
+            linhas = registers::CepsDoCodigo(banco, TxtCEP.Text());
         } else {
-            const std::string proposta =
-                PropostaRua(txtEndereco.Text(), common::Modulo().DadosClinica.EstadoClinica.Value());
-            const std::string resposta = ui::InputBox(
-                "Dica: Use a função inversa. Deixe o campo endereço vazio e preencha o campo CEP. Os campos "
-                "relacionados serão preechidos automaticamente.\r\n\r\nDigite o endereço a ser pesquisado:",
-                "CEP", proposta);
+            const std::string resposta = registers::PerguntaRua(
+                registers::PropostaRua(txtEndereco.Text(), common::Modulo().DadosClinica.EstadoClinica.Value()));
             if (vb::Trim(resposta).empty()) return;
-            linhas = banco.OpenRecordset("SELECT * FROM CEP WHERE ENDERECO LIKE ?", db::RecordsetType::Dynaset,
-                                         {"*" + vb::LikeLiteral(vb::UCase(resposta)) + "*"});
+            linhas = registers::CepsDaRua(banco, "*" + vb::LikeLiteral(vb::UCase(resposta)) + "*");
         }
         pesquisado = true;
     });
@@ -94,10 +82,7 @@ void frmTelaClieData1::PesqCepRua(bool porCep) {
 }
 
 void frmTelaClieData1::PreencheDaLinha(db::Recordset& linhas) {
-    vb::ResumeNext([&] {
-        txtEndereco.SetText(vb::UCase(PrefixoRua(vb::TextOrEmpty(linhas.Value("TIPO")), false) +
-                                      vb::Trim(vb::TextOrEmpty(linhas.Value("ENDERECO")))));
-    });
+    vb::ResumeNext([&] { txtEndereco.SetText(registers::RuaDireta(linhas)); });
     vb::ResumeNext([&] { TxtBairro.SetText(vb::UCase(vb::Trim(vb::TextOrEmpty(linhas.Value("BAIRRO"))))); });
     vb::ResumeNext([&] { TxtCidade.SetText(vb::UCase(vb::Trim(vb::TextOrEmpty(linhas.Value("CIDADE"))))); });
     vb::ResumeNext(
@@ -109,9 +94,7 @@ void frmTelaClieData1::CarregarComboCEP(db::Database& banco, db::Recordset& linh
     ComboCep.Clear();
     vb::ResumeNext([&] {
         for (; !linhas.Eof(); linhas.MoveNext())
-            ComboCep.AddItem(LinhaCep(vb::TextOrEmpty(linhas.Value("TIPO")), vb::TextOrEmpty(linhas.Value("ENDERECO")),
-                                      vb::TextOrEmpty(linhas.Value("BAIRRO")), vb::TextOrEmpty(linhas.Value("CIDADE")),
-                                      vb::TextOrEmpty(linhas.Value("CEP"))));
+            ComboCep.AddItem(registers::LinhaDaLista(linhas, registers::Blanks::Trimmed));
     });
     ui::ReportErrors("CarregarComboCEP", [&] {
         ComboCep.SetVisible(true);
@@ -125,10 +108,7 @@ void frmTelaClieData1::CarregarComboCEP(db::Database& banco, db::Recordset& linh
 void frmTelaClieData1::ComboCep_KeyPress(int& keyAscii) {
     ui::ReportErrors("ComboCep_KeyPress", [&] {
         if (keyAscii == ui::vbKeyReturn) {
-            const std::string linha = ComboCep.Text();
-            if (vb::Len(txtEndereco.Text()) < 3) txtEndereco.SetText(vb::UCase(vb::Left(linha, 35)));
-            TxtBairro.SetText(vb::UCase(vb::Trim(vb::Mid(linha, 39, 20))));
-            TxtCEP.SetText(vb::Right(linha, 10));
+            registers::PreencheDaEscolha(ComboCep.Text(), txtEndereco, TxtBairro, TxtCEP);
             ComboCep.SetVisible(false);
             LabelCEP.SetVisible(false);
         } else if (keyAscii == ui::vbKeyEscape) {
@@ -169,8 +149,7 @@ void frmTelaClieData1::TxtCidade_DblClick() {
 }
 
 void frmTelaClieData1::PerguntaInternet() {
-    if (ui::MsgBox("Pesquisar na Internet? ", ui::vbYesNo, "Endereço não localizado.") == ui::vbYes)
-        MenuCepInternet_Click();
+    if (registers::PerguntaInternet()) MenuCepInternet_Click();
 }
 
 void frmTelaClieData1::MenuEnderecoPorCEP_Click() {
@@ -183,10 +162,7 @@ void frmTelaClieData1::MenuEnderecoPorCEP_Click() {
 }
 
 void frmTelaClieData1::MenuCepInternet_Click() {
-    ui::ReportErrors("MenuCepInternet_Click", [] {
-        shell::Shell(shell::Environ("PROGRAMFILES") + "\\Internet Explorer\\IEXPLORE.EXE", {kPaginaCep},
-                     shell::WindowStyle::NormalFocus);
-    });
+    ui::ReportErrors("MenuCepInternet_Click", [] { registers::AbrePaginaCep(); });
 }
 
 void frmTelaClieData1::MenuCepCadastra_Click() {

@@ -15,28 +15,6 @@
 
 namespace clientrecord {
 
-std::string ArquivoBola(std::string_view categoria) {
-    if (categoria == "A") return "BolaVerde.bmp";
-    if (categoria == "B") return "BolaAmarela.bmp";
-    if (categoria == "C") return "BolaVermelha.bmp";
-    if (categoria >= std::string_view("D")) return "BolaPreta.bmp";
-    return {};
-}
-
-std::string ProximaCategoria(std::string_view categoria) {
-    if (categoria == "A") return "B";
-    if (categoria == "B") return "C";
-    if (categoria == "C") return "D";
-    if (categoria == "D") return "E";
-    if (categoria == "E") return "A";
-    return "B";
-}
-
-std::optional<std::string> FormataCpf(std::string_view texto) {
-    if (vb::Len(texto) != 11) return std::nullopt;
-    return vb::Mid(texto, 1, 3) + "." + vb::Mid(texto, 4, 3) + "." + vb::Mid(texto, 7, 3) + "-" + vb::Mid(texto, 10, 2);
-}
-
 std::string IdentificacaoPadrao(long contador, int ano) {
     return std::to_string(contador) + "." + vb::Right(std::to_string(ano), 2);
 }
@@ -182,59 +160,6 @@ std::optional<long long> DiasDeIdade(std::string_view idade, std::string_view un
     }
     // Whole days; the small slack keeps 0,1 × 30 = 3 from becoming 2.
     return static_cast<long long>(std::floor(dias + 1e-9));
-}
-
-std::string PrefixoRua(std::string_view tipo, bool naLista) {
-    struct Prefixo {
-        std::string_view codigo;
-        std::string_view direto;
-        std::string_view lista;
-    };
-    static constexpr std::array<Prefixo, 12> kPrefixos = {{
-        {"R", "RUA ", "RUA "},
-        {"RU", "RUA ", "RUA "},
-        {"AV", "AV. ", "AV. "},
-        {"PQ", "PQ. ", "PQ. "},
-        {"TV", "TV. ", "TV. "},
-        {"RO", "ROD ", "ROD "},
-        {"PC", "PC. ", "PC. "},
-        {"PÇ", "PC. ", "PÇ. "},
-        {"AL", "AL. ", "AL. "},
-        {"LG", "LG. ", "LG. "},
-        {"ES", "", "EST "},
-        {"BE", "", "BC. "},
-    }};
-    const std::string codigo = vb::UCase(vb::Trim(tipo));
-    for (const Prefixo& prefixo : kPrefixos) {
-        if (codigo != prefixo.codigo) continue;
-        const std::string_view palavra = naLista ? prefixo.lista : prefixo.direto;
-        if (!palavra.empty()) return std::string(palavra);
-    }
-    return codigo + ". ";
-}
-
-namespace {
-
-std::string Coluna(std::string_view texto, int largura) {
-    const std::string cortado = vb::Left(texto, largura);
-    return cortado + vb::Space(largura - vb::Len(cortado));
-}
-
-}  // namespace
-
-std::string LinhaCep(std::string_view tipo, std::string_view endereco, std::string_view bairro, std::string_view cidade,
-                     std::string_view cep) {
-    const std::string rua = PrefixoRua(tipo, true) + vb::Trim(endereco);
-    return vb::UCase(Coluna(rua, 35) + " | " + Coluna(bairro, 20) + " | " + Coluna(vb::Left(cidade, 5), 5) + " | " +
-                     Coluna(cep, 10));
-}
-
-std::string PropostaRua(std::string_view rua, std::string_view estadoClinica) {
-    if (estadoClinica == "PT") return vb::Left(rua, 6);
-    const std::string tipo = vb::UCase(vb::Left(rua, 3));
-    for (const char* palavra : {"RUA", "AV.", "TV.", "AL.", "PQ.", "RO.", "ES."})
-        if (tipo == palavra) return vb::UCase(vb::Trim(vb::Mid(rua, 5, 6)));
-    return vb::UCase(vb::Left(rua, 6));
 }
 
 RuaSeparada SeparaRua(std::string_view rua) {

@@ -15,16 +15,6 @@ namespace clientrecord {
 // The printer's paper sizes of the paper box's entries "Carta", "A4", "A5" and "Def.".
 inline constexpr std::array<int, 4> kTamanhosPapel = {1, 9, 11, 257};
 
-// "A" green, "B" yellow, "C" red, "D" and anything sorting after it black; anything else no
-// ball (""). The file name under the program folder's bmp folder.
-std::string ArquivoBola(std::string_view categoria);
-
-// The score that a double-click steps to: A→B→C→D→E→A, anything else B.
-std::string ProximaCategoria(std::string_view categoria);
-
-// An 11-character text as 999.999.999-99; any other text unchanged (nullopt).
-std::optional<std::string> FormataCpf(std::string_view texto);
-
 // The default identification of an animal: its counter, ".", the year's last two digits;
 // the archive's ends in ".V".
 std::string IdentificacaoPadrao(long contador, int ano);
@@ -87,18 +77,6 @@ std::optional<std::string> TextoIdade(long long dias, std::string_view unidade);
 // The days of life of an age typed with a decimal comma in the unit; nullopt for any other
 // unit. Reading stops at the first character that cannot continue the number.
 std::optional<long long> DiasDeIdade(std::string_view idade, std::string_view unidade);
-
-// The word put before a street of the postal-code table for its street-type code: the direct
-// fill and the match list differ in PÇ, ES and BE. Any other code gives the code and ". ".
-std::string PrefixoRua(std::string_view tipo, bool naLista);
-
-// A line of the postal-code match list in fixed columns: street 1-35, district 39-58, the
-// city's first five characters 62-66, code 70-79, with " | " between; all upper case.
-std::string LinhaCep(std::string_view tipo, std::string_view endereco, std::string_view bairro, std::string_view cidade,
-                     std::string_view cep);
-
-// The search text proposed for a street: six characters, without the type word.
-std::string PropostaRua(std::string_view rua, std::string_view estadoClinica);
 
 // A street as the postal-code table keeps it: the type code and the name, cut at its comma.
 struct RuaSeparada {

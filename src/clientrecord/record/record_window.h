@@ -426,7 +426,7 @@ private:
     void MenuCepInternet_Click();
     void MenuCepCadastra_Click();
 
-    // Animal pictures and exam images (pictures.cpp).
+    // Animal pictures and exam images (animal_pictures.cpp).
     void LigaEventosFotos();
     void FotoPorRaca(bool clicado);
     void FotoPorTexto(bool clicado);

@@ -24,7 +24,7 @@ protected:
         PreencheFicha();
         tela.LabelNome[0].SetCaption("Zived da Silva");
         tela.LabelNomeAnimal.SetCaption("Tobias");
-        tela.Troco.SetCaption("12,50");
+        tela.Troco.SetText("12,50");
         tela.ComboUltVac.SetText("V10");
         tela.ComboUltVac2.SetText("ANTI-RÁBICA");
         tela.txtDataUltVac.SetText("20/02/2008");

@@ -6,33 +6,7 @@ namespace {
 
 using clientrecord::frmTelaClieData1;
 
-TEST(PostalRulesTest, StreetPrefixesAndMatchLines) {
-    struct PrefixCase {
-        const char* code;
-        const char* direct;
-        const char* listed;
-    };
-    for (const PrefixCase& row : {PrefixCase{"R", "RUA ", "RUA "},
-                                  {" av ", "AV. ", "AV. "},
-                                  {"RO", "ROD ", "ROD "},
-                                  {"PÇ", "PC. ", "PÇ. "},
-                                  {"ES", "ES. ", "EST "},
-                                  {"BE", "BE. ", "BC. "},
-                                  {"XY", "XY. ", "XY. "},
-                                  {"", ". ", ". "}}) {
-        EXPECT_EQ(clientrecord::PrefixoRua(row.code, false), row.direct) << row.code;
-        EXPECT_EQ(clientrecord::PrefixoRua(row.code, true), row.listed) << row.code;
-    }
-    const std::string line = clientrecord::LinhaCep("AV", "Paulista", "Bela Vista", "São Paulo", "01.310-100");
-    EXPECT_EQ(line, "AV. PAULISTA                        | BELA VISTA           | SÃO P | 01.310-100");
-    EXPECT_EQ(vb::Len(line), 79);
-    EXPECT_EQ(clientrecord::LinhaCep("", "X", "", "", ""),
-              ". X                                 |                      |       |           ");
-
-    EXPECT_EQ(clientrecord::PropostaRua("RUA FLORES VERDES", "SP"), "FLORES");
-    EXPECT_EQ(clientrecord::PropostaRua("jardim america", "SP"), "JARDIM");
-    EXPECT_EQ(clientrecord::PropostaRua("rua flores", "PT"), "rua fl");
-
+TEST(PostalRulesTest, RegisteringSplitsTheStreet) {
     const clientrecord::RuaSeparada acacias = clientrecord::SeparaRua("RUA DAS ACACIAS, 40");
     EXPECT_EQ(acacias.tipo, "RU");
     EXPECT_EQ(acacias.nome, "DAS ACACIAS");
@@ -128,6 +102,20 @@ TEST_F(PostalHelpTest, ACodeSharedByThreeStreetsOpensTheList) {
     EXPECT_FALSE(window.ComboCep.Visible());
     EXPECT_FALSE(window.LabelCEP.Visible());
     EXPECT_TRUE(window.TxtCEP.HasFocus());
+}
+
+// The counter lists the same row with the blanks kept (customer_tab_test).
+TEST_F(PostalHelpTest, TheListShowsTheStoredStreetTrimmed) {
+    db::Database::Open(Database())
+        .Execute("INSERT INTO CEP (ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, TIPO) VALUES (?, ?, ?, ?, ?, ?)",
+                 {"  DAS PALMEIRAS", "CENTRO", "CAMPINAS", "SP", "13.030-000", "R"});
+    frmTelaClieData1& window = Open();
+    window.txtEndereco.SetText("RUA DAS PALMEIRAS, 5");
+    window.UserFocus(window.TxtCEP);
+    window.TypeText("13030000");
+    window.PressKey(ui::vbKeyReturn);
+    ASSERT_EQ(window.ComboCep.ListCount(), 1);
+    EXPECT_EQ(window.ComboCep.List(0).substr(0, 22), "RUA DAS PALMEIRAS     ");
 }
 
 TEST_F(PostalHelpTest, AStreetTypedKeepsItselfAndEscOffersTheInternet) {

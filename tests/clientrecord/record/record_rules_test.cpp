@@ -6,29 +6,6 @@ namespace {
 
 using namespace clientrecord;
 
-TEST(RecordRulesTest, TheScoreBallAndItsStep) {
-    for (const auto& [score, ball, next] : std::vector<std::tuple<std::string, std::string, std::string>>{
-             {"A", "BolaVerde.bmp", "B"},
-             {"B", "BolaAmarela.bmp", "C"},
-             {"C", "BolaVermelha.bmp", "D"},
-             {"D", "BolaPreta.bmp", "E"},
-             {"E", "BolaPreta.bmp", "A"},
-             {"Z", "BolaPreta.bmp", "B"},
-             {"", "", "B"},
-             {"1", "", "B"},
-             {" ", "", "B"},
-         }) {
-        EXPECT_EQ(ArquivoBola(score), ball) << score;
-        EXPECT_EQ(ProximaCategoria(score), next) << score;
-    }
-}
-
-TEST(RecordRulesTest, TaxNumbersOfElevenCharactersAreGrouped) {
-    EXPECT_EQ(FormataCpf("12345678901"), "123.456.789-01");
-    EXPECT_EQ(FormataCpf("1234567890"), std::nullopt);
-    EXPECT_EQ(FormataCpf("123.456.789-01"), std::nullopt);
-}
-
 TEST(RecordRulesTest, CaptionsAndEntries) {
     EXPECT_EQ(IdentificacaoPadrao(57, 2026), "57.26");
     EXPECT_EQ(EntradaVeterinario("Dr. Ana" + std::string(28, ' ')), "DR. ANA" + std::string(18, ' '));
