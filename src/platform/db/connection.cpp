@@ -1,6 +1,7 @@
 #include "platform/db/connection.h"
 
 #include "platform/db/errors.h"
+#include "platform/db/read_batch.h"
 #include "platform/db/values.h"
 #include "platform/vb/codec.h"
 #include "platform/vb/errors.h"
@@ -9,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,6 +137,42 @@ int CountCommit(void*) {
 std::atomic<std::uint64_t> rollbacks{0};
 
 void CountRollback(void*) { rollbacks.fetch_add(1, std::memory_order_relaxed); }
+
+// The read batches of this thread: how deep they nest, the connections reading inside one, and
+// how many transactions of the thread are writing.
+struct BatchState {
+    int depth = 0;
+    int writing = 0;
+    std::vector<Connection*> readers;
+};
+thread_local BatchState batch;
+
+// A child process has none of the parent's locks: it must not end the parent's transactions.
+[[maybe_unused]] const int forgetBatchInChild = pthread_atfork(nullptr, nullptr, [] { batch = BatchState{}; });
+
+constexpr auto kLongestBatchRead = std::chrono::milliseconds(100);
+
+// `prefix` in capitals.
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (AsciiUpper(text[i]) != prefix[i]) return false;
+    return true;
+}
+
+// What a statement does to the file, as the read batch needs to know.
+enum class Access { Read, Temporary, Other };
+
+Access AccessOf(sqlite3_stmt* statement, std::string_view sql) {
+    while (!sql.empty() && (sql.front() == ' ' || sql.front() == '\n' || sql.front() == '(')) sql.remove_prefix(1);
+    if (sqlite3_stmt_readonly(statement) &&
+        (StartsWith(sql, "SELECT") || StartsWith(sql, "WITH") || StartsWith(sql, "PRAGMA DATA_VERSION") ||
+         StartsWith(sql, "PRAGMA SCHEMA_VERSION")))
+        return Access::Read;
+    // The copies that snapshots read from live in the connection's temporary database.
+    if (StartsWith(sql, "CREATE TEMP TABLE") || StartsWith(sql, "DROP TABLE IF EXISTS TEMP.")) return Access::Temporary;
+    return Access::Other;
+}
 
 std::string After(std::string_view message, std::string_view prefix) {
     const auto at = message.find(prefix);
@@ -289,6 +327,19 @@ void Statement::BindAll(const std::vector<vb::Variant>& parameters) {
 void Statement::Bind(int index, const vb::Variant& value) { detail::Bind(statement_, index, value); }
 
 bool Statement::Step() {
+    if (!sqlite3_stmt_busy(statement_)) {
+        switch (AccessOf(statement_, sql_)) {
+        case Access::Read: connection_->JoinReadBatch(); break;
+        case Access::Temporary: break;
+        case Access::Other:
+            // A write, or a statement that cannot run inside a transaction.
+            if (sqlite3_stmt_readonly(statement_))
+                connection_->LeaveReadBatch();
+            else
+                EndReadTransactions();
+            break;
+        }
+    }
     const int rc = sqlite3_step(statement_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
@@ -331,6 +382,7 @@ Connection::Connection(std::string path, OpenFlags flags) : path_(std::move(path
 }
 
 Connection::~Connection() {
+    LeaveReadBatch();
     while (!userTransactions.empty()) userTransactions.pop_back();
     prepared_.reset();
     sqlite3_close_v2(db_);
@@ -342,6 +394,27 @@ Connection::~Connection() {
 void Connection::Exec(std::string_view sql) {
     Statement statement(*this, sql);
     while (statement.Step()) {}
+}
+
+void Connection::JoinReadBatch() {
+    if (batch.depth == 0 || batch.writing > 0) return;
+    if (readingSince_) {
+        if (std::chrono::steady_clock::now() - *readingSince_ < kLongestBatchRead) return;
+        EndReadTransactions();
+    }
+    if (!sqlite3_get_autocommit(db_)) return;  // a transaction of its own
+    Exec("BEGIN");
+    readingSince_ = std::chrono::steady_clock::now();
+    batch.readers.push_back(this);
+}
+
+void Connection::LeaveReadBatch() noexcept {
+    if (!readingSince_) return;
+    readingSince_.reset();
+    std::erase(batch.readers, this);
+    // Only reads ran inside: there is nothing to keep, and nothing is lost if COMMIT fails.
+    if (!sqlite3_get_autocommit(db_) && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Connection::WaitForLocks(bool wait) { sqlite3_busy_timeout(db_, wait ? kBusyTimeoutMs : 0); }
@@ -373,8 +446,10 @@ void Connection::Fail(int rc, std::string_view context) {
 
 WriteScope::WriteScope(Connection& connection) : connection_(connection), level_(connection.transactionDepth + 1) {
     if (connection_.ReadOnly()) Raise(err::ReadOnly);
+    if (level_ == 1) EndReadTransactions();
     connection_.Exec(level_ == 1 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT level" + std::to_string(level_));
     connection_.transactionDepth = level_;
+    if (level_ == 1) ++batch.writing;
 }
 
 WriteScope::~WriteScope() {
@@ -390,6 +465,7 @@ void WriteScope::Commit() {
     if (!open_) Raise(err::NoTransaction);
     if (level_ == 1) {
         connection_.Exec("COMMIT");
+        --batch.writing;
     } else {
         connection_.Exec("RELEASE level" + std::to_string(level_));
     }
@@ -402,6 +478,7 @@ void WriteScope::Rollback() {
     open_ = false;
     connection_.transactionDepth = level_ - 1;
     if (level_ == 1) {
+        --batch.writing;
         if (!sqlite3_get_autocommit(connection_.Handle())) connection_.Exec("ROLLBACK");
     } else {
         const std::string name = "level" + std::to_string(level_);
@@ -478,3 +555,18 @@ std::vector<TableDef> Connection::Tables() {
 }
 
 }  // namespace db::detail
+
+namespace db {
+
+ReadBatch::ReadBatch() noexcept { ++detail::batch.depth; }
+
+ReadBatch::~ReadBatch() {
+    if (--detail::batch.depth == 0) EndReadTransactions();
+}
+
+void EndReadTransactions() noexcept {
+    // Each leaves the list as it ends.
+    while (!detail::batch.readers.empty()) detail::batch.readers.back()->LeaveReadBatch();
+}
+
+}  // namespace db

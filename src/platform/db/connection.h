@@ -126,6 +126,13 @@ public:
     std::vector<TableDef> Tables();
     void ForgetSchema() { schemaVersion_ = -1; }
 
+    // Takes part in the read batch of this thread, if one is running: the first read begins a
+    // read transaction that the following reads share (read_batch.h). Nothing while this
+    // connection or any other of the thread is writing.
+    void JoinReadBatch();
+    // Ends the read transaction begun for a batch, if any.
+    void LeaveReadBatch() noexcept;
+
     // Nesting depth of open transactions (BeginTrans or an update in progress).
     int transactionDepth = 0;
     // The transactions begun by BeginTrans, innermost last.
@@ -146,6 +153,8 @@ private:
     long schemaVersion_ = -1;
     std::vector<TableDef> tables_;
     std::shared_ptr<PreparedStatements> prepared_ = std::make_shared<PreparedStatements>();
+    // When the read transaction of the batch began, while there is one.
+    std::optional<std::chrono::steady_clock::time_point> readingSince_;
 };
 
 // One unit of writing: the outermost opens a transaction that takes the write lock at once

@@ -32,11 +32,13 @@ namespace {
 
 // Reads that go together (the members, the file's version, the first row) take the file's
 // lock once between them instead of once each, and see the file in one state. Left alone
-// inside a transaction already open. Only reads run inside: nothing is left to commit.
+// inside a transaction already open, a read batch's among them. Only reads run inside:
+// nothing is left to commit.
 class ReadScope {
 public:
-    explicit ReadScope(detail::Connection& connection)
-        : connection_(connection), open_(sqlite3_get_autocommit(connection.Handle()) != 0) {
+    explicit ReadScope(detail::Connection& connection) : connection_(connection) {
+        connection_.JoinReadBatch();
+        open_ = sqlite3_get_autocommit(connection.Handle()) != 0;
         if (open_) connection_.Exec("BEGIN");
     }
     ~ReadScope() {
@@ -51,7 +53,7 @@ public:
 
 private:
     detail::Connection& connection_;
-    bool open_;
+    bool open_ = false;
 };
 
 }  // namespace

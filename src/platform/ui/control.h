@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/read_batch.h"
 #include "platform/ui/errors.h"
 #include "platform/ui/style.h"
 #include "platform/vb/variant.h"
@@ -47,10 +48,12 @@ enum class Property {
 };
 
 // Raises an event: a handler that is not hooked does nothing. The handler is copied first so
-// that it may rehook itself (or another handler of the same control) while it runs.
+// that it may rehook itself (or another handler of the same control) while it runs. Its reads
+// are one batch (db::ReadBatch).
 template <typename Handler, typename... Args>
 void RaiseEvent(const Handler& handler, Args&&... args) {
     if (handler) {
+        const db::ReadBatch batch;
         const Handler running = handler;
         running(std::forward<Args>(args)...);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/errors.h"
+#include "platform/db/read_batch.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/data_binding.h"
 #include "platform/ui/dialogs.h"
@@ -200,6 +201,7 @@ void DataControl::UpdateControls() {
 
 void DataControl::UserMove(int action) {
     if (!Enabled() || !HasRecordset()) return;
+    const db::ReadBatch batch;
     if (inner_.Bof() && inner_.Eof() && inner_.GetEditMode() != db::EditMode::Add) return;
     try {
         switch (action) {
@@ -396,6 +398,7 @@ vb::Variant DataControl::ValueForField(std::string_view field, vb::Variant value
 }
 
 void DataControl::RunForUser(const std::function<void()>& step) {
+    const db::ReadBatch batch;
     try {
         step();
     } catch (const vb::RuntimeError& error) {

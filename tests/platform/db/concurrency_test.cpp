@@ -1,5 +1,7 @@
 #include "db_fixture.h"
 
+#include "platform/db/connection.h"
+#include "platform/db/read_batch.h"
 #include "platform/db/steps.h"
 
 #include <sqlite3.h>
@@ -281,6 +283,88 @@ TEST_F(ConcurrencyTest, AFileMadeBeforeALookupIndexGetsItWhenOpenedForWriting) {
     Recordset found = later.OpenRecordset("SELECT NOMECOMPLETO FROM CLIENTES WHERE CIDADE IS NULL");
     found.MoveLast();
     EXPECT_EQ(found.RecordCount(), 2) << "the rows it covers are found through it";
+}
+
+// What another workstation's save meets: a connection of its own that does not wait for locks.
+int SaveWithoutWaiting(const std::string& path, const std::string& name) {
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    detail::RegisterFunctions(other);
+    const std::string sql = "INSERT INTO CLIENTES (NOMECOMPLETO, CATEGORIA) VALUES ('" + name + "', 'B')";
+    const int rc = sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    return rc;
+}
+
+TEST_F(ConcurrencyTest, AReadBatchHoldsTheFileOnlyUntilTheProgramWaitsForTheUser) {
+    AddOwners({"ANA"});
+    const std::string path = Path("QUORVAL.MDB");
+    {
+        const ReadBatch batch;
+        Recordset owners = database_.OpenRecordset("CLIENTES");
+        EXPECT_EQ(owners.RecordCount(), 1);
+        EXPECT_EQ(SaveWithoutWaiting(path, "BRUNO"), SQLITE_BUSY) << "the batch's reads hold the file's shared lock";
+
+        EndReadTransactions();
+        EXPECT_EQ(SaveWithoutWaiting(path, "BRUNO"), SQLITE_OK) << "nothing is held while the user is waited for";
+        owners.Requery();
+        owners.MoveLast();
+        EXPECT_EQ(owners.RecordCount(), 2) << "the next read of the batch sees the save";
+        EXPECT_EQ(SaveWithoutWaiting(path, "CARLA"), SQLITE_BUSY);
+    }
+    EXPECT_EQ(SaveWithoutWaiting(path, "CARLA"), SQLITE_OK) << "the end of the batch lets the file go";
+    EXPECT_EQ(Count(), 3);
+}
+
+TEST_F(ConcurrencyTest, AWriteInsideAReadBatchEndsTheReadsOfEveryConnectionFirst) {
+    AddOwners({"ANA"});
+    Database second = Database::Open(Path("QUORVAL.MDB"));
+    const ReadBatch batch;
+    Recordset mine = database_.OpenRecordset("CLIENTES");
+    Recordset theirs = second.OpenRecordset("CLIENTES");
+    EXPECT_EQ(mine.Value("NOMECOMPLETO"), vb::Variant("ANA"));
+    EXPECT_EQ(theirs.Value("NOMECOMPLETO"), vb::Variant("ANA"));
+
+    const auto start = std::chrono::steady_clock::now();
+    theirs.AddNew();
+    theirs["NOMECOMPLETO"] = "BRUNO";
+    theirs.Update();
+    second.Execute("UPDATE CLIENTES SET CIDADE = 'RIO'");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1))
+        << "a save never waits for the reads of its own process";
+    mine.Requery();
+    mine.MoveLast();
+    EXPECT_EQ(mine.RecordCount(), 2);
+    EXPECT_EQ(mine.Value("CIDADE"), vb::Variant("RIO"));
+}
+
+TEST_F(ConcurrencyTest, ALongReadBatchLetsAnotherWorkstationsSaveThrough) {
+    AddOwners({"ANA"});
+    const std::string path = Path("QUORVAL.MDB");
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t saver = Spawn([&] {
+        char byte = 0;
+        if (::read(go[0], &byte, 1) != 1) throw std::runtime_error("no go");
+        Database database = Database::Open(path);
+        database.Execute("INSERT INTO CLIENTES (NOMECOMPLETO) VALUES ('BRUNO')");
+    });
+    const ReadBatch batch;
+    Recordset owners = database_.OpenRecordset("CLIENTES");
+    owners.MoveFirst();
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    bool saved = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!saved && std::chrono::steady_clock::now() < end) {
+        owners.Move(0);
+        int status = 0;
+        saved = ::waitpid(saver, &status, WNOHANG) == saver && status == 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(saved) << "the save went through while the batch went on reading";
+    if (!saved) Wait(saver);
+    ::close(go[0]);
+    ::close(go[1]);
 }
 
 TEST_F(ConcurrencyTest, TwoProcessesAddingAtOnceLoseNothing) {

@@ -1,5 +1,6 @@
 #include "platform/ui/qt/backend.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -23,6 +24,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/db/read_batch.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/menu.h"
@@ -193,9 +195,13 @@ Backend::Backend(Application& app)
     app_.AddObserver(*this);
     for (Form* form : app_.Forms()) FormLoaded(*form);
     MousePointerChanged(app_.Display().MousePointer());
+    // Every wait for the user (an idle window, a box's own loop, a modal window) blocks here.
+    endReadsWhenIdle_ = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                         [] { db::EndReadTransactions(); });
 }
 
 Backend::~Backend() {
+    QObject::disconnect(endReadsWhenIdle_);
     app_.RemoveObserver(*this);
     app_.SetModalLoop({});
     const auto& loaded = app_.Forms();
@@ -227,6 +233,7 @@ FormWindow* Backend::WindowOf(const Form& form) const {
 void Backend::Dispatch(const std::string& procedure, const std::function<void()>& action) {
     ++depth_;
     try {
+        const db::ReadBatch batch;
         action();
     } catch (const ProgramEnd&) {
         ProgramEnded();

@@ -99,6 +99,8 @@ private:
     std::unordered_map<const Form*, std::unique_ptr<FormWindow, LaterDelete>> windows_;
     HelpViewer helpViewer_;
     int depth_ = 0;
+    // Ends the read transactions of the events before the program waits for the user.
+    QMetaObject::Connection endReadsWhenIdle_;
     int modalDepth_ = 0;
     bool running_ = false;
     bool overrideCursor_ = false;
