@@ -29,6 +29,12 @@ std::string InputBox(std::string_view prompt, std::string_view title, std::strin
     return answer.value_or(std::string());
 }
 
+std::string PasswordBox(std::string_view prompt, std::string_view title) {
+    const auto answer = App().Dialogs().AskText(
+        {.prompt = std::string(prompt), .title = std::string(title), .defaultText = {}, .masked = true});
+    return answer.value_or(std::string());
+}
+
 void ErrorBox(const std::exception& error, std::string_view procedure) {
     if (const auto* runtime = dynamic_cast<const vb::RuntimeError*>(&error))
         ErrorBox(runtime->Description(), procedure);
