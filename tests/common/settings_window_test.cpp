@@ -173,13 +173,13 @@ TEST_F(SettingsWindowTest, TheRegistrationNumberChangesOnlyWithTheAccessCode) {
     TelaClinica& clinica = app.Window<TelaClinica>();
     clinica.TextCrmv.SetText("CRMV-SP 54321");
     for (const char* wrong : {"", "54321", "abc"}) {
-        dialogs.ExpectInput("Senha de acesso à contabilidade:", wrong).WithTitle("Alteração do CRMV");
+        dialogs.ExpectInput("Senha de acesso à contabilidade:", wrong).WithTitle("Alteração do CRMV").Masked();
         dialogs.ExpectMessage("Valor não confere").WithTitle("Alteração do CRMV").WithStyle(ui::vbOKOnly);
         clinica.ComandoGravar.UserClick();
         EXPECT_FALSE(Saved()) << wrong;
         EXPECT_EQ(common::SenhaEsperada(), 12345) << wrong;
     }
-    dialogs.ExpectInput("Senha de acesso à contabilidade:", "012345");
+    dialogs.ExpectInput("Senha de acesso à contabilidade:", "012345").Masked();
     clinica.ComandoGravar.UserClick();
     EXPECT_EQ(vb::Trim(SavedRecord().CrmvVeterinario1.Value()), "CRMV-SP 54321");
     EXPECT_EQ(common::SenhaEsperada(), 54321);
@@ -386,13 +386,13 @@ TEST_F(SettingsWindowTest, OnlyANumberOfTheExpectedValueUnlocks) {
 class AccessCodeChangeTest : public SettingsWindowTest {
 protected:
     void ExpectOldCode(const std::optional<std::string>& answer) {
-        dialogs.ExpectInput("Senha antiga:", answer).WithTitle("Alteração de senha").WithDefault("");
+        dialogs.ExpectInput("Senha antiga:", answer).WithTitle("Alteração de senha").WithDefault("").Masked();
     }
     void ExpectNewCode(const std::optional<std::string>& answer) {
-        dialogs.ExpectInput("Nova senha", answer).WithTitle("Digite nova senha com 5 números");
+        dialogs.ExpectInput("Nova senha", answer).WithTitle("Digite nova senha com 5 números").Masked();
     }
     void ExpectConfirmation(const std::optional<std::string>& answer) {
-        dialogs.ExpectInput("Nova senha", answer).WithTitle("Confirme o valor da nova senha");
+        dialogs.ExpectInput("Nova senha", answer).WithTitle("Confirme o valor da nova senha").Masked();
     }
     void ExpectDone() { dialogs.ExpectMessage("Salve as alterações para confirmar").WithTitle("Alteração da senha"); }
     std::string Code() const { return Modulo().DadosClinica.SenhaContabilidade.Value(); }

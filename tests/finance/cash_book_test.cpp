@@ -399,6 +399,7 @@ TEST_F(CashBookTest, FindFirstAndNextEntryOfADay) {
     Digita(janela.TextDataLocalizar, "11/03/2007");
     janela.PressKey(ui::vbKeyDown);
     EXPECT_EQ(janela.TextDataLocalizar.Text(), "10/03/2007");
+    EXPECT_EQ(janela.TextDataLocalizar.SelStart(), 10);
     janela.Command1.UserClick();
     EXPECT_EQ(janela.txtNome.Text(), "PRIMEIRO");
     janela.Command2.UserClick();

@@ -58,8 +58,29 @@ TEST_F(CashBookScreenshotTest, LockedThenAnEntryWithTheSearches) {
     SaveScreenshot(backend, janela, "frmTelaLivr");
 }
 
+// Unlocked, with a year listed: the chart's twelve months show whole under its title.
+TEST_F(CashBookScreenshotTest, TheMonthlyAccountingWithItsChart) {
+    for (int mes = 1; mes <= 12; ++mes) {
+        Insere(
+            "INSERT INTO MENSAL (ANO, MES, CRED_REAL, DEB_REAL, LIQ_REAL, CRED_DOLAR, DEB_DOLAR, LIQUIDO) "
+            "VALUES ('07', ?, ?, 0, 0, 0, 0, 0)",
+            {static_cast<std::int32_t>(mes), vb::CurrencyFromDouble(1500.0 * mes)});
+    }
+    finance::frmTelamens& janela = OpenAndSaveScreenshot<finance::frmTelamens>(backend, "frmTelamens_Senha");
+    backend.Dispatch("Test", [&] {
+        janela.Text1.SetText("123");
+        janela.UserFocus(janela.Text1);
+        janela.PressKey(ui::vbKeyReturn);
+        janela.TxtLocalizarAno.SetText("07");
+        janela.TxtLocalizarMes.SetText("3");
+        janela.LocalizarAnoMes.UserClick();
+    });
+    ASSERT_TRUE(janela.Desbloqueada());
+    EXPECT_EQ(janela.MSChart1.TitleText(), "Rendimentos Mensais - 07");
+    SaveScreenshot(backend, janela, "frmTelamens");
+}
+
 TEST_F(CashBookScreenshotTest, TheOtherAccountingWindowsOpenOnTheScreen) {
-    OpenAndSaveScreenshot<finance::frmTelamens>(backend, "frmTelamens");
     std::filesystem::create_directories(root.ProgramFolder() / "kzn");
     fs::TextFile tabela(finance::TabelaHonorarios::ArquivoTabela(), fs::TextFile::Mode::Output);
     for (int linha = 0; linha < finance::kLinhasTabela; ++linha)

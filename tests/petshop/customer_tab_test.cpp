@@ -77,12 +77,15 @@ TEST_F(CustomerTabTest, DebtScoreCpfCepAndBenefit) {
     EXPECT_EQ(janela.ChkDevedor.Value(), 1);
     EXPECT_TRUE(janela.txtHaver.Visible());
 
-    janela.TxtCPF.SetText("12345678901");
+    janela.TypeText("12345678901");
     EXPECT_EQ(janela.TxtCPF.Text(), "123.456.789-01");
+    EXPECT_EQ(janela.TxtCPF.SelStart(), 14);
     // With an empty address the new code is looked up at once.
     dialogs.ExpectMessage("Pesquisar na Internet? ", ui::vbNo).WithTitle("Endereço não localizado.");
-    janela.TxtCEP.SetText("13015904");
+    janela.UserFocus(janela.TxtCEP);
+    janela.TypeText("13015904");
     EXPECT_EQ(janela.TxtCEP.Text(), "13.015-904");
+    EXPECT_EQ(janela.TxtCEP.SelStart(), 10);
 
     janela.TxtScore.SetText("E");
     janela.TxtScore.UserDblClick();

@@ -99,7 +99,7 @@ bool TelaClinica::Grava() {
         // The registration number gives the default access code of the accounting screens:
         // only who knows the code in force may change it.
         if (vb::Trim(TextCrmv.Text()) != vb::Trim(dados.CrmvVeterinario1.Value()) &&
-            !SenhaConfere(ui::InputBox("Senha de acesso à contabilidade:", "Alteração do CRMV"))) {
+            !SenhaConfere(ui::PasswordBox("Senha de acesso à contabilidade:", "Alteração do CRMV"))) {
             ui::MsgBox("Valor não confere", ui::vbOKOnly, "Alteração do CRMV");
             return;
         }

@@ -278,19 +278,19 @@ void TelaUsuario::CmdDadosClinica_Click() { ui::App().Window<TelaClinica>().Show
 // The new code takes effect in memory at once; it reaches DADOSP.CFG with the next save.
 void TelaUsuario::CmdAlterarSenha_Click() {
     ui::ReportErrors("CmdAlterarSenha_Click", [] {
-        if (!SenhaConfere(ui::InputBox("Senha antiga:", "Alteração de senha"))) {
+        if (!SenhaConfere(ui::PasswordBox("Senha antiga:", "Alteração de senha"))) {
             ui::MsgBox("Valor não confere", ui::vbOKOnly, "Alteração de senha");
             return;
         }
         std::int64_t novaSenha = 0;
         for (;;) {
             const std::optional<std::int64_t> nova =
-                NovaSenha(ui::InputBox("Nova senha", "Digite nova senha com 5 números"));
+                NovaSenha(ui::PasswordBox("Nova senha", "Digite nova senha com 5 números"));
             if (!nova) {
                 ui::MsgBox("valor inválido");
                 return;
             }
-            if (NovaSenha(ui::InputBox("Nova senha", "Confirme o valor da nova senha")) == nova) {
+            if (NovaSenha(ui::PasswordBox("Nova senha", "Confirme o valor da nova senha")) == nova) {
                 novaSenha = *nova;
                 break;
             }

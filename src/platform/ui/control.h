@@ -191,6 +191,21 @@ protected:
     virtual void CharTyped(int /*keyAscii*/) {}
     virtual void KeyAction(int /*keyCode*/, int /*shift*/) {}
 
+    // Marks the control, for as long as it lives, as taking the user's own input: a key with
+    // its KeyDown, KeyPress and KeyUp and the edit it makes, or an edit the backend made.
+    class UserInput {
+    public:
+        explicit UserInput(VisualControl& control) : control_(control) { ++control_.userInput_; }
+        ~UserInput() { --control_.userInput_; }
+        UserInput(const UserInput&) = delete;
+        UserInput& operator=(const UserInput&) = delete;
+
+    private:
+        VisualControl& control_;
+    };
+    // Whether the handlers running now answer the user's input into this control.
+    bool TakingUserInput() const { return userInput_ > 0; }
+
 private:
     friend class Form;
 
@@ -209,6 +224,7 @@ private:
     Color backColor_ = vbButtonFace;
     ui::BorderStyle borderStyle_ = ui::BorderStyle::None;
     ContainerControl* container_ = nullptr;
+    int userInput_ = 0;
 };
 
 // A control that holds others: the frame and the picture box. Option buttons are grouped by

@@ -29,6 +29,12 @@ std::string InputBox(std::string_view prompt, std::string_view title, std::strin
     return answer.value_or(std::string());
 }
 
+std::string PasswordBox(std::string_view prompt, std::string_view title) {
+    const auto answer = App().Dialogs().AskText(
+        {.prompt = std::string(prompt), .title = std::string(title), .defaultText = {}, .masked = true});
+    return answer.value_or(std::string());
+}
+
 std::string ErrorText(const std::exception& error) {
     if (const auto* runtime = dynamic_cast<const vb::RuntimeError*>(&error)) return runtime->Description();
     return error.what();

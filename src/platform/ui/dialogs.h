@@ -48,6 +48,8 @@ struct InputBoxRequest {
     std::string prompt;
     std::string title;
     std::string defaultText;
+    // The answer is hidden while typed (an access code), as a box with a password character.
+    bool masked = false;
 };
 
 struct FileDialogRequest {
@@ -79,6 +81,9 @@ MsgBoxResult MsgBox(std::string_view prompt, int style, std::string_view title);
 // Cancel gives "".
 std::string InputBox(std::string_view prompt);
 std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText = {});
+// An input box that hides what is typed: for access codes, which are read over the shoulder at
+// a front desk. Cancel gives "".
+std::string PasswordBox(std::string_view prompt, std::string_view title);
 
 // What an error box says of an error: a vb::RuntimeError's Description(), any other
 // exception's what().

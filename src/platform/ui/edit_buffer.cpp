@@ -14,6 +14,17 @@ void EditBuffer::Assign(std::string text) {
     selLength_ = 0;
 }
 
+void EditBuffer::Rewrite(std::string text) {
+    const std::u32string before = vb::ToU32(text_);
+    const std::u32string after = vb::ToU32(text);
+    const auto kept = std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first - before.begin();
+    const int length = static_cast<int>(after.size());
+    const int fromEnd = static_cast<int>(before.size()) - selStart_;
+    const int caret = selStart_ <= kept ? selStart_ : std::clamp(length - fromEnd, 0, length);
+    text_ = std::move(text);
+    Select(caret, 0);
+}
+
 void EditBuffer::Select(int start, int length) {
     const int size = Length();
     selStart_ = std::clamp(start, 0, size);

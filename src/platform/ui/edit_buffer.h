@@ -13,6 +13,10 @@ public:
     int Length() const;
     // New text, caret at the start.
     void Assign(std::string text);
+    // New text in place of the user's edit (a handler cut or reformatted it as it was typed):
+    // the caret keeps its place in the text before it when that stayed, else its distance from
+    // the end, so that it stands after what the user typed.
+    void Rewrite(std::string text);
 
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }

@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "platform/ui/application.h"
@@ -260,6 +261,8 @@ void Form::TypeText(std::string_view text) {
 
 void Form::DeliverKey(int keyCode, int shift, int keyAscii) {
     VisualControl* target = activeControl_;
+    std::optional<VisualControl::UserInput> typing;
+    if (target) typing.emplace(*target);
     const bool formFirst = keyPreview_ || !target;
     int code = keyCode;
     if (code != 0) {

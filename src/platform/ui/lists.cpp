@@ -158,7 +158,10 @@ void ComboBox::SetText(std::string text) {
         return;
     }
     if (text == edit_.Text()) return;
-    edit_.Assign(std::move(text));
+    if (TakingUserInput())
+        edit_.Rewrite(std::move(text));
+    else
+        edit_.Assign(std::move(text));
     SelectItemOfText();
     Changed(Property::Text);
     NoteEdit();
@@ -209,6 +212,7 @@ void ComboBox::SetSelLength(int length) {
 
 void ComboBox::UserEdit(std::string text, int caret) {
     if (!Editable()) return;
+    const UserInput input(*this);
     const std::string before = edit_.Text();
     edit_.Assign(std::move(text));
     edit_.Select(caret, 0);

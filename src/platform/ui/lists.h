@@ -121,8 +121,8 @@ public:
 
     const std::string& Text() const { return edit_.Text(); }
     // Editable styles: the text (Change when it differs); the selection becomes the item of
-    // that text, if any, without Click. Drop-down list: selects the item of that text (letter
-    // case aside), raising Click; a text that is not in the list is refused with error 383.
+    // that text, if any, without Click. The caret goes as in a text box (TextBox::SetText). Drop-down list: selects the
+    // item of that text (letter case aside), raising Click; a text that is not in the list is refused with error 383.
     void SetText(std::string text);
 
     int SelStart() const { return edit_.SelStart(); }

@@ -19,6 +19,11 @@ ScriptedDialogs::Expectation& ScriptedDialogs::Expectation::WithDefault(std::str
     return *this;
 }
 
+ScriptedDialogs::Expectation& ScriptedDialogs::Expectation::Masked() {
+    masked = true;
+    return *this;
+}
+
 ScriptedDialogs::Expectation& ScriptedDialogs::ExpectMessage(std::string prompt, MsgBoxResult answer) {
     Expectation& expectation = expected_.emplace_back();
     expectation.kind = Expectation::Kind::Message;
@@ -68,6 +73,7 @@ std::optional<std::string> ScriptedDialogs::AskText(const InputBoxRequest& box) 
     const Expectation expectation = Next(Expectation::Kind::Input, box.prompt, box.title, described);
     if (expectation.defaultText && *expectation.defaultText != box.defaultText)
         Fail(described + " offers \"" + box.defaultText + "\", expected \"" + *expectation.defaultText + "\"");
+    if (expectation.masked && !box.masked) Fail(described + " shows what is typed, expected it hidden");
     return expectation.text;
 }
 

@@ -33,6 +33,8 @@ public:
         Expectation& WithStyle(int style);
         // An input box's default text; a file dialog's title.
         Expectation& WithDefault(std::string text);
+        // Requires an input box to hide what is typed.
+        Expectation& Masked();
 
     private:
         friend class ScriptedDialogs;
@@ -43,6 +45,7 @@ public:
         std::optional<std::string> title;
         std::optional<int> style;
         std::optional<std::string> defaultText;
+        bool masked = false;
         MsgBoxResult button = vbOK;
         std::optional<std::string> text;
     };

@@ -11,7 +11,10 @@ namespace ui {
 
 void TextBox::SetText(std::string text) {
     if (text == edit_.Text()) return;
-    edit_.Assign(std::move(text));
+    if (TakingUserInput())
+        edit_.Rewrite(std::move(text));
+    else
+        edit_.Assign(std::move(text));
     Changed(Property::Text);
     NoteEdit();
     RaiseEvent(Change);
@@ -76,6 +79,7 @@ void TextBox::SetSelText(const std::string& text) {
 }
 
 void TextBox::UserEdit(std::string text, int caret) {
+    const UserInput input(*this);
     const std::string before = edit_.Text();
     // A paste longer than MaxLength allows keeps only what fits, as typing does.
     const int excess = maxLength_ > 0 ? vb::Len(text) - std::max(maxLength_, vb::Len(before)) : 0;

@@ -21,7 +21,9 @@ public:
 
     const std::string& Text() const { return edit_.Text(); }
     // Raises Change when the text differs, whether the text comes from code, from a data
-    // binding or from typing. The caret goes to the start.
+    // binding or from typing. The caret goes to the start; but a handler of the user's own
+    // typing into the box (its KeyPress, or the Change of what was typed) that cuts or rewrites
+    // the text leaves the caret after what was typed, so that the next key lands behind it.
     void SetText(std::string text);
 
     // 0: no limit. Limits typing only: code may set a longer text.

@@ -40,6 +40,10 @@ TEST_F(OwnerFieldsTest, TaxNumberAndCapitals) {
     window.UserFocus(window.TxtCPF);
     window.TypeText("123a456-78901");
     EXPECT_EQ(window.TxtCPF.Text(), "123.456.789-01");
+    // The caret stays after the digits typed: Backspace takes the last one back.
+    EXPECT_EQ(window.TxtCPF.SelStart(), 14);
+    window.PressKey(ui::vbKeyBack);
+    EXPECT_EQ(window.TxtCPF.Text(), "123.456.789-0");
     window.TxtCPF.SetText("");
     window.TypeText("1234567890");
     EXPECT_EQ(window.TxtCPF.Text(), "1234567890");

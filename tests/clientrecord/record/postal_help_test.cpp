@@ -49,6 +49,7 @@ TEST_F(PostalHelpTest, EightDigitsOfAKnownCodeFillTheAddress) {
     window.UserFocus(window.TxtCEP);
     window.TypeText("1301a0000");
     EXPECT_EQ(window.TxtCEP.Text(), "13.010-000");
+    EXPECT_EQ(window.TxtCEP.SelStart(), 10);
     EXPECT_EQ(window.txtEndereco.Text(), "PC. DA MATRIZ");
     EXPECT_EQ(window.TxtBairro.Text(), "CENTRO");
     EXPECT_EQ(window.TxtCidade.Text(), "CAMPINAS");

@@ -125,8 +125,10 @@ TEST_F(SearchTest, TheSearchBoxTakesDatesAndEnter) {
     window.ComboPesquisa.SetText("Retorno");
     window.TxtLocalizar.UserDblClick();
     EXPECT_EQ(window.TxtLocalizar.Text(), "12/12/2026");
+    window.TxtLocalizar.UserSelect(10, 0);
     window.PressKey(ui::vbKeyUp);
     EXPECT_EQ(window.TxtLocalizar.Text(), "13/12/2026");
+    EXPECT_EQ(window.TxtLocalizar.SelStart(), 10) << "the arrow leaves the caret where it was";
     window.ComboPesquisa.SetText("Próximo banho/tosa");
     window.TxtLocalizar.SetText("");
     window.TxtLocalizar.UserDblClick();

@@ -61,6 +61,7 @@ TEST_F(VaccinationTabTest, LastVaccineDatesStampTheVisitAtOnce) {
     EXPECT_EQ(window.txtDataUltVac2.Text(), "10/12/2026");
     window.PressKey(ui::vbKeyUp);
     EXPECT_EQ(window.txtDataUltVac2.Text(), "11/12/2026");
+    EXPECT_EQ(window.txtDataUltVac2.SelStart(), 10);
     window.txtDataUltVac2.SetText("31/02/2026");
     dialogs.ExpectMessage("A data da última vacina não é valida");
     window.UserFocus(window.ComboUltVac2);

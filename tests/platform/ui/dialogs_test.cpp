@@ -98,6 +98,21 @@ TEST_F(DialogsTest, InputBoxesGiveTheAnswerOrEmptyTextOnCancel) {
     EXPECT_EQ(ui::InputBox("Valor:"), "");
 }
 
+TEST_F(DialogsTest, APasswordBoxIsAnInputBoxThatHidesWhatIsTyped) {
+    dialogs.ExpectInput("Senha:", "0321").WithTitle("Acesso").WithDefault("").Masked();
+    dialogs.ExpectInput("Senha:", std::nullopt).Masked();
+    EXPECT_EQ(ui::PasswordBox("Senha:", "Acesso"), "0321");
+    EXPECT_EQ(ui::PasswordBox("Senha:", "Acesso"), "");
+
+    ui::ScriptedDialogs strict;
+    app.SetDialogs(strict);
+    strict.ExpectInput("Senha:", "0321").Masked();
+    EXPECT_THROW(ui::InputBox("Senha:", "Acesso"), ui::UnexpectedDialog) << "shown as typed";
+    strict.ExpectInput("Nome:", "Rex");
+    EXPECT_EQ(ui::PasswordBox("Nome:", "Animal"), "Rex") << "a test that does not ask takes either";
+    app.SetDialogs(dialogs);
+}
+
 TEST_F(DialogsTest, ABoxNobodyExpectedFailsTheTest) {
     ui::ScriptedDialogs strict;
     app.SetDialogs(strict);

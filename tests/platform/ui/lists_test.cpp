@@ -3,6 +3,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
 #include "platform/vb/errors.h"
+#include "platform/vb/text.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -112,6 +113,18 @@ TEST_F(ListTest, TheUsersSelectionInAnEditableComboIsWhatTypingReplaces) {
     EXPECT_EQ(form.Combo1.Text(), "Cxa");
     EXPECT_EQ(form.Combo1.SelStart(), 2);
     EXPECT_EQ(form.log.Take(), (Events{"Combo1_Change:Cxa"}));
+}
+
+TEST_F(ListTest, AnEditableComboCutWhileTypedKeepsWhatWasTypedFirst) {
+    form.Combo1.Change = [this] {
+        if (vb::Len(form.Combo1.Text()) > 4) form.Combo1.SetText(vb::Left(form.Combo1.Text(), 4));
+    };
+    form.Combo1.SetFocus();
+    form.TypeText("cartaz");
+    EXPECT_EQ(form.Combo1.Text(), "cart");
+    EXPECT_EQ(form.Combo1.SelStart(), 4);
+    form.Combo1.SetText("A5");
+    EXPECT_EQ(form.Combo1.SelStart(), 0) << "set by code";
 }
 
 TEST_F(ListTest, TypingInADropDownListChoosesByInitial) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/textbox.h"
@@ -145,6 +149,70 @@ TEST_F(TextBoxTest, ChangeHandlersMayReenter) {
     form.Text1.SetText("rex");
     EXPECT_EQ(form.Text1.Text(), "REX");
     EXPECT_EQ(form.log.Take(), (Events{"Change:rex", "Change:REX"}));
+}
+
+// Handlers that cut or rewrite the text as the user types it: what was typed stays in the
+// order typed, and the caret stands after it.
+TEST_F(TextBoxTest, AHandlerThatRewritesTheTypedTextLeavesTheCaretAfterIt) {
+    using Rewrite = std::function<std::string(const std::string&)>;
+    const Rewrite firstTen = [](const std::string& text) { return vb::Left(text, 10); };
+    const Rewrite capitals = [](const std::string& text) { return vb::UCase(text); };
+    const Rewrite cpf = [](const std::string& text) {
+        if (vb::Len(text) != 11) return text;
+        return vb::Mid(text, 1, 3) + "." + vb::Mid(text, 4, 3) + "." + vb::Mid(text, 7, 3) + "-" + vb::Mid(text, 10, 2);
+    };
+    const Rewrite digitsOnly = [](const std::string& text) {
+        std::string digits;
+        for (const char c : text)
+            if (c >= '0' && c <= '9') digits += c;
+        return digits;
+    };
+    struct Case {
+        const char* name;
+        Rewrite rewrite;
+        int caretBefore;  // where the typing starts, in the text "0123456"; -1: an empty box
+        const char* typed;
+        const char* text;
+        int caret;
+    };
+    const Case cases[] = {
+        {"cut at the end", firstTen, -1, "basal milhos", "basal milh", 10},
+        {"cut while typing in the middle", firstTen, 2, "abcdef", "01abcdef23", 8},
+        {"upper-cased", capitals, -1, "rex", "REX", 3},
+        {"upper-cased in the middle", capitals, 3, "ab", "012AB3456", 5},
+        {"grown by its marks", cpf, -1, "12345678901", "123.456.789-01", 14},
+        {"a character taken out", digitsOnly, 3, "a9", "01293456", 4},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        form.Text1.Change = [&] { form.Text1.SetText(tried.rewrite(form.Text1.Text())); };
+        form.Text1.SetText(tried.caretBefore < 0 ? "" : "0123456");
+        form.Text1.SetFocus();
+        form.Text1.SetSelStart(std::max(tried.caretBefore, 0));
+        form.TypeText(tried.typed);
+        EXPECT_EQ(form.Text1.Text(), tried.text);
+        EXPECT_EQ(form.Text1.SelStart(), tried.caret);
+        EXPECT_EQ(form.Text1.SelLength(), 0);
+    }
+
+    // So do an edit the backend made and a key handler; code, and a handler that sets another
+    // box, put the caret at the start as ever.
+    form.Text1.Change = [this] {
+        form.Text1.SetText(vb::Left(form.Text1.Text(), 10));
+        form.Text2.SetText(form.Text1.Text());
+    };
+    form.Text1.SetText("");
+    form.Text1.UserEdit("basal milhos", 12);
+    EXPECT_EQ(form.Text1.SelStart(), 10);
+    EXPECT_EQ(form.Text2.Text(), "basal milh");
+    EXPECT_EQ(form.Text2.SelStart(), 0);
+    form.Text1.KeyDown = [this](int& keyCode, int) {
+        if (keyCode == ui::vbKeyUp) form.Text1.SetText("basal");
+    };
+    form.PressKey(ui::vbKeyUp);
+    EXPECT_EQ(form.Text1.SelStart(), 5);
+    form.Text1.SetText("proteico");
+    EXPECT_EQ(form.Text1.SelStart(), 0);
 }
 
 TEST_F(TextBoxTest, AHandlerMayRehookItselfWhileRunning) {

@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFrame>
+#include <QGraphicsLayout>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
@@ -335,22 +336,71 @@ private:
     int editEnd_ = 0;
 };
 
+// Qt's chart view with its plot close to its edges, as the old chart drew it (Qt's wide
+// margins leave the row labels too little room to show whole), and kept inside the part of
+// the view that its parent shows: a chart laid out past its window's edge still shows all its
+// labels.
+class PlotView final : public QChartView {
+public:
+    PlotView() {
+        setChart(new QChart());
+        chart()->setAnimationOptions(QChart::NoAnimation);
+        chart()->setBackgroundRoundness(0);
+        chart()->layout()->setContentsMargins(0, 0, 0, 0);
+        setFrameShape(QFrame::NoFrame);
+        setRenderHint(QPainter::Antialiasing);
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ParentAboutToChange && parentWidget()) parentWidget()->removeEventFilter(this);
+        if (event->type() == QEvent::ParentChange && parentWidget()) {
+            parentWidget()->installEventFilter(this);
+            FitToParent();
+        }
+        return QChartView::event(event);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parentWidget() && event->type() == QEvent::Resize) FitToParent();
+        return QChartView::eventFilter(watched, event);
+    }
+    void moveEvent(QMoveEvent* event) override {
+        FitToParent();
+        QChartView::moveEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        FitToParent();
+        QChartView::resizeEvent(event);
+    }
+
+private:
+    void FitToParent() {
+        constexpr int kMargin = 2;
+        QMargins margins(kMargin, kMargin, kMargin, kMargin);
+        if (const QWidget* parent = parentWidget()) {
+            const QRect shown = geometry().intersected(parent->rect());
+            if (!shown.isEmpty()) {
+                margins.setRight(kMargin + geometry().right() - shown.right());
+                margins.setBottom(kMargin + geometry().bottom() - shown.bottom());
+            }
+        }
+        if (chart()->margins() != margins) chart()->setMargins(margins);
+    }
+};
+
 // The chart: one series per column over the labelled rows, as bars or lines.
 class ChartView final : public WidgetView {
 public:
     ChartView(Chart& chart, FormWindow& window)
-        : WidgetView(chart, window, Unfocusable(std::make_unique<QChartView>())),
+        : WidgetView(chart, window, Unfocusable(std::make_unique<PlotView>())),
           chart_(chart),
-          view_(static_cast<QChartView&>(*Widget())) {
-        view_.setChart(new QChart());
-        view_.chart()->setAnimationOptions(QChart::NoAnimation);
-        view_.chart()->setBackgroundRoundness(0);
-        view_.setRenderHint(QPainter::Antialiasing);
-    }
+          view_(static_cast<QChartView&>(*Widget())) {}
 
 protected:
     void UpdateOwn(Property property) override {
-        if (property == Property::Items || property == Property::Style || property == Property::Caption) ShowChart();
+        if (property == Property::Items || property == Property::Style || property == Property::Caption ||
+            property == Property::Font)
+            ShowChart();
     }
 
 private:
@@ -366,6 +416,9 @@ private:
         auto* rows = new QBarCategoryAxis(&chart);
         for (int row = 1; row <= chart_.RowCount(); ++row) rows->append(ToQString(chart_.RowLabelAt(row)));
         auto* values = new QValueAxis(&chart);
+        // Labels in the control's font, as the old chart drew them.
+        for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(rows), static_cast<QAbstractAxis*>(values)})
+            axis->setLabelsFont(view_.font());
         chart.addAxis(rows, Qt::AlignBottom);
         chart.addAxis(values, Qt::AlignLeft);
         double low = 0;

@@ -8,6 +8,7 @@
 #include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -174,6 +175,8 @@ std::optional<std::string> QtDialogs::AskText(const InputBoxRequest& request) {
     dialog.setWindowTitle(TitleOf(request.title));
     dialog.setLabelText(PromptOf(request.prompt));
     dialog.setTextValue(ToQString(request.defaultText));
+    // Hidden the way a text box with a password character hides its text.
+    dialog.setTextEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setOkButtonText(ButtonCaption(vbOK));
     dialog.setCancelButtonText(ButtonCaption(vbCancel));
     WidenToTitle(dialog);

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -23,6 +25,7 @@
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
 #include "platform/vb/errors.h"
+#include "platform/vb/text.h"
 #include "qt_fixture.h"
 
 namespace {
@@ -184,6 +187,31 @@ TEST_F(BackendFormTest, TypingGoesThroughKeyPressBeforeTheCharacterLands) {
     EXPECT_EQ(form.TxtNome.Text(), "éãX");
     EXPECT_EQ(WidgetOf<QLineEdit>(form.TxtNome).text(), QStringLiteral("éãX"));
     EXPECT_THAT(form.log.Take(), ElementsAre("KeyPress:\xE3", "Change:éãX"));
+}
+
+// A Change handler that cuts the text as it is typed: the keys typed into the widget keep
+// their order, and the widget's caret stays after them, also for a paste.
+TEST_F(BackendFormTest, ABoxCutWhileTypedKeepsWhatWasTypedFirst) {
+    form.TxtNome.Change = [this] {
+        if (vb::Len(form.TxtNome.Text()) > 10) form.TxtNome.SetText(vb::Left(form.TxtNome.Text(), 10));
+    };
+    auto& edit = WidgetOf<QLineEdit>(form.TxtNome);
+    ASSERT_EQ(QApplication::focusWidget(), &edit);
+    QTest::keyClicks(&edit, QStringLiteral("basal milhos"));
+    EXPECT_EQ(form.TxtNome.Text(), "BASAL MILH");
+    EXPECT_EQ(edit.text(), QStringLiteral("BASAL MILH"));
+    EXPECT_EQ(edit.cursorPosition(), 10);
+
+    edit.setCursorPosition(2);
+    QTest::keyClicks(&edit, QStringLiteral("xy"));
+    EXPECT_EQ(edit.text(), QStringLiteral("BAXYSAL MI"));
+    EXPECT_EQ(edit.cursorPosition(), 4);
+
+    edit.selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("PROTEICO DE SOJA"));
+    edit.paste();
+    EXPECT_EQ(form.TxtNome.Text(), "PROTEICO D");
+    EXPECT_EQ(edit.cursorPosition(), 10);
 }
 
 TEST_F(BackendFormTest, FocusLeavingValidatesAndCanBeRefused) {

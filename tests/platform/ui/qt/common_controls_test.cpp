@@ -209,6 +209,47 @@ TEST_F(CommonControlsTest, ProgressAndChartShowTheirValues) {
     EXPECT_EQ(chart.series().size(), 2);
 }
 
+// Twelve months on a chart that the window's right edge cuts, as the monthly accounting lays
+// its chart out.
+class MonthsChart : public ui::Form {
+public:
+    MonthsChart() : Form("frmMeses") {
+        SetCaption("Meses");
+        Move(0, 0, 8000, 5000);
+        Chart1.Move(1800, 120, 6500, 4500);
+        Chart1.SetTitleText("Rendimentos Mensais - 07");
+        Chart1.SetRowCount(12);
+        const char* months[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+        for (int row = 1; row <= 12; ++row) {
+            Chart1.SetRow(row);
+            Chart1.SetRowLabel(months[row - 1]);
+            Chart1.SetData(std::to_string(row * 1500));
+        }
+    }
+
+    ui::Chart Chart1{*this, "Chart1"};
+};
+
+TEST_F(BackendTest, AChartShowsItsRowLabelsWholeInsideItsWindow) {
+    MonthsChart& form = app.Window<MonthsChart>();
+    ShowAndWait(form);
+    QTest::qWait(50);
+    const QWidget& chart = WidgetOf(form.Chart1);
+    ASSERT_GT(chart.geometry().right(), chart.parentWidget()->rect().right()) << "laid out past the edge";
+    EXPECT_EQ(NotShownWhole(WindowOf(form)), std::vector<std::string>{});
+    Screenshot(form, "frmMeses");
+
+    // Too narrow for its months, or standing out of the window, it is reported.
+    form.Chart1.Move(1800, 120, 1500, 4500);
+    QTest::qWait(50);
+    EXPECT_EQ(NotShownWhole(WindowOf(form)),
+              std::vector<std::string>{"Chart1: Jan Fev Mar Abr Mai Jun Jul Ago Set Out Nov Dez"});
+    form.Chart1.Move(1800, 120, 6500, 4500);
+    WidgetOf<QChartView>(form.Chart1).chart()->setMargins(QMargins());
+    QTest::qWait(50);
+    EXPECT_EQ(NotShownWhole(WindowOf(form)), std::vector<std::string>{"Chart1: the plot past the window's edge"});
+}
+
 TEST_F(CommonControlsTest, RichTextTakesTypingAfterKeyPressAndHandsTheDocumentBack) {
     form.Rich1.SetTextRTF(R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs20 Dose: {\b 2 ml}\par})");
     auto& edit = WidgetOf<QTextEdit>(form.Rich1);

@@ -135,6 +135,30 @@ TEST_F(QtDialogsTest, InputBoxGivesTheTextOrNothing) {
     EXPECT_EQ(dialogs.AskText({"Cotação do dólar:", "", ""}), std::nullopt);
 }
 
+// The access code shows masked as it is typed, and comes back as typed.
+TEST_F(QtDialogsTest, APasswordBoxHidesWhatIsTyped) {
+    QString shown;
+    WhenBoxShows([&](QWidget& box) {
+        PressKeys(box, {{Qt::Key_0, {}}, {Qt::Key_3, {}}, {Qt::Key_2, {}}, {Qt::Key_1, {}}});
+        const auto* edit = box.findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+        shown = edit->displayText();
+        PressKeys(box, {{Qt::Key_Return, {}}});
+    });
+    EXPECT_EQ(
+        dialogs.AskText({.prompt = "Senha antiga:", .title = "Alteração de senha", .defaultText = "", .masked = true}),
+        "0321");
+    EXPECT_EQ(shown.size(), 4);
+    EXPECT_FALSE(shown.contains(QLatin1Char('3'))) << shown.toStdString();
+
+    WhenBoxShows([](QWidget& box) {
+        EXPECT_EQ(box.findChild<QLineEdit*>()->echoMode(), QLineEdit::Normal);
+        static_cast<QInputDialog&>(box).reject();
+    });
+    dialogs.AskText({"Valor:", "Dólar", ""});
+}
+
 TEST_F(QtDialogsTest, BoxesWidenToShowTheirWholeTitle) {
     const std::string title = "12/12/2026 - Cotação do dólar comercial para hoje";
     int messageWidth = 0;

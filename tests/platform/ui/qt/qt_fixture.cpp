@@ -1,5 +1,9 @@
 #include "qt_fixture.h"
 
+#include <QAbstractAxis>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -96,6 +100,26 @@ const QWidget* CoveredBy(const QLabel& label) {
     return nullptr;
 }
 
+// What a chart shows cut: the labels of an axis that Qt shortened ("J...") for want of room,
+// and a plot that reaches past the window's edge. Empty when it shows whole.
+QStringList ChartCut(const QChartView& view) {
+    QStringList cut;
+    const QChart& chart = *view.chart();
+    for (const QAbstractAxis* axis : chart.axes()) {
+        if (!axis->isVisible() || !axis->labelsVisible() || !axis->labelsTruncated()) continue;
+        QStringList labels;
+        if (const auto* rows = qobject_cast<const QBarCategoryAxis*>(axis)) {
+            for (int at = 0; at < rows->count(); ++at) labels << rows->at(at);
+        }
+        cut << (labels.isEmpty() ? QStringLiteral("the values") : labels.join(QLatin1Char(' ')));
+    }
+    const QRectF drawn = chart.geometry().marginsRemoved(QMarginsF(chart.margins()));
+    const QRect inParent = view.mapFromScene(drawn).boundingRect().translated(view.pos());
+    if (view.parentWidget() && !view.parentWidget()->rect().contains(inParent))
+        cut << QStringLiteral("the plot past the window's edge");
+    return cut;
+}
+
 QString CaptionOf(const QWidget& widget) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
     if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) return frame->title();
@@ -136,6 +160,9 @@ std::vector<std::string> NotShownWhole(const ui::qt::FormWindow& window) {
             note(*label, label->text());
         if (label && !label->text().isEmpty()) {
             if (const QWidget* cover = CoveredBy(*label)) note(*label, label->text() + " under " + cover->objectName());
+        }
+        if (const auto* chart = qobject_cast<const QChartView*>(widget)) {
+            for (const QString& part : ChartCut(*chart)) note(*chart, part);
         }
     }
     for (const ui::Control* control : window.Model().Controls()) {

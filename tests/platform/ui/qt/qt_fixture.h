@@ -28,7 +28,8 @@ QMargins DesktopFrame(const QWidget& window);
 
 // What a window shows cut or not at all, one line each ("ComandoBackup: Backup do Banco de
 // Dados"): button, check box, option and frame captions wider than their boxes, label texts
-// that need more lines than their boxes hold, and toolbar buttons outside their strip.
+// that need more lines than their boxes hold, toolbar buttons outside their strip, and chart
+// axes whose labels are shortened or drawn past the window's edge.
 std::vector<std::string> NotShownWhole(const ui::qt::FormWindow& window);
 
 // The form model shown through the real backend, with scripted boxes. The helpers act as the
