@@ -54,6 +54,8 @@ std::optional<std::filesystem::path> FindHostPath(std::string_view path);
 struct HostEntry {
     std::filesystem::path path;
     std::filesystem::file_type type = std::filesystem::file_type::none;
+
+    friend bool operator==(const HostEntry&, const HostEntry&) = default;
 };
 // The entry `path` names, or nothing; errors as HostPath. Where its folder was found before
 // and has not changed since, one look at that folder answers.
