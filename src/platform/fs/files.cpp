@@ -59,17 +59,25 @@ Search& lastSearch() {
     return search;
 }
 
-// The host folder of a search pattern and the mask of its last component.
-std::pair<stdfs::path, std::string> searchFolder(std::string_view pattern) {
+// The folder of a search pattern and the mask of its last component.
+std::pair<std::string, std::string> searchFolder(std::string_view pattern) {
     const auto [folder, mask] = SplitLastComponent(pattern);
-    return {HostPath(folder.empty() ? CurDir() : folder), mask.empty() ? std::string("*") : mask};
+    return {folder.empty() ? CurDir() : folder, mask.empty() ? std::string("*") : mask};
+}
+
+// An existing entry, a missing drive reading as absent.
+std::optional<HostEntry> findEntry(std::string_view path) {
+    try {
+        return FindHostEntry(path);
+    } catch (const vb::RuntimeError&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<stdfs::path> existingFile(std::string_view path) {
-    const auto host = FindHostPath(path);
-    std::error_code error;
-    if (!host || !stdfs::is_regular_file(*host, error)) return std::nullopt;
-    return host;
+    const auto entry = findEntry(path);
+    if (!entry || entry->type != stdfs::file_type::regular) return std::nullopt;
+    return entry->path;
 }
 
 stdfs::path requireExisting(std::string_view path) {
@@ -82,16 +90,16 @@ stdfs::path requireExisting(std::string_view path) {
 
 std::vector<std::string> DirList(std::string_view pattern, int attributes) {
     const auto [folder, mask] = searchFolder(pattern);
+    const FolderListing listing = ListFolder(folder);
     std::vector<std::string> names;
     const std::u32string upperMask = vb::ToU32(vb::UCase(mask));
-    std::error_code error;
-    for (stdfs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::string name = it->path().filename().string();
-        std::error_code statusError;
-        const bool isFolder = it->is_directory(statusError);
-        if (isFolder ? !(attributes & attr::Directory) : !it->is_regular_file(statusError)) continue;
-        if (isHiddenName(name) && !(attributes & attr::Hidden)) continue;
-        if (matchesMask(name, upperMask)) names.push_back(std::move(name));
+    for (const FolderEntry& entry : *listing.entries) {
+        if (isHiddenName(entry.name) && !(attributes & attr::Hidden)) continue;
+        if (!matchesMask(entry.name, upperMask)) continue;
+        const stdfs::file_type type = FollowedType(listing.host, entry);
+        if (type == stdfs::file_type::directory ? !(attributes & attr::Directory) : type != stdfs::file_type::regular)
+            continue;
+        names.push_back(entry.name);
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         const int order = vb::StrComp(a, b, vb::Compare::Text);
@@ -119,13 +127,13 @@ std::string Dir() {
 }
 
 std::string FindFile(std::string_view path) {
-    const stdfs::path folder = searchFolder(path).first;  // a drive with no disk fails here, as a search of it does
     const std::string name = SplitLastComponent(path).second;
-    if (name.empty() || name.find_first_of("*?") != std::string::npos || isHiddenName(name)) return {};
-    // The name is looked for in the folder just found rather than along the whole path again.
-    const auto host = name == "." || name == ".." ? existingFile(path) : FindInFolder(folder, name);
-    std::error_code error;
-    return host && stdfs::is_regular_file(*host, error) ? host->filename().string() : std::string();
+    if (name.empty() || name.find_first_of("*?") != std::string::npos || isHiddenName(name)) {
+        HostPath(searchFolder(path).first);  // a drive with no disk fails here, as a search of it does
+        return {};
+    }
+    const auto entry = FindHostEntry(path);
+    return entry && entry->type == stdfs::file_type::regular ? entry->path.filename().string() : std::string();
 }
 
 bool FileExists(std::string_view path) {
@@ -138,9 +146,8 @@ bool FileExists(std::string_view path) {
 }
 
 bool FolderExists(std::string_view path) {
-    const auto host = FindHostPath(path);
-    std::error_code error;
-    return host && stdfs::is_directory(*host, error);
+    const auto entry = findEntry(path);
+    return entry && entry->type == stdfs::file_type::directory;
 }
 
 void FileCopy(std::string_view source, std::string_view target) {
@@ -156,7 +163,7 @@ void FileCopy(std::string_view source, std::string_view target) {
 void Kill(std::string_view pattern) {
     const std::vector<std::string> names = DirList(pattern);
     if (names.empty()) vb::Raise(vb::err::FileNotFound);
-    const stdfs::path folder = searchFolder(pattern).first;
+    const stdfs::path folder = HostPath(searchFolder(pattern).first);
     for (const std::string& name : names) {
         if (isReadOnly(folder / name)) vb::Raise(vb::err::PathFileAccessError);
         std::error_code error;

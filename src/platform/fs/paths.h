@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fs {
 
@@ -47,9 +50,49 @@ std::filesystem::path HostPath(std::string_view path);
 // The host path of an existing file or folder, or nothing (a missing drive included).
 std::optional<std::filesystem::path> FindHostPath(std::string_view path);
 
-// The host path of the entry `name` (a single component, not "." or "..") of a host folder,
-// found without regard to case, or nothing.
-std::optional<std::filesystem::path> FindInFolder(const std::filesystem::path& folder, const std::string& name);
+// An existing file or folder: its host path and its type, links followed.
+struct HostEntry {
+    std::filesystem::path path;
+    std::filesystem::file_type type = std::filesystem::file_type::none;
+
+    friend bool operator==(const HostEntry&, const HostEntry&) = default;
+};
+// The entry `path` names, or nothing; errors as HostPath. Where its folder was found before
+// and has not changed since, one look at that folder answers.
+std::optional<HostEntry> FindHostEntry(std::string_view path);
+
+// What tells one content of a file from another: its identity, size and times.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds
+    std::int64_t changed = 0;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+// An existing file or folder with its stamp, or nothing (a missing drive included): one look
+// at the entry itself when its folder was found before and the name is written as on disk.
+std::optional<std::pair<HostEntry, FileStamp>> StatHostPath(std::string_view path);
+
+// One entry of a folder as a listing gives it: its name in capitals (for matching and
+// ordering), its name, and its type with links not followed (`unknown` where the file system
+// does not tell).
+struct FolderEntry {
+    std::string upper;
+    std::string name;
+    std::filesystem::file_type type = std::filesystem::file_type::unknown;
+};
+using FolderEntries = std::vector<FolderEntry>;
+struct FolderListing {
+    std::filesystem::path host;
+    std::shared_ptr<const FolderEntries> entries;  // in order of their capitals, then names
+};
+// The entries of the folder a path names; none when it is not a folder. Errors as HostPath.
+FolderListing ListFolder(std::string_view folder);
+// The type of an entry of a listing with links followed: looks again only at links and at
+// entries of unknown type.
+std::filesystem::file_type FollowedType(const std::filesystem::path& folder, const FolderEntry& entry);
 
 // True for "X:\..." and "X:" forms.
 bool IsDrivePath(std::string_view path);

@@ -8,10 +8,11 @@ namespace ui {
 Picture LoadPicture(std::string_view path) {
     Picture picture;
     if (path.empty()) return picture;
-    const auto found = fs::FindHostPath(path);
-    if (!found || !std::filesystem::is_regular_file(*found)) vb::Raise(vb::err::FileNotFound);
-    picture.hostPath_ = found->string();
+    const auto found = fs::StatHostPath(path);
+    if (!found || found->first.type != std::filesystem::file_type::regular) vb::Raise(vb::err::FileNotFound);
+    picture.hostPath_ = found->first.path.string();
     picture.sourceName_ = std::string(path);
+    picture.stamp_ = found->second;
     return picture;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fs/paths.h"
 #include "platform/ui/control.h"
 #include "platform/ui/data_binding.h"
 
@@ -17,6 +18,9 @@ public:
     // The file on the host, and the name it was loaded by.
     const std::string& HostPath() const { return hostPath_; }
     const std::string& SourceName() const { return sourceName_; }
+    // The file as it was when loaded: a picture of the same file with another stamp is
+    // another picture.
+    const fs::FileStamp& Stamp() const { return stamp_; }
 
     friend bool operator==(const Picture&, const Picture&) = default;
 
@@ -24,6 +28,7 @@ private:
     friend Picture LoadPicture(std::string_view path);
     std::string hostPath_;
     std::string sourceName_;
+    fs::FileStamp stamp_;
 };
 
 // "" gives the empty picture (which clears a box); a missing file is error 53.

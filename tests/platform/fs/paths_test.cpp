@@ -10,7 +10,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -221,6 +223,82 @@ TEST_F(PathsTest, AListingMadeRightAfterAChangeIsNotKept) {
     if (std::chrono::steady_clock::now() - changed < std::chrono::milliseconds(50)) {
         EXPECT_TRUE(listings.Listed()) << "a listing made within a step of a change is not kept";
     }
+}
+
+// A look along a path starts from the folder the last look along it reached, and answers
+// from that folder's kept listing: whatever another workstation adds, removes or renames on
+// the way is seen at the next look all the same.
+TEST_F(PathsTest, EveryLookSeesWhatOthersChangedSinceTheLastOne) {
+    const auto dados = root.Drive('D') / "Dados";
+    const auto fotos = dados / "BMP" / "Fotos";
+    WriteBytes(fotos / "Rex.bmp", "x");
+    waitPastTheClockStep(fotos);
+    const std::string image = "D:\\DADOS\\bmp\\fotos\\123_1.JPG";
+    struct Look {
+        std::string findFile;
+        bool exists;
+        std::vector<std::string> listed;
+    };
+    const auto look = [&] {
+        return Look{fs::FindFile(image), fs::FileExists(image), fs::DirList("D:\\dados\\bmp\\FOTOS\\123_*.jpg")};
+    };
+    const auto expectLook = [&](const Look& seen, const std::string& found, const std::string& when) {
+        EXPECT_EQ(seen.findFile, found) << when;
+        EXPECT_EQ(seen.exists, !found.empty()) << when;
+        EXPECT_EQ(seen.listed, found.empty() ? std::vector<std::string>{} : std::vector{found}) << when;
+    };
+    expectLook(look(), "", "before");
+    expectLook(look(), "", "looked again, nothing changed");
+
+    WriteBytes(fotos / "123_1.jpg", "x");
+    expectLook(look(), "123_1.jpg", "added");
+    waitPastTheClockStep(fotos);
+    expectLook(look(), "123_1.jpg", "added, the listing kept");
+    EXPECT_EQ(fs::HostPath(image), fotos / "123_1.jpg");
+
+    std::filesystem::remove(fotos / "123_1.jpg");
+    expectLook(look(), "", "removed");
+
+    // The folder looked in renamed, another made in its place, then its parent taken away.
+    WriteBytes(fotos / "123_1.jpg", "x");
+    waitPastTheClockStep(fotos);
+    expectLook(look(), "123_1.jpg", "the listing kept");
+    std::filesystem::rename(fotos, dados / "BMP" / "Antigas");
+    expectLook(look(), "", "its folder renamed");
+    WriteBytes(dados / "BMP" / "FOTOS" / "123_1.JPG", "x");
+    expectLook(look(), "123_1.JPG", "another folder made in its place");
+    std::filesystem::remove_all(dados / "BMP");
+    expectLook(look(), "", "its folders taken away");
+    WriteBytes(dados / "Bmp" / "fotos" / "123_1.JPG", "x");
+    expectLook(look(), "123_1.JPG", "its folders made again");
+
+    // A drive whose disk is taken out fails as it did before any look.
+    root.InsertDisk('A');
+    WriteBytes(root.Drive('A') / "Copia" / "DISQUETE.MDB", "x");
+    EXPECT_EQ(fs::FindFile("A:\\COPIA\\disquete.mdb"), "DISQUETE.MDB");
+    root.EjectDisk('A');
+    EXPECT_EQ(errorNumber([] { fs::FindFile("A:\\COPIA\\disquete.mdb"); }), vb::err::DiskNotReady);
+    EXPECT_FALSE(fs::FileExists("A:\\COPIA\\DISQUETE.MDB"));
+}
+
+// A picture's stamp tells its file's contents apart: the same file written again is another
+// picture, loaded through its folder found before.
+TEST_F(PathsTest, AFileStampChangesWithItsContents) {
+    const auto picture = root.Drive('D') / "Dados" / "bmp" / "Rex.bmp";
+    WriteBytes(picture, "x");
+    const auto first = fs::StatHostPath("D:\\Dados\\bmp\\Rex.bmp");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->first.path, picture);
+    EXPECT_EQ(first->first.type, std::filesystem::file_type::regular);
+    EXPECT_EQ(fs::StatHostPath("d:\\dados\\BMP\\rex.BMP"), first) << "the same file in other capitals";
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WriteBytes(picture, "xy");
+    const auto second = fs::StatHostPath("D:\\Dados\\bmp\\Rex.bmp");
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->second, first->second);
+    std::filesystem::remove(picture);
+    EXPECT_FALSE(fs::StatHostPath("D:\\Dados\\bmp\\Rex.bmp"));
+    EXPECT_FALSE(fs::StatHostPath("A:\\Rex.bmp")) << "no disk";
 }
 
 TEST_F(PathsTest, SplitLastComponent) {

@@ -311,7 +311,7 @@ void FormWindow::ShowColors() {
 
 void FormWindow::ShowPicture() {
     const Picture& picture = form_.Picture();
-    const QPixmap pixmap = picture.IsEmpty() ? QPixmap() : QPixmap(QString::fromStdString(picture.HostPath()));
+    const QPixmap pixmap = PixmapOf(picture);
     background_->setPixmap(pixmap);
     background_->resize(pixmap.size());
     background_->setVisible(!pixmap.isNull());

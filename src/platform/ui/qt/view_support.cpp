@@ -1,7 +1,10 @@
 #include "platform/ui/qt/view_support.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <array>
+#include <deque>
 
 #include "platform/ui/common_controls.h"
 #include "platform/ui/keys.h"
@@ -46,7 +49,23 @@ Span ModelSpan(const QString& text, int start, int end) {
 
 QPixmap PixmapOf(const Picture& picture) {
     if (picture.IsEmpty()) return {};
-    return QPixmap(QString::fromStdString(picture.HostPath()));
+    // The pictures decoded last, by file and stamp: a picture shown again (the record window
+    // shows one per animal at every move) is read again only when its file changed.
+    struct Decoded {
+        std::string hostPath;
+        fs::FileStamp stamp;
+        QImage image;
+    };
+    static std::deque<Decoded> recent;
+    constexpr std::size_t kMostKept = 16;
+    const auto found = std::find_if(recent.begin(), recent.end(), [&](const Decoded& decoded) {
+        return decoded.hostPath == picture.HostPath() && decoded.stamp == picture.Stamp();
+    });
+    if (found != recent.end()) return QPixmap::fromImage(found->image);
+    QImage image(QString::fromStdString(picture.HostPath()));
+    recent.push_front({picture.HostPath(), picture.Stamp(), image});
+    if (recent.size() > kMostKept) recent.pop_back();
+    return QPixmap::fromImage(image);
 }
 
 QIcon IconOf(const ImageList* images, const std::string& key) {

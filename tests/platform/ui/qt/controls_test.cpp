@@ -8,9 +8,14 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "platform/fs/testing.h"
 #include "platform/ui/buttons.h"
@@ -192,6 +197,38 @@ TEST_F(ControlsTest, PicturesShowTheirFilesAndLabelsFitTheirText) {
     auto& label = WidgetOf<QLabel>(form.Label1);
     EXPECT_EQ(label.width(), label.fontMetrics().horizontalAdvance(QStringLiteral("Raça:")));
     Screenshot(form, "frmControles");
+}
+
+// A picture shown again is not read again while its file stays as it was; written again, the
+// file is read and the new picture shown.
+TEST_F(ControlsTest, APictureShownAgainIsReadOnlyWhenItsFileChanged) {
+    const std::filesystem::path file = root.ProgramFolder() / "REX.BMP";
+    const auto save = [&](QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        EXPECT_TRUE(image.save(QString::fromStdString(file.string())));
+    };
+    save({40, 30});
+    const std::string path = app.Path() + "\\rex.bmp";
+    form.Image1.SetPicture(ui::LoadPicture(path));
+    Settle();
+    auto& shown = WidgetOf<QLabel>(form.Image1);
+    EXPECT_EQ(shown.pixmap().size(), QSize(40, 30));
+
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, file.c_str(), IN_OPEN), 0);
+    form.Image1.SetPicture(ui::LoadPicture(path));
+    Settle();
+    alignas(inotify_event) char events[4096];
+    EXPECT_LE(::read(watch, events, sizeof events), 0) << "the picture's file was opened again";
+    ::close(watch);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    save({20, 10});
+    form.Image1.SetPicture(ui::LoadPicture(path));
+    Settle();
+    EXPECT_EQ(shown.pixmap().size(), QSize(20, 10));
 }
 
 // A label made after the box it lies over by two pixels, as the agenda's "Compromissos:" is,
