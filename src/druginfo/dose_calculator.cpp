@@ -34,18 +34,18 @@ Dosagem::Dosagem() : Form("Dosagem") {
     SetMaxButton(false);
     Move(0, 0, 6795, 3285);
 
-    Frame3.SetCaption("Apresentação ");
-    Frame3.Move(120, 120, 1695, 3015);
-    Opcao(OpcaoLiquido, Frame3, "Líquido", 240, 360, 1095, 375);
-    Opcao(OpcaoComprimidos, Frame3, "Comprimidos", 240, 720, 1215, 375);
-    Opcao(OpcaoAmpolas, Frame3, "Ampolas", 240, 1080, 975, 375);
-    Opcao(OpcaoPo, Frame3, "Pó", 240, 1440, 975, 375);
-    Frame2.SetCaption("Dose em");
-    Poe(Frame2, &Frame3, 240, 1800, 1215, 975);
-    Opcao(OpcaoMg, Frame2, "Mg", 240, 240, 735, 255);
-    Opcao(OpcaoUI, Frame2, "UI", 240, 600, 735, 255);
-    OpcaoLiquido.SetValue(true);
-    OpcaoMg.SetValue(true);
+    Escolhas.Frame3.SetCaption("Apresentação ");
+    Escolhas.Frame3.Move(120, 120, 1695, 3015);
+    Opcao(Escolhas.OpcaoLiquido, Escolhas.Frame3, "Líquido", 240, 360, 1095, 375);
+    Opcao(Escolhas.OpcaoComprimidos, Escolhas.Frame3, "Comprimidos", 240, 720, 1215, 375);
+    Opcao(Escolhas.OpcaoAmpolas, Escolhas.Frame3, "Ampolas", 240, 1080, 975, 375);
+    Opcao(Escolhas.OpcaoPo, Escolhas.Frame3, "Pó", 240, 1440, 975, 375);
+    Escolhas.Frame2.SetCaption("Dose em");
+    Poe(Escolhas.Frame2, &Escolhas.Frame3, 240, 1800, 1215, 975);
+    Opcao(Escolhas.OpcaoMg, Escolhas.Frame2, "Mg", 240, 240, 735, 255);
+    Opcao(Escolhas.OpcaoUI, Escolhas.Frame2, "UI", 240, 600, 735, 255);
+    Escolhas.OpcaoLiquido.SetValue(true);
+    Escolhas.OpcaoMg.SetValue(true);
 
     Rotulo(Label1, nullptr, "Pêso (kg):", 2040, 240);
     Poe(TextPeso, nullptr, 2880, 240, 975, 285);
@@ -74,10 +74,7 @@ Dosagem::Dosagem() : Form("Dosagem") {
     TextPeso.LostFocus = [this] { ReescreveNumero(TextPeso, kMascaraPeso); };
     TextConcentracao.LostFocus = [this] { ReescreveNumero(TextConcentracao, kMascaraPeso); };
     TextDose.LostFocus = [this] { ReescreveNumero(TextDose, kMascaraDose); };
-    for (ui::OptionButton* opcao : {&OpcaoLiquido, &OpcaoPo, &OpcaoComprimidos, &OpcaoAmpolas})
-        opcao->Click = [this] { OpcaoLiquido_Click(); };
-    OpcaoMg.Click = [this] { OpcaoDose_Click(); };
-    OpcaoUI.Click = [this] { OpcaoDose_Click(); };
+    Escolhas.Liga(Combo1, LabelDose);
     ComandoFechar.Click = [this] { Unload(); };
 }
 
@@ -97,16 +94,6 @@ void Dosagem::CalcularDose() {
     if (const auto resultado =
             druginfo::CalculaDose(TextPeso.Text(), TextDose.Text(), TextConcentracao.Text(), Combo1.Text()))
         LabelResultado.SetCaption(*resultado);
-}
-
-void Dosagem::OpcaoLiquido_Click() {
-    if (const auto apresentacao = ApresentacaoEscolhida(OpcaoLiquido, OpcaoPo, OpcaoComprimidos, OpcaoAmpolas))
-        PreencheUnidades(Combo1, *apresentacao, OpcaoUI.Value());
-}
-
-void Dosagem::OpcaoDose_Click() {
-    LabelDose.SetCaption(OpcaoUI.Value() ? "UI/kg" : "mg/kg");
-    OpcaoLiquido_Click();
 }
 
 }  // namespace druginfo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "druginfo/dose_choices.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"
@@ -14,14 +15,7 @@ class Dosagem : public ui::Form {
 public:
     Dosagem();
 
-    ui::Frame Frame3{*this, "Frame3"};
-    ui::OptionButton OpcaoLiquido{*this, "OpcaoLiquido"};
-    ui::OptionButton OpcaoComprimidos{*this, "OpcaoComprimidos"};
-    ui::OptionButton OpcaoAmpolas{*this, "OpcaoAmpolas"};
-    ui::OptionButton OpcaoPo{*this, "OpcaoPo"};
-    ui::Frame Frame2{*this, "Frame2"};
-    ui::OptionButton OpcaoMg{*this, "OpcaoMg"};
-    ui::OptionButton OpcaoUI{*this, "OpcaoUI"};
+    EscolhasDeDose Escolhas{*this};
     ui::Label Label1{*this, "Label1"};
     ui::TextBox TextPeso{*this, "TextPeso"};
     ui::Label Label3{*this, "Label3"};
@@ -40,8 +34,6 @@ protected:
 
 private:
     void CalcularDose();
-    void OpcaoLiquido_Click();
-    void OpcaoDose_Click();
 };
 
 }  // namespace druginfo

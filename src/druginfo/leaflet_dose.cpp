@@ -30,21 +30,21 @@ void Bulas::MontaDose() {
     FrameDose.Move(kEsquerdaPainel, 0, kLarguraPainel, kAlturaPainel);
     FrameDose.SetVisible(false);
 
-    Frame3.SetCaption("Apresentação ");
-    Poe(Frame3, FrameDose, 120, 240, 2295, 1935);
-    Opcao(OpcaoLiquido, Frame3, "Líquido", 120, 240, 975);
-    Opcao(OpcaoComprimidos, Frame3, "Comp.", 1320, 240, 855);
-    Opcao(OpcaoAmpolas, Frame3, "Ampolas", 120, 480, 975);
-    Opcao(OpcaoPo, Frame3, "Pó", 1320, 480, 615);
-    Frame2.SetCaption("Dose em");
-    Poe(Frame2, Frame3, 120, 720, 2055, 615);
-    Opcao(OpcaoMg, Frame2, "Mg", 240, 240, 735);
-    Opcao(OpcaoUI, Frame2, "UI", 1200, 240, 615);
-    OpcaoLiquido.SetValue(true);
-    OpcaoMg.SetValue(true);
-    Rotulo(Label5, Frame3, "Conc:", 120, 1440);
-    Poe(TextConcentracao, Frame3, 600, 1440, 615, 315);
-    Poe(ComboApres, Frame3, 1200, 1440, 975, 315);
+    Escolhas.Frame3.SetCaption("Apresentação ");
+    Poe(Escolhas.Frame3, FrameDose, 120, 240, 2295, 1935);
+    Opcao(Escolhas.OpcaoLiquido, Escolhas.Frame3, "Líquido", 120, 240, 975);
+    Opcao(Escolhas.OpcaoComprimidos, Escolhas.Frame3, "Comp.", 1320, 240, 855);
+    Opcao(Escolhas.OpcaoAmpolas, Escolhas.Frame3, "Ampolas", 120, 480, 975);
+    Opcao(Escolhas.OpcaoPo, Escolhas.Frame3, "Pó", 1320, 480, 615);
+    Escolhas.Frame2.SetCaption("Dose em");
+    Poe(Escolhas.Frame2, Escolhas.Frame3, 120, 720, 2055, 615);
+    Opcao(Escolhas.OpcaoMg, Escolhas.Frame2, "Mg", 240, 240, 735);
+    Opcao(Escolhas.OpcaoUI, Escolhas.Frame2, "UI", 1200, 240, 615);
+    Escolhas.OpcaoLiquido.SetValue(true);
+    Escolhas.OpcaoMg.SetValue(true);
+    Rotulo(Label5, Escolhas.Frame3, "Conc:", 120, 1440);
+    Poe(TextConcentracao, Escolhas.Frame3, 600, 1440, 615, 315);
+    Poe(ComboApres, Escolhas.Frame3, 1200, 1440, 975, 315);
 
     Frame1.SetCaption("Dosagem");
     Poe(Frame1, FrameDose, 120, 2160, 2295, 615);
@@ -74,10 +74,7 @@ void Bulas::MontaDose() {
     TextPeso.LostFocus = [this] { ReescreveNumero(TextPeso, kMascaraPeso); };
     TextDoseMin.LostFocus = [this] { ReescreveNumero(TextDoseMin, kMascaraDose); };
     TextDoseMax.LostFocus = [this] { ReescreveNumero(TextDoseMax, kMascaraDose); };
-    for (ui::OptionButton* opcao : {&OpcaoLiquido, &OpcaoPo, &OpcaoComprimidos, &OpcaoAmpolas})
-        opcao->Click = [this] { OpcaoLiquido_Click(); };
-    OpcaoMg.Click = [this] { OpcaoDose_Click(); };
-    OpcaoUI.Click = [this] { OpcaoDose_Click(); };
+    Escolhas.Liga(ComboApres, LabelDose);
     ComandoFechar.Click = [this] { ComandoFechar_Click(); };
 }
 
@@ -94,16 +91,6 @@ void Bulas::CalcularFaixaDose() {
     if (const auto resultado = druginfo::CalculaFaixaDose(TextPeso.Text(), TextDoseMin.Text(), TextDoseMax.Text(),
                                                           TextConcentracao.Text(), ComboApres.Text()))
         LabelResultado.SetCaption(*resultado);
-}
-
-void Bulas::OpcaoLiquido_Click() {
-    if (const auto apresentacao = ApresentacaoEscolhida(OpcaoLiquido, OpcaoPo, OpcaoComprimidos, OpcaoAmpolas))
-        PreencheUnidades(ComboApres, *apresentacao, OpcaoUI.Value());
-}
-
-void Bulas::OpcaoDose_Click() {
-    LabelDose.SetCaption(OpcaoUI.Value() ? "UI/kg" : "mg/kg");
-    OpcaoLiquido_Click();
 }
 
 }  // namespace druginfo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "druginfo/dose_choices.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/common_controls.h"
 #include "platform/ui/data_control.h"
@@ -75,14 +76,7 @@ public:
 
     // Dose panel.
     ui::Frame FrameDose{*this, "FrameDose"};
-    ui::Frame Frame3{*this, "Frame3"};
-    ui::OptionButton OpcaoLiquido{*this, "OpcaoLiquido"};
-    ui::OptionButton OpcaoComprimidos{*this, "OpcaoComprimidos"};
-    ui::OptionButton OpcaoAmpolas{*this, "OpcaoAmpolas"};
-    ui::OptionButton OpcaoPo{*this, "OpcaoPo"};
-    ui::Frame Frame2{*this, "Frame2"};
-    ui::OptionButton OpcaoMg{*this, "OpcaoMg"};
-    ui::OptionButton OpcaoUI{*this, "OpcaoUI"};
+    EscolhasDeDose Escolhas{*this};
     ui::Label Label5{*this, "Label5"};
     ui::TextBox TextConcentracao{*this, "TextConcentracao"};
     ui::ComboBox ComboApres{*this, "ComboApres"};
@@ -177,8 +171,6 @@ private:
     void MenuDose_Click();
     void ComandoFechar_Click();
     void CalcularFaixaDose();
-    void OpcaoLiquido_Click();
-    void OpcaoDose_Click();
 
     // Save panel.
     void MenuSalvar_Click();

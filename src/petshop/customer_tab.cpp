@@ -396,15 +396,9 @@ void ClientesPetShop::CarregarComboCEP(db::Recordset& ceps) {
 
 void ClientesPetShop::ComboCep_KeyPress(int& keyAscii) {
     ui::ReportErrors("ComboCep_KeyPress", [&] {
-        if (keyAscii == ui::vbKeyReturn) {
-            registers::PreencheDaEscolha(ComboCep.Text(), txtEndereco, TxtBairro, TxtCEP);
-            ComboCep.SetVisible(false);
-            LabelCEP.SetVisible(false);
-        } else if (keyAscii == ui::vbKeyEscape) {
-            ComboCep.SetVisible(false);
-            LabelCEP.SetVisible(false);
-            if (registers::PerguntaInternet()) MenuCepInternet_Click();
-        }
+        if (registers::TeclaNaLista(keyAscii, ComboCep, LabelCEP, txtEndereco, TxtBairro, TxtCEP) &&
+            registers::PerguntaInternet())
+            MenuCepInternet_Click();
         UserFocus(TxtCEP);
     });
 }

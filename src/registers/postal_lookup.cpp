@@ -3,6 +3,7 @@
 #include "platform/shell/environ.h"
 #include "platform/shell/launcher.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/text.h"
 
@@ -54,6 +55,17 @@ void PreencheDaEscolha(std::string_view linha, ui::TextBox& endereco, ui::TextBo
     if (vb::Len(endereco.Text()) < 3) endereco.SetText(vb::UCase(vb::Left(linha, 35)));
     bairro.SetText(vb::UCase(vb::Trim(vb::Mid(linha, 39, 20))));
     cep.SetText(vb::Right(linha, 10));
+}
+
+bool TeclaNaLista(int keyAscii, ui::ComboBox& lista, ui::Label& rotulo, ui::TextBox& endereco, ui::TextBox& bairro,
+                  ui::TextBox& cep) {
+    if (keyAscii == ui::vbKeyReturn)
+        PreencheDaEscolha(lista.Text(), endereco, bairro, cep);
+    else if (keyAscii != ui::vbKeyEscape)
+        return false;
+    lista.SetVisible(false);
+    rotulo.SetVisible(false);
+    return keyAscii == ui::vbKeyEscape;
 }
 
 }  // namespace registers

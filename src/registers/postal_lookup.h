@@ -4,6 +4,8 @@
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/lists.h"
+#include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
 
 #include <string>
@@ -41,5 +43,12 @@ std::string LinhaDaLista(const db::Recordset& cep, Blanks rua);
 // holds fewer than 3 characters, the district box the district column and the code box the
 // code; the city and the state stay.
 void PreencheDaEscolha(std::string_view linha, ui::TextBox& endereco, ui::TextBox& bairro, ui::TextBox& cep);
+
+// A key on the match list `lista`, shown with its label `rotulo`: Enter fills the boxes from
+// the chosen line (PreencheDaEscolha), Esc gives the list up; either hides the list and its
+// label, and other keys do nothing. True for Esc, where the windows go on to offer the search
+// on the internet.
+bool TeclaNaLista(int keyAscii, ui::ComboBox& lista, ui::Label& rotulo, ui::TextBox& endereco, ui::TextBox& bairro,
+                  ui::TextBox& cep);
 
 }  // namespace registers

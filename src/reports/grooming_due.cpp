@@ -20,20 +20,17 @@ constexpr const char* kListaTosa = "C:\\Impressos\\ListaTosa.txt";
 void ImprimeTosa(vb::Date primeiroDia, vb::Date ultimoDia) {
     ListaEnderecos enderecos;
     {
-        db::Database banco;
-        db::Recordset animais;
-        db::Recordset clientes;
-        vb::ResumeNext([&] {
-            banco = AbreBancoPrincipal();
+        AnimaisEDonos lidos = AbreAnimaisEDonos([&](db::Database& banco) {
             // The fields the list reads, in the animals' own order; not their notes, nor the
             // animals that cannot be due.
             const Criterio tosa = PodeEstarNoPeriodo("DTPROXTOSA", primeiroDia, ultimoDia);
             const std::string devidos = "(OBITO IS NULL OR OBITO = False) AND " + tosa.texto;
-            animais =
-                banco.OpenRecordset("SELECT NOMECOMPLETO, NOMEANIMAL, OBITO, DTPROXTOSA FROM ANIMAIS WHERE " + devidos,
-                                    db::RecordsetType::Dynaset, tosa.parametros);
-            clientes = banco.OpenRecordset("CLIENTES");
+            return banco.OpenRecordset(
+                "SELECT NOMECOMPLETO, NOMEANIMAL, OBITO, DTPROXTOSA FROM ANIMAIS WHERE " + devidos,
+                db::RecordsetType::Dynaset, tosa.parametros);
         });
+        db::Recordset& animais = lidos.animais;
+        db::Recordset& clientes = lidos.clientes;
 
         ArquivoLista lista(kListaTosa);
         lista.Linha("LISTA DE ANIMAIS A SEREM TOSADOS NO PERÍODO DE " + vb::ShortDate(primeiroDia) + " ATÉ " +

@@ -13,6 +13,16 @@ namespace reports {
 
 db::Database AbreBancoPrincipal() { return db::Database::Open(common::MainDatabasePath()); }
 
+AnimaisEDonos AbreAnimaisEDonos(const std::function<db::Recordset(db::Database&)>& animais) {
+    AnimaisEDonos lidos;
+    vb::ResumeNext([&] {
+        lidos.banco = AbreBancoPrincipal();
+        lidos.animais = animais(lidos.banco);
+        lidos.clientes = lidos.banco.OpenRecordset("CLIENTES");
+    });
+    return lidos;
+}
+
 std::string Coluna(const vb::Variant& valor, int largura) { return vb::LSet(vb::TextOrEmpty(valor), largura); }
 
 std::optional<vb::Date> DataDoTexto(const vb::Variant& valor) {

@@ -4,6 +4,7 @@
 #include "platform/fs/textfile.h"
 #include "platform/vb/variant.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,16 @@ Criterio PodeEstarNoPeriodo(const std::string& campo, vb::Date primeiro, vb::Dat
 // The criterion of an animal alive whose next vaccine of slot 1 or 2 may be due in the period,
 // as PodeEstarNoPeriodo judges the slots' dates.
 Criterio VacinaPodeVencer(vb::Date primeiro, vb::Date ultimo);
+
+// What a list of the animals due reads: the animals that `animais` selects on the main
+// database, and the owners' table. A step that fails is passed over, as the old lists did,
+// and leaves its record set and those after it closed; the list is written all the same.
+struct AnimaisEDonos {
+    db::Database banco;
+    db::Recordset animais;
+    db::Recordset clientes;
+};
+AnimaisEDonos AbreAnimaisEDonos(const std::function<db::Recordset(db::Database&)>& animais);
 
 // A listing written line by line, created anew. A file that cannot be created, or a line that
 // cannot be written, is passed over: the listing goes on and its editor still opens.

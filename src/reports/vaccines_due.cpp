@@ -64,17 +64,14 @@ void ListaVacina(db::Recordset& animais, db::Recordset& clientes, const Vacina& 
 void ImprimeVacinas(vb::Date primeiroDia, vb::Date ultimoDia) {
     ListaEnderecos enderecos;
     {
-        db::Database banco;
-        db::Recordset animais;
-        db::Recordset clientes;
-        vb::ResumeNext([&] {
-            banco = AbreBancoPrincipal();
+        AnimaisEDonos lidos = AbreAnimaisEDonos([&](db::Database& banco) {
             // The fields the list reads, of the animals that can be due.
-            animais = AnimaisQuePodemVencer(
+            return AnimaisQuePodemVencer(
                 banco, "NOMECOMPLETO, NOMEANIMAL, OBITO, PROXVACINA, DATAPROXVA, PROXVACINA2, DATAPROXVA2", primeiroDia,
                 ultimoDia);
-            clientes = banco.OpenRecordset("CLIENTES");
         });
+        db::Recordset& animais = lidos.animais;
+        db::Recordset& clientes = lidos.clientes;
 
         ArquivoLista lista(kListaVacinas);
         lista.Linha("LISTA DE ANIMAIS A SEREM VACINADOS NO PERÍODO DE " + vb::ShortDate(primeiroDia) + " ATÉ " +

@@ -100,18 +100,18 @@ TEST_F(DosagemTest, OptionsRefillTheUnitsAndTheResultFollows) {
     Digita(janela.TextPeso, "12");
     Digita(janela.TextDose, "20");
     Digita(janela.TextConcentracao, "100");
-    janela.OpcaoComprimidos.UserClick();
+    janela.Escolhas.OpcaoComprimidos.UserClick();
     EXPECT_EQ(janela.Combo1.Text(), "mg/Comprimido");
     EXPECT_EQ(janela.LabelResultado.Caption(), "2,4 Comprimidos");
 
-    janela.OpcaoUI.UserClick();
+    janela.Escolhas.OpcaoUI.UserClick();
     EXPECT_EQ(janela.LabelDose.Caption(), "UI/kg");
     EXPECT_EQ(janela.Combo1.Text(), "UI/Comprimido");
     EXPECT_EQ(janela.Combo1.ListCount(), 1);
 
-    janela.OpcaoMg.UserClick();
+    janela.Escolhas.OpcaoMg.UserClick();
     EXPECT_EQ(janela.LabelDose.Caption(), "mg/kg");
-    janela.OpcaoPo.UserClick();
+    janela.Escolhas.OpcaoPo.UserClick();
     EXPECT_EQ(janela.Combo1.Text(), "mg/G");
 }
 

@@ -156,7 +156,7 @@ TEST_F(BulasTest, DosePanelGivesARange) {
     Digita(janela.TextDoseMax, "10");
     Digita(janela.TextPeso, "10");
     EXPECT_EQ(janela.LabelResultado.Caption(), "De 1,0 até 2,0 ml");
-    janela.OpcaoAmpolas.UserClick();
+    janela.Escolhas.OpcaoAmpolas.UserClick();
     EXPECT_EQ(janela.ComboApres.Text(), "mg/Ampola");
     EXPECT_EQ(janela.LabelResultado.Caption(), "De 1,0 até 2,0 Ampola");
     // The panel's concentration box takes any key; its weight box only numbers.

@@ -107,15 +107,7 @@ void frmTelaClieData1::CarregarComboCEP(db::Database& banco, db::Recordset& linh
 
 void frmTelaClieData1::ComboCep_KeyPress(int& keyAscii) {
     ui::ReportErrors("ComboCep_KeyPress", [&] {
-        if (keyAscii == ui::vbKeyReturn) {
-            registers::PreencheDaEscolha(ComboCep.Text(), txtEndereco, TxtBairro, TxtCEP);
-            ComboCep.SetVisible(false);
-            LabelCEP.SetVisible(false);
-        } else if (keyAscii == ui::vbKeyEscape) {
-            ComboCep.SetVisible(false);
-            LabelCEP.SetVisible(false);
-            PerguntaInternet();
-        }
+        if (registers::TeclaNaLista(keyAscii, ComboCep, LabelCEP, txtEndereco, TxtBairro, TxtCEP)) PerguntaInternet();
         TxtCEP.SetFocus();
     });
 }

@@ -45,29 +45,37 @@ const ImageList::Image& ImageList::At(int index) const {
     return images_[static_cast<std::size_t>(index - 1)];
 }
 
+// ---- BarItem
+
+BarItem::BarItem(std::string key, std::string caption, std::string image)
+    : key_(std::move(key)), caption_(std::move(caption)), image_(std::move(image)) {}
+
+void BarItem::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    OwnerChanged();
+}
+
+void BarItem::SetImage(std::string key) {
+    CheckImage(key);
+    image_ = std::move(key);
+    OwnerChanged();
+}
+
+void BarItem::SetToolTipText(std::string text) {
+    toolTipText_ = std::move(text);
+    OwnerChanged();
+}
+
 // ---- Tab, TabStrip
 
 Tab::Tab(TabStrip& strip, std::string key, std::string caption, std::string image)
-    : strip_(strip), key_(std::move(key)), caption_(std::move(caption)), image_(std::move(image)) {}
+    : BarItem(std::move(key), std::move(caption), std::move(image)), strip_(strip) {}
 
 int Tab::Index() const { return strip_.IndexOf(*this); }
 
-void Tab::SetCaption(std::string caption) {
-    caption_ = std::move(caption);
-    strip_.TabChanged();
-}
-
-void Tab::SetImage(std::string key) {
-    image_ = std::move(key);
-    strip_.TabChanged();
-}
-
-void Tab::SetToolTipText(std::string text) {
-    toolTipText_ = std::move(text);
-    strip_.TabChanged();
-}
-
 bool Tab::Selected() const { return strip_.selected_ == Index(); }
+
+void Tab::OwnerChanged() { strip_.TabChanged(); }
 
 void TabStrip::SetImageList(ui::ImageList* list) {
     imageList_ = list;
@@ -130,25 +138,13 @@ int TabStrip::IndexOf(const Tab& tab) const {
 // ---- ToolbarButton, Toolbar
 
 ToolbarButton::ToolbarButton(Toolbar& toolbar, std::string key, ButtonStyle style, std::string image)
-    : toolbar_(toolbar), key_(std::move(key)), style_(style), image_(std::move(image)) {}
+    : BarItem(std::move(key), {}, std::move(image)), toolbar_(toolbar), style_(style) {}
 
 int ToolbarButton::Index() const { return toolbar_.IndexOf(*this); }
 
-void ToolbarButton::SetCaption(std::string caption) {
-    caption_ = std::move(caption);
-    toolbar_.ButtonChanged();
-}
+void ToolbarButton::OwnerChanged() { toolbar_.ButtonChanged(); }
 
-void ToolbarButton::SetImage(std::string key) {
-    toolbar_.CheckImage(key);
-    image_ = std::move(key);
-    toolbar_.ButtonChanged();
-}
-
-void ToolbarButton::SetToolTipText(std::string text) {
-    toolTipText_ = std::move(text);
-    toolbar_.ButtonChanged();
-}
+void ToolbarButton::CheckImage(const std::string& key) const { toolbar_.CheckImage(key); }
 
 void ToolbarButton::SetEnabled(bool enabled) {
     enabled_ = enabled;

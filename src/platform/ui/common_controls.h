@@ -40,31 +40,52 @@ private:
     std::vector<Image> images_;
 };
 
+// What a tab and a toolbar button have alike: a key, a caption, the key of a picture in the
+// owner's image list ("" for none) and a tool tip. Setting one redraws the owner.
+class BarItem {
+public:
+    BarItem(const BarItem&) = delete;
+    BarItem& operator=(const BarItem&) = delete;
+    virtual ~BarItem() = default;
+
+    const std::string& Key() const { return key_; }
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+    const std::string& Image() const { return image_; }
+    void SetImage(std::string key);
+    const std::string& ToolTipText() const { return toolTipText_; }
+    void SetToolTipText(std::string text);
+
+protected:
+    BarItem(std::string key, std::string caption, std::string image);
+
+    virtual void OwnerChanged() = 0;
+
+private:
+    // Raises the error of a picture key the owner refuses.
+    virtual void CheckImage(const std::string& /*key*/) const {}
+
+    std::string key_;
+    std::string caption_;
+    std::string image_;
+    std::string toolTipText_;
+};
+
 class TabStrip;
 
-// A tab of a tab strip.
-class Tab {
+// A tab of a tab strip; it takes any picture key.
+class Tab final : public BarItem {
 public:
     Tab(TabStrip& strip, std::string key, std::string caption, std::string image);
 
     // 1 for the first tab.
     int Index() const;
-    const std::string& Key() const { return key_; }
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string caption);
-    // The key of its picture in the strip's image list; "" for none.
-    const std::string& Image() const { return image_; }
-    void SetImage(std::string key);
-    const std::string& ToolTipText() const { return toolTipText_; }
-    void SetToolTipText(std::string text);
     bool Selected() const;
 
 private:
+    void OwnerChanged() override;
+
     TabStrip& strip_;
-    std::string key_;
-    std::string caption_;
-    std::string image_;
-    std::string toolTipText_;
 };
 
 // The tab strip: a row of tabs, one of them selected. It only draws the tabs; the window
@@ -114,20 +135,13 @@ enum class ButtonStyle { Default = 0, Check = 1, ButtonGroup = 2, Separator = 3,
 class Toolbar;
 
 // A button of a toolbar, or a separator, or a placeholder that keeps room for another control.
-class ToolbarButton {
+// A picture key that the toolbar's image list lacks is error 35601.
+class ToolbarButton final : public BarItem {
 public:
     ToolbarButton(Toolbar& toolbar, std::string key, ButtonStyle style, std::string image);
 
     int Index() const;
-    const std::string& Key() const { return key_; }
     ButtonStyle Style() const { return style_; }
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string caption);
-    // The key of its picture in the toolbar's image list; "" for none.
-    const std::string& Image() const { return image_; }
-    void SetImage(std::string key);
-    const std::string& ToolTipText() const { return toolTipText_; }
-    void SetToolTipText(std::string text);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool Visible() const { return visible_; }
@@ -140,12 +154,11 @@ public:
     void SetWidth(int width);
 
 private:
+    void OwnerChanged() override;
+    void CheckImage(const std::string& key) const override;
+
     Toolbar& toolbar_;
-    std::string key_;
     ButtonStyle style_;
-    std::string caption_;
-    std::string image_;
-    std::string toolTipText_;
     bool enabled_ = true;
     bool visible_ = true;
     int value_ = 0;

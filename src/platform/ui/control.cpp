@@ -20,18 +20,21 @@ void Control::SetEnabled(bool enabled) {
 
 void Control::Changed(Property property) { form_.NotifyControl(*this, property); }
 
-VisualControl::VisualControl(Form& form, std::string name, std::optional<int> index)
-    : Control(form, std::move(name), index), tabIndex_(form.NextTabIndex()) {}
-
-void VisualControl::Move(int left, int top, int width, int height) {
+void Placement::Move(int left, int top, int width, int height) {
     if (width < 0 || height < 0) vb::Raise(err::InvalidPropertyValue);
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    const bool resized = width != width_ || height != height_;
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
-    Changed(Property::Geometry);
+    Moved(resized);
 }
+
+VisualControl::VisualControl(Form& form, std::string name, std::optional<int> index)
+    : Control(form, std::move(name), index), Placement(0, 0), tabIndex_(form.NextTabIndex()) {}
+
+void VisualControl::Moved(bool /*resized*/) { Changed(Property::Geometry); }
 
 void VisualControl::SetVisible(bool visible) {
     if (visible_ == visible) return;

@@ -102,12 +102,11 @@ private:
     std::string tag_;
 };
 
-// A control with a place on the form: geometry in twips, its own Visible flag, tab order,
-// focus, and the mouse and keyboard events.
-class VisualControl : public Control {
+// A place and size in twips: a control's on its form, a form's on the screen. A negative size
+// is error 380; a move to where it stands already does nothing.
+class Placement {
 public:
-    // TabIndex starts as the control's place among the form's visual controls.
-    VisualControl(Form& form, std::string name, std::optional<int> index = std::nullopt);
+    virtual ~Placement() = default;
 
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -119,6 +118,26 @@ public:
     void SetHeight(int height) { Move(left_, top_, width_, height); }
     void Move(int left, int top) { Move(left, top, width_, height_); }
     void Move(int left, int top, int width, int height);
+
+protected:
+    Placement(int width, int height) : width_(width), height_(height) {}
+
+private:
+    // After a move that changed the place or the size; `resized` when the size changed.
+    virtual void Moved(bool resized) = 0;
+
+    int left_ = 0;
+    int top_ = 0;
+    int width_;
+    int height_;
+};
+
+// A control with a place on the form: geometry in twips, its own Visible flag, tab order,
+// focus, and the mouse and keyboard events.
+class VisualControl : public Control, public Placement {
+public:
+    // TabIndex starts as the control's place among the form's visual controls.
+    VisualControl(Form& form, std::string name, std::optional<int> index = std::nullopt);
 
     // The control's own flag: true even while its container or form is hidden.
     bool Visible() const { return visible_; }
@@ -209,10 +228,8 @@ protected:
 private:
     friend class Form;
 
-    int left_ = 0;
-    int top_ = 0;
-    int width_ = 0;
-    int height_ = 0;
+    void Moved(bool resized) override;
+
     bool visible_ = true;
     int tabIndex_;
     bool tabStop_ = true;

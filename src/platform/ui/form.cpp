@@ -38,7 +38,7 @@ int KeyCodeOf(char32_t character) {
 
 }  // namespace
 
-Form::Form(std::string name) : name_(std::move(name)) {}
+Form::Form(std::string name) : Placement(4800, 3600), name_(std::move(name)) {}
 
 Form::~Form() {
     if (Application* app = Application::current_) app->FormDestroyed(*this);
@@ -50,14 +50,7 @@ void Form::SetCaption(std::string caption) {
     NotifyForm(Property::Caption);
 }
 
-void Form::Move(int left, int top, int width, int height) {
-    if (width < 0 || height < 0) vb::Raise(err::InvalidPropertyValue);
-    if (left == left_ && top == top_ && width == width_ && height == height_) return;
-    const bool resized = width != width_ || height != height_;
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
+void Form::Moved(bool resized) {
     NotifyForm(Property::Geometry);
     if (resized && loaded_) Form_Resize();
 }
@@ -132,7 +125,7 @@ void Form::Show(ShowMode mode) {
         const bool first = !shownOnce_;
         if (first && startUpPosition_ == ui::StartUpPosition::CenterScreen) {
             const ui::Display& screen = App().Display();
-            Move((screen.Width() - width_) / 2, (screen.Height() - height_) / 2);
+            Move((screen.Width() - Width()) / 2, (screen.Height() - Height()) / 2);
         }
         visible_ = true;
         shownOnce_ = true;
@@ -207,7 +200,7 @@ void Form::RemoveObserver(FormObserver& observer) { std::erase(observers_, &obse
 
 void Form::UserClose() { Unload(vbFormControlMenu); }
 
-void Form::UserResize(int width, int height) { Move(left_, top_, width, height); }
+void Form::UserResize(int width, int height) { Move(Left(), Top(), width, height); }
 
 void Form::UserActivate() {
     if (!visible_) return;

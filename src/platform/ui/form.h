@@ -41,10 +41,10 @@ public:
 // reports that the window was uncovered after another lay over it (Exposed). The backend's own
 // redrawing raises nothing: the windows do real work in Paint (hand-overs, mode by caption).
 // A test raises it with Refresh or Exposed.
-class Form {
+class Form : public Placement {
 public:
     explicit Form(std::string name);
-    virtual ~Form();
+    ~Form() override;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -53,17 +53,9 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
 
-    int Left() const { return left_; }
-    int Top() const { return top_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    void SetLeft(int left) { Move(left, top_, width_, height_); }
-    void SetTop(int top) { Move(left_, top, width_, height_); }
-    void SetWidth(int width) { Move(left_, top_, width, height_); }
-    void SetHeight(int height) { Move(left_, top_, width_, height); }
-    void Move(int left, int top) { Move(left, top, width_, height_); }
-    // Raises Form_Resize when the size changes on a loaded form.
-    void Move(int left, int top, int width, int height);
+    // The place on the screen is the Placement's; a change of the size on a loaded form raises
+    // Form_Resize.
+
     // Places the window in the middle of the screen, keeping its size.
     void CenterOnScreen();
 
@@ -182,13 +174,10 @@ private:
     void ShowHelp() const;
     // Unloaded without the closing events: after Unload's events, and at the program's End.
     void Close();
+    void Moved(bool resized) override;
 
     std::string name_;
     std::string caption_;
-    int left_ = 0;
-    int top_ = 0;
-    int width_ = 4800;
-    int height_ = 3600;
     ui::BorderStyle borderStyle_ = ui::BorderStyle::Sizable;
     bool controlBox_ = true;
     bool minButton_ = true;
