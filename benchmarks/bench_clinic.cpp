@@ -346,6 +346,8 @@ public:
         return rc == SQLITE_ROW;
     }
     sqlite3_stmt* operator*() const { return statement_; }
+    // Lets the file go: a statement left on a row holds the file's shared lock.
+    void Reset() { sqlite3_reset(statement_); }
 
 private:
     sqlite3_stmt* statement_ = nullptr;
@@ -576,15 +578,15 @@ void NextOwnersRaw() {
     name = Raw::Text(*owner, 1);
     std::optional<std::string> species;
     std::optional<std::string> score;
-    for (int move = 0; move < 1000; ++move) {
+    const auto showNext = [&] {
         count.Run({});
-        if (!owner.Run({name})) break;
+        if (!owner.Run({name})) return false;
         name = Raw::Text(*owner, 1);
         if (const std::string shown = Raw::Text(*owner, 2); shown != score) {
             score = shown;
             if (!BallOf(shown).empty()) static_cast<void>(fsys::exists(RawHost(programBmp + BallOf(shown))));
         }
-        if (!animals.Run({Raw::Text(*owner, 0)})) continue;
+        if (!animals.Run({Raw::Text(*owner, 0)})) return true;
         const std::string firstSpecies = Raw::Text(*animals, 0);
         const std::string breed = Raw::Text(*animals, 1);
         const std::string identification = Raw::Text(*animals, 2);
@@ -600,6 +602,16 @@ void NextOwnersRaw() {
             break;
         }
         FilesStartingWith(std::string(kPastaBanco) + "bmp\\fotos", identification + "_");
+        return true;
+    };
+    // Each move is one action of the user, in one read transaction: between two moves the
+    // program waits for the user, and holds no lock of the file then.
+    for (int move = 0; move < 1000; ++move) {
+        raw.Exec("BEGIN");
+        const bool shown = showNext();
+        for (Prepared* statement : {&count, &owner, &animals, &breeds}) statement->Reset();
+        raw.Exec("COMMIT");
+        if (!shown) break;
     }
 }
 
