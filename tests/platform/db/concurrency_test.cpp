@@ -290,10 +290,13 @@ int SaveWithoutWaiting(const std::string& path, const std::string& name) {
     sqlite3* other = nullptr;
     sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
     detail::RegisterFunctions(other);
-    const std::string sql = "INSERT INTO CLIENTES (NOMECOMPLETO, CATEGORIA) VALUES ('" + name + "', 'B')";
-    const int rc = sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(other, "INSERT INTO CLIENTES (NOMECOMPLETO, CATEGORIA) VALUES (?, 'B')", -1, &insert, nullptr);
+    sqlite3_bind_text(insert, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    const int step = sqlite3_step(insert);
+    sqlite3_finalize(insert);
     sqlite3_close(other);
-    return rc;
+    return step == SQLITE_DONE ? SQLITE_OK : step;
 }
 
 TEST_F(ConcurrencyTest, AReadBatchHoldsTheFileOnlyUntilTheProgramWaitsForTheUser) {
