@@ -3,7 +3,7 @@
 // errors naming it, never crash, hang or fail another way.
 
 #include "fuzz/inputs.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/db/legacy.h"
 #include "platform/db/recordset.h"
 

@@ -7,7 +7,7 @@
 
 #include "child_coverage.h"
 #include "fuzz/inputs.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/db/legacy.h"
 #include "platform/db/recordset.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/module_state.h"
 #include "platform/db/database.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/ui/data_control.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/lists.h"

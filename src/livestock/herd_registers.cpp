@@ -2,7 +2,7 @@
 
 #include "common/module_state.h"
 #include "livestock/cattle_rules.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"

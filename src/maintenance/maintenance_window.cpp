@@ -7,7 +7,7 @@
 #include "maintenance/floppy_window.h"
 #include "petshop/registers.h"
 #include "platform/db/database.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"

@@ -2,7 +2,7 @@
 
 #include "common/database_services.h"
 #include "common/dates.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/clock.h"

@@ -1,6 +1,6 @@
 #include "sales/sale_booking.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/currency.h"

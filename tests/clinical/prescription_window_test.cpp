@@ -5,7 +5,7 @@
 #include "common/documents/rtf_services.h"
 #include "platform/fs/textfile.h"
 #include "platform/print/current.h"
-#include "platform/print/errors.h"
+#include "platform/print/printer_errors.h"
 #include "platform/print/recording_printer.h"
 #include "platform/rtf/document.h"
 #include "platform/shell/launcher.h"

@@ -4,7 +4,7 @@
 #include "common/module_state.h"
 #include "common_fixture.h"
 #include "platform/db/database.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/ui/data_control.h"
 #include "platform/ui/form.h"
 #include "platform/ui/lists.h"

@@ -2,7 +2,7 @@
 #include "druginfo/dose_calculator.h"
 #include "druginfo_fixture.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 

@@ -1,7 +1,7 @@
 #include "leaflet_fixture.h"
 
 #include "druginfo/leaflet_registers.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/fs/files.h"
 #include "platform/ui/data_control.h"
 #include "platform/ui/dialogs.h"

@@ -1,7 +1,7 @@
 #include "finance/cash_book.h"
 #include "finance_fixture.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/currency.h"

@@ -1,7 +1,7 @@
 #include "livestock/herd_database.h"
 
 #include "platform/db/database.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/ui_fixture.h"

@@ -3,7 +3,7 @@
 #include "maintenance/floppy_database.h"
 #include "maintenance/floppy_transfers.h"
 #include "maintenance/floppy_window.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/fs/files.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/currency.h"

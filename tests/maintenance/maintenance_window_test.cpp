@@ -6,7 +6,7 @@
 #include "maintenance/maintenance_window.h"
 #include "petshop/registers.h"
 #include "platform/db/connection.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/textfile.h"

@@ -1,7 +1,7 @@
 #include "petshop/product_window.h"
 #include "petshop_fixture.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/fs/files.h"
 #include "platform/fs/textfile.h"
 #include "platform/shell/launcher.h"

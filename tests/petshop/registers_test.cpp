@@ -1,7 +1,7 @@
 #include "petshop/registers.h"
 #include "petshop_fixture.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 
 namespace {
 

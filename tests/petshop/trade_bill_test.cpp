@@ -4,8 +4,8 @@
 
 #include "platform/fs/textfile.h"
 #include "platform/print/current.h"
-#include "platform/print/errors.h"
 #include "platform/print/paper.h"
+#include "platform/print/printer_errors.h"
 #include "platform/print/recording_printer.h"
 #include "platform/ui/qt/qt_fixture.h"
 #include "platform/vb/clock.h"

@@ -1,7 +1,7 @@
 #include "registers/small_registers.h"
 #include "registers_fixture.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "reports/cash_book_listing.h"
 #include "reports_fixture.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/currency.h"
 

@@ -2,7 +2,7 @@
 #include "reports/reports_window.h"
 #include "reports_fixture.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 

@@ -7,7 +7,7 @@
 
 #include "common/module_state.h"
 #include "platform/db/database.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/fs/testing.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"

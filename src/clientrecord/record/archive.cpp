@@ -2,7 +2,7 @@
 
 #include "clientrecord/record/record_window.h"
 #include "common/database_services.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/db/tabledef.h"
 #include "platform/ui/dialogs.h"
 

@@ -6,7 +6,7 @@
 #include "clientrecord/record/layout.h"
 #include "clientrecord/record/record_rules.h"
 #include "common/module_state.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/fs/files.h"
 #include "platform/print/current.h"
 #include "platform/ui/application.h"

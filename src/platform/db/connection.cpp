@@ -1,6 +1,6 @@
 #include "platform/db/connection.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/db/read_batch.h"
 #include "platform/db/values.h"
 #include "platform/vb/codec.h"

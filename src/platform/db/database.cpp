@@ -1,7 +1,7 @@
 #include "platform/db/database.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/db/legacy.h"
 #include "platform/db/sqltext.h"
 #include "platform/db/values.h"

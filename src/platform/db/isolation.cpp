@@ -1,6 +1,6 @@
 #include "platform/db/isolation.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 
 #include <fcntl.h>
 #include <poll.h>

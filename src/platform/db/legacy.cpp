@@ -1,6 +1,6 @@
 #include "platform/db/legacy.h"
 #include "platform/db/connection.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/db/isolation.h"
 #include "platform/vb/text.h"
 

@@ -1,6 +1,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/db/steps.h"
 #include "platform/fs/paths.h"
 #include "platform/vb/text.h"

@@ -1,4 +1,4 @@
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/db/isolation.h"
 #include "platform/db/legacy.h"
 #include "platform/vb/datetime.h"

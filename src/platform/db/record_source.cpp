@@ -1,6 +1,6 @@
 #include "platform/db/record_source.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/db/values.h"
 
 #include <sqlite3.h>

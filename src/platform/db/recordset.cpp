@@ -1,7 +1,7 @@
 #include "platform/db/recordset.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/db/file_state.h"
 #include "platform/db/find_cache.h"
 #include "platform/db/members.h"

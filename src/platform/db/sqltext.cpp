@@ -1,7 +1,7 @@
 #include "platform/db/sqltext.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/vb/text.h"
 
 #include <cstdio>

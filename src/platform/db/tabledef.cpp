@@ -1,6 +1,6 @@
 #include "platform/db/tabledef.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/vb/codec.h"
 #include "platform/vb/text.h"
 

@@ -1,6 +1,6 @@
 #include "platform/db/values.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/vb/convert.h"
 #include "platform/vb/datetext.h"
 #include "platform/vb/datetime.h"

@@ -1,6 +1,6 @@
 #include "platform/print/picture.h"
 
-#include "platform/print/errors.h"
+#include "platform/print/printer_errors.h"
 #include "platform/vb/errors.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "platform/print/printer.h"
 
-#include "platform/print/errors.h"
 #include "platform/print/picture.h"
+#include "platform/print/printer_errors.h"
 #include "platform/print/text_metrics.h"
 #include "platform/vb/errors.h"
 

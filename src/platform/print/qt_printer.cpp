@@ -1,7 +1,7 @@
 #include "platform/print/qt_printer.h"
 
-#include "platform/print/errors.h"
 #include "platform/print/font_families.h"
+#include "platform/print/printer_errors.h"
 #include "platform/print/qt_font.h"
 #include "platform/print/text_metrics.h"
 #include "platform/rtf/text_document.h"

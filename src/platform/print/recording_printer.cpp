@@ -1,6 +1,6 @@
 #include "platform/print/recording_printer.h"
 
-#include "platform/print/errors.h"
+#include "platform/print/printer_errors.h"
 #include "platform/vb/errors.h"
 
 namespace print {

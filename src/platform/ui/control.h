@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/db/read_batch.h"
-#include "platform/ui/errors.h"
+#include "platform/ui/control_errors.h"
 #include "platform/ui/style.h"
 #include "platform/vb/variant.h"
 

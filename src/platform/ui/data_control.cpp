@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/db/read_batch.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/data_binding.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/ui/data_binding.h"
 #include "platform/vb/errors.h"
 

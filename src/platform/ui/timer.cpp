@@ -1,6 +1,6 @@
 #include "platform/ui/timer.h"
 
-#include "platform/ui/errors.h"
+#include "platform/ui/control_errors.h"
 #include "platform/vb/errors.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/application.h"
 #include "platform/vb/errors.h"

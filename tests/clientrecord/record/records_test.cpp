@@ -1,4 +1,4 @@
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/ui/application.h"
 #include "record_fixture.h"
 

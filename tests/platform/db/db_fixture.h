@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/database.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 
 #include <gtest/gtest.h>
 

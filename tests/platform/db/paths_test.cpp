@@ -1,5 +1,5 @@
 #include "platform/db/database.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "platform/fs/files.h"
 #include "platform/fs/testing.h"
 #include "platform/vb/errors.h"

@@ -1,5 +1,5 @@
 #include "platform/print/current.h"
-#include "platform/print/errors.h"
+#include "platform/print/printer_errors.h"
 #include "platform/print/recording_printer.h"
 #include "platform/print/text_metrics.h"
 #include "platform/vb/errors.h"

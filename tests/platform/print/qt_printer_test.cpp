@@ -1,4 +1,4 @@
-#include "platform/print/errors.h"
+#include "platform/print/printer_errors.h"
 #include "platform/print/qt_font.h"
 #include "platform/print/qt_printer.h"
 #include "platform/rtf/reader.h"

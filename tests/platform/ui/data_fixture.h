@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/db/database.h"
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 #include "ui_fixture.h"
 
 // A small owners' table in the throw-away installation: a counter, a unique name of at most

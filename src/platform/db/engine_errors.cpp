@@ -1,4 +1,4 @@
-#include "platform/db/errors.h"
+#include "platform/db/engine_errors.h"
 
 #include <map>
 

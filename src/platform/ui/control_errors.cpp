@@ -1,4 +1,4 @@
-#include "platform/ui/errors.h"
+#include "platform/ui/control_errors.h"
 
 #include <string>
 
