@@ -26,6 +26,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
+#include "platform/db/read_batch.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/testing.h"
@@ -67,6 +68,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -78,6 +80,9 @@ namespace fsys = std::filesystem;
 
 constexpr const char* kPastaBanco = "D:\\Dados\\";
 constexpr const char* kBanco = "D:\\Dados\\QUORVAL.MDB";
+// The program lists again, at every look, a folder changed within the last step of the file
+// system's clock (100 ms): folders made for the bench are left that long before it counts.
+constexpr auto kFolderTimesSettle = std::chrono::milliseconds(200);
 constexpr const char* kDisquete = "A:\\DISQUETE.MDB";
 constexpr const char* kCrmv = "CRMV-SP 04321";
 
@@ -136,6 +141,11 @@ struct Surroundings {
         fsys::copy(QUORVAL_RESOURCES_DIR "/BMP", root.ProgramFolder() / "BMP");
         fs::MkDir("C:\\Impressos");
         fs::MkDir("D:\\Dados");
+        // The pictures' folders, which the record window made on the clinic's first day; they
+        // have not changed since, so the program may keep what it read of them.
+        fs::MkDir("D:\\Dados\\bmp");
+        fs::MkDir("D:\\Dados\\bmp\\fotos");
+        std::this_thread::sleep_for(kFolderTimesSettle);
     }
 
     void ResetModule() {
@@ -480,7 +490,10 @@ void IncomeRaw(const std::string& from, const std::string& to) {
              {from, to}, {});
 }
 
+// The record window opened as the user's click on the main menu opens it: one event, whose reads
+// share their read transactions.
 clientrecord::frmTelaClieData1& RecordWindow() {
+    const db::ReadBatch click;
     ui::Screen().SetMousePointer(ui::vbHourglass);
     auto& window = ui::App().Window<clientrecord::frmTelaClieData1>();
     window.Show();
@@ -731,7 +744,7 @@ struct Template {
 Template ClinicOf(const Options& options, double fraction) {
     char label[32];
     std::snprintf(label, sizeof label, "%.4f", fraction);
-    const fsys::path folder = options.cache / ("v3-" + std::string(label));
+    const fsys::path folder = options.cache / ("v4-" + std::string(label));
     const Template files{folder / "QUORVAL.MDB", folder / "DISQUETE.MDB"};
     if (fsys::exists(files.floppy)) return files;
     fsys::remove_all(folder);
