@@ -171,7 +171,9 @@ void Manutencao::ComandoCompactar_Click() { Compacta(); }
 bool Manutencao::Compacta() {
     const std::string pasta = common::Modulo().DiretorioBanco;
     try {
-        db::CompactInPlace(pasta + common::kMainDatabaseFile, pasta + "QuorvalTemp.mdb", pasta + "QUORVAL.BAK");
+        // A file made by an earlier build takes the large pages of the files made now.
+        db::CompactInPlace(pasta + common::kMainDatabaseFile, pasta + "QuorvalTemp.mdb", pasta + "QUORVAL.BAK",
+                           db::PageSize::Large);
     } catch (const std::exception& erro) {
         // Only someone else's use is told as such; any other failure by what it was.
         const auto* doBanco = dynamic_cast<const vb::RuntimeError*>(&erro);

@@ -41,8 +41,8 @@ db::TableDef MakeTableDef(const db::Database& database, const TableSpec& spec) {
 }
 
 db::Database Build(const std::string& path, const std::vector<TableSpec>& tables, const std::vector<SeedRow>& seedRows,
-                   const std::vector<LookupSpec>& lookups) {
-    db::Database database = db::Database::Create(path);
+                   const std::vector<LookupSpec>& lookups, db::PageSize pageSize) {
+    db::Database database = db::Database::Create(path, db::kLangGeneral, 0, pageSize);
     for (const TableSpec& table : tables) database.AppendTableDef(MakeTableDef(database, table));
     for (const LookupSpec& lookup : lookups) database.CreateLookupIndex(lookup.table, lookup.fields);
     for (const SeedRow& row : seedRows) {
@@ -89,18 +89,19 @@ void PutInPlace(const stdfs::path& built, const stdfs::path& target) {
 }  // namespace
 
 void CreateDatabase(std::string_view path, const std::vector<TableSpec>& tables, const std::vector<SeedRow>& seedRows,
-                    const std::vector<LookupSpec>& lookups) {
+                    const std::vector<LookupSpec>& lookups, db::PageSize pageSize) {
     if (fs::FindHostPath(path)) db::Raise(db::err::DatabaseExists);
     const stdfs::path target = fs::HostPath(path);
     db::RemoveLeftovers(target.string());
     const BuildingFile building(target);
     // Kept open until it has its name: an open file is nobody's leftover.
-    const db::Database built = Build(building.Path().string(), tables, seedRows, lookups);
+    const db::Database built = Build(building.Path().string(), tables, seedRows, lookups, pageSize);
     PutInPlace(building.Path(), target);
 }
 
 void CreateMainDatabase(std::string_view path) {
-    CreateDatabase(path, MainDatabaseTables(), MainDatabaseSeedRows(vb::Today()), MainDatabaseLookups());
+    CreateDatabase(path, MainDatabaseTables(), MainDatabaseSeedRows(vb::Today()), MainDatabaseLookups(),
+                   db::PageSize::Large);
 }
 
 void CreateDrugDatabase(std::string_view path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/database.h"
 #include "schema/table_spec.h"
 
 #include <string_view>
@@ -11,7 +12,8 @@ namespace schema {
 // its own in the same folder, then put in place under `path`. An existing file at `path`, in
 // any letter case, is never touched (error 3204). Paths are Windows or host paths (fs).
 
-// QUORVAL.MDB with its 27 tables and seed rows, the dated ones carrying today's date.
+// QUORVAL.MDB with its 27 tables and seed rows, the dated ones carrying today's date, in large
+// pages (db::PageSize): it is the file the clinic's workstations read over the network.
 void CreateMainDatabase(std::string_view path);
 
 // medicamentos.kzn with its 7 tables and empty seed rows. A missing folder for it (the
@@ -19,8 +21,8 @@ void CreateMainDatabase(std::string_view path);
 void CreateDrugDatabase(std::string_view path);
 
 // The database `tables` describe, holding `seedRows`, each added in order, with the file's own
-// indexes for `lookups`.
+// indexes for `lookups`, in pages of `pageSize`.
 void CreateDatabase(std::string_view path, const std::vector<TableSpec>& tables, const std::vector<SeedRow>& seedRows,
-                    const std::vector<LookupSpec>& lookups = {});
+                    const std::vector<LookupSpec>& lookups = {}, db::PageSize pageSize = db::PageSize::Usual);
 
 }  // namespace schema

@@ -112,6 +112,15 @@ void ExpectSeeded(db::Database& database, const std::vector<TableSpec>& specs, c
     }
 }
 
+// The page size in a database file's header (bytes 16-17, big-endian; 1 stands for 65536).
+int PageSizeInHeader(const stdfs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[18] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const int size = header[16] << 8 | header[17];
+    return size == 1 ? 65536 : size;
+}
+
 class DatabaseCreation : public ::testing::Test {
 protected:
     static std::string MainPath() { return fs::AppPath() + "\\QUORVAL.MDB"; }
@@ -129,6 +138,8 @@ TEST_F(DatabaseCreation, MainDatabaseHoldsItsTablesAndSeedRows) {
     db::Database database = db::Database::Open(fs::HostPath(MainPath()).string());
     ExpectTableDefsMatch(database, MainDatabaseTables());
     ExpectSeeded(database, MainDatabaseTables(), MainDatabaseSeedRows(today));
+    EXPECT_EQ(PageSizeInHeader(fs::HostPath(MainPath())), 65536)
+        << "the file workstations share is read in large pages";
 }
 
 TEST_F(DatabaseCreation, DrugDatabaseIsMadeWithItsMissingFolder) {
@@ -140,6 +151,7 @@ TEST_F(DatabaseCreation, DrugDatabaseIsMadeWithItsMissingFolder) {
     db::Database database = db::Database::Open(fs::HostPath(DrugPath()).string());
     ExpectTableDefsMatch(database, DrugDatabaseTables());
     ExpectSeeded(database, DrugDatabaseTables(), DrugDatabaseSeedRows());
+    EXPECT_EQ(PageSizeInHeader(fs::HostPath(DrugPath())), 4096);
 }
 
 TEST_F(DatabaseCreation, DrugDatabaseGoesIntoAnExistingFolderOfAnyCase) {

@@ -126,13 +126,15 @@ void CheckOk(sqlite3* db, int rc, const std::string& path) {
 }
 
 // Writes an empty database with its catalog under `path`, which must not exist.
-void WriteEmptyDatabase(const std::string& path, std::string_view locale, int options) {
+void WriteEmptyDatabase(const std::string& path, std::string_view locale, int options, PageSize pageSize) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
     CheckOk(raw, rc, path);
     detail::RegisterFunctions(raw);
     const std::string sql =
+        "PRAGMA page_size=" + std::to_string(static_cast<int>(pageSize)) +
+        ";"
         "PRAGMA journal_mode=DELETE;"
         "BEGIN;"
         "CREATE TABLE qsys_fields (table_name TEXT NOT NULL, ordinal INTEGER NOT NULL, "
@@ -161,7 +163,7 @@ Database::Database(Database&&) noexcept = default;
 Database& Database::operator=(Database&&) noexcept = default;
 Database::Database(std::shared_ptr<detail::Connection> connection) : connection_(std::move(connection)) {}
 
-Database Database::Create(const std::string& name, std::string_view locale, int options) {
+Database Database::Create(const std::string& name, std::string_view locale, int options, PageSize pageSize) {
     namespace stdfs = std::filesystem;
     const std::string path = fs::HostPath(name).string();
     std::error_code error;
@@ -176,7 +178,7 @@ Database Database::Create(const std::string& name, std::string_view locale, int 
     // Held while the file is built, so that nobody takes it for a crash's leftover.
     const detail::FileLock buildingLock(building, true);
     try {
-        WriteEmptyDatabase(building, locale, options);
+        WriteEmptyDatabase(building, locale, options, pageSize);
     } catch (...) {
         stdfs::remove(building, error);
         throw;

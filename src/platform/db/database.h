@@ -5,6 +5,7 @@
 #include "platform/vb/variant.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,13 @@ struct OpenOptions {
     bool legacyCopy = false;
 };
 
+// The size of a database file's pages. Every read of the file brings a page at least, and on a
+// network folder every read is a round trip to the server: a file read in long scans (the
+// clinic's main file, whose cash book is walked in date order) takes large pages, so that a
+// scan costs a sixteenth of the round trips. Each page a save changes is written whole, to the
+// journal and to the file, so small files (a floppy's) keep the usual size.
+enum class PageSize { Usual = 4096, Large = 65536 };
+
 // An open database file, named by any path the file layer takes (a drive path such as
 // "C:\Dados\QUORVAL.MDB", found without regard to case, or a host path). Several processes may share one file: writes
 // take SQLite's lock for the length of one update or transaction and wait for each other (a busy timeout), and a crash
@@ -44,7 +52,8 @@ public:
     // A new, empty database file. Error 3204 when the file exists (it is never touched).
     // The locale and options are recorded only: text always compares by the engine's rules,
     // and a file is never encrypted.
-    static Database Create(const std::string& path, std::string_view locale = kLangGeneral, int options = 0);
+    static Database Create(const std::string& path, std::string_view locale = kLangGeneral, int options = 0,
+                           PageSize pageSize = PageSize::Usual);
     // Error 3024 when the file is missing, 3045 when it is in use and exclusive use is asked
     // for (or someone holds it exclusively), 3343 when it is not a database.
     // A folder of dBASE files opens, with the connect string "dBASE III;", as a private
@@ -127,7 +136,9 @@ void CompactDatabase(const std::string& source, const std::string& target);
 // at every instant. The file is held for exclusive use from the start until the swap is done:
 // others who open it meanwhile get error 3045, as this call does when someone has it open.
 // What an interrupted run left behind (an old `temporary`, files being built) goes first.
-void CompactInPlace(const std::string& path, const std::string& temporary, const std::string& backup);
+// The copy keeps the file's page size, or takes `pageSize` when one is given.
+void CompactInPlace(const std::string& path, const std::string& temporary, const std::string& backup,
+                    std::optional<PageSize> pageSize = std::nullopt);
 
 // Checks the file and rebuilds it from what can be read; the rebuilt file replaces the
 // original only after it has been written and checked, with every table and index. Error

@@ -80,9 +80,11 @@ void RemoveQuietly(const std::string& path) {
     stdfs::remove(path, error);
 }
 
-// A fresh copy of every page that can be read, written to `building`.
-void Rebuild(detail::Connection& source, const std::string& building) {
+// A fresh copy of every page that can be read, written to `building`, in pages of `pageSize`
+// when one is given (else of the source's size).
+void Rebuild(detail::Connection& source, const std::string& building, std::optional<PageSize> pageSize = std::nullopt) {
     RemoveQuietly(building);
+    if (pageSize) source.Exec("PRAGMA page_size=" + std::to_string(static_cast<int>(*pageSize)));
     detail::Statement vacuum(source, "VACUUM INTO ?");
     vacuum.Bind(1, building);
     vacuum.Step();
@@ -161,10 +163,11 @@ void Salvage(detail::Connection& source, const std::string& building) {
 }
 
 // The compacted copy of the file `connection` holds, checked and given the name `target`.
-void WriteCompactedCopy(detail::Connection& connection, const std::string& target) {
+void WriteCompactedCopy(detail::Connection& connection, const std::string& target,
+                        std::optional<PageSize> pageSize = std::nullopt) {
     const std::string building = target + "-new" + std::to_string(::getpid());
     try {
-        Rebuild(connection, building);
+        Rebuild(connection, building, pageSize);
         CheckCopy(building, SchemaNames(connection), target);
     } catch (...) {
         RemoveQuietly(building);
@@ -261,7 +264,8 @@ void CompactDatabase(const std::string& sourceName, const std::string& targetNam
     WriteCompactedCopy(connection, target);
 }
 
-void CompactInPlace(const std::string& name, const std::string& temporaryName, const std::string& backupName) {
+void CompactInPlace(const std::string& name, const std::string& temporaryName, const std::string& backupName,
+                    std::optional<PageSize> pageSize) {
     const std::string path = fs::HostPath(name).string();
     const std::string temporary = fs::HostPath(temporaryName).string();
     const std::string backup = fs::HostPath(backupName).string();
@@ -274,7 +278,7 @@ void CompactInPlace(const std::string& name, const std::string& temporaryName, c
     if (stdfs::exists(temporary, error) && !stdfs::remove(temporary, error)) Raise(err::InvalidPath, temporary);
     {
         detail::Connection connection(path, detail::OpenFlags{.exclusive = true, .lockHeld = true});
-        WriteCompactedCopy(connection, temporary);
+        WriteCompactedCopy(connection, temporary, pageSize);
     }
     Tell(CompactStep::CopyWritten);
     ReplaceWithCopyOf(path, backup);

@@ -2,7 +2,10 @@
 
 #include "support/full_disk.h"
 
+#include <sqlite3.h>
+
 #include <fstream>
+#include <memory>
 
 namespace db::testing {
 namespace {
@@ -91,6 +94,51 @@ TEST_F(MaintenanceTest, CompactInPlaceKeepsTheFileAsItWasAndClearsWhatACrashLeft
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"QUORVAL.BAK", "QUORVAL.MDB"}));
     CompactInPlace(path, Path("QuorvalTemp.mdb"), Path("QUORVAL.BAK"));
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"QUORVAL.BAK", "QUORVAL.MDB"}));
+}
+
+// The page size SQLite reads from the file's header.
+int PageSizeOf(const std::string& path) {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(raw, "PRAGMA page_size", -1, &statement, nullptr);
+    const int size = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    return size;
+}
+
+TEST_F(MaintenanceTest, CompactingInLargePagesKeepsEveryRowAndCounter) {
+    AddMany(200);
+    database_.Execute("DELETE FROM CLIENTES WHERE CONTADOR > 150");
+    database_.Close();
+    const std::string path = Path("QUORVAL.MDB");
+    ASSERT_EQ(PageSizeOf(path), 4096);
+
+    CompactInPlace(path, Path("QuorvalTemp.mdb"), Path("QUORVAL.BAK"));
+    EXPECT_EQ(PageSizeOf(path), 4096) << "a compacting keeps the file's pages unless told";
+    CompactInPlace(path, Path("QuorvalTemp.mdb"), Path("QUORVAL.BAK"), PageSize::Large);
+    EXPECT_EQ(PageSizeOf(path), 65536);
+    EXPECT_EQ(PageSizeOf(Path("QUORVAL.BAK")), 4096);
+
+    Database compacted = Database::Open(path);
+    Recordset owners = compacted.OpenRecordset("CLIENTES", RecordsetType::Table);
+    EXPECT_EQ(owners.RecordCount(), 150);
+    owners.FindFirst("NOMECOMPLETO = ?", {"DONO 149"});
+    EXPECT_FALSE(owners.NoMatch());
+    EXPECT_EQ(owners.Value("CLINICA"), vb::Variant(std::string(300, 'n')));
+    owners.AddNew();
+    owners["NOMECOMPLETO"] = "NOVO";
+    owners.Update();
+    owners.SetBookmark(owners.LastModified());
+    EXPECT_EQ(owners.Value("CONTADOR"), vb::Variant(std::int32_t{201})) << "numbers are not reused";
+}
+
+TEST_F(MaintenanceTest, CreatedFilesTakeThePagesTheyAreAskedFor) {
+    Database::Create(Path("usual.mdb")).Close();
+    Database::Create(Path("large.mdb"), kLangGeneral, 0, PageSize::Large).Close();
+    EXPECT_EQ(PageSizeOf(Path("usual.mdb")), 4096);
+    EXPECT_EQ(PageSizeOf(Path("large.mdb")), 65536);
 }
 
 TEST_F(MaintenanceTest, ADiskFullWhileCompactingSaysSoAndLeavesNothingBehind) {
