@@ -18,7 +18,9 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -243,6 +245,18 @@ FileLock::~FileLock() {
     ::close(fd_);
 }
 
+std::shared_ptr<FileLock> FileLock::Shared(const std::string& databasePath) {
+    static std::mutex guard;
+    static std::map<std::string, std::weak_ptr<FileLock>> held;
+    const std::lock_guard lock(guard);
+    std::weak_ptr<FileLock>& entry = held[databasePath];
+    if (auto kept = entry.lock()) return kept;
+    auto taken = std::make_shared<FileLock>(databasePath, false);
+    entry = taken;
+    std::erase_if(held, [](const auto& item) { return item.second.expired(); });
+    return taken;
+}
+
 // False when the last user removed the file between our open and our lock.
 bool FileLock::SameFile() const {
     struct stat opened {};
@@ -355,7 +369,7 @@ void Statement::Reset() {
 Connection::Connection(std::string path, OpenFlags flags) : path_(std::move(path)), flags_(flags) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path_, error)) Raise(err::FileNotFound, path_);
-    if (!flags_.lockHeld) lock_ = std::make_unique<FileLock>(path_, flags_.exclusive);
+    if (!flags_.lockHeld) lock_ = flags_.exclusive ? std::make_shared<FileLock>(path_, true) : FileLock::Shared(path_);
     const int mode = flags_.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     const int rc = sqlite3_open_v2(path_.c_str(), &db_, mode | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -373,6 +387,10 @@ Connection::Connection(std::string path, OpenFlags flags) : path_(std::move(path
         // shared memory does not work.
         if (!flags_.readOnly) Exec("PRAGMA journal_mode=DELETE");
         Exec("PRAGMA synchronous=FULL");
+        // As many pages as SQLite keeps of the usual size (2 MiB of them): a file of large
+        // pages keeps as many, so that a walk over a table in another order than its rows
+        // finds its pages again instead of reading them anew from the server.
+        Exec("PRAGMA cache_size=500");
         if (flags_.loadSchema) LoadSchema();
     } catch (...) {
         prepared_.reset();

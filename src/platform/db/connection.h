@@ -85,6 +85,11 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
+    // The shared lock on `databasePath` that the connections of this process hold together:
+    // one is enough to tell other processes the file is open, and taking it again for each
+    // connection would cost round trips to the file's folder.
+    static std::shared_ptr<FileLock> Shared(const std::string& databasePath);
+
 private:
     bool SameFile() const;
 
@@ -148,7 +153,7 @@ private:
 
     std::string path_;
     OpenFlags flags_;
-    std::unique_ptr<FileLock> lock_;
+    std::shared_ptr<FileLock> lock_;
     sqlite3* db_ = nullptr;
     long schemaVersion_ = -1;
     std::vector<TableDef> tables_;

@@ -222,6 +222,25 @@ TEST_F(ConcurrencyTest, ExclusiveUseIsRefusedWhileTheFileIsOpen) {
     EXPECT_FALSE(std::filesystem::exists(path + "-lock")) << "the last user tidies up";
 }
 
+// The connections of one process hold one shared lock between them: while any of them is open
+// the file is in use, for this process and for another, and the last one out tidies up.
+TEST_F(ConcurrencyTest, TheOpenDatabasesOfAProcessKeepTheFileInUseUntilTheLastCloses) {
+    const std::string path = Path("QUORVAL.MDB");
+    Database second = Database::Open(path);
+    Database third = Database::Open(path);
+    database_.Close();
+    second.Close();
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path, {.exclusive = true}); }), err::FileInUse);
+    const pid_t child = Spawn([&] { Database::Open(path, {.exclusive = true}); });
+    EXPECT_NE(Wait(child), 0) << "another process is refused while one connection stays";
+    Database fourth = Database::Open(path);
+    third.Close();
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path, {.exclusive = true}); }), err::FileInUse);
+    fourth.Close();
+    EXPECT_FALSE(std::filesystem::exists(path + "-lock"));
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path, {.exclusive = true}); }), 0);
+}
+
 // The lookup indexes the program keeps reach a file made before them at its first opening for
 // writing. While another process writes to the file, that opening neither waits nor fails; a
 // later one adds them.
