@@ -10,7 +10,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -68,10 +70,18 @@ std::set<std::string> SchemaNames(detail::Connection& connection) {
     return names;
 }
 
+constexpr std::uintmax_t kMostCheckCache = std::uintmax_t{512} << 20;
+
 // Checks a file just built from `source`: sound, and holding every table and index the source
 // holds. Error 3049 naming `target` otherwise.
 void CheckCopy(const std::string& building, const std::set<std::string>& expected, const std::string& target) {
     detail::Connection copy(building, detail::OpenFlags{.exclusive = true});
+    // The check walks every tree, then every table's rows again: with room for the whole file
+    // (up to kMostCheckCache), each page is read from the disk once.
+    std::error_code error;
+    const auto size = stdfs::file_size(building, error);
+    const std::uintmax_t room = error ? 0 : std::min<std::uintmax_t>(size, kMostCheckCache) / 1024 + 1;
+    copy.Exec("PRAGMA cache_size=-" + std::to_string(room));
     if (!PagesOk(copy) || SchemaNames(copy) != expected) Raise(err::CannotOpen, target);
 }
 
