@@ -24,6 +24,7 @@
 #include "platform/ui/qt/control_view.h"
 #include "platform/ui/qt/conversions.h"
 #include "platform/ui/qt/form_window.h"
+#include "platform/ui/qt/text_edit_view.h"
 #include "platform/ui/qt/view_support.h"
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
@@ -68,12 +69,9 @@ QString AsShown(const std::string& entry) { return ToQString(entry); }
 QString FolderName(const std::string& entry) { return ToQString(fs::SplitLastComponent(entry).second); }
 
 // The single-line text box.
-class LineEditView final : public WidgetView {
+class LineEditView final : public TextEditView<TextBox, QLineEdit> {
 public:
-    LineEditView(TextBox& box, FormWindow& window)
-        : WidgetView(box, window, Focusable(std::make_unique<QLineEdit>())),
-          box_(box),
-          edit_(static_cast<QLineEdit&>(*Widget())) {
+    LineEditView(TextBox& box, FormWindow& window) : TextEditView(box, window) {
         // Edits the widget makes by itself (paste, cut, drop, undo) reach the model as one.
         QObject::connect(&edit_, &QLineEdit::textEdited, &edit_, [this](const QString& text) {
             Dispatch("Change",
@@ -84,13 +82,7 @@ public:
         QObject::connect(&edit_, &QLineEdit::selectionChanged, &edit_, [this] { ReportSelection(); });
     }
 
-    bool PassesKey(int keyCode, int shift) const override {
-        return ((shift & vbAltMask) == 0 && IsCaretKey(keyCode)) || IsEditShortcut(keyCode, shift);
-    }
-
 protected:
-    bool KeepsDefaultColors() const override { return true; }
-
     void UpdateOwn(Property property) override {
         switch (property) {
         case Property::Text:
@@ -110,33 +102,14 @@ private:
         const QSignalBlocker blocker(edit_);
         const QString text = ToWidgetText(box_.Text());
         if (edit_.text() != text) edit_.setText(text);
-        const int start = ToWidgetPosition(box_.Text(), box_.SelStart());
-        const int end = ToWidgetPosition(box_.Text(), box_.SelStart() + box_.SelLength());
-        if (end > start)
-            edit_.setSelection(start, end - start);
-        else
-            edit_.setCursorPosition(start);
+        ShowSelection();
     }
-
-    void ReportSelection() {
-        const int start = edit_.hasSelectedText() ? edit_.selectionStart() : edit_.cursorPosition();
-        const int end = edit_.hasSelectedText() ? edit_.selectionEnd() : start;
-        const Span span = ModelSpan(edit_.text(), start, end);
-        if (span.start == box_.SelStart() && span.length == box_.SelLength()) return;
-        Dispatch("SelChange", [this, span] { box_.UserSelect(span.start, span.length); });
-    }
-
-    TextBox& box_;
-    QLineEdit& edit_;
 };
 
 // The multi-line text box.
-class PlainTextView final : public WidgetView {
+class PlainTextView final : public TextEditView<TextBox, QPlainTextEdit> {
 public:
-    PlainTextView(TextBox& box, FormWindow& window)
-        : WidgetView(box, window, Focusable(std::make_unique<QPlainTextEdit>())),
-          box_(box),
-          edit_(static_cast<QPlainTextEdit&>(*Widget())) {
+    PlainTextView(TextBox& box, FormWindow& window) : TextEditView(box, window) {
         QObject::connect(&edit_, &QPlainTextEdit::textChanged, &edit_, [this] {
             const QString text = edit_.toPlainText();
             const int caret = ToModelPosition(text, edit_.textCursor().position());
@@ -147,16 +120,7 @@ public:
         QObject::connect(&edit_, &QPlainTextEdit::selectionChanged, &edit_, [this] { ReportSelection(); });
     }
 
-    std::vector<QWidget*> InputWidgets() const override { return {&edit_, edit_.viewport()}; }
-    bool PassesKey(int keyCode, int shift) const override {
-        const bool moves = IsCaretKey(keyCode) || keyCode == vbKeyUp || keyCode == vbKeyDown ||
-                           keyCode == vbKeyPageUp || keyCode == vbKeyPageDown;
-        return ((shift & vbAltMask) == 0 && moves) || IsEditShortcut(keyCode, shift);
-    }
-
 protected:
-    bool KeepsDefaultColors() const override { return true; }
-
     void UpdateOwn(Property property) override {
         switch (property) {
         case Property::Text:
@@ -179,21 +143,8 @@ private:
         const QSignalBlocker blocker(edit_);
         const QString text = ToWidgetText(box_.Text());
         if (edit_.toPlainText() != text) edit_.setPlainText(text);
-        QTextCursor cursor = edit_.textCursor();
-        cursor.setPosition(ToWidgetPosition(box_.Text(), box_.SelStart()));
-        cursor.setPosition(ToWidgetPosition(box_.Text(), box_.SelStart() + box_.SelLength()), QTextCursor::KeepAnchor);
-        edit_.setTextCursor(cursor);
+        ShowSelection();
     }
-
-    void ReportSelection() {
-        const QTextCursor cursor = edit_.textCursor();
-        const Span span = ModelSpan(edit_.toPlainText(), cursor.anchor(), cursor.position());
-        if (span.start == box_.SelStart() && span.length == box_.SelLength()) return;
-        Dispatch("SelChange", [this, span] { box_.UserSelect(span.start, span.length); });
-    }
-
-    TextBox& box_;
-    QPlainTextEdit& edit_;
 };
 
 class LabelView final : public WidgetView {
@@ -443,8 +394,7 @@ public:
     }
     bool PassesKey(int keyCode, int shift) const override {
         if (OpensPopup(keyCode, shift)) return true;
-        return widget_.isEditable() &&
-               (((shift & vbAltMask) == 0 && IsCaretKey(keyCode)) || IsEditShortcut(keyCode, shift));
+        return widget_.isEditable() && EditLinePassesKey(keyCode, shift);
     }
     bool ClicksOnMouseRelease() const override { return false; }
 
@@ -536,9 +486,7 @@ public:
     }
 
     std::vector<QWidget*> InputWidgets() const override { return {&edit_, &list_, list_.viewport()}; }
-    bool PassesKey(int keyCode, int shift) const override {
-        return ((shift & vbAltMask) == 0 && IsCaretKey(keyCode)) || IsEditShortcut(keyCode, shift);
-    }
+    bool PassesKey(int keyCode, int shift) const override { return EditLinePassesKey(keyCode, shift); }
     bool ClicksOnMouseRelease() const override { return false; }
 
 protected:
