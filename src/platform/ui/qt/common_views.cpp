@@ -257,11 +257,6 @@ public:
         QObject::connect(edit_.document(), &QTextDocument::contentsChange, &edit_,
                          [this](int position, int /*removed*/, int added) { editEnd_ = position + added; });
         QObject::connect(&edit_, &QTextEdit::textChanged, &edit_, [this] { ReportEdit(); });
-        const auto reportSelection = [this] {
-            if (!reporting_) ReportSelection();
-        };
-        QObject::connect(&edit_, &QTextEdit::cursorPositionChanged, &edit_, reportSelection);
-        QObject::connect(&edit_, &QTextEdit::selectionChanged, &edit_, reportSelection);
     }
 
 protected:
@@ -284,6 +279,11 @@ protected:
             break;
         default: break;
         }
+    }
+
+    // While the box's own edit goes to the model, the model takes the caret with it.
+    void ReportSelection() override {
+        if (!reporting_) TextEditView::ReportSelection();
     }
 
 private:

@@ -68,82 +68,79 @@ QString AsShown(const std::string& entry) { return ToQString(entry); }
 // The folder list holds full paths and shows each folder by its name.
 QString FolderName(const std::string& entry) { return ToQString(fs::SplitLastComponent(entry).second); }
 
-// The single-line text box.
-class LineEditView final : public TextEditView<TextBox, QLineEdit> {
+// The text box, on one line or on several: whatever of its text or selection changes, the
+// widget shows both again.
+template <typename Edit>
+class TextBoxView : public TextEditView<TextBox, Edit> {
 public:
-    LineEditView(TextBox& box, FormWindow& window) : TextEditView(box, window) {
+    using TextEditView<TextBox, Edit>::TextEditView;
+
+protected:
+    void UpdateOwn(Property property) final {
+        switch (property) {
+        case Property::Text:
+        case Property::Selection: ShowText(); break;
+        case Property::Style: ShowStyle(); break;
+        default: break;
+        }
+    }
+
+    // Locked, alignment and the kind's own look.
+    virtual void ShowStyle() = 0;
+
+    void ShowText() {
+        const QSignalBlocker blocker(this->edit_);
+        const QString text = ToWidgetText(this->box_.Text());
+        if (this->ShownText() != text) {
+            if constexpr (std::is_same_v<Edit, QLineEdit>)
+                this->edit_.setText(text);
+            else
+                this->edit_.setPlainText(text);
+        }
+        this->ShowSelection();
+    }
+};
+
+// The single-line text box.
+class LineEditView final : public TextBoxView<QLineEdit> {
+public:
+    LineEditView(TextBox& box, FormWindow& window) : TextBoxView(box, window) {
         // Edits the widget makes by itself (paste, cut, drop, undo) reach the model as one.
         QObject::connect(&edit_, &QLineEdit::textEdited, &edit_, [this](const QString& text) {
             Dispatch("Change",
                      [this, text] { box_.UserEdit(ToModelText(text), ToModelPosition(text, edit_.cursorPosition())); });
             if (Window().Attached()) ShowText();
         });
-        QObject::connect(&edit_, &QLineEdit::cursorPositionChanged, &edit_, [this] { ReportSelection(); });
-        QObject::connect(&edit_, &QLineEdit::selectionChanged, &edit_, [this] { ReportSelection(); });
     }
 
 protected:
-    void UpdateOwn(Property property) override {
-        switch (property) {
-        case Property::Text:
-        case Property::Selection: ShowText(); break;
-        case Property::Style: {
-            edit_.setReadOnly(box_.Locked());
-            edit_.setEchoMode(box_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
-            edit_.setAlignment(HorizontalAlignment(box_.Alignment()) | Qt::AlignVCenter);
-            break;
-        }
-        default: break;
-        }
-    }
-
-private:
-    void ShowText() {
-        const QSignalBlocker blocker(edit_);
-        const QString text = ToWidgetText(box_.Text());
-        if (edit_.text() != text) edit_.setText(text);
-        ShowSelection();
+    void ShowStyle() override {
+        edit_.setReadOnly(box_.Locked());
+        edit_.setEchoMode(box_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+        edit_.setAlignment(HorizontalAlignment(box_.Alignment()) | Qt::AlignVCenter);
     }
 };
 
 // The multi-line text box.
-class PlainTextView final : public TextEditView<TextBox, QPlainTextEdit> {
+class PlainTextView final : public TextBoxView<QPlainTextEdit> {
 public:
-    PlainTextView(TextBox& box, FormWindow& window) : TextEditView(box, window) {
+    PlainTextView(TextBox& box, FormWindow& window) : TextBoxView(box, window) {
         QObject::connect(&edit_, &QPlainTextEdit::textChanged, &edit_, [this] {
             const QString text = edit_.toPlainText();
             const int caret = ToModelPosition(text, edit_.textCursor().position());
             Dispatch("Change", [this, text, caret] { box_.UserEdit(ToModelText(text), caret); });
             if (Window().Attached()) ShowText();
         });
-        QObject::connect(&edit_, &QPlainTextEdit::cursorPositionChanged, &edit_, [this] { ReportSelection(); });
-        QObject::connect(&edit_, &QPlainTextEdit::selectionChanged, &edit_, [this] { ReportSelection(); });
     }
 
 protected:
-    void UpdateOwn(Property property) override {
-        switch (property) {
-        case Property::Text:
-        case Property::Selection: ShowText(); break;
-        case Property::Style: {
-            const QSignalBlocker blocker(edit_);
-            edit_.setReadOnly(box_.Locked());
-            if (box_.Locked()) edit_.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-            QTextOption option = edit_.document()->defaultTextOption();
-            option.setAlignment(HorizontalAlignment(box_.Alignment()));
-            edit_.document()->setDefaultTextOption(option);
-            break;
-        }
-        default: break;
-        }
-    }
-
-private:
-    void ShowText() {
+    void ShowStyle() override {
         const QSignalBlocker blocker(edit_);
-        const QString text = ToWidgetText(box_.Text());
-        if (edit_.toPlainText() != text) edit_.setPlainText(text);
-        ShowSelection();
+        edit_.setReadOnly(box_.Locked());
+        if (box_.Locked()) edit_.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        QTextOption option = edit_.document()->defaultTextOption();
+        option.setAlignment(HorizontalAlignment(box_.Alignment()));
+        edit_.document()->setDefaultTextOption(option);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QSignalBlocker>
+#include <QString>
 #include <QTextCursor>
 
 #include <memory>
@@ -24,7 +25,10 @@ public:
     TextEditView(Box& box, FormWindow& window)
         : WidgetView(box, window, Focusable(std::make_unique<Edit>())),
           box_(box),
-          edit_(static_cast<Edit&>(*Widget())) {}
+          edit_(static_cast<Edit&>(*Widget())) {
+        QObject::connect(&edit_, &Edit::cursorPositionChanged, &edit_, [this] { ReportSelection(); });
+        QObject::connect(&edit_, &Edit::selectionChanged, &edit_, [this] { ReportSelection(); });
+    }
 
     std::vector<QWidget*> InputWidgets() const override {
         if constexpr (kSeveralLines)
@@ -63,8 +67,16 @@ protected:
         }
     }
 
+    // The widget's text, line breaks as one character.
+    QString ShownText() const {
+        if constexpr (kSeveralLines)
+            return edit_.toPlainText();
+        else
+            return edit_.text();
+    }
+
     // Hands the caret or selection the widget shows to the model, when it differs.
-    void ReportSelection() {
+    virtual void ReportSelection() {
         const Span span = ShownSelection();
         if (span.start == box_.SelStart() && span.length == box_.SelLength()) return;
         Dispatch("SelChange", [this, span] { box_.UserSelect(span.start, span.length); });
@@ -77,11 +89,11 @@ private:
     Span ShownSelection() const {
         if constexpr (kSeveralLines) {
             const QTextCursor cursor = edit_.textCursor();
-            return ModelSpan(edit_.toPlainText(), cursor.anchor(), cursor.position());
+            return ModelSpan(ShownText(), cursor.anchor(), cursor.position());
         } else {
             const int start = edit_.hasSelectedText() ? edit_.selectionStart() : edit_.cursorPosition();
             const int end = edit_.hasSelectedText() ? edit_.selectionEnd() : start;
-            return ModelSpan(edit_.text(), start, end);
+            return ModelSpan(ShownText(), start, end);
         }
     }
 };
