@@ -5,7 +5,6 @@
 #include "common/module_state.h"
 #include "common/settings/settings_window.h"
 #include "platform/fs/files.h"
-#include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/vb/text.h"
 
@@ -18,7 +17,7 @@ constexpr const char* kCabecalhoUsuario = "C:\\Impressos\\CABECALHO.RTF";
 
 }  // namespace
 
-TelaClinica::TelaClinica() : Form("TelaClinica") {
+TelaClinica::TelaClinica() : SettingsForm("TelaClinica") {
     SetCaption("Dados da Clínica");
     SetBorderStyle(ui::BorderStyle::FixedSingle);
     SetMinButton(false);
@@ -46,25 +45,14 @@ TelaClinica::TelaClinica() : Form("TelaClinica") {
     PlaceLabel(LabelCpf, "CPF:", 240, 1320);
     TextCpf.Move(1560, 1320, 3255, 285);
     TextCpf.SetMaxLength(14);
-    ComandoGravar.Move(1800, 1860, 1575, 375);
-    ComandoGravar.SetCaption("&Salvar");
-    ComandoFechar.Move(4320, 1860, 1575, 375);
-    ComandoFechar.SetCaption("Fechar");
+    PlaceSaveAndClose(ComandoGravar, ComandoFechar, 1860);
 
     ComandoGravar.Click = [this] { Grava(); };
     ComandoFechar.Click = [this] { Unload(); };
 }
 
-void TelaClinica::Form_Load() {
-    ui::App().SetHelpFile("QUORVAL.HLP");
-    SetHelpContextID(12);
-    CenterOnScreen();
-}
-
-// Filled once, at the first showing; later paints leave the user's edits alone.
 void TelaClinica::Form_Paint() {
-    if (preenchida_) return;
-    preenchida_ = true;
+    if (!FirstPaint()) return;
     const RegistroClinica& dados = Modulo().DadosClinica;
     TextNomeClinica.SetText(vb::Trim(dados.NomeClinica.Value()));
     TextCgc.SetText(vb::Trim(dados.CgcClinica.Value()));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/settings/settings_form.h"
 #include "platform/ui/buttons.h"
-#include "platform/ui/form.h"
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
 
@@ -14,7 +14,7 @@ namespace common {
 // tax number. Opened from the user settings; saved to DADOSP.CFG as they save it. The
 // registration number sets the default accounting access code, so changing it asks for the
 // code in force.
-class TelaClinica : public ui::Form {
+class TelaClinica : public SettingsForm {
 public:
     TelaClinica();
 
@@ -36,7 +36,6 @@ public:
     ui::CommandButton ComandoFechar{*this, "ComandoFechar"};
 
 protected:
-    void Form_Load() override;
     void Form_Paint() override;
     void Form_Unload(bool& cancel) override;
 
@@ -45,8 +44,6 @@ private:
     bool Grava();
     // Whether a box differs from the settings held.
     bool Alterada() const;
-
-    bool preenchida_ = false;
 };
 
 }  // namespace common

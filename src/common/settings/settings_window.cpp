@@ -58,11 +58,6 @@ std::string Aparado(const std::string& texto) { return vb::Trim(texto); }
 
 }  // namespace
 
-void PlaceLabel(ui::Label& label, const char* caption, int left, int top) {
-    label.Move(left, top, 1215, 255);
-    label.SetCaption(caption);
-}
-
 std::int64_t SenhaEsperada() {
     const RegistroClinica& dados = Modulo().DadosClinica;
     const std::string senha = Aparado(dados.SenhaContabilidade);
@@ -81,7 +76,7 @@ bool SenhaConfere(std::string_view digitada) {
     }
 }
 
-TelaUsuario::TelaUsuario() : Form("TelaUsuario") {
+TelaUsuario::TelaUsuario() : SettingsForm("TelaUsuario") {
     SetCaption("Configuração do Usuário");
     SetBorderStyle(ui::BorderStyle::FixedSingle);
     SetMinButton(false);
@@ -129,10 +124,7 @@ TelaUsuario::TelaUsuario() : Form("TelaUsuario") {
     PlaceLabel(LabelSenha, "Senha:", 240, 3840);
     CmdAlterarSenha.Move(1560, 3840, 5895, 375);
     CmdAlterarSenha.SetCaption("Alterar a senha de acesso à contabilidade");
-    ComandoGravar.Move(1800, 4440, 1575, 375);
-    ComandoGravar.SetCaption("&Salvar");
-    ComandoFechar.Move(4320, 4440, 1575, 375);
-    ComandoFechar.SetCaption("Fechar");
+    PlaceSaveAndClose(ComandoGravar, ComandoFechar, 4440);
 
     ComandoGravar.Click = [this] { ComandoGravar_Click(); };
     ComandoFechar.Click = [this] { ComandoFechar_Click(); };
@@ -142,21 +134,13 @@ TelaUsuario::TelaUsuario() : Form("TelaUsuario") {
     CmdDadosClinica.Click = [this] { CmdDadosClinica_Click(); };
 }
 
-void TelaUsuario::Form_Load() {
-    ui::App().SetHelpFile("QUORVAL.HLP");
-    SetHelpContextID(12);
-    CenterOnScreen();
-}
-
-// Filled once, at the first showing; later paints leave the user's edits alone.
 void TelaUsuario::Form_Paint() {
     ui::ReportErrors("Form_Paint", [this] {
         const RegistroClinica& dados = Modulo().DadosClinica;
         // Not edited here: it follows the clinic's data as they are saved elsewhere.
         LabelVeterinario.SetCaption(Aparado(dados.NomeVeterinario1) + " " + Aparado(dados.CrmvVeterinario1) +
                                     " CPF: " + Aparado(dados.CpfVeterinario1));
-        if (preenchida_) return;
-        preenchida_ = true;
+        if (!FirstPaint()) return;
         TextSegUsuario.SetText(Aparado(dados.NomeVeterinario2));
         TextCrmv2.SetText(Aparado(dados.CrmvVeterinario2));
         TextTercUsuário.SetText(Aparado(dados.NomeVeterinario3));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/settings/settings_form.h"
 #include "platform/ui/buttons.h"
-#include "platform/ui/form.h"
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
 
@@ -30,13 +30,10 @@ std::string LinhaEnderecoImpressos(std::string_view endereco, std::string_view b
 // says so and is to save nothing.
 bool AddressLineFits(std::string_view linha);
 
-// A caption label of the settings windows at its place.
-void PlaceLabel(ui::Label& label, const char* caption, int left, int top);
-
 // The user's settings: the second and third veterinarians, the clinic's address line, the
 // services and footer lines and the text editor, saved to DADOSP.CFG; the word-processor
 // search, the backup command line and the change of the accounting access code.
-class TelaUsuario : public ui::Form {
+class TelaUsuario : public SettingsForm {
 public:
     TelaUsuario();
 
@@ -72,7 +69,6 @@ public:
     ui::CommandButton ComandoFechar{*this, "ComandoFechar"};
 
 protected:
-    void Form_Load() override;
     void Form_Paint() override;
     void Form_Unload(bool& cancel) override;
 
@@ -89,8 +85,6 @@ private:
     std::string LinhaEndereco() const;
     bool EditorAceito() const;
     void AvisaEditorInvalido() const;
-
-    bool preenchida_ = false;
 };
 
 }  // namespace common

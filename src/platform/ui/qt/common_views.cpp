@@ -27,11 +27,11 @@
 #include "platform/rtf/text_document.h"
 #include "platform/ui/chart.h"
 #include "platform/ui/common_controls.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/ole_container.h"
 #include "platform/ui/qt/control_view.h"
 #include "platform/ui/qt/conversions.h"
 #include "platform/ui/qt/form_window.h"
+#include "platform/ui/qt/text_edit_view.h"
 #include "platform/ui/qt/view_support.h"
 #include "platform/ui/rich_textbox.h"
 
@@ -246,34 +246,20 @@ private:
     QProgressBar& widget_;
 };
 
-// The rich-text box. Keys go to the model, which types them; the widget moves the caret and
-// hands back the edits it makes itself (paste, cut, drop, undo).
-class RichTextView final : public WidgetView {
+// The rich-text box. The widget hands back the edits it makes itself (paste, cut, drop, undo)
+// as a whole document.
+class RichTextView final : public TextEditView<RichTextBox, QTextEdit> {
 public:
-    RichTextView(RichTextBox& box, FormWindow& window)
-        : WidgetView(box, window, Focusable(std::make_unique<QTextEdit>())),
-          box_(box),
-          edit_(static_cast<QTextEdit&>(*Widget())) {
+    RichTextView(RichTextBox& box, FormWindow& window) : TextEditView(box, window) {
         edit_.setAcceptRichText(false);
         // Qt tells of an edit before it moves the caret past it: the caret comes from where
         // the edit ended.
         QObject::connect(edit_.document(), &QTextDocument::contentsChange, &edit_,
                          [this](int position, int /*removed*/, int added) { editEnd_ = position + added; });
         QObject::connect(&edit_, &QTextEdit::textChanged, &edit_, [this] { ReportEdit(); });
-        QObject::connect(&edit_, &QTextEdit::cursorPositionChanged, &edit_, [this] { ReportSelection(); });
-        QObject::connect(&edit_, &QTextEdit::selectionChanged, &edit_, [this] { ReportSelection(); });
-    }
-
-    std::vector<QWidget*> InputWidgets() const override { return {&edit_, edit_.viewport()}; }
-    bool PassesKey(int keyCode, int shift) const override {
-        const bool moves = IsCaretKey(keyCode) || keyCode == vbKeyUp || keyCode == vbKeyDown ||
-                           keyCode == vbKeyPageUp || keyCode == vbKeyPageDown;
-        return ((shift & vbAltMask) == 0 && moves) || IsEditShortcut(keyCode, shift);
     }
 
 protected:
-    bool KeepsDefaultColors() const override { return true; }
-
     void UpdateOwn(Property property) override {
         switch (property) {
         case Property::Text:
@@ -295,20 +281,16 @@ protected:
         }
     }
 
+    // While the box's own edit goes to the model, the model takes the caret with it.
+    void ReportSelection() override {
+        if (!reporting_) TextEditView::ReportSelection();
+    }
+
 private:
     void ShowDocument() {
         const QSignalBlocker blocker(edit_);
         rtf::FillTextDocument(box_.Document(), *edit_.document());
         ShowSelection();
-    }
-
-    void ShowSelection() {
-        const QSignalBlocker blocker(edit_);
-        const std::string text = box_.Text();
-        QTextCursor cursor = edit_.textCursor();
-        cursor.setPosition(ToWidgetPosition(text, box_.SelStart()));
-        cursor.setPosition(ToWidgetPosition(text, box_.SelStart() + box_.SelLength()), QTextCursor::KeepAnchor);
-        edit_.setTextCursor(cursor);
     }
 
     void ReportEdit() {
@@ -321,16 +303,6 @@ private:
         if (Window().Attached() && !(box_.Document() == edited)) ShowDocument();
     }
 
-    void ReportSelection() {
-        if (reporting_) return;
-        const QTextCursor cursor = edit_.textCursor();
-        const Span span = ModelSpan(edit_.toPlainText(), cursor.anchor(), cursor.position());
-        if (span.start == box_.SelStart() && span.length == box_.SelLength()) return;
-        Dispatch("SelChange", [this, span] { box_.UserSelect(span.start, span.length); });
-    }
-
-    RichTextBox& box_;
-    QTextEdit& edit_;
     // Set while the box's own edit goes to the model, which then needs no showing again.
     bool reporting_ = false;
     int editEnd_ = 0;

@@ -24,6 +24,7 @@
 #include "platform/ui/qt/control_view.h"
 #include "platform/ui/qt/conversions.h"
 #include "platform/ui/qt/form_window.h"
+#include "platform/ui/qt/text_edit_view.h"
 #include "platform/ui/qt/view_support.h"
 #include "platform/ui/static_controls.h"
 #include "platform/ui/textbox.h"
@@ -67,133 +68,80 @@ QString AsShown(const std::string& entry) { return ToQString(entry); }
 // The folder list holds full paths and shows each folder by its name.
 QString FolderName(const std::string& entry) { return ToQString(fs::SplitLastComponent(entry).second); }
 
-// The single-line text box.
-class LineEditView final : public WidgetView {
+// The text box, on one line or on several: whatever of its text or selection changes, the
+// widget shows both again.
+template <typename Edit>
+class TextBoxView : public TextEditView<TextBox, Edit> {
 public:
-    LineEditView(TextBox& box, FormWindow& window)
-        : WidgetView(box, window, Focusable(std::make_unique<QLineEdit>())),
-          box_(box),
-          edit_(static_cast<QLineEdit&>(*Widget())) {
+    using TextEditView<TextBox, Edit>::TextEditView;
+
+protected:
+    void UpdateOwn(Property property) final {
+        switch (property) {
+        case Property::Text:
+        case Property::Selection: ShowText(); break;
+        case Property::Style: ShowStyle(); break;
+        default: break;
+        }
+    }
+
+    // Locked, alignment and the kind's own look.
+    virtual void ShowStyle() = 0;
+
+    void ShowText() {
+        const QSignalBlocker blocker(this->edit_);
+        const QString text = ToWidgetText(this->box_.Text());
+        if (this->ShownText() != text) {
+            if constexpr (std::is_same_v<Edit, QLineEdit>)
+                this->edit_.setText(text);
+            else
+                this->edit_.setPlainText(text);
+        }
+        this->ShowSelection();
+    }
+};
+
+// The single-line text box.
+class LineEditView final : public TextBoxView<QLineEdit> {
+public:
+    LineEditView(TextBox& box, FormWindow& window) : TextBoxView(box, window) {
         // Edits the widget makes by itself (paste, cut, drop, undo) reach the model as one.
         QObject::connect(&edit_, &QLineEdit::textEdited, &edit_, [this](const QString& text) {
             Dispatch("Change",
                      [this, text] { box_.UserEdit(ToModelText(text), ToModelPosition(text, edit_.cursorPosition())); });
             if (Window().Attached()) ShowText();
         });
-        QObject::connect(&edit_, &QLineEdit::cursorPositionChanged, &edit_, [this] { ReportSelection(); });
-        QObject::connect(&edit_, &QLineEdit::selectionChanged, &edit_, [this] { ReportSelection(); });
-    }
-
-    bool PassesKey(int keyCode, int shift) const override {
-        return ((shift & vbAltMask) == 0 && IsCaretKey(keyCode)) || IsEditShortcut(keyCode, shift);
     }
 
 protected:
-    bool KeepsDefaultColors() const override { return true; }
-
-    void UpdateOwn(Property property) override {
-        switch (property) {
-        case Property::Text:
-        case Property::Selection: ShowText(); break;
-        case Property::Style: {
-            edit_.setReadOnly(box_.Locked());
-            edit_.setEchoMode(box_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
-            edit_.setAlignment(HorizontalAlignment(box_.Alignment()) | Qt::AlignVCenter);
-            break;
-        }
-        default: break;
-        }
+    void ShowStyle() override {
+        edit_.setReadOnly(box_.Locked());
+        edit_.setEchoMode(box_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+        edit_.setAlignment(HorizontalAlignment(box_.Alignment()) | Qt::AlignVCenter);
     }
-
-private:
-    void ShowText() {
-        const QSignalBlocker blocker(edit_);
-        const QString text = ToWidgetText(box_.Text());
-        if (edit_.text() != text) edit_.setText(text);
-        const int start = ToWidgetPosition(box_.Text(), box_.SelStart());
-        const int end = ToWidgetPosition(box_.Text(), box_.SelStart() + box_.SelLength());
-        if (end > start)
-            edit_.setSelection(start, end - start);
-        else
-            edit_.setCursorPosition(start);
-    }
-
-    void ReportSelection() {
-        const int start = edit_.hasSelectedText() ? edit_.selectionStart() : edit_.cursorPosition();
-        const int end = edit_.hasSelectedText() ? edit_.selectionEnd() : start;
-        const Span span = ModelSpan(edit_.text(), start, end);
-        if (span.start == box_.SelStart() && span.length == box_.SelLength()) return;
-        Dispatch("SelChange", [this, span] { box_.UserSelect(span.start, span.length); });
-    }
-
-    TextBox& box_;
-    QLineEdit& edit_;
 };
 
 // The multi-line text box.
-class PlainTextView final : public WidgetView {
+class PlainTextView final : public TextBoxView<QPlainTextEdit> {
 public:
-    PlainTextView(TextBox& box, FormWindow& window)
-        : WidgetView(box, window, Focusable(std::make_unique<QPlainTextEdit>())),
-          box_(box),
-          edit_(static_cast<QPlainTextEdit&>(*Widget())) {
+    PlainTextView(TextBox& box, FormWindow& window) : TextBoxView(box, window) {
         QObject::connect(&edit_, &QPlainTextEdit::textChanged, &edit_, [this] {
             const QString text = edit_.toPlainText();
             const int caret = ToModelPosition(text, edit_.textCursor().position());
             Dispatch("Change", [this, text, caret] { box_.UserEdit(ToModelText(text), caret); });
             if (Window().Attached()) ShowText();
         });
-        QObject::connect(&edit_, &QPlainTextEdit::cursorPositionChanged, &edit_, [this] { ReportSelection(); });
-        QObject::connect(&edit_, &QPlainTextEdit::selectionChanged, &edit_, [this] { ReportSelection(); });
-    }
-
-    std::vector<QWidget*> InputWidgets() const override { return {&edit_, edit_.viewport()}; }
-    bool PassesKey(int keyCode, int shift) const override {
-        const bool moves = IsCaretKey(keyCode) || keyCode == vbKeyUp || keyCode == vbKeyDown ||
-                           keyCode == vbKeyPageUp || keyCode == vbKeyPageDown;
-        return ((shift & vbAltMask) == 0 && moves) || IsEditShortcut(keyCode, shift);
     }
 
 protected:
-    bool KeepsDefaultColors() const override { return true; }
-
-    void UpdateOwn(Property property) override {
-        switch (property) {
-        case Property::Text:
-        case Property::Selection: ShowText(); break;
-        case Property::Style: {
-            const QSignalBlocker blocker(edit_);
-            edit_.setReadOnly(box_.Locked());
-            if (box_.Locked()) edit_.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-            QTextOption option = edit_.document()->defaultTextOption();
-            option.setAlignment(HorizontalAlignment(box_.Alignment()));
-            edit_.document()->setDefaultTextOption(option);
-            break;
-        }
-        default: break;
-        }
-    }
-
-private:
-    void ShowText() {
+    void ShowStyle() override {
         const QSignalBlocker blocker(edit_);
-        const QString text = ToWidgetText(box_.Text());
-        if (edit_.toPlainText() != text) edit_.setPlainText(text);
-        QTextCursor cursor = edit_.textCursor();
-        cursor.setPosition(ToWidgetPosition(box_.Text(), box_.SelStart()));
-        cursor.setPosition(ToWidgetPosition(box_.Text(), box_.SelStart() + box_.SelLength()), QTextCursor::KeepAnchor);
-        edit_.setTextCursor(cursor);
+        edit_.setReadOnly(box_.Locked());
+        if (box_.Locked()) edit_.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        QTextOption option = edit_.document()->defaultTextOption();
+        option.setAlignment(HorizontalAlignment(box_.Alignment()));
+        edit_.document()->setDefaultTextOption(option);
     }
-
-    void ReportSelection() {
-        const QTextCursor cursor = edit_.textCursor();
-        const Span span = ModelSpan(edit_.toPlainText(), cursor.anchor(), cursor.position());
-        if (span.start == box_.SelStart() && span.length == box_.SelLength()) return;
-        Dispatch("SelChange", [this, span] { box_.UserSelect(span.start, span.length); });
-    }
-
-    TextBox& box_;
-    QPlainTextEdit& edit_;
 };
 
 class LabelView final : public WidgetView {
@@ -443,8 +391,7 @@ public:
     }
     bool PassesKey(int keyCode, int shift) const override {
         if (OpensPopup(keyCode, shift)) return true;
-        return widget_.isEditable() &&
-               (((shift & vbAltMask) == 0 && IsCaretKey(keyCode)) || IsEditShortcut(keyCode, shift));
+        return widget_.isEditable() && EditLinePassesKey(keyCode, shift);
     }
     bool ClicksOnMouseRelease() const override { return false; }
 
@@ -536,9 +483,7 @@ public:
     }
 
     std::vector<QWidget*> InputWidgets() const override { return {&edit_, &list_, list_.viewport()}; }
-    bool PassesKey(int keyCode, int shift) const override {
-        return ((shift & vbAltMask) == 0 && IsCaretKey(keyCode)) || IsEditShortcut(keyCode, shift);
-    }
+    bool PassesKey(int keyCode, int shift) const override { return EditLinePassesKey(keyCode, shift); }
     bool ClicksOnMouseRelease() const override { return false; }
 
 protected:

@@ -24,12 +24,25 @@ bool IsCaretKey(int keyCode) {
     return keyCode == vbKeyLeft || keyCode == vbKeyRight || keyCode == vbKeyHome || keyCode == vbKeyEnd;
 }
 
+bool IsMultiLineCaretKey(int keyCode) {
+    return IsCaretKey(keyCode) || keyCode == vbKeyUp || keyCode == vbKeyDown || keyCode == vbKeyPageUp ||
+           keyCode == vbKeyPageDown;
+}
+
 bool IsEditShortcut(int keyCode, int shift) {
     if (shift == vbShiftMask) return keyCode == vbKeyInsert;
     if (shift != vbCtrlMask) return false;
     // Letter keys have their capital's code.
     static constexpr std::array kKeys = {vbKeyInsert, int{'A'}, int{'C'}, int{'V'}, int{'X'}, int{'Z'}, int{'Y'}};
     return std::ranges::find(kKeys, keyCode) != kKeys.end();
+}
+
+bool EditLinePassesKey(int keyCode, int shift) {
+    return ((shift & vbAltMask) == 0 && IsCaretKey(keyCode)) || IsEditShortcut(keyCode, shift);
+}
+
+bool EditBoxPassesKey(int keyCode, int shift) {
+    return ((shift & vbAltMask) == 0 && IsMultiLineCaretKey(keyCode)) || IsEditShortcut(keyCode, shift);
 }
 
 std::unique_ptr<QWidget> Focusable(std::unique_ptr<QWidget> widget) {

@@ -36,8 +36,15 @@ Qt::Alignment HorizontalAlignment(Alignment alignment);
 
 // Left, Right, Home and End, which move an edit box's caret.
 bool IsCaretKey(int keyCode);
+// Those and Up, Down, Page Up and Page Down, which move the caret in a box of several lines.
+bool IsMultiLineCaretKey(int keyCode);
 // Copy, cut, paste, undo, redo and select-all, which an edit widget does itself.
 bool IsEditShortcut(int keyCode, int shift);
+// The keys an edit line handles itself after the model has seen them: its caret keys without
+// Alt, and the edit shortcuts.
+bool EditLinePassesKey(int keyCode, int shift);
+// The same for an edit box of several lines.
+bool EditBoxPassesKey(int keyCode, int shift);
 
 // The widget, taking the focus on click and Tab, or never.
 std::unique_ptr<QWidget> Focusable(std::unique_ptr<QWidget> widget);

@@ -285,6 +285,31 @@ TEST_F(CommonControlsTest, RichTextKeyPressRewritesOrDropsTheKeyBeforeTheBoxType
     EXPECT_EQ(edit.textCursor().position(), 2);
 }
 
+// Shift with the arrows of a box of several lines selects in the widget, and the model takes
+// the selection in characters (CR LF as two); a selection the code sets shows in the widget.
+TEST_F(CommonControlsTest, RichTextSelectionGoesBothWays) {
+    form.Rich1.SetText("ab\r\ncd");
+    auto& edit = WidgetOf<QTextEdit>(form.Rich1);
+    Click(edit);
+    edit.moveCursor(QTextCursor::End);
+    form.log.Take();
+    int selChanges = 0;
+    form.Rich1.SelChange = [&selChanges] { ++selChanges; };
+    Press(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(form.Rich1.SelStart(), 2);
+    EXPECT_EQ(form.Rich1.SelLength(), 4);
+    EXPECT_EQ(selChanges, 1);
+    // Alt with an arrow is the model's alone: the widget's selection stays.
+    Press(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(edit.textCursor().selectedText().size(), 3);
+
+    form.Rich1.SetSelStart(5);
+    form.Rich1.SetSelLength(1);
+    EXPECT_EQ(edit.textCursor().selectionStart(), 4);
+    EXPECT_EQ(edit.textCursor().selectionEnd(), 5);
+    EXPECT_TRUE(form.log.Take().empty());
+}
+
 TEST_F(CommonControlsTest, DocumentContainerOpensItsFileOnDoubleClick) {
     const std::filesystem::path opener = root.ProgramFolder() / "abrir";
     std::ofstream(opener) << "#!/bin/sh\n";
