@@ -270,11 +270,17 @@ struct Operation {
 
 // --- the operations ---------------------------------------------------------------------------
 
-reports::TelaImpressos& Reports() {
-    auto& window = ui::App().Window<reports::TelaImpressos>();
+// A window opened as the user's click on the main menu opens it: one event, whose reads share
+// their read transactions.
+template <typename Window>
+Window& OpenedByClick() {
+    const db::ReadBatch click;
+    auto& window = ui::App().Window<Window>();
     window.Show();
     return window;
 }
+
+reports::TelaImpressos& Reports() { return OpenedByClick<reports::TelaImpressos>(); }
 
 void Period(reports::TelaImpressos& window, const std::string& from, const std::string& to) {
     window.PrimeiraData.SetText(from);
@@ -475,8 +481,7 @@ void CashListingRaw() {
 }
 
 finance::frmTelaLivr& CashBook() {
-    auto& window = ui::App().Window<finance::frmTelaLivr>();
-    window.Show();
+    auto& window = OpenedByClick<finance::frmTelaLivr>();
     window.Text2.SetText("123");
     window.PressKey(ui::vbKeyReturn);
     window.MenuPesquisas.Choose();
@@ -490,14 +495,9 @@ void IncomeRaw(const std::string& from, const std::string& to) {
              {from, to}, {});
 }
 
-// The record window opened as the user's click on the main menu opens it: one event, whose reads
-// share their read transactions.
 clientrecord::frmTelaClieData1& RecordWindow() {
-    const db::ReadBatch click;
     ui::Screen().SetMousePointer(ui::vbHourglass);
-    auto& window = ui::App().Window<clientrecord::frmTelaClieData1>();
-    window.Show();
-    return window;
+    return OpenedByClick<clientrecord::frmTelaClieData1>();
 }
 
 // The files of a folder whose names begin with `prefix`, without regard to case.
@@ -659,17 +659,9 @@ void FindInNotesRaw(const std::string& word) {
     raw.Each("SELECT CONTADOR FROM ANIMAIS WHERE CLINICA LIKE ? LIMIT 1", {"%" + word + "%"}, {});
 }
 
-maintenance::Manutencao& Maintenance() {
-    auto& window = ui::App().Window<maintenance::Manutencao>();
-    window.Show();
-    return window;
-}
+maintenance::Manutencao& Maintenance() { return OpenedByClick<maintenance::Manutencao>(); }
 
-maintenance::DisqueteComputador& Floppy() {
-    auto& window = ui::App().Window<maintenance::DisqueteComputador>();
-    window.Show();
-    return window;
-}
+maintenance::DisqueteComputador& Floppy() { return OpenedByClick<maintenance::DisqueteComputador>(); }
 
 // The day/month/year text of an animal column as a date SQLite can count days with.
 std::string JulianOf(const std::string& column) {
