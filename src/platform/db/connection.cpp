@@ -367,8 +367,10 @@ void Statement::Reset() {
 }
 
 Connection::Connection(std::string path, OpenFlags flags) : path_(std::move(path)), flags_(flags) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path_, error)) Raise(err::FileNotFound, path_);
+    struct stat file {};
+    if (::stat(path_.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) Raise(err::FileNotFound, path_);
+    device_ = file.st_dev;
+    inode_ = file.st_ino;
     if (!flags_.lockHeld) lock_ = flags_.exclusive ? std::make_shared<FileLock>(path_, true) : FileLock::Shared(path_);
     const int mode = flags_.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     const int rc = sqlite3_open_v2(path_.c_str(), &db_, mode | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -407,6 +409,96 @@ Connection::~Connection() {
     lock_.reset();
     std::error_code error;
     if (!ownedFolder.empty()) std::filesystem::remove_all(ownedFolder, error);
+}
+
+bool Connection::Reusable() const {
+    return !flags_.exclusive && !flags_.lockHeld && flags_.loadSchema && ownedFolder.empty() && !dbaseNames &&
+           transactionDepth == 0 && userTransactions.empty();
+}
+
+void Connection::GoIdle() noexcept {
+    LeaveReadBatch();
+    lock_.reset();
+}
+
+bool Connection::Resume(const std::string& path, const OpenFlags& flags) {
+    if (path != path_ || flags.readOnly != flags_.readOnly || flags.exclusive || flags.lockHeld || !flags.loadSchema)
+        return false;
+    // The descriptor it holds keeps its file's number taken: the same number is the same file.
+    struct stat file {};
+    if (::stat(path_.c_str(), &file) != 0 || file.st_dev != device_ || file.st_ino != inode_) return false;
+    lock_ = FileLock::Shared(path_);
+    return true;
+}
+
+namespace {
+
+// The connections that wait for the next opening of their file, most recently idle last. A
+// process made by fork shares the descriptors and SQLite's lock records of its parent's: it
+// leaves them to the parent, untouched.
+struct IdleConnections {
+    std::mutex guard;
+    pid_t process = ::getpid();
+    std::vector<std::unique_ptr<Connection>> connections;
+
+    void ForgetTheParents() {
+        if (process == ::getpid()) return;
+        for (auto& inherited : connections) static_cast<void>(inherited.release());
+        connections.clear();
+        process = ::getpid();
+    }
+};
+
+IdleConnections& Idle() {
+    static IdleConnections idle;
+    return idle;
+}
+
+void LetGo(Connection* released) {
+    std::unique_ptr<Connection> connection(released);
+    if (!connection->Reusable()) return;
+    connection->GoIdle();
+    if (!sqlite3_get_autocommit(connection->Handle())) return;
+    std::unique_ptr<Connection> oldest;
+    IdleConnections& idle = Idle();
+    const std::lock_guard lock(idle.guard);
+    idle.ForgetTheParents();
+    if (idle.connections.size() == kMostIdleConnections) {
+        oldest = std::move(idle.connections.front());
+        idle.connections.erase(idle.connections.begin());
+    }
+    idle.connections.push_back(std::move(connection));
+}
+
+}  // namespace
+
+std::shared_ptr<Connection> ResumeIdleConnection(const std::string& path, const OpenFlags& flags) {
+    IdleConnections& idle = Idle();
+    std::unique_ptr<Connection> taken;
+    {
+        const std::lock_guard lock(idle.guard);
+        idle.ForgetTheParents();
+        for (auto it = idle.connections.rbegin(); it != idle.connections.rend(); ++it) {
+            if ((*it)->Path() != path || (*it)->ReadOnly() != flags.readOnly) continue;
+            taken = std::move(*it);
+            idle.connections.erase(std::next(it).base());
+            break;
+        }
+    }
+    if (!taken) return nullptr;
+    if (!taken->Resume(path, flags)) {
+        // The path names another file now (or the opening asks for more): the idle ones of
+        // this path serve no more.
+        const std::lock_guard lock(idle.guard);
+        std::erase_if(idle.connections, [&](const auto& kept) { return kept->Path() == path; });
+        return nullptr;
+    }
+    return std::shared_ptr<Connection>(taken.release(), LetGo);
+}
+
+std::shared_ptr<Connection> OpenConnection(const std::string& path, OpenFlags flags) {
+    if (auto idle = ResumeIdleConnection(path, flags)) return idle;
+    return std::shared_ptr<Connection>(std::make_unique<Connection>(path, flags).release(), LetGo);
 }
 
 void Connection::Exec(std::string_view sql) {

@@ -7,6 +7,8 @@
 #include "platform/db/tabledef.h"
 #include "platform/vb/variant.h"
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -147,12 +149,22 @@ public:
     // Tables copied from dBASE files also answer to their file's name: "FAZENDA.DBF".
     bool dbaseNames = false;
 
+    // A connection its last user let go may serve the next opening of the same file the same
+    // way: it is then idle, holding no lock of any kind.
+    bool Reusable() const;
+    void GoIdle() noexcept;
+    // True when it opened `path` the way `flags` ask and `path` still names its file; then it
+    // takes the file's shared lock again.
+    bool Resume(const std::string& path, const OpenFlags& flags);
+
 private:
     friend class Statement;
     void LoadSchema();
 
     std::string path_;
     OpenFlags flags_;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
     std::shared_ptr<FileLock> lock_;
     sqlite3* db_ = nullptr;
     long schemaVersion_ = -1;
@@ -161,6 +173,16 @@ private:
     // When the read transaction of the batch began, while there is one.
     std::optional<std::chrono::steady_clock::time_point> readingSince_;
 };
+
+// A connection to `path` for a Database: one that this process left idle, when one opened the
+// same file the same way, else a new one; when its last user lets it go, it goes idle if it
+// can. A new connection costs round trips to the file's folder (its lock, its header, its
+// catalog); an idle one costs a look at the path. At most kMostIdleConnections stay idle;
+// each keeps its cached pages, which SQLite checks again at the next read.
+std::shared_ptr<Connection> OpenConnection(const std::string& path, OpenFlags flags);
+// The idle one alone; nothing when none serves.
+std::shared_ptr<Connection> ResumeIdleConnection(const std::string& path, const OpenFlags& flags);
+inline constexpr std::size_t kMostIdleConnections = 6;
 
 // One unit of writing: the outermost opens a transaction that takes the write lock at once
 // (BEGIN IMMEDIATE, so two writers queue instead of failing half-way), inner ones a savepoint.

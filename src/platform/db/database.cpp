@@ -192,12 +192,16 @@ Database Database::Create(const std::string& name, std::string_view locale, int 
 Database Database::Open(const std::string& name, OpenOptions options, std::string_view connect) {
     const std::string path = fs::HostPath(name).string();
     if (vb::UCase(connect).starts_with("DBASE")) return OpenDbaseFolder(path);
-    if (IsLegacyMdb(path)) {
-        if (!options.legacyCopy) Raise(err::UnrecognizedFormat, path);
-        return OpenLegacyMdb(path);
+    const detail::OpenFlags flags{options.exclusive, options.readOnly};
+    // A file a connection of this process still holds is known to be the engine's.
+    auto connection = detail::ResumeIdleConnection(path, flags);
+    if (!connection) {
+        if (IsLegacyMdb(path)) {
+            if (!options.legacyCopy) Raise(err::UnrecognizedFormat, path);
+            return OpenLegacyMdb(path);
+        }
+        connection = detail::OpenConnection(path, flags);
     }
-    auto connection =
-        std::make_shared<detail::Connection>(path, detail::OpenFlags{options.exclusive, options.readOnly});
     if (!options.readOnly) AddMissingLookupIndexes(*connection);
     return Database(std::move(connection));
 }

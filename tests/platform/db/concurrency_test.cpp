@@ -241,6 +241,35 @@ TEST_F(ConcurrencyTest, TheOpenDatabasesOfAProcessKeepTheFileInUseUntilTheLastCl
     EXPECT_EQ(ErrorOf([&] { Database::Open(path, {.exclusive = true}); }), 0);
 }
 
+// A database closed here leaves its connection idle for the next opening of the file: the
+// idle one holds no lock, sees what others saved meanwhile, and is not taken for a file that
+// has since replaced it under the same name.
+TEST_F(ConcurrencyTest, AClosedDatabaseLeavesNothingOpenThatOthersOrANewFileWouldMeet) {
+    const std::string path = Path("QUORVAL.MDB");
+    AddOwners({"ANA"});
+    EXPECT_EQ(Count(), 1);
+    database_.Close();
+
+    EXPECT_EQ(Wait(Spawn([&] {
+                  Database alone = Database::Open(path, {.exclusive = true});
+                  alone.Execute("INSERT INTO CLIENTES (NOMECOMPLETO) VALUES ('BIA')");
+              })),
+              0)
+        << "another process has the file to itself";
+    EXPECT_EQ(Count(), 2) << "a save made while the connection was idle is seen";
+
+    {
+        Database other = Database::Create(Path("OUTRO.MDB"));
+        TableDef table("CLIENTES");
+        table.AppendField(table.CreateField("NOMECOMPLETO", FieldType::Text));
+        other.AppendTableDef(table);
+        other.Execute("INSERT INTO CLIENTES (NOMECOMPLETO) VALUES ('CAIO'), ('DORA'), ('EVA')");
+    }
+    std::filesystem::rename(Path("OUTRO.MDB"), path);
+    EXPECT_EQ(Count(), 3) << "the file now under the name is read, not the one an idle connection holds";
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path).OpenRecordset("ANIMAIS"); }), err::UnknownTable);
+}
+
 // The lookup indexes the program keeps reach a file made before them at its first opening for
 // writing. While another process writes to the file, that opening neither waits nor fails; a
 // later one adds them.
