@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -75,14 +76,20 @@ constexpr std::uintmax_t kMostCheckCache = std::uintmax_t{512} << 20;
 // Checks a file just built from `source`: sound, and holding every table and index the source
 // holds. Error 3049 naming `target` otherwise.
 void CheckCopy(const std::string& building, const std::set<std::string>& expected, const std::string& target) {
-    detail::Connection copy(building, detail::OpenFlags{.exclusive = true});
+    // Nobody else knows the copy before it takes its name: it needs no lock file, and only
+    // SQLite's own catalog is looked at.
+    detail::Connection copy(building, detail::OpenFlags{.readOnly = true, .loadSchema = false, .lockHeld = true});
     // The check walks every tree, then every table's rows again: with room for the whole file
     // (up to kMostCheckCache), each page is read from the disk once.
     std::error_code error;
     const auto size = stdfs::file_size(building, error);
     const std::uintmax_t room = error ? 0 : std::min<std::uintmax_t>(size, kMostCheckCache) / 1024 + 1;
     copy.Exec("PRAGMA cache_size=-" + std::to_string(room));
-    if (!PagesOk(copy) || SchemaNames(copy) != expected) Raise(err::CannotOpen, target);
+    // One read transaction: the file's header and lock are looked at once.
+    copy.Exec("BEGIN");
+    const bool sound = PagesOk(copy) && SchemaNames(copy) == expected;
+    copy.Exec("COMMIT");
+    if (!sound) Raise(err::CannotOpen, target);
 }
 
 void RemoveQuietly(const std::string& path) {
@@ -229,20 +236,28 @@ bool IsBuildingName(std::string_view file, std::string_view name) {
            (startsWith(repair) && digitsFrom(repair.size()));
 }
 
-void RemoveLeftoversOf(const std::string& path) {
-    const stdfs::path target(path);
-    const stdfs::path folder = target.has_parent_path() ? target.parent_path() : stdfs::path(".");
-    const std::string name = target.filename().string();
-    std::error_code error;
+// Removes what interrupted builds left for each of `paths`, listing each of their folders once.
+void RemoveLeftoversOf(std::initializer_list<std::string> paths) {
+    std::map<stdfs::path, std::vector<std::string>> namesByFolder;
+    for (const std::string& path : paths) {
+        const stdfs::path target(path);
+        namesByFolder[target.has_parent_path() ? target.parent_path() : stdfs::path(".")].push_back(
+            target.filename().string());
+    }
     std::vector<std::string> leftovers;
-    for (const auto& entry : stdfs::directory_iterator(folder, error)) {
-        std::string file = entry.path().filename().string();
-        const bool journal = file.ends_with("-journal");
-        if (journal) file.resize(file.size() - 8);
-        if (!IsBuildingName(file, name)) continue;
-        const std::string built = (folder / file).string();
-        if (journal && stdfs::exists(built, error)) continue;  // goes with its file
-        leftovers.push_back(entry.path().string());
+    for (const auto& [folder, names] : namesByFolder) {
+        std::error_code error;
+        for (const auto& entry : stdfs::directory_iterator(folder, error)) {
+            std::string file = entry.path().filename().string();
+            const bool journal = file.ends_with("-journal");
+            if (journal) file.resize(file.size() - 8);
+            if (std::none_of(names.begin(), names.end(),
+                             [&](const std::string& name) { return IsBuildingName(file, name); }))
+                continue;
+            const std::string built = (folder / file).string();
+            if (journal && stdfs::exists(built, error)) continue;  // goes with its file
+            leftovers.push_back(entry.path().string());
+        }
     }
     for (const std::string& leftover : leftovers) {
         if (leftover.ends_with("-journal")) {
@@ -262,7 +277,7 @@ void RemoveLeftoversOf(const std::string& path) {
 
 void ObserveCompactSteps(std::function<void(CompactStep)> observer) { StepObserver() = std::move(observer); }
 
-void RemoveLeftovers(const std::string& name) { RemoveLeftoversOf(fs::HostPath(name).string()); }
+void RemoveLeftovers(const std::string& name) { RemoveLeftoversOf({fs::HostPath(name).string()}); }
 
 void CompactDatabase(const std::string& sourceName, const std::string& targetName) {
     const std::string source = fs::HostPath(sourceName).string();
@@ -283,7 +298,7 @@ void CompactInPlace(const std::string& name, const std::string& temporaryName, c
     if (!stdfs::is_regular_file(path, error)) Raise(err::FileNotFound, path);
     // Held from the check to the swap: nobody saves into the file that is being replaced.
     const detail::FileLock alone(path, true);
-    for (const std::string& file : {path, temporary, backup}) RemoveLeftoversOf(file);
+    RemoveLeftoversOf({path, temporary, backup});
     RemoveQuietly(temporary + "-journal");
     if (stdfs::exists(temporary, error) && !stdfs::remove(temporary, error)) Raise(err::InvalidPath, temporary);
     {
@@ -305,7 +320,7 @@ void RepairDatabase(const std::string& name) {
     if (!stdfs::is_regular_file(path, error)) Raise(err::FileNotFound, path);
     const std::string building = path + "-repair" + std::to_string(::getpid());
     detail::Connection connection(path, detail::OpenFlags{.exclusive = true, .loadSchema = false});
-    RemoveLeftoversOf(path);
+    RemoveLeftoversOf({path});
     bool wasSound = false;
     std::set<std::string> expected;
     try {
