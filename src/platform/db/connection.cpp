@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -141,11 +142,23 @@ std::atomic<std::uint64_t> rollbacks{0};
 void CountRollback(void*) { rollbacks.fetch_add(1, std::memory_order_relaxed); }
 
 // The read batches of this thread: how deep they nest, the connections reading inside one, and
-// how many transactions of the thread are writing.
+// the connections of the thread that are writing.
 struct BatchState {
     int depth = 0;
-    int writing = 0;
+    std::vector<const Connection*> writers;
     std::vector<Connection*> readers;
+
+    bool Writing(const Connection& reader) const {
+        return std::any_of(writers.begin(), writers.end(),
+                           [&](const Connection* writer) { return writer->SameFile(reader); });
+    }
+    // A write to a file waits for every other connection of the process to that file to let
+    // its shared lock go; those to other files may go on reading.
+    void EndReadsOf(const Connection& writer) noexcept {
+        const std::vector<Connection*> reading = readers;
+        for (Connection* reader : reading)
+            if (reader->SameFile(writer)) reader->LeaveReadBatch();
+    }
 };
 thread_local BatchState batch;
 
@@ -350,7 +363,7 @@ bool Statement::Step() {
             if (sqlite3_stmt_readonly(statement_))
                 connection_->LeaveReadBatch();
             else
-                EndReadTransactions();
+                batch.EndReadsOf(*connection_);
             break;
         }
     }
@@ -410,6 +423,8 @@ Connection::~Connection() {
     std::error_code error;
     if (!ownedFolder.empty()) std::filesystem::remove_all(ownedFolder, error);
 }
+
+bool Connection::SameFile(const Connection& other) const { return device_ == other.device_ && inode_ == other.inode_; }
 
 bool Connection::Reusable() const {
     return !flags_.exclusive && !flags_.lockHeld && flags_.loadSchema && ownedFolder.empty() && !dbaseNames &&
@@ -507,7 +522,7 @@ void Connection::Exec(std::string_view sql) {
 }
 
 void Connection::JoinReadBatch() {
-    if (batch.depth == 0 || batch.writing > 0) return;
+    if (batch.depth == 0 || batch.Writing(*this)) return;
     if (readingSince_) {
         if (std::chrono::steady_clock::now() - *readingSince_ < kLongestBatchRead) return;
         EndReadTransactions();
@@ -556,10 +571,10 @@ void Connection::Fail(int rc, std::string_view context) {
 
 WriteScope::WriteScope(Connection& connection) : connection_(connection), level_(connection.transactionDepth + 1) {
     if (connection_.ReadOnly()) Raise(err::ReadOnly);
-    if (level_ == 1) EndReadTransactions();
+    if (level_ == 1) batch.EndReadsOf(connection_);
     connection_.Exec(level_ == 1 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT level" + std::to_string(level_));
     connection_.transactionDepth = level_;
-    if (level_ == 1) ++batch.writing;
+    if (level_ == 1) batch.writers.push_back(&connection_);
 }
 
 WriteScope::~WriteScope() {
@@ -575,7 +590,7 @@ void WriteScope::Commit() {
     if (!open_) Raise(err::NoTransaction);
     if (level_ == 1) {
         connection_.Exec("COMMIT");
-        --batch.writing;
+        std::erase(batch.writers, &connection_);
     } else {
         connection_.Exec("RELEASE level" + std::to_string(level_));
     }
@@ -588,7 +603,7 @@ void WriteScope::Rollback() {
     open_ = false;
     connection_.transactionDepth = level_ - 1;
     if (level_ == 1) {
-        --batch.writing;
+        std::erase(batch.writers, &connection_);
         if (!sqlite3_get_autocommit(connection_.Handle())) connection_.Exec("ROLLBACK");
     } else {
         const std::string name = "level" + std::to_string(level_);

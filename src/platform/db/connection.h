@@ -134,8 +134,8 @@ public:
     void ForgetSchema() { schemaVersion_ = -1; }
 
     // Takes part in the read batch of this thread, if one is running: the first read begins a
-    // read transaction that the following reads share (read_batch.h). Nothing while this
-    // connection or any other of the thread is writing.
+    // read transaction that the following reads share (read_batch.h). Nothing while a
+    // connection of the thread is writing to the same file.
     void JoinReadBatch();
     // Ends the read transaction begun for a batch, if any.
     void LeaveReadBatch() noexcept;
@@ -148,6 +148,9 @@ public:
     std::filesystem::path ownedFolder;
     // Tables copied from dBASE files also answer to their file's name: "FAZENDA.DBF".
     bool dbaseNames = false;
+
+    // Whether both are connections to one file, by whatever path.
+    bool SameFile(const Connection& other) const;
 
     // A connection its last user let go may serve the next opening of the same file the same
     // way: it is then idle, holding no lock of any kind.

@@ -14,11 +14,12 @@
 // - past the end of the outermost batch;
 // - past EndReadTransactions, which the program calls before it waits for the user (a box, an
 //   input box, an idle window);
-// - past a write of this thread on any connection, which ends them all first (a write needs
-//   every other connection of the process to let the shared lock go);
+// - past a write of this thread to the same file, which ends them first (a write needs every
+//   other connection of the process to that file to let the shared lock go);
 // - longer than 100 ms: a read that comes later ends them all and begins anew, so that a
 //   long action lets waiting saves through.
-// While any connection of the thread is writing, reads run as they would without a batch.
+// While a connection of the thread is writing to a file, reads of that file run as they would
+// without a batch; reads of other files (the main file while a floppy's is written) go on in it.
 // Nothing is kept across the transactions that SQLite's own change check does not vouch for.
 
 namespace db {

@@ -389,6 +389,37 @@ TEST_F(ConcurrencyTest, AWriteInsideAReadBatchEndsTheReadsOfEveryConnectionFirst
     EXPECT_EQ(mine.Value("CIDADE"), vb::Variant("RIO"));
 }
 
+// Copying to a floppy's file reads the main file inside the batch's one read transaction; a
+// write to the main file, by whatever name, still ends that transaction first.
+TEST_F(ConcurrencyTest, WritingAnotherFileLeavesTheBatchReadingThisOne) {
+    AddOwners({"ANA", "BIA"});
+    const std::string path = Path("QUORVAL.MDB");
+    Database floppy = Database::Create(Path("DISQUETE.MDB"));
+    TableDef copies("CLIENTES");
+    copies.AppendField(copies.CreateField("NOMECOMPLETO", FieldType::Text));
+    floppy.AppendTableDef(copies);
+    std::filesystem::create_symlink(path, Path("ATALHO.MDB"));
+    Database throughLink = Database::Open(Path("ATALHO.MDB"));
+
+    const ReadBatch batch;
+    Recordset owners = database_.OpenRecordset("CLIENTES");
+    {
+        Transaction copying(floppy);
+        for (; !owners.Eof(); owners.MoveNext())
+            floppy.Execute("INSERT INTO CLIENTES (NOMECOMPLETO) VALUES (?)", {owners.Value("NOMECOMPLETO")});
+        EXPECT_EQ(SaveWithoutWaiting(path, "CAIO"), SQLITE_BUSY) << "the main file is read in one transaction";
+        copying.Commit();
+    }
+    EXPECT_EQ(floppy.OpenRecordset("CLIENTES", RecordsetType::Table).RecordCount(), 2);
+
+    const auto start = std::chrono::steady_clock::now();
+    throughLink.Execute("UPDATE CLIENTES SET CIDADE = 'RIO'");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1))
+        << "a write to the same file under another name ends the batch's reads first";
+    owners.MoveFirst();
+    EXPECT_EQ(owners.Value("CIDADE"), vb::Variant("RIO"));
+}
+
 TEST_F(ConcurrencyTest, ALongReadBatchLetsAnotherWorkstationsSaveThrough) {
     AddOwners({"ANA"});
     const std::string path = Path("QUORVAL.MDB");
