@@ -402,10 +402,10 @@ Connection::Connection(std::string path, OpenFlags flags) : path_(std::move(path
         // shared memory does not work.
         if (!flags_.readOnly) Exec("PRAGMA journal_mode=DELETE");
         Exec("PRAGMA synchronous=FULL");
-        // As many pages as SQLite keeps of the usual size (2 MiB of them): a file of large
-        // pages keeps as many, so that a walk over a table in another order than its rows
-        // finds its pages again instead of reading them anew from the server.
-        Exec("PRAGMA cache_size=500");
+        // Up to 128 MiB of pages, taken only as pages are read: a walk over a whole table in
+        // another order than its rows (owners by name, animals by name) then reads each page
+        // from the server once instead of again and again.
+        Exec("PRAGMA cache_size=-131072");
         if (flags_.loadSchema) LoadSchema();
     } catch (...) {
         prepared_.reset();
@@ -434,6 +434,8 @@ bool Connection::Reusable() const {
 void Connection::GoIdle() noexcept {
     LeaveReadBatch();
     lock_.reset();
+    // An idle connection keeps no pages: they would be checked again at its next use anyway.
+    sqlite3_db_release_memory(db_);
 }
 
 bool Connection::Resume(const std::string& path, const OpenFlags& flags) {

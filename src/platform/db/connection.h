@@ -180,8 +180,8 @@ private:
 // A connection to `path` for a Database: one that this process left idle, when one opened the
 // same file the same way, else a new one; when its last user lets it go, it goes idle if it
 // can. A new connection costs round trips to the file's folder (its lock, its header, its
-// catalog); an idle one costs a look at the path. At most kMostIdleConnections stay idle;
-// each keeps its cached pages, which SQLite checks again at the next read.
+// catalog); an idle one costs a look at the path. At most kMostIdleConnections stay idle,
+// without their cached pages.
 std::shared_ptr<Connection> OpenConnection(const std::string& path, OpenFlags flags);
 // The idle one alone; nothing when none serves.
 std::shared_ptr<Connection> ResumeIdleConnection(const std::string& path, const OpenFlags& flags);
