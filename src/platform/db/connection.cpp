@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -166,6 +167,11 @@ thread_local BatchState batch;
 [[maybe_unused]] const int forgetBatchInChild = pthread_atfork(nullptr, nullptr, [] { batch = BatchState{}; });
 
 constexpr auto kLongestBatchRead = std::chrono::milliseconds(100);
+
+// Pages a connection lets go (at its close, when it goes idle) are the memory the next walk
+// over a table needs: kept by the allocator instead of going back to the system, they are
+// not faulted in afresh, 64 KiB by 64 KiB, at every walk.
+[[maybe_unused]] const int keepFreedPages = mallopt(M_TRIM_THRESHOLD, 512 << 20);
 
 // `prefix` in capitals.
 bool StartsWith(std::string_view text, std::string_view prefix) {
