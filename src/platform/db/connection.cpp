@@ -267,7 +267,13 @@ FileLock::~FileLock() {
 std::shared_ptr<FileLock> FileLock::Shared(const std::string& databasePath) {
     static std::mutex guard;
     static std::map<std::string, std::weak_ptr<FileLock>> held;
+    static pid_t holder = ::getpid();
     const std::lock_guard lock(guard);
+    // A process made by fork takes its own locks: the parent's descriptors are the parent's.
+    if (holder != ::getpid()) {
+        held.clear();
+        holder = ::getpid();
+    }
     std::weak_ptr<FileLock>& entry = held[databasePath];
     if (auto kept = entry.lock()) return kept;
     auto taken = std::make_shared<FileLock>(databasePath, false);
@@ -447,10 +453,15 @@ void Connection::GoIdle() noexcept {
 bool Connection::Resume(const std::string& path, const OpenFlags& flags) {
     if (path != path_ || flags.readOnly != flags_.readOnly || flags.exclusive || flags.lockHeld || !flags.loadSchema)
         return false;
-    // The descriptor it holds keeps its file's number taken: the same number is the same file.
-    struct stat file {};
-    if (::stat(path_.c_str(), &file) != 0 || file.st_dev != device_ || file.st_ino != inode_) return false;
+    // The lock first: a compacting that holds it may put another file under the path until it
+    // lets go. Then the descriptor it holds keeps its file's number taken: the same number is
+    // the same file.
     lock_ = FileLock::Shared(path_);
+    struct stat file {};
+    if (::stat(path_.c_str(), &file) != 0 || file.st_dev != device_ || file.st_ino != inode_) {
+        lock_.reset();
+        return false;
+    }
     return true;
 }
 
