@@ -270,6 +270,32 @@ TEST_F(ConcurrencyTest, AClosedDatabaseLeavesNothingOpenThatOthersOrANewFileWoul
     EXPECT_EQ(ErrorOf([&] { Database::Open(path).OpenRecordset("ANIMAIS"); }), err::UnknownTable);
 }
 
+// An opening that waits while a compacting holds the file reads the file the compacting left
+// under the name, even when an idle connection of this process holds the one before.
+TEST_F(ConcurrencyTest, AnOpeningThatWaitsOutACompactingReadsTheFileItLeft) {
+    const std::string path = Path("QUORVAL.MDB");
+    AddOwners({"ANA"});
+    std::filesystem::copy_file(path, Path("NOVO.MDB"));
+    Database::Open(Path("NOVO.MDB")).Execute("INSERT INTO CLIENTES (NOMECOMPLETO) VALUES ('BIA'), ('CAIO')");
+    EXPECT_EQ(Count(), 1);
+    database_.Close();
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t compacting = Spawn([&] {
+        const detail::FileLock alone(path, true);
+        if (::write(ready[1], "g", 1) != 1) throw std::runtime_error("no go");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::filesystem::rename(Path("NOVO.MDB"), path);
+    });
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(Wait(compacting), 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
 // The lookup indexes the program keeps reach a file made before them at its first opening for
 // writing. While another process writes to the file, that opening neither waits nor fails; a
 // later one adds them.
