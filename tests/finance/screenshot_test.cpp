@@ -7,9 +7,13 @@
 #include "platform/fs/textfile.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/qt/backend.h"
+#include "platform/ui/qt/control_view.h"
+#include "platform/ui/qt/form_window.h"
 #include "platform/ui/qt/qt_fixture.h"
 #include "platform/vb/currency.h"
 #include "support/screenshots.h"
+
+#include <QTest>
 
 #include <filesystem>
 
@@ -78,6 +82,27 @@ TEST_F(CashBookScreenshotTest, TheMonthlyAccountingWithItsChart) {
     ASSERT_TRUE(janela.Desbloqueada());
     EXPECT_EQ(janela.MSChart1.TitleText(), "Rendimentos Mensais - 07");
     SaveScreenshot(backend, janela, "frmTelamens");
+}
+
+// The code typed and Enter hide the box it was typed in: keys typed next do not go on into that
+// hidden box, and Tab brings the focus to the first box shown.
+TEST_F(CashBookScreenshotTest, KeysTypedAfterUnlockingNeverGoIntoTheHiddenCodeBox) {
+    finance::frmTelamens& janela = OpenAndSaveScreenshot<finance::frmTelamens>(backend, "frmTelamens_Senha");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(backend.WindowOf(janela)));
+    auto* view = dynamic_cast<ui::qt::WidgetView*>(backend.WindowOf(janela)->ViewOf(janela.Text1));
+    ASSERT_NE(view, nullptr);
+    QWidget& codigo = *view->Widget();
+    QTest::mouseClick(&codigo, Qt::LeftButton, Qt::NoModifier, codigo.rect().center());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(janela.Desbloqueada());
+
+    EXPECT_FALSE(QApplication::focusWidget() && !QApplication::focusWidget()->isVisible())
+        << "the focus is on no hidden widget";
+    QTest::keyClicks(backend.WindowOf(janela), QStringLiteral("07"));
+    EXPECT_EQ(janela.Text1.Text(), "123");
+    QTest::keyClick(backend.WindowOf(janela), Qt::Key_Tab);
+    EXPECT_EQ(janela.ActiveControl(), &janela.txtAno);
 }
 
 TEST_F(CashBookScreenshotTest, TheOtherAccountingWindowsOpenOnTheScreen) {

@@ -335,6 +335,9 @@ void Form::Unregister(Control& control) {
 void Form::NotifyControl(Control& control, Property property) {
     const auto observers = observers_;
     for (FormObserver* observer : observers) observer->ControlChanged(control, property);
+    if ((property == Property::Visible || property == Property::Enabled) && activeControl_ &&
+        !activeControl_->CanTakeFocus())
+        FocusLeavesAHiddenControl();
 }
 
 void Form::NotifyForm(Property property) {
@@ -367,12 +370,16 @@ bool Form::MoveFocus(VisualControl* target) {
         RaiseEvent(previous->Validate, cancel);
         if (cancel) return false;
     }
+    HandFocus(previous, target);
+    return true;
+}
+
+void Form::HandFocus(VisualControl* previous, VisualControl* target) {
     activeControl_ = target;
     if (previous) RaiseEvent(previous->LostFocus);
     const auto observers = observers_;
     for (FormObserver* observer : observers) observer->FocusChanged(*this, activeControl_);
     if (target && activeControl_ == target) RaiseEvent(target->GotFocus);
-    return true;
 }
 
 namespace {
@@ -389,6 +396,8 @@ std::vector<VisualControl*> TabOrder(const std::vector<Control*>& controls) {
 }
 
 }  // namespace
+
+void Form::FocusLeavesAHiddenControl() { HandFocus(activeControl_, nullptr); }
 
 VisualControl* Form::FirstInTabOrder() const {
     const auto order = TabOrder(controls_);

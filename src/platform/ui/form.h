@@ -163,6 +163,13 @@ private:
     void BringForward();
     void Deactivated();
     bool MoveFocus(VisualControl* target);
+    // The focus goes from `previous` to `target` (none: to the form), with their events.
+    void HandFocus(VisualControl* previous, VisualControl* target);
+    // The control with the focus was hidden or disabled, itself or a container of it: it loses
+    // the focus and no control has it, so that keys typed next never go into a box the user
+    // cannot see; Tab brings the focus to the first control. No other control is given the
+    // focus, which would run its GotFocus and, when the user moves on, its LostFocus checks.
+    void FocusLeavesAHiddenControl();
     VisualControl* FirstInTabOrder() const;
     void Tab(bool backwards);
     Menu* ShortcutMenu(int keyCode, int shift) const;

@@ -10,6 +10,8 @@
 #include "platform/vb/errors.h"
 #include "ui_fixture.h"
 
+#include <functional>
+
 namespace {
 
 using Events = std::vector<std::string>;
@@ -256,6 +258,29 @@ TEST_F(FormTest, TabFollowsTabIndexPastControlsThatCannotTakeTheFocus) {
     EXPECT_EQ(ErrorNumber([&] { form.Text1.SetFocus(); }), 5);
 }
 
+// A control that is hidden or disabled while it has the focus loses it, and no control has it
+// until the user gives it one: keys typed meanwhile never go into a box the user cannot see.
+TEST_F(FormTest, HidingOrDisablingTheFocusedControlLeavesNoControlWithTheFocus) {
+    for (const auto& hideOrDisable : std::initializer_list<std::function<void(ui::TextBox&)>>{
+             [](ui::TextBox& box) { box.SetVisible(false); }, [](ui::TextBox& box) { box.SetEnabled(false); }}) {
+        LoggedForm box;
+        box.Show();
+        ASSERT_EQ(box.ActiveControl(), &box.Text1);
+        box.log.Take();
+        hideOrDisable(box.Text1);
+        EXPECT_EQ(box.ActiveControl(), nullptr);
+        EXPECT_EQ(box.log.Take(), (Events{"Text1_LostFocus"})) << "no other control is given the focus";
+        box.TypeText("ab");
+        EXPECT_EQ(box.Text1.Text(), "");
+        EXPECT_EQ(box.Text2.Text(), "");
+        box.PressKey(ui::vbKeyTab);
+        EXPECT_EQ(box.ActiveControl(), &box.Text2);
+        box.TypeText("ab");
+        EXPECT_EQ(box.Text2.Text(), "ab");
+        box.Unload();
+    }
+}
+
 // A box whose buttons appear only after it was shown has no control with the focus: Tab brings
 // it to the first button, Shift+Tab to the last.
 TEST_F(FormTest, TabWithNoControlFocusedGoesToTheFirstOrTheLast) {
@@ -390,6 +415,14 @@ TEST_F(DialogFormTest, VisibleIsTheControlsOwnFlag) {
     EXPECT_EQ(ErrorNumber([&] { form.Opcao1.SetFocus(); }), 5);
     form.Frame1[1].SetVisible(true);
     EXPECT_TRUE(form.Opcao1.CanTakeFocus());
+}
+
+TEST_F(DialogFormTest, HidingTheFrameOfTheFocusedControlTakesTheFocusFromIt) {
+    form.Opcao1.SetFocus();
+    form.Frame1[1].SetVisible(false);
+    EXPECT_EQ(form.ActiveControl(), nullptr);
+    form.Frame1[1].SetVisible(true);
+    EXPECT_EQ(form.ActiveControl(), nullptr) << "showing it again gives it nothing back";
 }
 
 TEST_F(DialogFormTest, CheckBoxValues) {
