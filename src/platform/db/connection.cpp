@@ -450,9 +450,7 @@ void Connection::GoIdle() noexcept {
     sqlite3_db_release_memory(db_);
 }
 
-bool Connection::Resume(const std::string& path, const OpenFlags& flags) {
-    if (path != path_ || flags.readOnly != flags_.readOnly || flags.exclusive || flags.lockHeld || !flags.loadSchema)
-        return false;
+bool Connection::Resume() {
     // The lock first: a compacting that holds it may put another file under the path until it
     // lets go. Then the descriptor it holds keeps its file's number taken: the same number is
     // the same file.
@@ -507,6 +505,8 @@ void LetGo(Connection* released) {
 }  // namespace
 
 std::shared_ptr<Connection> ResumeIdleConnection(const std::string& path, const OpenFlags& flags) {
+    // Only an opening like those that leave connections idle takes one.
+    if (flags.exclusive || flags.lockHeld || !flags.loadSchema) return nullptr;
     IdleConnections& idle = Idle();
     std::unique_ptr<Connection> taken;
     {
@@ -520,9 +520,8 @@ std::shared_ptr<Connection> ResumeIdleConnection(const std::string& path, const 
         }
     }
     if (!taken) return nullptr;
-    if (!taken->Resume(path, flags)) {
-        // The path names another file now (or the opening asks for more): the idle ones of
-        // this path serve no more.
+    if (!taken->Resume()) {
+        // The path names another file now: the idle ones of this path serve no more.
         const std::lock_guard lock(idle.guard);
         std::erase_if(idle.connections, [&](const auto& kept) { return kept->Path() == path; });
         return nullptr;
@@ -530,8 +529,7 @@ std::shared_ptr<Connection> ResumeIdleConnection(const std::string& path, const 
     return std::shared_ptr<Connection>(taken.release(), LetGo);
 }
 
-std::shared_ptr<Connection> OpenConnection(const std::string& path, OpenFlags flags) {
-    if (auto idle = ResumeIdleConnection(path, flags)) return idle;
+std::shared_ptr<Connection> NewConnection(const std::string& path, OpenFlags flags) {
     return std::shared_ptr<Connection>(std::make_unique<Connection>(path, flags).release(), LetGo);
 }
 

@@ -156,9 +156,9 @@ public:
     // way: it is then idle, holding no lock of any kind.
     bool Reusable() const;
     void GoIdle() noexcept;
-    // True when it opened `path` the way `flags` ask and `path` still names its file; then it
-    // takes the file's shared lock again.
-    bool Resume(const std::string& path, const OpenFlags& flags);
+    // Takes the file's shared lock again; false, without it, when its path names another file
+    // now.
+    bool Resume();
 
 private:
     friend class Statement;
@@ -177,14 +177,15 @@ private:
     std::optional<std::chrono::steady_clock::time_point> readingSince_;
 };
 
-// A connection to `path` for a Database: one that this process left idle, when one opened the
-// same file the same way, else a new one; when its last user lets it go, it goes idle if it
-// can. A new connection costs round trips to the file's folder (its lock, its header, its
-// catalog); an idle one costs a look at the path. At most kMostIdleConnections stay idle,
-// without their cached pages.
-std::shared_ptr<Connection> OpenConnection(const std::string& path, OpenFlags flags);
-// The idle one alone; nothing when none serves.
+// Connections for Databases, which go idle, when they can, as their last user lets them go. A
+// new connection costs round trips to the file's folder (its lock, its header, its catalogue);
+// an idle one costs a look at the path. At most kMostIdleConnections stay idle, without their
+// cached pages.
+// One that this process left idle after opening `path` the way `flags` ask; nothing when none
+// serves.
 std::shared_ptr<Connection> ResumeIdleConnection(const std::string& path, const OpenFlags& flags);
+// A new one.
+std::shared_ptr<Connection> NewConnection(const std::string& path, OpenFlags flags);
 inline constexpr std::size_t kMostIdleConnections = 6;
 
 // One unit of writing: the outermost opens a transaction that takes the write lock at once

@@ -200,7 +200,7 @@ Database Database::Open(const std::string& name, OpenOptions options, std::strin
             if (!options.legacyCopy) Raise(err::UnrecognizedFormat, path);
             return OpenLegacyMdb(path);
         }
-        connection = detail::OpenConnection(path, flags);
+        connection = detail::NewConnection(path, flags);
     }
     if (!options.readOnly) AddMissingLookupIndexes(*connection);
     return Database(std::move(connection));
